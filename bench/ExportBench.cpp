@@ -1,0 +1,66 @@
+// Exporting the largest text against writing the same number of bytes with one
+// plain write. Target: at most 2x.
+#include "export/TextVariableImage.h"
+#include "export/Write92t.h"
+#include "mainwindow/MemorySurface.h"
+
+#include "FloorReporter.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string largestText() {
+    std::string text;
+    for (int i = 0; i < 654; ++i)
+        text += "  " + std::string(98, static_cast<char>('a' + i % 26)) + "\r\n";
+    return text + std::string(40, 'z');
+}
+
+const fs::path& folder() {
+    static const fs::path dir = [] {
+        auto d = fs::temp_directory_path() / "drova-bench-export";
+        fs::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+void BM_Export(benchmark::State& state) {
+    const drova::MemorySurface doc(largestText());
+    const std::string target = (folder() / "bench.92t").string();
+    for (auto _ : state)
+        if (!drova::Write92t(target, "bench", doc))
+            state.SkipWithError("export failed");
+    state.SetBytesProcessed(state.iterations() * 65535);
+}
+
+void BM_PlainWrite(benchmark::State& state) {
+    const std::string bytes(65535, 'x');
+    const std::string target = (folder() / "plain.bin").string();
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(target.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    state.SetBytesProcessed(state.iterations() * 65535);
+}
+
+BENCHMARK(BM_PlainWrite);
+BENCHMARK(BM_Export);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    drova::bench::FloorReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.compare("export of the largest text (65535 bytes) vs one plain write", "BM_Export",
+                     "BM_PlainWrite", 2.0);
+    fs::remove_all(folder());
+    benchmark::Shutdown();
+}

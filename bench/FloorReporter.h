@@ -1,0 +1,47 @@
+#pragma once
+
+// Prints each measured figure beside the floor it is compared with, both
+// measured in the same run. With repetitions, the medians are compared.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace drova::bench {
+
+class FloorReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs) {
+            const std::string name = r.run_name.function_name;
+            if (r.aggregate_name == "median" || (r.aggregate_name.empty() && !medians_[name]))
+                seconds_[name] =
+                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (r.aggregate_name == "median")
+                medians_[name] = true;
+        }
+    }
+
+    // Real time of one iteration, in seconds.
+    double time(const std::string& name) const {
+        const auto it = seconds_.find(name);
+        return it == seconds_.end() ? 0 : it->second;
+    }
+
+    void compare(const char* what, const std::string& measured, const std::string& floor,
+                 double target) const {
+        const double m = time(measured), f = time(floor);
+        if (m <= 0 || f <= 0)
+            return;
+        std::printf("%s: %.4g s, floor %.4g s, ratio %.2f (target <= %.2f)%s\n", what, m, f, m / f,
+                    target, m / f <= target ? "" : "  ABOVE TARGET");
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+    std::map<std::string, bool> medians_;
+};
+
+} // namespace drova::bench

@@ -1,0 +1,110 @@
+#include "TempDir.h"
+
+#include "cli/ExportCli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using drova::test::readBytes;
+using drova::test::TempDir;
+using drova::test::writeBytes;
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun cli(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int code = drova::runExportCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(ExportCli, DerivesNameAndOutputFromTheInput) {
+    TempDir dir;
+    writeBytes(dir.file("my.story.txt"), "Hi");
+    writeBytes(dir.file("averylongname.txt"), "Hi");
+    writeBytes(dir.file("plain"), "Hi");
+    const CliRun r =
+        cli({dir.file("my.story.txt"), dir.file("averylongname.txt"), dir.file("plain")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readBytes(dir.file("my.story.92t")).substr(64, 8), "my.story");
+    EXPECT_EQ(readBytes(dir.file("averylongname.92t")).substr(64, 8), "averylon");
+    EXPECT_EQ(readBytes(dir.file("plain.92t")).substr(64, 8), std::string("plain\0\0\0", 8));
+}
+
+TEST(ExportCli, TakesNameAndOutputFromOptions) {
+    TempDir dir;
+    writeBytes(dir.file("in.txt"), "Hi\r\n");
+    const CliRun r = cli({"-n", "Title", "-o", dir.file("x.bin"), dir.file("in.txt")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string file = readBytes(dir.file("x.bin"));
+    EXPECT_EQ(file.size(), 97u);
+    EXPECT_EQ(file.substr(64, 8), std::string("Title\0\0\0", 8));
+}
+
+TEST(ExportCli, ReplacesAnExistingOutputOnlyWithForce) {
+    TempDir dir;
+    writeBytes(dir.file("in.txt"), "Hi");
+    writeBytes(dir.file("in.92t"), "keep me");
+
+    const CliRun refused = cli({dir.file("in.txt")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("exists already"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+    EXPECT_EQ(readBytes(dir.file("in.92t")), "keep me");
+
+    EXPECT_EQ(cli({"--force", dir.file("in.txt")}).code, 0);
+    EXPECT_EQ(readBytes(dir.file("in.92t")).size(), 97u);
+}
+
+TEST(ExportCli, ReportsFailedFilesAndGoesOnWithTheOthers) {
+    TempDir dir;
+    writeBytes(dir.file("good.txt"), "Hi");
+    std::string huge;
+    for (int i = 0; i < 700; ++i)
+        huge += std::string(100, 'h') + "\n";
+    writeBytes(dir.file("huge.txt"), huge);
+
+    const CliRun r = cli({dir.file("missing.txt"), dir.file("huge.txt"), dir.file("good.txt")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("missing.txt: no such file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("too large"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("65445"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir.file("huge.92t")));
+    EXPECT_TRUE(fs::exists(dir.file("good.92t")));
+    // One line of error a failed file.
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2);
+}
+
+TEST(ExportCli, RejectsBadUsageWithExitCode2) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--bogus", "a.txt"},
+        {"-n"},
+        {"-o", "x.92t", "a.txt", "b.txt"},
+        {"-n", "ninechars", "a.txt"},
+    };
+    for (const auto& args : cases) {
+        const CliRun r = cli(args);
+        EXPECT_EQ(r.code, 2) << (args.empty() ? "(no arguments)" : args[0]);
+        EXPECT_NE(r.err.find("drova-export: "), std::string::npos);
+        EXPECT_NE(r.err.find("--help"), std::string::npos);
+    }
+}
+
+TEST(ExportCli, AnswersHelpAndVersion) {
+    const CliRun help = cli({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("Usage: drova-export"), std::string::npos);
+    const CliRun version = cli({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("drova-export ", 0), 0u);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// Reads exported files back with libtifiles, the library Linux link software
+// uses to send files to the calculator.
+#include "Bytes.h"
+#include "TempDir.h"
+
+#include "export/Write92t.h"
+#include "mainwindow/MemorySurface.h"
+
+#include <gtest/gtest.h>
+
+// The library's C headers use C99 "restrict", which C++ spells differently.
+#define restrict __restrict
+#include <tifiles.h>
+#undef restrict
+
+#include <memory>
+
+namespace {
+
+using drova::test::TempDir;
+
+struct ContentDeleter {
+    void operator()(FileContent* c) const { tifiles_content_delete_regular(c); }
+};
+using Content = std::unique_ptr<FileContent, ContentDeleter>;
+
+class TifilesReadBack : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { tifiles_library_init(); }
+    static void TearDownTestSuite() { tifiles_library_exit(); }
+
+    Content read(const std::string& path) {
+        Content c(tifiles_content_create_regular(CALC_TI92));
+        EXPECT_EQ(tifiles_file_read_regular(path.c_str(), c.get()), 0) << path;
+        return c;
+    }
+};
+
+TEST_F(TifilesReadBack, AcceptsExportsWithAValidChecksum) {
+    std::string latin1;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        latin1.push_back(static_cast<char>(b));
+    const struct {
+        std::string text;
+        std::string name;
+    } cases[] = {
+        {"Hi", "story"},
+        {"a\r\n\r\nb", "abcdefgh"},
+        {"", "empty"},
+        {"  #UHello#U  \n&C\tcentred\n" + latin1, "tags"},
+        {std::string(5000, 'L') + "\n" + std::string(60000, 'M'), "big"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file(c.name + ".92t");
+        const drova::MemorySurface doc(c.text);
+        ASSERT_TRUE(drova::Write92t(path, c.name, doc));
+        const Content content = read(path);
+        EXPECT_EQ(tifiles_file_get_model(path.c_str()), CALC_TI92);
+        ASSERT_EQ(content->num_entries, 1u);
+        const VarEntry* var = content->entries[0];
+        EXPECT_STREQ(var->folder, "main");
+        EXPECT_STREQ(var->name, c.name.c_str());
+        EXPECT_EQ(var->type, 0x0B);
+        // The library does not refuse a bad checksum; compare it ourselves.
+        EXPECT_EQ(content->checksum, content->stored_checksum);
+        EXPECT_EQ(content->checksum, tifiles_checksum(var->data, var->size));
+
+        const std::string onDisk = drova::test::readBytes(path);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(var->data), var->size),
+                  onDisk.substr(86, onDisk.size() - 88))
+            << "length and text data as written";
+    }
+}
+
+TEST_F(TifilesReadBack, NoticesACorruptedByte) {
+    TempDir dir;
+    const std::string path = dir.file("story.92t");
+    ASSERT_TRUE(drova::Write92t(path, "story", drova::MemorySurface("Hello")));
+    std::string bytes = drova::test::readBytes(path);
+    bytes[92] ^= 0x01;
+    drova::test::writeBytes(path, bytes);
+    const Content content = read(path);
+    EXPECT_NE(content->checksum, content->stored_checksum);
+}
+
+} // namespace
