@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace drova {
+
+struct FindOptions {
+    bool wholeWord = false;
+    bool matchCase = false;
+};
+
+// First position in [from, to) where `what` starts and ends within the range,
+// or -1. Case folding and word characters follow the 8-bit (Latin-1) set.
+int findText(std::string_view text, std::string_view what, int from, int to, FindOptions options);
+
+struct AppState;
+class EditorSurface;
+
+// One Find Next: searches from FindStart, selects a hit, and moves FindStart
+// one past the hit (back to the top after a miss). Answers whether it found.
+bool FindNextStep(EditorSurface& editor, AppState& state, std::string_view what,
+                  FindOptions options);
+
+} // namespace drova

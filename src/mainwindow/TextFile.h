@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace drova {
+
+// Reads a document: its bytes one to one as characters U+0000..U+00FF, any
+// of CR LF, LF, CR as a line break ('\n'). Throws std::runtime_error with a
+// message for the user when the file cannot be read.
+QString readTextFile(const QString& path);
+
+// Writes the text's characters as bytes and every line break as CR LF, into a
+// new file that replaces the old one only once complete. Throws
+// std::runtime_error, writing nothing, when a character has no 8-bit code or
+// the file cannot be written.
+void writeTextFile(const QString& path, const QString& text);
+
+} // namespace drova

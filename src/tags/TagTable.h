@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+namespace drova {
+
+enum TagKind {
+    tkPaired = 0,   // at the caret, or before and after the selection
+    tkSingle = 1,   // once at the caret; nothing while text is selected
+    tkLineStart = 2 // once, only at the beginning of a line
+};
+
+struct TagMenuItem {
+    const char* name;      // main menu item
+    const char* popupName; // its twin in the editor's popup menu
+    const char* caption;
+    const char* tag; // for the picture item, the tag's beginning
+    TagKind kind;
+};
+
+struct TagMenu {
+    const char* name;
+    const char* popupName;
+    const char* caption;
+    std::vector<TagMenuItem> items;
+};
+
+// The Tags menu, in order: every display tag the program inserts.
+const std::vector<TagMenu>& tagMenus();
+
+} // namespace drova

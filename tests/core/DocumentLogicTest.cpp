@@ -1,0 +1,88 @@
+#include "mainwindow/AppState.h"
+#include "mainwindow/CaretPosition.h"
+#include "mainwindow/DocumentNames.h"
+#include "mainwindow/FindStep.h"
+#include "mainwindow/MemorySurface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace drova;
+
+TEST(CaretPosition, RecordsTheColumnOfTheRightEnd) {
+    // Lines: "line one", "line two", "line three", "line four", "line five".
+    MemorySurface doc("line one\nline two\nline three\nline four\nline five");
+    AppState state;
+    const struct {
+        int anchor, caret;
+        const char* shown;
+    } cases[] = {
+        {0, 0, "1 : 1"},   {21, 21, "3 : 4"}, {23, 44, "5 : 6"}, // down from line 3 into line 5
+        {44, 23, "3 : 6"}, {20, 25, "3 : 3"}, {25, 20, "3 : 3"}, // within one line: its start
+    };
+    for (const auto& c : cases) {
+        doc.select(c.anchor, c.caret);
+        UpdateCursorPos(doc, state);
+        EXPECT_EQ(caretPositionText(state), c.shown) << c.anchor << ".." << c.caret;
+    }
+}
+
+TEST(FindText, MatchesCaseAndWholeWordsInTheRange) {
+    const struct {
+        const char* text;
+        const char* what;
+        int from, to;
+        FindOptions options;
+        int found;
+    } cases[] = {
+        {"ab ab ab", "ab", 0, 8, {}, 0},
+        {"ab ab ab", "ab", 1, 9, {}, 3},
+        {"ab ab ab", "ab", 7, 15, {}, -1},
+        {"ab ab ab", "ab", 0, 4, {}, 0},
+        {"xx ab", "ab", 0, 4, {}, -1}, // the hit must end inside the range
+        {"about AB", "AB", 0, 8, {false, false}, 0},
+        {"about AB", "AB", 0, 8, {false, true}, 6},
+        {"about ab", "ab", 0, 8, {true, false}, 6},
+        {"ab_c ab", "ab", 0, 7, {true, false}, 5},
+        {"\xC9T\xC9 \xE9t\xE9", "\xE9t\xE9", 0, 7, {false, false}, 0}, // Latin-1 letters fold
+        {"\xE9t\xE9", "t", 0, 3, {true, false}, -1},                   // and are word characters
+        {"abc", "", 0, 3, {}, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(findText(c.text, c.what, c.from, c.to, c.options), c.found)
+            << c.text << " / " << c.what;
+}
+
+TEST(FindNextStep, MovesFindStartPastEachHitAndBackToTheTopAfterAMiss) {
+    MemorySurface doc("ab ab ab");
+    AppState state;
+    for (int expected : {0, 3, 6}) {
+        ASSERT_TRUE(FindNextStep(doc, state, "ab", {}));
+        EXPECT_EQ(doc.selectionStart(), expected);
+        EXPECT_EQ(doc.selectionLength(), 2);
+        EXPECT_EQ(state.FindStart, expected + 1);
+    }
+    EXPECT_FALSE(FindNextStep(doc, state, "ab", {}));
+    EXPECT_EQ(state.FindStart, 0);
+    EXPECT_TRUE(FindNextStep(doc, state, "ab", {}));
+    EXPECT_EQ(doc.selectionStart(), 0);
+}
+
+TEST(DocumentNames, SplitsPathsAndAppendsExtensions) {
+    EXPECT_EQ(fileNamePart("/a/b.c/notes"), "notes");
+    EXPECT_EQ(folderPart("/a/b.c/notes"), "/a/b.c/");
+    EXPECT_EQ(fileNamePart("C:\\Calc\\story.92t"), "story.92t");
+    EXPECT_EQ(withDefaultExtension("/a/b.c/notes", ".txt"), "/a/b.c/notes.txt");
+    EXPECT_EQ(withDefaultExtension("/a/notes.bin", ".92t"), "/a/notes.bin");
+    EXPECT_EQ(withoutExtension("my.story.txt"), "my.story");
+    EXPECT_EQ(withoutExtension("[Untitled]"), "[Untitled]");
+}
+
+TEST(DocumentNames, TranslatesDialogFilters) {
+    EXPECT_EQ(toDialogFilter("Text Files (*.txt)|*.txt"), "Text Files (*.txt)");
+    EXPECT_EQ(toDialogFilter("huftext.exe|huftext.exe"), "huftext.exe (huftext.exe)");
+    EXPECT_EQ(toDialogFilter("A|*.a;*.b|B (*.b)|*.b"), "A (*.a *.b);;B (*.b)");
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "WindowFixture.h"
+
+#include "mainwindow/FindTextDialog.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace drova::test;
+
+class EditCommands : public WindowTest {
+protected:
+    void findNext() { window->findDialog()->findNextButton()->click(); }
+    QString selected() { return editor()->textCursor().selectedText(); }
+    int selectionStart() { return editor()->textCursor().selectionStart(); }
+    void search(const QString& what) {
+        trigger("MNU_Edit_Find");
+        window->findDialog()->textBox()->setText(what);
+    }
+};
+
+TEST_F(EditCommands, FindNextWalksThroughTheHitsAndStartsAgainAfterAMiss) {
+    setText("ab ab ab");
+    search("ab");
+    ASSERT_TRUE(window->findDialog()->isVisible());
+    for (int expected : {0, 3, 6}) {
+        findNext();
+        EXPECT_EQ(selectionStart(), expected);
+        EXPECT_EQ(selected(), "ab");
+    }
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(QMessageBox::Ok));
+        findNext();
+        EXPECT_EQ(answers.seen(), std::vector<std::string>{"Find...: Text Not Found"});
+        EXPECT_FALSE(window->findDialog()->isVisible());
+    }
+    search("ab");
+    findNext();
+    EXPECT_EQ(selectionStart(), 0);
+}
+
+TEST_F(EditCommands, FindHonoursMatchCaseAndWholeWord) {
+    setText("about AB ab");
+    search("AB");
+    findNext();
+    EXPECT_EQ(selectionStart(), 0) << "case ignored: 'ab' of about";
+
+    state().FindStart = 0;
+    window->findDialog()->matchCaseBox()->setChecked(true);
+    findNext();
+    EXPECT_EQ(selectionStart(), 6);
+
+    state().FindStart = 0;
+    window->findDialog()->matchCaseBox()->setChecked(false);
+    window->findDialog()->wholeWordBox()->setChecked(true);
+    findNext();
+    EXPECT_EQ(selectionStart(), 6);
+    findNext();
+    EXPECT_EQ(selectionStart(), 9);
+}
+
+TEST_F(EditCommands, FindStartSurvivesOpeningAnotherDocument) {
+    setText("xx xx");
+    search("xx");
+    findNext();
+    findNext();
+    writeBytes(dir.file("other.txt"), "xx xx xx");
+    window->OpenDocumentFile(file("other.txt"));
+    findNext();
+    EXPECT_EQ(selectionStart(), 6) << "the search goes on from where it left off";
+}
+
+TEST_F(EditCommands, ClipboardCommandsWorkOnTheSelection) {
+    setText("one two");
+    editor()->moveCursor(QTextCursor::End);
+    editor()->moveCursor(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
+    trigger("MNU_Edit_Copy");
+    EXPECT_EQ(QApplication::clipboard()->text(), "two");
+    EXPECT_FALSE(state().Modified);
+    trigger("MNu_Edit_Cut");
+    EXPECT_EQ(text(), "one ");
+    EXPECT_TRUE(state().Modified);
+    editor()->moveCursor(QTextCursor::Start);
+    trigger("PasteBt");
+    EXPECT_EQ(text(), "twoone ");
+    EXPECT_EQ(panel(0), "1 : 4");
+    trigger("MNU_Edit_SlctAll");
+    EXPECT_EQ(selected(), "twoone ");
+}
+
+} // namespace

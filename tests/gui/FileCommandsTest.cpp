@@ -1,0 +1,240 @@
+#include "WindowFixture.h"
+
+#include <QSignalSpy>
+#include <QTextBlock>
+
+#include <filesystem>
+
+namespace {
+
+using namespace drova::test;
+using Button = QMessageBox::StandardButton;
+namespace fs = std::filesystem;
+
+class FileCommands : public WindowTest {
+protected:
+    void makeChanged(const QString& t = "changed") {
+        setText("");
+        type(t);
+        ASSERT_TRUE(state().Modified);
+    }
+    void expectUntitled() {
+        EXPECT_EQ(state().DocPath, "[Untitled]");
+        EXPECT_EQ(state().DocName, "[Untitled]");
+        EXPECT_FALSE(state().HasFileName);
+    }
+};
+
+const char* kQuestion = "Save: [Untitled] has changed. Do you want to save it ?";
+
+TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
+    makeChanged();
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(Button::Cancel));
+        trigger("MNU_Files_New");
+        EXPECT_EQ(answers.seen(), std::vector<std::string>{kQuestion});
+        EXPECT_EQ(text(), "changed") << "Cancel leaves everything as it was";
+        EXPECT_TRUE(state().Modified);
+    }
+    {
+        // Yes, then cancelling Save As: the changes must not be dropped.
+        ModalAnswers answers;
+        answers.then(pressButton(Button::Yes)).then(cancelDialog());
+        trigger("MNU_Files_New");
+        EXPECT_TRUE(answers.allUsed());
+        EXPECT_EQ(answers.seen().at(1), "Save Text File");
+        EXPECT_EQ(text(), "changed");
+        EXPECT_TRUE(state().Modified);
+    }
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(Button::No));
+        trigger("MNU_Files_New");
+        EXPECT_EQ(text(), "");
+        EXPECT_FALSE(state().Modified);
+        expectUntitled();
+        EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : [Untitled]");
+    }
+    {
+        ModalAnswers answers; // no changes: no question
+        trigger("MNU_Files_New");
+        EXPECT_TRUE(answers.seen().empty());
+    }
+}
+
+TEST_F(FileCommands, SaveAsAppendsTxtOnlyToANameWithoutADot) {
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"notes", "notes.txt"}, {"notes.md", "notes.md"}, {"v1.0/draft", "v1.0/draft.txt"}};
+    fs::create_directory(dir.path() / "v1.0");
+    for (const auto& c : cases) {
+        makeChanged("text of " + QString(c.typed));
+        ModalAnswers answers;
+        answers.then(chooseFile(file(c.typed)));
+        // Save on an untitled document is Save As.
+        trigger(state().HasFileName ? "MNU_Files_SaveAs" : "MNU_Files_Save");
+        EXPECT_TRUE(answers.allUsed());
+        EXPECT_EQ(readBytes(dir.file(c.written)), "text of " + std::string(c.typed));
+        EXPECT_EQ(state().DocPath, dir.file(c.written));
+        EXPECT_EQ(state().DocName, fs::path(c.written).filename().string());
+        EXPECT_TRUE(state().HasFileName);
+        EXPECT_FALSE(state().Modified);
+        EXPECT_EQ(panel(1).toStdString(), dir.file(c.written));
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "notes.md.txt"));
+}
+
+TEST_F(FileCommands, AsksBeforeReplacingTheFileWithTheAppendedExtension) {
+    writeBytes(dir.file("notes.txt"), "old");
+    makeChanged("new");
+    {
+        ModalAnswers answers;
+        answers.then(chooseFile(file("notes"))).then(pressButton(Button::No));
+        trigger("MNU_Files_SaveAs");
+        EXPECT_TRUE(answers.allUsed());
+        EXPECT_EQ(answers.seen().at(1),
+                  "Save Text File: notes.txt already exists.\nDo you want to replace it?");
+        EXPECT_EQ(readBytes(dir.file("notes.txt")), "old");
+        EXPECT_TRUE(state().Modified);
+        EXPECT_FALSE(state().HasFileName);
+    }
+    ModalAnswers answers;
+    answers.then(chooseFile(file("notes"))).then(pressButton(Button::Yes));
+    trigger("MNU_Files_SaveAs");
+    EXPECT_EQ(readBytes(dir.file("notes.txt")), "new");
+}
+
+TEST_F(FileCommands, OpenLoadsTheFileAndNamesTheDocument) {
+    writeBytes(dir.file("story.txt"), "first\r\nsecond\rthird\n");
+    makeChanged();
+    ModalAnswers answers;
+    answers.then(pressButton(Button::No)).then(chooseFile(file("story.txt")));
+    trigger("MNU_Files_Open");
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(answers.seen().at(1), "Open a Text File");
+    EXPECT_EQ(text(), "first\nsecond\nthird\n");
+    EXPECT_EQ(state().DocName, "story.txt");
+    EXPECT_EQ(state().DocPath, dir.file("story.txt"));
+    EXPECT_TRUE(state().HasFileName);
+    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : story.txt");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    type("!");
+    trigger("MNU_Files_Save"); // has a file: no dialog
+    EXPECT_EQ(readBytes(dir.file("story.txt")), "!first\r\nsecond\r\nthird\r\n");
+    EXPECT_FALSE(state().Modified);
+}
+
+TEST_F(FileCommands, AFailedLoadKeepsEverythingAsItWas) {
+    makeChanged("kept");
+    EXPECT_THROW(window->OpenDocumentFile(file("missing.txt")), std::runtime_error);
+    EXPECT_EQ(text(), "kept");
+    EXPECT_TRUE(state().Modified);
+    expectUntitled();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FileCommands, AFailedSaveShowsTheErrorAndKeepsTheChanges) {
+    fs::create_directory(dir.path() / "sub");
+    writeBytes(dir.file("sub/doc.txt"), "on disk");
+    window->OpenDocumentFile(file("sub/doc.txt"));
+    type("more ");
+    fs::remove_all(dir.path() / "sub"); // the folder is gone: the save must fail
+
+    ModalAnswers answers;
+    answers.then(pressButton(Button::Ok));
+    QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier); // through the event loop
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_NE(answers.seen()[0].find("Radirizori Varov Uderiv: Cannot write the file"),
+              std::string::npos)
+        << answers.seen()[0];
+    EXPECT_TRUE(state().Modified);
+    EXPECT_EQ(state().DocName, "doc.txt");
+}
+
+TEST_F(FileCommands, AFailedSaveAtTheQuestionStopsTheCommand) {
+    writeBytes(dir.file("doc.txt"), "on disk");
+    window->OpenDocumentFile(file("doc.txt"));
+    type("unsaved ");
+    fs::remove(dir.file("doc.txt"));
+    fs::create_directory(dir.file("doc.txt")); // a folder of that name cannot be replaced
+    QSignalSpy quit(window.get(), &drova::TForm1::quitRequested);
+    ModalAnswers answers;
+    answers.then(pressButton(Button::Yes)).then(pressButton(Button::Ok));
+    QTest::keyClick(editor(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_EQ(text(), "unsaved on disk");
+    EXPECT_TRUE(state().Modified);
+}
+
+TEST_F(FileCommands, RefusesToSaveACharacterWithoutAn8BitCode) {
+    writeBytes(dir.file("doc.txt"), "old");
+    window->OpenDocumentFile(file("doc.txt"));
+    editor()->setPlainText(QString::fromUtf8("price\n12 \u20ac"));
+    ModalAnswers answers;
+    answers.then(pressButton(Button::Ok));
+    QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_NE(answers.seen()[0].find("U+20AC on line 2, column 4"), std::string::npos)
+        << answers.seen()[0];
+    EXPECT_EQ(readBytes(dir.file("doc.txt")), "old");
+    EXPECT_TRUE(state().Modified);
+}
+
+TEST_F(FileCommands, QuitAsksAndEndsOnlyWhenAllowed) {
+    QSignalSpy quit(window.get(), &drova::TForm1::quitRequested);
+    trigger("MNU_Files_Exit");
+    EXPECT_EQ(quit.count(), 1) << "nothing changed: no question";
+
+    makeChanged();
+    for (const auto& [button, quits] : {std::pair{Button::Cancel, 0}, {Button::No, 1}}) {
+        quit.clear();
+        ModalAnswers answers;
+        answers.then(pressButton(button));
+        trigger("MNU_Files_Exit");
+        EXPECT_EQ(answers.seen(), std::vector<std::string>{kQuestion});
+        EXPECT_EQ(quit.count(), quits);
+    }
+}
+
+TEST_F(FileCommands, TheCloseBoxAsksLikeQuit) {
+    makeChanged();
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(Button::Cancel));
+        EXPECT_FALSE(window->close());
+        EXPECT_EQ(answers.seen(), std::vector<std::string>{kQuestion});
+        EXPECT_TRUE(window->isVisible());
+    }
+    ModalAnswers answers;
+    answers.then(pressButton(Button::Yes)).then(chooseFile(file("kept")));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(readBytes(dir.file("kept.txt")), "changed");
+}
+
+TEST_F(FileCommands, RoundTripsEveryByteWithCrLfBreaks) {
+    std::string bytes, expected;
+    const char* breaks[] = {"\r\n", "\n", "\r"};
+    int line = 0;
+    for (int b = 0; b < 256; ++b) {
+        if (b == '\r' || b == '\n')
+            continue;
+        bytes.push_back(static_cast<char>(b));
+        expected.push_back(static_cast<char>(b));
+        if (b % 16 == 15) {
+            bytes += breaks[line++ % 3];
+            expected += "\r\n";
+        }
+    }
+    writeBytes(dir.file("all.txt"), bytes);
+    window->OpenDocumentFile(file("all.txt"));
+    trigger("MNU_Files_Save");
+    EXPECT_EQ(readBytes(dir.file("all.txt")), expected);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBlock>
+
+namespace {
+
+using namespace drova::test;
+
+using MainWindow = WindowTest;
+
+TEST_F(MainWindow, StartsUntitledAtItsDesignPlace) {
+    EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : [Untitled]");
+    EXPECT_EQ(panel(0), "1 : 1");
+    EXPECT_EQ(panel(1), "[Untitled]");
+    EXPECT_EQ(panel(2), "Kalp Software      ");
+    EXPECT_EQ(window->pos(), QPoint(127, 99));
+    EXPECT_EQ(window->width(), 517);
+    EXPECT_EQ(window->height() - window->menuBar()->height(), 365) << "client area";
+    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(state().HasFileName);
+    EXPECT_EQ(state().DocPath, "[Untitled]");
+}
+
+TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    } items[] = {
+        {"MNU_Files_New", "&New Text File", "Ctrl+N"},
+        {"MNU_Files_Open", "&Open Text File", "Ctrl+O"},
+        {"MNU_Files_Save", "&Save Text File", "Ctrl+S"},
+        {"MNU_Files_SaveAs", "Save Text File &As", ""},
+        {"MNU_File_Convert", "&Export >92T", "Ctrl+E"},
+        {"MNu_File_Opt", "Compression Options", ""},
+        {"MNU_Files_Exit", "&Quit", "Ctrl+Q"},
+        {"MNu_Edit_Cut", "&Cut", "Ctrl+X"},
+        {"MNU_Edit_Copy", "C&opy", "Ctrl+C"},
+        {"MNU_Edit_Paste", "&Paste", "Ctrl+V"},
+        {"MNU_Edit_SlctAll", "&Select All", "Ctrl+A"},
+        {"MNU_Edit_Find", "&Find", "Ctrl+F"},
+        {"N11", "&1", ""},
+        {"MNU_Format_Underline", "&Underline", ""},
+        {"MNU_Format_VectMode", "&Vector Mode", ""},
+        {"MNU_Align_Center", "&Center", ""},
+        {"MNU_Marg_0", "&0 pixel", ""},
+        {"MNU_Misc_LineSep2", "Line Separator =", ""},
+        {"POP_Form_Under", "&Underline", ""},
+        {"POP_Misc_WW", "&Word Wrap", ""},
+        {"MNU_Help_Content", "&Contents", "F1"},
+        {"MNU_File_About", "&About", ""},
+    };
+    for (const auto& item : items) {
+        QAction* a = window->action(item.name);
+        ASSERT_NE(a, nullptr) << item.name;
+        EXPECT_EQ(a->text(), item.caption) << item.name;
+        EXPECT_EQ(a->shortcut().toString(), item.shortcut) << item.name;
+    }
+    QStringList menus;
+    for (QAction* a : window->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, QStringList({"&Files", "&Edit", "&Tags", "&?"}));
+
+    QStringList tagSubmenus, popupSubmenus;
+    for (QAction* a : window->findChild<QMenu*>("MNU_Tags")->actions())
+        tagSubmenus << a->text();
+    for (QAction* a : window->editMenu()->actions())
+        popupSubmenus << a->text();
+    EXPECT_EQ(tagSubmenus,
+              QStringList({"Font &Size", "&Format", "&Alignment", "&Margin", "MIS&C"}));
+    EXPECT_EQ(popupSubmenus, tagSubmenus);
+
+    const char* tips[][2] = {{"NewBt", "New File"},           {"OpenBt", "Open File"},
+                             {"SaveBt", "Save File"},         {"CutBt", "Cut"},
+                             {"CopyBt", "Copy to Clipboard"}, {"PasteBt", "Paste from Clipboard"}};
+    for (const auto& tip : tips)
+        EXPECT_EQ(window->action(tip[0])->toolTip(), tip[1]);
+}
+
+TEST_F(MainWindow, ShowsTheCaretAsItMoves) {
+    type("abc");
+    EXPECT_EQ(panel(0), "1 : 4");
+    EXPECT_TRUE(state().Modified);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    type("de");
+    EXPECT_EQ(panel(0), "2 : 3");
+
+    setText("line one\nline two\nline three\nline four\nline five");
+    QTextCursor c = editor()->textCursor();
+    c.setPosition(editor()->document()->findBlockByNumber(2).position() + 5);
+    editor()->setTextCursor(c);
+    EXPECT_EQ(panel(0), "3 : 6");
+    QTest::keyClick(editor(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(editor(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(panel(0), "5 : 6") << "line 5 and the column where the selection ends";
+    QTest::keyClick(editor(), Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(editor(), Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(editor(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(panel(0), "3 : 5") << "a selection within one line shows its start";
+
+    const QTextBlock second = editor()->document()->findBlockByNumber(1);
+    QTextCursor at(second);
+    at.setPosition(second.position() + 3);
+    QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {},
+                      editor()->cursorRect(at).center() + QPoint(1, 0));
+    EXPECT_EQ(panel(0), "2 : 4");
+
+    trigger("MNU_Edit_SlctAll");
+    EXPECT_EQ(panel(0), "5 : 10") << "the position follows commands too";
+}
+
+TEST_F(MainWindow, KeepsThePathPanelAtHalfTheWidth) {
+    window->resize(800, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(window->statusPanel(1)->width(), window->statusBar()->width() / 2);
+    EXPECT_EQ(panel(2), "Kalp Software      ");
+}
+
+TEST_F(MainWindow, RightClickOpensThePopupMenu) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            editor()->viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(editor()->viewport(), &click);
+    EXPECT_TRUE(window->editMenu()->isVisible());
+    window->editMenu()->close();
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace drova::test {
+
+// Answers the modal dialogs a command shows, in order, as a user would. A modal
+// that nobody expected is rejected and recorded, so a test fails instead of hanging.
+class ModalAnswers {
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    ModalAnswers() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
+    }
+
+    ModalAnswers& then(Answer answer) {
+        answers_.push_back(std::move(answer));
+        return *this;
+    }
+
+    bool allUsed() const { return answers_.empty(); }
+    // Window titles and texts of every modal seen, in order.
+    const std::vector<std::string>& seen() const { return seen_; }
+    const std::vector<std::string>& unexpected() const { return unexpected_; }
+
+private:
+    void poll() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w == handled_)
+            return;
+        handled_ = w;
+        std::string what = w->windowTitle().toStdString();
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            what += ": " + box->text().toStdString();
+        seen_.push_back(what);
+        if (answers_.empty()) {
+            unexpected_.push_back(what);
+            QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+            return;
+        }
+        Answer answer = std::move(answers_.front());
+        answers_.pop_front();
+        QPointer<QWidget> target(w);
+        // Run from the event loop, so a modal the answer opens is answered too.
+        QTimer::singleShot(0, [answer, target, this] {
+            if (target)
+                answer(target);
+            handled_ = nullptr;
+        });
+    }
+
+    QTimer timer_;
+    std::deque<Answer> answers_;
+    QWidget* handled_ = nullptr;
+    std::vector<std::string> seen_;
+    std::vector<std::string> unexpected_;
+};
+
+// Common answers.
+ModalAnswers::Answer pressButton(QMessageBox::StandardButton button);
+ModalAnswers::Answer chooseFile(const QString& path);
+ModalAnswers::Answer cancelDialog();
+
+} // namespace drova::test

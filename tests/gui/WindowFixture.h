@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ModalAnswers.h"
+#include "TempDir.h"
+
+#include "mainwindow/TForm1.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace drova::test {
+
+// A shown main window, an empty temporary folder and a way to answer dialogs.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<TForm1>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        window->editor()->setFocus();
+    }
+    void TearDown() override {
+        window->state().Modified = false; // closing must not ask
+        window.reset();
+    }
+
+    AppState& state() { return window->state(); }
+    QPlainTextEdit* editor() { return window->editor(); }
+    QString text() { return editor()->toPlainText(); }
+    QString panel(int i) { return window->statusPanel(i)->text(); }
+    void trigger(const char* action) {
+        QAction* a = window->action(action);
+        ASSERT_NE(a, nullptr) << action;
+        a->trigger();
+    }
+    void type(const QString& keys) { QTest::keyClicks(editor(), keys); }
+    void setText(const QString& t) {
+        editor()->setPlainText(t);
+        state().Modified = false;
+    }
+    QString file(const std::string& name) { return QString::fromStdString(dir.file(name)); }
+
+    TempDir dir;
+    std::unique_ptr<TForm1> window;
+};
+
+} // namespace drova::test
