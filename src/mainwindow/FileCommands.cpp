@@ -55,7 +55,7 @@ void TForm1::MNU_Files_NewClick() {
 void TForm1::MNU_Files_OpenClick() {
     if (!QuerySave())
         return;
-    prepare(OpenDialog, "*.txt", "Open a Text File", "Text Files (*.txt)|*.txt");
+    prepare(openDialog(), "*.txt", "Open a Text File", "Text Files (*.txt)|*.txt");
     if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty())
         return;
     OpenDocumentFile(OpenDialog->selectedFiles().constFirst());
@@ -79,7 +79,7 @@ void TForm1::saveDocument(const QString& path) {
 
 QString TForm1::askSaveTarget(const QString& fileName, const QString& title, const QString& filter,
                               const std::string& defaultExtension) {
-    prepare(SaveDialog, fileName, title, filter.toStdString());
+    prepare(saveDialog(), fileName, title, filter.toStdString());
     if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty())
         return {};
     const std::string chosen = SaveDialog->selectedFiles().constFirst().toStdString();

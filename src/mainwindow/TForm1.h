@@ -31,8 +31,9 @@ public:
     QPlainTextEdit* editor() const { return Editor; }
     EditorSurface& surface() { return surface_; }
     QMenu* editMenu() const { return EditMenu; }
-    QFileDialog* openDialog() const { return OpenDialog; }
-    QFileDialog* saveDialog() const { return SaveDialog; }
+    // Created at first use: a file dialog costs more to build than the whole window.
+    QFileDialog* openDialog();
+    QFileDialog* saveDialog();
     FindTextDialog* findDialog() const { return FindDialog; }
     QLabel* statusPanel(int i) const { return panels_[i]; }
     QAction* action(const char* name) const;

@@ -1,0 +1,69 @@
+// Opening a 10 MB text of 200,000 lines in the editor window against a bare
+// QPlainTextEdit::setPlainText of the same text read from the same file.
+// Target: at most 1.5x.
+#include "FloorReporter.h"
+
+#include "app/DrovaApplication.h"
+#include "mainwindow/TForm1.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string& bigFile() {
+    static const std::string path = [] {
+        const auto p = (fs::temp_directory_path() / "drova-bench-open.txt").string();
+        std::ofstream out(p, std::ios::binary);
+        const std::string line = "&CSome text of a line #Uwith tags#U and more words\r\n";
+        for (int i = 0; i < 200000; ++i)
+            out << line.substr(0, 48) << (i % 10) << "\r\n"; // 50 bytes a line
+        return p;
+    }();
+    return path;
+}
+
+void BM_OpenInWindow(benchmark::State& state) {
+    drova::TForm1 window;
+    window.show();
+    const QString path = QString::fromStdString(bigFile());
+    for (auto _ : state) {
+        window.OpenDocumentFile(path);
+        QApplication::processEvents();
+    }
+}
+
+void BM_BareSetPlainText(benchmark::State& state) {
+    QPlainTextEdit editor;
+    editor.show();
+    const QString path = QString::fromStdString(bigFile());
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        editor.setPlainText(QString::fromLatin1(file.readAll()));
+        QApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_BareSetPlainText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    drova::DrovaApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    drova::bench::FloorReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.compare("open a 10 MB, 200,000-line text vs bare setPlainText", "BM_OpenInWindow",
+                     "BM_BareSetPlainText", 1.5);
+    fs::remove(bigFile());
+    benchmark::Shutdown();
+}
