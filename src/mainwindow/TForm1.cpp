@@ -3,7 +3,6 @@
 #include "CaretPosition.h"
 #include "FindTextDialog.h"
 #include "ToolbarIcons.h"
-#include "tags/TagTable.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -136,10 +135,9 @@ void TForm1::createMenus() {
         main->setObjectName(group.name);
         QMenu* popup = EditMenu->addMenu(group.caption);
         popup->setObjectName(group.popupName);
-        for (const TagMenuItem& item : group.items) {
-            addAction(main, item.name, item.caption, {}, {});
-            addAction(popup, item.popupName, item.caption, {}, {});
-        }
+        for (const TagMenuItem& item : group.items)
+            connectTagItem(addAction(main, item.name, item.caption, {}, {}),
+                           addAction(popup, item.popupName, item.caption, {}, {}));
     }
 
     QMenu* help = menuBar()->addMenu("&?");

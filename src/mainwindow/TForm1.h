@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "QtEditorSurface.h"
+#include "tags/TagTable.h"
 
 #include <QMainWindow>
 
@@ -16,6 +17,7 @@ class QPlainTextEdit;
 namespace drova {
 
 class FindTextDialog;
+class TPutPicture;
 
 // The main window: the editor, its menus, toolbar and status bar, and the
 // document, edit and find commands.
@@ -38,10 +40,15 @@ public:
     QLabel* statusPanel(int i) const { return panels_[i]; }
     QAction* action(const char* name) const;
 
+    // The dialogs, created after the main window, in the program's window order.
+    void attachPutPicture(TPutPicture* dialog) { PutPicture = dialog; }
+    TPutPicture* putPicture() const { return PutPicture; }
+
     void FormCreate();
     void UpdateTitle();
     void UpdateCursorPos();
     bool QuerySave();
+    void InsertTag(const std::string& tag, TagKind kind);
     // Loads a file as the document, as Open does after its dialog. Throws
     // std::runtime_error when it cannot be read; nothing changes then.
     void OpenDocumentFile(const QString& path);
@@ -59,6 +66,48 @@ public slots:
     void MNU_Edit_SlctAllClick();
     void MNU_Edit_FindClick();
     void FindDialogFind();
+
+    // Tags menu: each inserts its row of the tag table.
+    void N11Click();
+    void N21Click();
+    void N31Click();
+    void MNU_Format_UnderlineClick();
+    void MNU_Format_StrikeClick();
+    void MNU_Format_InvertClick();
+    void MNU_Format_ExponentClick();
+    void MNU_Format_VectModeClick();
+    void MNU_Align_LeftClick();
+    void MNU_Align_RightClick();
+    void MNU_Align_CenterClick();
+    void MNU_Marg_0Click();
+    void MNU_Marg_10Click();
+    void MNU_Marg_20Click();
+    void MNU_Marg_30Click();
+    void MNU_Misc_PictureClick();
+    void WordWrap1Click();
+    void MNU_Misc_LineSep1Click();
+    void MNU_Misc_LineSep2Click();
+
+    // The editor's popup menu: each forwards to its Tags menu twin.
+    void POP_Size_1Click() { N11Click(); }
+    void POP_Size_2Click() { N21Click(); }
+    void POP_Size_3Click() { N31Click(); }
+    void POP_Form_UnderClick() { MNU_Format_UnderlineClick(); }
+    void POP_Form_StrikeClick() { MNU_Format_StrikeClick(); }
+    void POP_Form_InvertClick() { MNU_Format_InvertClick(); }
+    void POP_Form_ExpoClick() { MNU_Format_ExponentClick(); }
+    void POP_Form_VectClick() { MNU_Format_VectModeClick(); }
+    void POP_Align_LeftClick() { MNU_Align_LeftClick(); }
+    void POP_Align_RightClick() { MNU_Align_RightClick(); }
+    void POP_Align_CenterClick() { MNU_Align_CenterClick(); }
+    void POP_Marg_0Click() { MNU_Marg_0Click(); }
+    void POP_Marg_10Click() { MNU_Marg_10Click(); }
+    void POP_Marg_20Click() { MNU_Marg_20Click(); }
+    void POP_Marg_30Click() { MNU_Marg_30Click(); }
+    void POP_Misc_PictClick() { MNU_Misc_PictureClick(); }
+    void POP_Misc_WWClick() { WordWrap1Click(); }
+    void POP_Misc_Sep1Click() { MNU_Misc_LineSep1Click(); }
+    void POP_Misc_Sep2Click() { MNU_Misc_LineSep2Click(); }
 
 signals:
     // Quit was confirmed: the program is to end without closing the window first.
@@ -78,6 +127,8 @@ private:
     QAction* addAction(QMenu* menu, const char* name, const char* caption,
                        const QKeySequence& shortcut, std::function<void()> handler);
     void EditorChange();
+    void insertTagOf(const char* itemName);
+    void connectTagItem(QAction* main, QAction* popup);
     void FormResize();
     void saveDocument(const QString& path);
     QString askSaveTarget(const QString& fileName, const QString& title, const QString& filter,
@@ -91,6 +142,7 @@ private:
     QFileDialog* SaveDialog = nullptr;
     FindTextDialog* FindDialog = nullptr;
     QLabel* panels_[3] = {};
+    TPutPicture* PutPicture = nullptr;
 };
 
 } // namespace drova

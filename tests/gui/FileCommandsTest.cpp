@@ -162,7 +162,7 @@ TEST_F(FileCommands, AFailedSaveAtTheQuestionStopsTheCommand) {
     type("unsaved ");
     fs::remove(dir.file("doc.txt"));
     fs::create_directory(dir.file("doc.txt")); // a folder of that name cannot be replaced
-    QSignalSpy quit(window.get(), &drova::TForm1::quitRequested);
+    QSignalSpy quit(window, &drova::TForm1::quitRequested);
     ModalAnswers answers;
     answers.then(pressButton(Button::Yes)).then(pressButton(Button::Ok));
     QTest::keyClick(editor(), Qt::Key_Q, Qt::ControlModifier);
@@ -187,7 +187,7 @@ TEST_F(FileCommands, RefusesToSaveACharacterWithoutAn8BitCode) {
 }
 
 TEST_F(FileCommands, QuitAsksAndEndsOnlyWhenAllowed) {
-    QSignalSpy quit(window.get(), &drova::TForm1::quitRequested);
+    QSignalSpy quit(window, &drova::TForm1::quitRequested);
     trigger("MNU_Files_Exit");
     EXPECT_EQ(quit.count(), 1) << "nothing changed: no question";
 

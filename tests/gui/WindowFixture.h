@@ -3,6 +3,7 @@
 #include "ModalAnswers.h"
 #include "TempDir.h"
 
+#include "app/AppWindows.h"
 #include "mainwindow/TForm1.h"
 
 #include <QLabel>
@@ -20,15 +21,16 @@ namespace drova::test {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<TForm1>();
+        windows = std::make_unique<AppWindows>();
+        window = windows->Form1.get();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         window->activateWindow();
         window->editor()->setFocus();
     }
     void TearDown() override {
         window->state().Modified = false; // closing must not ask
-        window.reset();
+        windows.reset();
     }
 
     AppState& state() { return window->state(); }
@@ -48,7 +50,8 @@ protected:
     QString file(const std::string& name) { return QString::fromStdString(dir.file(name)); }
 
     TempDir dir;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<AppWindows> windows;
+    TForm1* window = nullptr;
 };
 
 } // namespace drova::test

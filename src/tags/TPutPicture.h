@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+
+namespace drova {
+
+// Asks for the calculator folder and name of a picture. OK records
+// "folder\name" as the picture path; Cancel (or Esc) empties it; the close box
+// leaves it as it was.
+class TPutPicture : public QDialog {
+    Q_OBJECT
+public:
+    TPutPicture(std::string& picturePath, QWidget* parent);
+
+    QLineEdit* Fold = nullptr;
+    QLineEdit* FileN = nullptr;
+    QPushButton* BtOK = nullptr;
+    QPushButton* BtCancel = nullptr;
+
+    void BtOKClick();
+    void BtCancelClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::string& picturePath_;
+};
+
+} // namespace drova

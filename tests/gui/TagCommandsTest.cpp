@@ -1,0 +1,160 @@
+#include "TagCases.h"
+#include "WindowFixture.h"
+
+#include "tags/TPutPicture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlock>
+
+namespace {
+
+using namespace drova::test;
+
+class TagCommands : public WindowTest {
+protected:
+    void select(int anchor, int caret) {
+        QTextCursor c = editor()->textCursor();
+        c.setPosition(anchor);
+        c.setPosition(caret, QTextCursor::KeepAnchor);
+        editor()->setTextCursor(c);
+    }
+    QString popupTwinOf(const char* item) {
+        for (const auto& menu : drova::tagMenus())
+            for (const auto& i : menu.items)
+                if (std::string(item) == i.name)
+                    return i.popupName;
+        return {};
+    }
+    drova::TPutPicture* picture() { return windows->PutPicture; }
+};
+
+const char* kRefusal =
+    "Tag Error: Margin and alignment can only be used at the beginning of a new line";
+
+TEST_F(TagCommands, InsertsThroughBothMenusAsTheTableSays) {
+    bool viaPopup = false;
+    for (const auto& c : tagCases()) {
+        SCOPED_TRACE(c.what);
+        setText(QString::fromLatin1(c.text.c_str(), static_cast<qsizetype>(c.text.size())));
+        select(c.anchor, c.caret);
+        ModalAnswers answers;
+        if (c.outcome == Expect::Refused)
+            answers.then(pressButton(QMessageBox::Ok));
+        viaPopup = !viaPopup;
+        trigger(viaPopup ? popupTwinOf(c.item).toLatin1().constData() : c.item);
+        EXPECT_EQ(text().toLatin1().toStdString(), c.after);
+        if (c.outcome == Expect::Refused)
+            EXPECT_EQ(answers.seen(), std::vector<std::string>{kRefusal});
+        else
+            EXPECT_TRUE(answers.seen().empty());
+        EXPECT_EQ(state().Modified, c.outcome == Expect::Inserted);
+        if (c.outcome != Expect::Inserted)
+            continue;
+        EXPECT_EQ(editor()->textCursor().position(), c.caretAfter);
+        EXPECT_FALSE(editor()->textCursor().hasSelection());
+        const QTextBlock block = editor()->document()->findBlock(c.caretAfter);
+        EXPECT_EQ(panel(0), QString("%1 : %2")
+                                .arg(block.blockNumber() + 1)
+                                .arg(c.caretAfter - block.position() + 1));
+    }
+}
+
+TEST_F(TagCommands, OneInsertionIsOneUndoStep) {
+    setText("one\ntwo\nthree");
+    select(9, 2);
+    trigger("MNU_Format_Underline");
+    ASSERT_EQ(text(), "on#Ue\ntwo\nt#Uhree");
+    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), "one\ntwo\nthree");
+}
+
+TEST_F(TagCommands, CenterThenMarginIsRefused) {
+    setText("title");
+    trigger("MNU_Align_Center");
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Ok));
+    trigger("MNU_Marg_10");
+    EXPECT_EQ(answers.seen(), std::vector<std::string>{kRefusal});
+    EXPECT_EQ(text(), "&Ctitle");
+}
+
+// Fills the picture dialog and presses a button.
+ModalAnswers::Answer pictureAnswer(QString folder, QString name, const char* button) {
+    return [=](QWidget* w) {
+        auto* dialog = qobject_cast<drova::TPutPicture*>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->Fold->setText(folder);
+        dialog->FileN->setText(name);
+        dialog->findChild<QPushButton*>(button)->click();
+    };
+}
+
+ModalAnswers::Answer closeBox() {
+    return [](QWidget* w) { w->close(); };
+}
+
+TEST_F(TagCommands, PictureInsertsFolderAndNameAtTheCaret) {
+    setText("see  here");
+    select(4, 4);
+    ModalAnswers answers;
+    answers.then(pictureAnswer("main", "logo", "BtOK"));
+    trigger("MNU_Misc_Picture");
+    EXPECT_EQ(answers.seen(), std::vector<std::string>{"Path of the picture :"});
+    EXPECT_EQ(text(), "see &Pmain\\logo here");
+    EXPECT_EQ(state().PicturePath, "main\\logo");
+
+    // The close box changes nothing: the same picture goes in again.
+    select(0, 0);
+    answers.then(closeBox());
+    trigger("POP_Misc_Pict");
+    EXPECT_EQ(text(), "&Pmain\\logosee &Pmain\\logo here");
+
+    // With text selected the dialog is shown and remembered, but nothing goes in.
+    select(0, 3);
+    answers.then(pictureAnswer("pics", "cat", "BtOK"));
+    trigger("MNU_Misc_Picture");
+    EXPECT_EQ(state().PicturePath, "pics\\cat");
+    EXPECT_EQ(text(), "&Pmain\\logosee &Pmain\\logo here");
+    EXPECT_TRUE(answers.allUsed());
+}
+
+TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
+    setText("");
+    ModalAnswers answers;
+    answers.then([](QWidget* w) {
+        auto* dialog = qobject_cast<drova::TPutPicture*>(w);
+        dialog->Fold->setText("main");
+        dialog->FileN->clear();
+        QMetaObject::invokeMethod(dialog->BtOK, "click", Qt::QueuedConnection);
+        // The error box comes while the dialog stays open; Cancel follows it.
+        QTimer::singleShot(0, dialog, [dialog] {
+            QTimer::singleShot(50, dialog, [dialog] { dialog->BtCancel->click(); });
+        });
+    });
+    answers.then(pressButton(QMessageBox::Ok));
+    trigger("MNU_Misc_Picture");
+    EXPECT_EQ(answers.seen().at(1),
+              "Path of Picture: Both Folder and Picture Name MUST be definited");
+    EXPECT_EQ(text(), "");
+    EXPECT_EQ(state().PicturePath, "");
+}
+
+TEST_F(TagCommands, PictureBoxesTakeEightCharactersAndEscIsCancel) {
+    state().PicturePath = "old\\pic";
+    ModalAnswers answers;
+    answers.then([](QWidget* w) {
+        auto* dialog = qobject_cast<drova::TPutPicture*>(w);
+        QTest::keyClicks(dialog->Fold, "abcdefghij");
+        QTest::keyClicks(dialog->FileN, "0123456789");
+        EXPECT_EQ(dialog->Fold->text(), "abcdefgh");
+        EXPECT_EQ(dialog->FileN->text(), "01234567");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    trigger("MNU_Misc_Picture");
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(state().PicturePath, "");
+    EXPECT_EQ(text(), "");
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#pragma once
+
+// Tag insertions as a user makes them: a text, a selection from anchor to caret,
+// a Tags menu item; the text and caret afterwards. Shared by the tests over the
+// in-memory surface and through the real window.
+#include <string>
+#include <vector>
+
+namespace drova::test {
+
+enum class Expect { Inserted, Ignored, Refused };
+
+struct TagCase {
+    const char* what;
+    std::string text;
+    int anchor, caret;
+    const char* item;
+    std::string after; // the text afterwards
+    int caretAfter;
+    Expect outcome = Expect::Inserted;
+};
+
+inline std::vector<TagCase> tagCases() {
+    const std::string longLine(5000, 'L');
+    std::vector<TagCase> cases = {
+        {"word selected left to right", "word", 0, 4, "MNU_Format_Underline", "#Uword#U", 8},
+        {"word selected right to left", "word", 4, 0, "MNU_Format_Underline", "#Uword#U", 8},
+        {"mid-line, left to right", "say word now", 4, 8, "MNU_Format_Strike", "say #Sword#S now",
+         12},
+        {"mid-line, right to left", "say word now", 8, 4, "MNU_Format_Strike", "say #Sword#S now",
+         12},
+        {"over several lines, down", "one\ntwo\nthree", 2, 9, "MNU_Format_Invert",
+         "on#Ie\ntwo\nt#Ihree", 13},
+        {"over several lines, up", "one\ntwo\nthree", 9, 2, "MNU_Format_Invert",
+         "on#Ie\ntwo\nt#Ihree", 13},
+        {"selection ending at a line end", "ab\ncd", 0, 2, "N31", "#3ab#3\ncd", 6},
+        {"caret only: once", "abcd", 2, 2, "N21", "ab#2cd", 4},
+        {"line start tag at column 0", "abc\ndef", 4, 4, "MNU_Align_Center", "abc\n&Cdef", 6},
+        {"line start tag mid-line", "abc\ndef", 5, 5, "MNU_Align_Center", "abc\ndef", 5,
+         Expect::Refused},
+        {"separator mid-line", "abc", 3, 3, "MNU_Misc_LineSep1", "abc", 3, Expect::Refused},
+        {"line start tag with a selection from column 0", "abc", 0, 2, "MNU_Align_Left", "&Labc",
+         2},
+        {"line start tag with a selection from mid-line", "abc", 1, 3, "MNU_Marg_20", "abc", 0,
+         Expect::Refused},
+        {"word wrap with a selection", "abc", 0, 2, "WordWrap1", "abc", 2, Expect::Ignored},
+        {"word wrap at the caret", "ab", 1, 1, "WordWrap1", "a#Wb", 3},
+        {"end of the text", "abc\n", 4, 4, "MNU_Format_Exponent", "abc\n#E", 6},
+        {"empty document", "", 0, 0, "MNU_Align_Right", "&R", 2},
+        {"long line kept whole", longLine + longLine, 5000, 5000, "MNU_Format_VectMode",
+         longLine + "#V" + longLine, 5002},
+        {"long line, selection at its end", "x\n" + longLine, 2 + 4990, 2 + 5000, "N11",
+         "x\n" + longLine.substr(0, 4990) + "#1" + longLine.substr(4990) + "#1", 2 + 5004},
+    };
+    const std::pair<const char*, const char*> everyTag[] = {
+        {"N11", "#1"},
+        {"N21", "#2"},
+        {"N31", "#3"},
+        {"MNU_Format_Underline", "#U"},
+        {"MNU_Format_Strike", "#S"},
+        {"MNU_Format_Invert", "#I"},
+        {"MNU_Format_Exponent", "#E"},
+        {"MNU_Format_VectMode", "#V"},
+        {"MNU_Align_Left", "&L"},
+        {"MNU_Align_Right", "&R"},
+        {"MNU_Align_Center", "&C"},
+        {"MNU_Marg_0", "&\\"},
+        {"MNU_Marg_10", "&,"},
+        {"MNU_Marg_20", "&;"},
+        {"MNU_Marg_30", "&."},
+        {"WordWrap1", "#W"},
+        {"MNU_Misc_LineSep1", "&-"},
+        {"MNU_Misc_LineSep2", "&="},
+    };
+    for (const auto& [item, tag] : everyTag)
+        cases.push_back({item, "x", 0, 0, item, std::string(tag) + "x", 2});
+    return cases;
+}
+
+} // namespace drova::test
