@@ -6,6 +6,8 @@ namespace drova {
 
 class TForm1;
 class TPutPicture;
+class TInputFrm;
+class TOptFrm;
 
 // The program's windows, created in their fixed order and kept for the whole
 // run: the main window first (it fills the application state), then the dialogs.
@@ -15,6 +17,8 @@ struct AppWindows {
 
     std::unique_ptr<TForm1> Form1;
     TPutPicture* PutPicture = nullptr; // the dialogs belong to Form1
+    TInputFrm* InputFrm = nullptr;
+    TOptFrm* OptFrm = nullptr;
 };
 
 } // namespace drova

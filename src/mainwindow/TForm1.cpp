@@ -3,6 +3,7 @@
 #include "CaretPosition.h"
 #include "FindTextDialog.h"
 #include "ToolbarIcons.h"
+#include "app/DrovaApplication.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -47,6 +48,19 @@ void TForm1::FormCreate() {
     state_.DocPath = kUntitled;
     state_.DocName = kUntitled;
     UpdateTitle();
+    applyStoredSettings();
+}
+
+void TForm1::applyStoredSettings() {
+    try {
+        if (!LoadSettings()) {
+            WriteDefaultSettings();
+            LoadSettings();
+        }
+    } catch (const std::exception& e) {
+        // The rest of the settings step is skipped; the program runs on.
+        DrovaApplication::showStandardError(QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void TForm1::createEditor() {
@@ -105,9 +119,10 @@ void TForm1::createMenus() {
     addAction(files, "MNU_Files_SaveAs", "Save Text File &As", {},
               [this] { MNU_Files_SaveAsClick(); });
     files->addSeparator()->setObjectName("N3");
-    addAction(files, "MNU_File_Convert", "&Export >92T", QKeySequence("Ctrl+E"), {});
+    addAction(files, "MNU_File_Convert", "&Export >92T", QKeySequence("Ctrl+E"),
+              [this] { MNU_File_ConvertClick(); });
     files->addSeparator()->setObjectName("N1");
-    addAction(files, "MNu_File_Opt", "Compression Options", {}, {});
+    addAction(files, "MNu_File_Opt", "Compression Options", {}, [this] { MNu_File_OptClick(); });
     files->addSeparator()->setObjectName("N4");
     addAction(files, "MNU_Files_Exit", "&Quit", QKeySequence("Ctrl+Q"),
               [this] { MNU_Files_ExitClick(); });
@@ -258,8 +273,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // Ignored first, so a failed save (an exception) keeps the window open.
     event->ignore();
-    if (QuerySave())
+    if (QuerySave()) {
+        FormClose();
         event->accept();
+    }
 }
 
 } // namespace drova

@@ -18,6 +18,8 @@ namespace drova {
 
 class FindTextDialog;
 class TPutPicture;
+class TInputFrm;
+class TOptFrm;
 
 // The main window: the editor, its menus, toolbar and status bar, and the
 // document, edit and find commands.
@@ -43,12 +45,23 @@ public:
     // The dialogs, created after the main window, in the program's window order.
     void attachPutPicture(TPutPicture* dialog) { PutPicture = dialog; }
     TPutPicture* putPicture() const { return PutPicture; }
+    void attachInputFrm(TInputFrm* dialog) { InputFrm = dialog; }
+    void attachOptFrm(TOptFrm* dialog) { OptFrm = dialog; }
+    // Shows the open dialog prepared for picking the compressor.
+    QString browseForCompressor();
 
     void FormCreate();
     void UpdateTitle();
     void UpdateCursorPos();
     bool QuerySave();
     void InsertTag(const std::string& tag, TagKind kind);
+    void LaunchCompressor(const QString& target);
+
+    // Settings: placement and compressor path. They throw std::runtime_error
+    // when a stored value is missing or of another kind, or cannot be stored.
+    bool LoadSettings();
+    void WriteDefaultSettings();
+    void FormClose();
     // Loads a file as the document, as Open does after its dialog. Throws
     // std::runtime_error when it cannot be read; nothing changes then.
     void OpenDocumentFile(const QString& path);
@@ -66,6 +79,9 @@ public slots:
     void MNU_Edit_SlctAllClick();
     void MNU_Edit_FindClick();
     void FindDialogFind();
+
+    void MNU_File_ConvertClick();
+    void MNu_File_OptClick();
 
     // Tags menu: each inserts its row of the tag table.
     void N11Click();
@@ -127,6 +143,9 @@ private:
     QAction* addAction(QMenu* menu, const char* name, const char* caption,
                        const QKeySequence& shortcut, std::function<void()> handler);
     void EditorChange();
+    void applyStoredSettings();
+    bool checkExportable();
+
     void insertTagOf(const char* itemName);
     void connectTagItem(QAction* main, QAction* popup);
     void FormResize();
@@ -143,6 +162,8 @@ private:
     FindTextDialog* FindDialog = nullptr;
     QLabel* panels_[3] = {};
     TPutPicture* PutPicture = nullptr;
+    TInputFrm* InputFrm = nullptr;
+    TOptFrm* OptFrm = nullptr;
 };
 
 } // namespace drova

@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTextBlock>
 
 namespace {
@@ -18,7 +20,10 @@ TEST_F(MainWindow, StartsUntitledAtItsDesignPlace) {
     EXPECT_EQ(panel(0), "1 : 1");
     EXPECT_EQ(panel(1), "[Untitled]");
     EXPECT_EQ(panel(2), "Kalp Software      ");
-    EXPECT_EQ(window->pos(), QPoint(127, 99));
+    // The first run centres the window at its design size.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(window->pos(), QPoint((screen.width() - window->width()) / 2,
+                                    (screen.height() - window->height()) / 2));
     EXPECT_EQ(window->width(), 517);
     EXPECT_EQ(window->height() - window->menuBar()->height(), 365) << "client area";
     EXPECT_FALSE(state().Modified);

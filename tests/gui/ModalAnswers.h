@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -38,7 +39,8 @@ public:
 private:
     void poll() {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w == handled_)
+        if (!w || !w->isVisible() || w == handled_ ||
+            std::find(answering_.begin(), answering_.end(), w) != answering_.end())
             return;
         handled_ = w;
         std::string what = w->windowTitle().toStdString();
@@ -55,8 +57,12 @@ private:
         QPointer<QWidget> target(w);
         // Run from the event loop, so a modal the answer opens is answered too.
         QTimer::singleShot(0, [answer, target, this] {
-            if (target)
-                answer(target);
+            if (!target)
+                return;
+            QWidget* w = target;
+            answering_.push_back(w); // it may show again while its answer runs
+            answer(w);
+            answering_.erase(std::find(answering_.begin(), answering_.end(), w));
             handled_ = nullptr;
         });
     }
@@ -64,6 +70,7 @@ private:
     QTimer timer_;
     std::deque<Answer> answers_;
     QWidget* handled_ = nullptr;
+    std::vector<QWidget*> answering_;
     std::vector<std::string> seen_;
     std::vector<std::string> unexpected_;
 };

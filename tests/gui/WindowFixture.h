@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 
@@ -21,6 +22,12 @@ namespace drova::test {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Every test starts with settings of its own, as on a first run.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(dir.file("config")));
+        start();
+    }
+    void start() {
         windows = std::make_unique<AppWindows>();
         window = windows->Form1.get();
         window->show();

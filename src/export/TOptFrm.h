@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace drova {
+
+// Where the outside compressor is. Browse picks it with the main window's open dialog.
+class TOptFrm : public QDialog {
+    Q_OBJECT
+public:
+    // `browse` shows the open dialog prepared for the compressor and answers
+    // the chosen path, or an empty string.
+    TOptFrm(std::function<QString()> browse, QWidget* parent);
+
+    QLineEdit* EditBox = nullptr;
+    QPushButton* BtOK = nullptr;
+    QPushButton* BtCancel = nullptr;
+    QPushButton* BtBrowse = nullptr;
+
+    void FormActivate();
+    void BtBrowseClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::function<QString()> browse_;
+};
+
+} // namespace drova

@@ -1,0 +1,91 @@
+// Window placement and the compressor path, kept between runs.
+#include "mainwindow/TForm1.h"
+
+#include "SettingsStore.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace drova {
+
+namespace {
+
+int stateNumber(Qt::WindowStates state) {
+    if (state & Qt::WindowMinimized)
+        return 1;
+    if (state & Qt::WindowMaximized)
+        return 2;
+    return 0;
+}
+
+Qt::WindowStates windowStateOf(int number) {
+    switch (number) {
+    case 1:
+        return Qt::WindowMinimized;
+    case 2:
+        return Qt::WindowMaximized;
+    default:
+        return Qt::WindowNoState;
+    }
+}
+
+} // namespace
+
+bool TForm1::LoadSettings() {
+    SettingsStore key;
+    if (!key.openKey(false))
+        return false;
+    if (key.readInteger("MinVersion") != 0) {
+        key.closeKey();
+        return false;
+    }
+    const int left = key.readInteger("Left");
+    const int top = key.readInteger("Top");
+    const int width = key.readInteger("Width");
+    const int height = key.readInteger("Height");
+    move(left, top);
+    resize(width, height);
+    setWindowState(windowStateOf(key.readInteger("WinState")));
+    state_.HuffTextPath = key.readString("HuffText");
+    key.closeKey();
+    return true;
+}
+
+void TForm1::WriteDefaultSettings() {
+    {
+        SettingsStore created;
+        created.openKey(true);
+        created.closeKey();
+    }
+    SettingsStore key;
+    if (!key.openKey(true))
+        return;
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    key.writeInteger("MinVersion", 0);
+    key.writeInteger("Left", (screen.width() - width()) / 2);
+    key.writeInteger("Top", (screen.height() - height()) / 2);
+    key.writeInteger("Width", width());
+    key.writeInteger("Height", height());
+    key.writeInteger("WinState", stateNumber(windowState()));
+    key.writeString("HuffText", "");
+    key.closeKey();
+}
+
+void TForm1::FormClose() {
+    SettingsStore key;
+    if (!key.openKey(false))
+        return;
+    const int winState = stateNumber(windowState());
+    key.writeInteger("WinState", winState);
+    if (winState == 0) {
+        // The position is the frame's; the size is the window's own, which the
+        // window system's frame does not change, so nothing drifts between runs.
+        key.writeInteger("Left", pos().x());
+        key.writeInteger("Top", pos().y());
+        key.writeInteger("Width", width());
+        key.writeInteger("Height", height());
+    }
+    key.closeKey();
+}
+
+} // namespace drova

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSettings>
+
+#include <memory>
+#include <string>
+
+namespace drova {
+
+// The program's settings key: organisation "Kalp Software", application
+// "DAdiziZazi", group "1", in the platform's native store (the registry key
+// "software\Kalp Software\DAdiziZazi\1" of the current user on Windows). One
+// object serves one operation and is released at its end.
+class SettingsStore {
+public:
+    static constexpr const char* kOrganisation = "Kalp Software";
+    static constexpr const char* kApplication = "DAdiziZazi";
+    static constexpr const char* kGroup = "1";
+
+    SettingsStore();
+    ~SettingsStore();
+
+    // Opens the key; without `create`, only a key that holds a value opens.
+    bool openKey(bool create);
+    void closeKey();
+
+    // Throw std::runtime_error naming the value when it is missing or of
+    // another kind, or when a value cannot be stored.
+    int readInteger(const char* name) const;
+    std::string readString(const char* name) const; // a missing string reads as empty
+    void writeInteger(const char* name, int value);
+    void writeString(const char* name, const std::string& value);
+
+private:
+    void checkWritten(const char* name);
+
+    std::unique_ptr<QSettings> settings_;
+    bool open_ = false;
+};
+
+} // namespace drova

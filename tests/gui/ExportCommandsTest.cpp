@@ -1,0 +1,204 @@
+#include "WindowFixture.h"
+
+#include "cli/ExportCli.h"
+#include "export/TInputFrm.h"
+#include "export/TOptFrm.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace drova::test;
+namespace fs = std::filesystem;
+
+// Answers the name dialog: checks what it proposes, types a name, ticks the box.
+ModalAnswers::Answer nameDialog(std::string* proposed, const QString& typed, bool tick = false,
+                                bool* enabled = nullptr) {
+    return [=](QWidget* w) {
+        auto* d = qobject_cast<drova::TInputFrm*>(w);
+        ASSERT_NE(d, nullptr);
+        *proposed = d->EditBox->text().toStdString();
+        if (enabled)
+            *enabled = d->UseHuff->isEnabled();
+        if (!typed.isNull()) {
+            d->EditBox->clear();
+            QTest::keyClicks(d->EditBox, typed);
+        }
+        if (tick && d->UseHuff->isEnabled())
+            d->UseHuff->setChecked(true);
+        d->OkBt->click();
+    };
+}
+
+class ExportCommands : public WindowTest {
+protected:
+    std::string cliExport(const std::string& text, const std::string& name) {
+        writeBytes(dir.file("cli.txt"), text);
+        std::ostringstream out, err;
+        EXPECT_EQ(drova::runExportCli(
+                      {"-f", "-n", name, "-o", dir.file("cli.92t"), dir.file("cli.txt")}, out, err),
+                  0);
+        return readBytes(dir.file("cli.92t"));
+    }
+};
+
+TEST_F(ExportCommands, WritesWhatTheCommandLineWritesAndLeavesTheDocumentAlone) {
+    type("  Hello");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    type("#Uworld#U  ");
+    std::string proposed;
+    ModalAnswers answers;
+    answers.then(chooseFile(file("story"))).then(nameDialog(&proposed, QString()));
+    QTest::keyClick(editor(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(answers.seen().at(0), "Convert to 92T File");
+    EXPECT_EQ(answers.seen().at(1), "Export >92T");
+    EXPECT_EQ(proposed, "[Untitle");
+    EXPECT_EQ(readBytes(dir.file("story.92t")), cliExport("  Hello\n#Uworld#U  ", "[Untitle"));
+    EXPECT_TRUE(state().Modified);
+    EXPECT_EQ(state().DocName, "[Untitled]");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ExportCommands, ProposesTheDocumentNameAndTakesEightCharacters) {
+    writeBytes(dir.file("my.story.txt"), "text");
+    window->OpenDocumentFile(file("my.story.txt"));
+    std::string proposed;
+    ModalAnswers answers;
+    answers.then(chooseFile(file("out.bin"))).then(nameDialog(&proposed, "abcdefghijk"));
+    trigger("MNU_File_Convert");
+    EXPECT_EQ(proposed, "my.story");
+    const std::string written = readBytes(dir.file("out.bin"));
+    EXPECT_EQ(written.substr(64, 9), "abcdefgh\x0B");
+    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(state().DocName, "my.story.txt");
+}
+
+TEST_F(ExportCommands, CancellingEitherDialogWritesNothing) {
+    type("text");
+    std::string proposed;
+    {
+        ModalAnswers answers;
+        answers.then(cancelDialog());
+        trigger("MNU_File_Convert");
+        EXPECT_TRUE(answers.allUsed());
+    }
+    {
+        ModalAnswers answers;
+        answers.then(chooseFile(file("story"))).then(cancelDialog());
+        trigger("MNU_File_Convert");
+        EXPECT_TRUE(answers.allUsed());
+    }
+    EXPECT_TRUE(filesIn(dir.path()).size() <= 1u) << "only the settings folder";
+    EXPECT_FALSE(fs::exists(dir.file("story.92t")));
+    EXPECT_TRUE(state().Modified);
+}
+
+TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {
+    editor()->setPlainText(QString::fromUtf8("caf\u00e9 \u2192 bar"));
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(QMessageBox::Ok));
+        trigger("MNU_File_Convert");
+        ASSERT_EQ(answers.seen().size(), 1u);
+        EXPECT_NE(answers.seen()[0].find("File Error: The character U+2192 on line 1, column 6"),
+                  std::string::npos)
+            << answers.seen()[0];
+    }
+    QString big;
+    for (int i = 0; i < 700; ++i)
+        big += QString(100, u'b') + "\n";
+    editor()->setPlainText(big);
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Ok));
+    trigger("MNU_File_Convert");
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_NE(answers.seen()[0].find("71403 bytes of data, the limit is 65445"), std::string::npos)
+        << answers.seen()[0];
+}
+
+TEST_F(ExportCommands, AnExportFolderThatIsGoneGivesTheFileError) {
+    type("text");
+    fs::create_directory(dir.path() / "gone");
+    std::string proposed;
+    ModalAnswers answers;
+    answers.then(chooseFile(file("gone/story"))).then([&](QWidget* w) {
+        fs::remove_all(dir.path() / "gone");
+        nameDialog(&proposed, QString())(w);
+    });
+    answers.then(pressButton(QMessageBox::Ok));
+    trigger("MNU_File_Convert");
+    EXPECT_EQ(answers.seen().at(2), "File Error: Error when saving the file");
+}
+
+class Compressor : public ExportCommands {
+protected:
+    // A stand-in compressor that records its arguments and working folder.
+    QString makeCompressor() {
+        fs::create_directory(dir.path() / "my tools");
+        const std::string script = dir.file("my tools/huftext.exe");
+        std::ofstream(script) << "#!/bin/sh\n"
+                              << "pwd > \"" << dir.file("record.tmp") << "\"\n"
+                              << "for a in \"$@\"; do echo \"arg:$a\"; done >> \""
+                              << dir.file("record.tmp") << "\"\n"
+                              << "mv \"" << dir.file("record.tmp") << "\" \""
+                              << dir.file("record.txt") << "\"\n";
+        fs::permissions(script, fs::perms::owner_all);
+        return QString::fromStdString(script);
+    }
+    std::string waitForRecord() {
+        QElapsedTimer t;
+        t.start();
+        while (!fs::exists(dir.file("record.txt")) && t.elapsed() < 10000)
+            QTest::qWait(20);
+        return fs::exists(dir.file("record.txt")) ? readBytes(dir.file("record.txt")) : "";
+    }
+    void exportWithCompression(const QString& target, bool* enabled) {
+        std::string proposed;
+        ModalAnswers answers;
+        answers.then(chooseFile(target)).then(nameDialog(&proposed, "s", true, enabled));
+        trigger("MNU_File_Convert");
+        EXPECT_TRUE(answers.allUsed());
+    }
+};
+
+TEST_F(Compressor, GetsTheTargetAsOneArgumentInItsOwnFolder) {
+    state().HuffTextPath = makeCompressor().toStdString();
+    fs::create_directory(dir.path() / "with 'quotes' and spaces");
+    const QString target = file("with 'quotes' and spaces/my story.92t");
+    const QString before = QDir::currentPath();
+    type("text");
+    bool enabled = false;
+    exportWithCompression(target, &enabled);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(waitForRecord(), dir.file("my tools") + "\narg:" + target.toStdString() + "\n");
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
+TEST_F(Compressor, IsNotStartedWithoutAPathAndReportsAFailedStart) {
+    type("text");
+    bool enabled = true;
+    exportWithCompression(file("a"), &enabled);
+    EXPECT_FALSE(enabled) << "no compressor: the box is disabled";
+
+    state().HuffTextPath = dir.file("no such/huftext.exe");
+    std::string proposed;
+    ModalAnswers answers;
+    answers.then(chooseFile(file("b")))
+        .then(nameDialog(&proposed, "s", true, &enabled))
+        .then(pressButton(QMessageBox::Ok));
+    trigger("MNU_File_Convert");
+    EXPECT_EQ(answers.seen().at(2),
+              "Compression Error: Cannot run the program " + dir.file("no such/huftext.exe") + ".");
+    EXPECT_TRUE(fs::exists(dir.file("b.92t"))) << "the export itself stands";
+}
+
+} // namespace

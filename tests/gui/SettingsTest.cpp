@@ -1,0 +1,149 @@
+#include "WindowFixture.h"
+
+#include "export/TOptFrm.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+
+namespace {
+
+using namespace drova::test;
+
+class Settings : public WindowTest {
+protected:
+    static QVariant value(const char* name) {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Kalp Software", "DAdiziZazi");
+        return s.value(QString("1/") + name);
+    }
+    static void setValue(const char* name, const QVariant& v) {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Kalp Software", "DAdiziZazi");
+        if (v.isValid())
+            s.setValue(QString("1/") + name, v);
+        else
+            s.remove(QString("1/") + name);
+    }
+    void restart() {
+        window->state().Modified = false;
+        windows.reset();
+        start();
+    }
+    void closeAndRestart() {
+        ASSERT_TRUE(window->close());
+        restart();
+    }
+};
+
+TEST_F(Settings, FirstRunStoresCentredDefaults) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QSize frame = window->size();
+    EXPECT_EQ(value("MinVersion").toInt(), 0);
+    EXPECT_EQ(value("Left").toInt(), (screen.width() - frame.width()) / 2);
+    EXPECT_EQ(value("Top").toInt(), (screen.height() - frame.height()) / 2);
+    EXPECT_EQ(value("Width").toInt(), frame.width());
+    EXPECT_EQ(value("Height").toInt(), frame.height());
+    EXPECT_EQ(value("WinState").toInt(), 0);
+    EXPECT_TRUE(value("HuffText").isValid());
+    EXPECT_EQ(value("HuffText").toString(), "");
+    EXPECT_EQ(window->pos(), QPoint(value("Left").toInt(), value("Top").toInt()));
+}
+
+TEST_F(Settings, RestoresPlacementAndCompressorWithoutDrift) {
+    window->setGeometry(40, 50, 600, 420);
+    setValue("HuffText", "/opt/huf/huftext.exe");
+    const QRect placed = window->geometry();
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        closeAndRestart();
+        EXPECT_EQ(window->geometry(), placed) << "cycle " << cycle;
+    }
+    EXPECT_EQ(state().HuffTextPath, "/opt/huf/huftext.exe");
+}
+
+TEST_F(Settings, QuitStoresNothing) {
+    window->move(10, 20);
+    QSignalSpy quit(window, &drova::TForm1::quitRequested);
+    trigger("MNU_Files_Exit");
+    ASSERT_EQ(quit.count(), 1);
+    const int left = value("Left").toInt();
+    restart();
+    EXPECT_EQ(window->pos().x(), left);
+    EXPECT_NE(left, 10);
+}
+
+TEST_F(Settings, ClosingMaximisedKeepsTheNormalBounds) {
+    window->setGeometry(30, 40, 500, 400);
+    const QRect normal = window->geometry();
+    closeAndRestart();
+    const QPoint normalPos = window->pos();
+    window->showMaximized();
+    QApplication::processEvents();
+    closeAndRestart();
+    EXPECT_EQ(value("WinState").toInt(), 2);
+    EXPECT_EQ(value("Left").toInt(), normalPos.x());
+    EXPECT_EQ(value("Width").toInt(), normal.width());
+    EXPECT_TRUE(window->isMaximized());
+    window->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(window->geometry(), normal);
+}
+
+TEST_F(Settings, AnotherMinVersionRewritesTheDefaults) {
+    setValue("MinVersion", 1);
+    setValue("HuffText", "/somewhere/huftext.exe");
+    setValue("Left", 3);
+    restart();
+    EXPECT_EQ(value("MinVersion").toInt(), 0);
+    EXPECT_EQ(value("HuffText").toString(), "");
+    EXPECT_NE(value("Left").toInt(), 3);
+    EXPECT_EQ(state().HuffTextPath, "");
+}
+
+TEST_F(Settings, AMissingValueIsReportedAndTheDesignPlacementKept) {
+    setValue("Left", QVariant());
+    setValue("HuffText", "/somewhere/huftext.exe");
+    window->state().Modified = false;
+    windows.reset();
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Ok));
+    start();
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_NE(answers.seen()[0].find("\"Left\""), std::string::npos) << answers.seen()[0];
+    EXPECT_EQ(window->pos(), QPoint(127, 99));
+    EXPECT_EQ(window->width(), 517);
+    EXPECT_EQ(state().HuffTextPath, "");
+}
+
+ModalAnswers::Answer options(const QString& path, const char* button, bool browse = false) {
+    return [=](QWidget* w) {
+        auto* d = qobject_cast<drova::TOptFrm*>(w);
+        ASSERT_NE(d, nullptr);
+        if (browse) {
+            d->BtBrowseClick(); // its open dialog is answered in turn
+            EXPECT_EQ(d->EditBox->text(), path);
+        } else {
+            d->EditBox->setText(path);
+        }
+        d->findChild<QPushButton*>(button)->click();
+    };
+}
+
+TEST_F(Settings, CompressionOptionsStoreThePathOnOkOnly) {
+    writeBytes(dir.file("huftext.exe"), "");
+    ModalAnswers answers;
+    answers.then(options(file("huftext.exe"), "BtCancel", true))
+        .then(chooseFile(file("huftext.exe")));
+    trigger("MNu_File_Opt");
+    EXPECT_EQ(answers.seen().at(1), "Path of huftext.exe");
+    EXPECT_EQ(state().HuffTextPath, "");
+    EXPECT_EQ(value("HuffText").toString(), "") << "Cancel after Browse stores nothing";
+
+    answers.then(options("/tools/huftext.exe", "BtOK"));
+    trigger("MNu_File_Opt");
+    EXPECT_TRUE(answers.allUsed()) << answers.seen().size() << " " << answers.unexpected().size();
+    EXPECT_EQ(state().HuffTextPath, "/tools/huftext.exe");
+    EXPECT_EQ(value("HuffText").toString(), "/tools/huftext.exe");
+}
+
+} // namespace
