@@ -220,25 +220,31 @@ void TForm1::createStatusBar() {
     }
 }
 
+namespace {
+
+QFileDialog* makeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode accept,
+                            QFileDialog::FileMode mode) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(accept);
+    dialog->setFileMode(mode);
+    return dialog;
+}
+
+} // namespace
+
 QFileDialog* TForm1::openDialog() {
-    if (!OpenDialog) {
-        OpenDialog = new QFileDialog(this);
-        OpenDialog->setObjectName("OpenDialog");
-        OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
-        OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-        OpenDialog->setFileMode(QFileDialog::ExistingFile);
-    }
+    if (!OpenDialog)
+        OpenDialog =
+            makeFileDialog(this, "OpenDialog", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     return OpenDialog;
 }
 
 QFileDialog* TForm1::saveDialog() {
-    if (!SaveDialog) {
-        SaveDialog = new QFileDialog(this);
-        SaveDialog->setObjectName("SaveDialog");
-        SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
-        SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-        SaveDialog->setFileMode(QFileDialog::AnyFile);
-    }
+    if (!SaveDialog)
+        SaveDialog =
+            makeFileDialog(this, "SaveDialog", QFileDialog::AcceptSave, QFileDialog::AnyFile);
     return SaveDialog;
 }
 
