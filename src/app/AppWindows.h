@@ -6,6 +6,7 @@ namespace drova {
 
 class TForm1;
 class TPutPicture;
+class TAboutFrm;
 class TInputFrm;
 class TOptFrm;
 
@@ -17,6 +18,7 @@ struct AppWindows {
 
     std::unique_ptr<TForm1> Form1;
     TPutPicture* PutPicture = nullptr; // the dialogs belong to Form1
+    TAboutFrm* AboutFrm = nullptr;
     TInputFrm* InputFrm = nullptr;
     TOptFrm* OptFrm = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "DrovaApplication.h"
 
+#include "about/AppIcon.h"
+
 #include <QMessageBox>
 
 #include <exception>
@@ -8,6 +10,8 @@ namespace drova {
 
 DrovaApplication::DrovaApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Radirizori Varov Uderiv");
+    setWindowIcon(appIcon());
+    setDesktopFileName("drova");
 }
 
 bool DrovaApplication::notify(QObject* receiver, QEvent* event) {

@@ -157,8 +157,9 @@ void TForm1::createMenus() {
 
     QMenu* help = menuBar()->addMenu("&?");
     help->setObjectName("MNU_Help");
-    addAction(help, "MNU_Help_Content", "&Contents", QKeySequence(Qt::Key_F1), {});
-    addAction(help, "MNU_File_About", "&About", {}, {});
+    addAction(help, "MNU_Help_Content", "&Contents", QKeySequence(Qt::Key_F1),
+              [this] { MNU_Help_ContentClick(); });
+    addAction(help, "MNU_File_About", "&About", {}, [this] { MNU_File_AboutClick(); });
 }
 
 void TForm1::createToolBar() {

@@ -20,6 +20,8 @@ class FindTextDialog;
 class TPutPicture;
 class TInputFrm;
 class TOptFrm;
+class TAboutFrm;
+class HelpWindow;
 
 // The main window: the editor, its menus, toolbar and status bar, and the
 // document, edit and find commands.
@@ -47,6 +49,9 @@ public:
     TPutPicture* putPicture() const { return PutPicture; }
     void attachInputFrm(TInputFrm* dialog) { InputFrm = dialog; }
     void attachOptFrm(TOptFrm* dialog) { OptFrm = dialog; }
+    void attachAboutFrm(TAboutFrm* dialog) { AboutFrm = dialog; }
+    // The help viewer, once F1 has opened it.
+    HelpWindow* helpWindow() const { return Help; }
     // Shows the open dialog prepared for picking the compressor.
     QString browseForCompressor();
 
@@ -82,6 +87,9 @@ public slots:
 
     void MNU_File_ConvertClick();
     void MNu_File_OptClick();
+
+    void MNU_Help_ContentClick();
+    void MNU_File_AboutClick();
 
     // Tags menu: each inserts its row of the tag table.
     void N11Click();
@@ -164,6 +172,8 @@ private:
     TPutPicture* PutPicture = nullptr;
     TInputFrm* InputFrm = nullptr;
     TOptFrm* OptFrm = nullptr;
+    TAboutFrm* AboutFrm = nullptr;
+    HelpWindow* Help = nullptr;
 };
 
 } // namespace drova

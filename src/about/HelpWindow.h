@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace drova {
+
+// The help viewer: shows the user's guide at its contents, or says which paths
+// were looked at when the guide is missing.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* kHelpFile = "reviriru.html";
+
+    explicit HelpWindow(QWidget* owner);
+
+    // The places the guide may be: beside the program, then in the installed
+    // data folder of a program installed under bin/.
+    static QStringList candidatePaths(const QString& programDir);
+
+    void showContents(const QStringList& candidates);
+    QTextBrowser* browser() const { return browser_; }
+    // The file shown, empty when none was found.
+    QString shownFile() const { return shownFile_; }
+
+private:
+    void showMissing(const QStringList& candidates);
+
+    QTextBrowser* browser_ = nullptr;
+    QString shownFile_;
+};
+
+} // namespace drova

@@ -1,0 +1,32 @@
+#include "CommandLine.h"
+
+#include "DrovaApplication.h"
+#include "mainwindow/TForm1.h"
+
+#include <stdexcept>
+
+namespace drova {
+
+CommandLine CommandLine::parse(const QStringList& arguments) {
+    if (arguments.size() <= 1)
+        return {};
+    if (arguments.size() == 2)
+        return {Kind::OpenFile, arguments[1]};
+    return {Kind::Usage, {}};
+}
+
+QString CommandLine::usage() {
+    return "usage: drova [FILE]\nOpens FILE, a text file, in the editor.\n";
+}
+
+void openFromCommandLine(TForm1& form, const CommandLine& line) {
+    if (line.kind != CommandLine::Kind::OpenFile)
+        return;
+    try {
+        form.OpenDocumentFile(line.file);
+    } catch (const std::exception& e) {
+        DrovaApplication::showStandardError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+} // namespace drova

@@ -1,0 +1,178 @@
+#include "WindowFixture.h"
+
+#include "about/HelpWindow.h"
+#include "about/TAboutFrm.h"
+#include "app/CommandLine.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+namespace {
+
+using namespace drova::test;
+using drova::CommandLine;
+using drova::HelpWindow;
+using drova::TAboutFrm;
+
+using HelpAbout = WindowTest;
+
+TEST_F(HelpAbout, AboutBoxShowsTheProgramAndClosesWithOk) {
+    TAboutFrm* about = windows->AboutFrm;
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->parent(), window);
+    QSize shownSize;
+    QPoint shownCentre;
+    bool wasModal = false;
+    ModalAnswers answers;
+    answers.then([&](QWidget* w) {
+        shownSize = w->size();
+        shownCentre = w->frameGeometry().center();
+        wasModal = w->isModal();
+        QTest::mouseClick(about->BtOK, Qt::LeftButton);
+    });
+    trigger("MNU_File_About");
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(answers.seen(), std::vector<std::string>{"About..."});
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(about->isVisible()) << "OK closes the box";
+    EXPECT_EQ(about->result(), QDialog::Accepted);
+    EXPECT_EQ(shownSize, QSize(368, 289));
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    // Placed before the window manager adds its frame: off by the frame at most.
+    EXPECT_LE((shownCentre - screenCentre).manhattanLength(), 4) << "centred on the screen";
+
+    // A tool window with a caption and no title-bar buttons.
+    const Qt::WindowFlags flags = about->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint));
+
+    const struct {
+        QLabel* label;
+        const char* text;
+        int pixelSize;
+        QColor color;
+    } titles[] = {{about->Label1, "Unofficial", 18, Qt::black},
+                  {about->Label2, "Drova Editor", 37, Qt::blue}};
+    for (const auto& t : titles) {
+        EXPECT_EQ(t.label->text(), t.text);
+        EXPECT_EQ(t.label->font().family(), "Courier New");
+        EXPECT_EQ(t.label->font().pixelSize(), t.pixelSize);
+        EXPECT_TRUE(t.label->font().bold() && t.label->font().underline()) << t.text;
+        EXPECT_EQ(t.label->palette().color(QPalette::WindowText), t.color) << t.text;
+        EXPECT_EQ(t.label->parent(), about->Bevel1);
+    }
+    EXPECT_EQ(about->Label3->text(), "v1.00");
+    EXPECT_TRUE(about->Label3->font().bold());
+    EXPECT_EQ(about->Bevel1->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(about->Bevel2->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(about->BtOK->text(), "OK");
+    EXPECT_EQ(about->BtOK->parent(), about->Bevel3);
+    EXPECT_FALSE(about->Image1->pixmap().isNull()) << "the program's picture";
+    EXPECT_FALSE(about->Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(about->Memo1->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(about->Memo1->isReadOnly());
+    EXPECT_FALSE(QApplication::windowIcon().isNull()) << "the window icon";
+}
+
+TEST_F(HelpAbout, AboutBoxIsReusedAndEscClosesIt) {
+    ModalAnswers answers;
+    answers.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }).then([&](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    trigger("MNU_File_About");
+    trigger("MNU_File_About");
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(answers.seen().size(), 2u);
+    EXPECT_EQ(window->findChildren<TAboutFrm*>().size(), 1);
+}
+
+TEST_F(HelpAbout, F1OpensTheGuideAtItsContents) {
+    // The built program has the guide beside it.
+    state().ProgramDir = DROVA_PROGRAM_DIR;
+    QTest::keyClick(window, Qt::Key_F1);
+    HelpWindow* help = window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->parent(), window) << "owned by the main window";
+    EXPECT_EQ(help->shownFile(),
+              QString::fromStdString(state().ProgramDir) + HelpWindow::kHelpFile);
+    const QString text = help->browser()->toPlainText();
+    EXPECT_TRUE(text.contains("Contents"));
+    for (const char* tag : {"#U", "&L", "&\\", "#W", "&P", "drova-export"})
+        EXPECT_TRUE(text.contains(tag)) << tag;
+    EXPECT_EQ(help->browser()->verticalScrollBar()->value(), 0) << "at the top";
+
+    // A second F1 reuses the window.
+    help->browser()->verticalScrollBar()->setValue(help->browser()->verticalScrollBar()->maximum());
+    trigger("MNU_Help_Content");
+    EXPECT_EQ(window->helpWindow(), help);
+    EXPECT_EQ(help->browser()->verticalScrollBar()->value(), 0) << "back at the contents";
+}
+
+TEST_F(HelpAbout, MissingGuideIsReportedWithThePathsLookedAt) {
+    state().ProgramDir = file("bin/").toStdString();
+    trigger("MNU_Help_Content");
+    HelpWindow* help = window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->shownFile().isEmpty());
+    const QString text = help->browser()->toPlainText();
+    EXPECT_TRUE(text.contains("could not be found"));
+    EXPECT_TRUE(text.contains(file("bin/reviriru.html")));
+    EXPECT_TRUE(text.contains(file("share/drova/reviriru.html"))) << "the installed place";
+}
+
+TEST(HelpWindowPaths, LooksBesideTheProgramThenInTheInstalledDataFolder) {
+    EXPECT_EQ(HelpWindow::candidatePaths("/opt/x/bin/"),
+              QStringList({"/opt/x/bin/reviriru.html", "/opt/x/share/drova/reviriru.html"}));
+}
+
+TEST(EditorCommandLine, TakesOneFileAndNothingElse) {
+    const struct {
+        QStringList args;
+        CommandLine::Kind kind;
+        QString file;
+    } cases[] = {
+        {{"drova"}, CommandLine::Kind::Empty, ""},
+        {{"drova", "story.txt"}, CommandLine::Kind::OpenFile, "story.txt"},
+        {{"drova", "my story.txt"}, CommandLine::Kind::OpenFile, "my story.txt"},
+        {{"drova", "a.txt", "b.txt"}, CommandLine::Kind::Usage, ""},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = CommandLine::parse(c.args);
+        EXPECT_EQ(line.kind, c.kind) << c.args.join(' ').toStdString();
+        EXPECT_EQ(line.file, c.file);
+    }
+}
+
+TEST_F(HelpAbout, CommandLineFileOpensAsOpenWould) {
+    writeBytes(dir.file("story.txt"), "first\r\nsecond \xE9\r\n");
+    drova::openFromCommandLine(*window, CommandLine::parse({"drova", file("story.txt")}));
+    EXPECT_EQ(text(), QString::fromLatin1("first\nsecond \xE9\n"));
+    EXPECT_EQ(state().DocPath, dir.file("story.txt"));
+    EXPECT_EQ(state().DocName, "story.txt");
+    EXPECT_TRUE(state().HasFileName);
+    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : story.txt");
+}
+
+TEST_F(HelpAbout, CommandLineFileThatCannotBeReadIsReported) {
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Ok));
+    drova::openFromCommandLine(*window, CommandLine::parse({"drova", file("missing.txt")}));
+    EXPECT_TRUE(answers.allUsed());
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_NE(answers.seen()[0].find("missing.txt"), std::string::npos) << answers.seen()[0];
+    EXPECT_EQ(state().DocPath, "[Untitled]");
+    EXPECT_FALSE(state().HasFileName);
+}
+
+} // namespace
