@@ -1,15 +1,29 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace drova {
 
 // The calculators whose link files share the single-variable text layout.
-enum class CalcModel { TI92 };
+enum class CalcModel { TI92, TI89, TI92P, V200 };
+
+// Every model, the TI-92 first.
+const std::vector<CalcModel>& allCalcModels();
 
 // The 8-byte signature that opens a link file for the model.
 std::string signatureOf(CalcModel model);
 // The file extension, with its dot, that link software expects for a text variable.
 std::string textExtensionOf(CalcModel model);
+// The name people know the calculator by: "TI-92", "Voyage 200".
+std::string displayNameOf(CalcModel model);
+// The short form the command line takes: "92", "89", "92p", "v200".
+std::string optionNameOf(CalcModel model);
+
+std::optional<CalcModel> modelFromOptionName(std::string_view name);
+// The model whose text-file extension this is (with its dot, any case).
+std::optional<CalcModel> modelFromExtension(std::string_view extension);
 
 } // namespace drova

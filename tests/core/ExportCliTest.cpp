@@ -89,6 +89,11 @@ TEST(ExportCli, RejectsBadUsageWithExitCode2) {
         {"-n"},
         {"-o", "x.92t", "a.txt", "b.txt"},
         {"-n", "ninechars", "a.txt"},
+        {"--model", "95", "a.txt"},
+        {"--model"},
+        {"--to-text", "-n", "name", "a.92t"},
+        {"--to-text", "--model", "89", "a.92t"},
+        {"--to-text"},
     };
     for (const auto& args : cases) {
         const CliRun r = cli(args);
@@ -105,6 +110,53 @@ TEST(ExportCli, AnswersHelpAndVersion) {
     const CliRun version = cli({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out.rfind("drova-export ", 0), 0u);
+}
+
+TEST(ExportCli, WritesEachModelWithItsExtension) {
+    TempDir dir;
+    writeBytes(dir.file("story.txt"), "Hi");
+    const struct {
+        const char* option;
+        const char* extension;
+        const char* signature;
+    } cases[] = {{"92", ".92t", "**TI92**"},
+                 {"89", ".89t", "**TI89**"},
+                 {"92p", ".9xt", "**TI92P*"},
+                 {"v200", ".v2t", "**TI92P*"}};
+    const std::string ti92 = [&] {
+        EXPECT_EQ(cli({dir.file("story.txt")}).code, 0);
+        return readBytes(dir.file("story.92t"));
+    }();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const CliRun r = cli({"--force", "--model", c.option, dir.file("story.txt")});
+        EXPECT_EQ(r.code, 0) << r.err;
+        const std::string file = readBytes(dir.file(std::string("story") + c.extension));
+        EXPECT_EQ(file.substr(0, 8), c.signature);
+        EXPECT_EQ(file.substr(8), ti92.substr(8)) << "the same layout after the signature";
+    }
+}
+
+TEST(ExportCli, ToTextKeepsExistingFilesAndSaysWhatItRead) {
+    TempDir dir;
+    writeBytes(dir.file("in.txt"), "  Title  \r\n\r\ncaf\xE9\n");
+    ASSERT_EQ(cli({"-m", "89", "-n", "tale", dir.file("in.txt")}).code, 0);
+    writeBytes(dir.file("broken.92t"), "**TI92**" + std::string(30, '\0'));
+
+    const CliRun r = cli({"--to-text", dir.file("in.89t"), dir.file("broken.92t")});
+    EXPECT_EQ(r.code, 1) << "one file failed, the other written";
+    EXPECT_EQ(readBytes(dir.file("in.txt")), "  Title  \r\n\r\ncaf\xE9\n") << "kept";
+    EXPECT_NE(r.err.find("exists already"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("broken.92t: The file is cut short"), std::string::npos) << r.err;
+
+    const CliRun forced = cli({"--to-text", "--force", dir.file("in.89t")});
+    EXPECT_EQ(forced.code, 0) << forced.err;
+    EXPECT_EQ(readBytes(dir.file("in.txt")), "Title\r\n\r\ncaf\xE9");
+    EXPECT_NE(forced.out.find("(TI-89 main\\tale)"), std::string::npos) << forced.out;
+
+    const CliRun named = cli({"--to-text", "-o", dir.file("out.text"), dir.file("in.89t")});
+    EXPECT_EQ(named.code, 0) << named.err;
+    EXPECT_EQ(readBytes(dir.file("out.text")), "Title\r\n\r\ncaf\xE9");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Bytes.h"
 #include "TempDir.h"
 
+#include "export/TextVariableReader.h"
 #include "export/Write92t.h"
 #include "mainwindow/MemorySurface.h"
 
@@ -29,8 +30,8 @@ protected:
     static void SetUpTestSuite() { tifiles_library_init(); }
     static void TearDownTestSuite() { tifiles_library_exit(); }
 
-    Content read(const std::string& path) {
-        Content c(tifiles_content_create_regular(CALC_TI92));
+    Content read(const std::string& path, ::CalcModel model = CALC_TI92) {
+        Content c(tifiles_content_create_regular(model));
         EXPECT_EQ(tifiles_file_read_regular(path.c_str(), c.get()), 0) << path;
         return c;
     }
@@ -83,6 +84,42 @@ TEST_F(TifilesReadBack, NoticesACorruptedByte) {
     drova::test::writeBytes(path, bytes);
     const Content content = read(path);
     EXPECT_NE(content->checksum, content->stored_checksum);
+}
+
+// Every model of the family: the library knows each file as its model, the
+// checksum holds, and our reader gives back the same lines and name.
+TEST_F(TifilesReadBack, ReadsEveryModelsExportAsThatModel) {
+    const struct {
+        drova::CalcModel ours;
+        ::CalcModel theirs;
+    } models[] = {{drova::CalcModel::TI92, CALC_TI92},
+                  {drova::CalcModel::TI89, CALC_TI89},
+                  {drova::CalcModel::TI92P, CALC_TI92P},
+                  {drova::CalcModel::V200, CALC_V200}};
+    const std::string text = "&C#UTitle#U\n\ncaf\xE9 au lait\n" + std::string(3000, 'x');
+    TempDir dir;
+    for (const auto& m : models) {
+        SCOPED_TRACE(drova::displayNameOf(m.ours));
+        const std::string path = dir.file("story" + drova::textExtensionOf(m.ours));
+        ASSERT_TRUE(drova::Write92t(path, "story", drova::MemorySurface(text), m.ours));
+        EXPECT_EQ(tifiles_file_get_model(path.c_str()), m.theirs);
+        const Content content = read(path, m.theirs);
+        ASSERT_EQ(content->num_entries, 1u);
+        const VarEntry* var = content->entries[0];
+        EXPECT_STREQ(var->name, "story");
+        EXPECT_EQ(var->type, 0x0B);
+        EXPECT_EQ(content->checksum, content->stored_checksum);
+        EXPECT_EQ(content->checksum, tifiles_checksum(var->data, var->size));
+
+        const auto back =
+            drova::readTextVariable(drova::test::readBytes(path), drova::textExtensionOf(m.ours));
+        ASSERT_TRUE(back) << back.message;
+        EXPECT_EQ(back.variable.model, m.ours);
+        EXPECT_EQ(back.variable.name, "story");
+        EXPECT_EQ(back.variable.lines,
+                  (std::vector<std::string>{"&C#UTitle#U", "", "caf\xE9 au lait",
+                                            std::string(3000, 'x')}));
+    }
 }
 
 } // namespace
