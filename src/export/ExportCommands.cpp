@@ -20,6 +20,34 @@
 
 namespace drova {
 
+namespace {
+
+// The TI-92 type first, as the export has always offered it.
+constexpr const char* kExportFilter = "Fichier textes TI-GraphLink (*.92t)|*.92t|"
+                                      "TI-89 Text Files (*.89t)|*.89t|"
+                                      "TI-92 Plus Text Files (*.9xt)|*.9xt|"
+                                      "Voyage 200 Text Files (*.v2t)|*.v2t";
+
+std::vector<std::string> exportExtensions() {
+    std::vector<std::string> extensions;
+    for (const CalcModel m : allCalcModels())
+        extensions.push_back(textExtensionOf(m));
+    return extensions;
+}
+
+// A name typed with one of the four extensions is a file of that model, whatever
+// type the dialog shows; any other name takes the chosen type's.
+CalcModel exportModel(const std::string& target, int chosenType) {
+    const std::string name = fileNamePart(target);
+    const auto dot = name.rfind('.');
+    if (dot != std::string::npos)
+        if (const auto typed = modelFromExtension(name.substr(dot)))
+            return *typed;
+    return allCalcModels().at(chosenType);
+}
+
+} // namespace
+
 bool TForm1::checkExportable() {
     QString problem;
     if (const auto bad = firstUnencodable(plainTextOf(*Editor->document())))
@@ -35,19 +63,24 @@ bool TForm1::checkExportable() {
 void TForm1::MNU_File_ConvertClick() {
     if (!checkExportable())
         return;
-    const QString target = askSaveTarget("*.92t", "Convert to 92T File",
-                                         "Fichier textes TI-GraphLink (*.92t)|*.92t", ".92t");
+    int type = 0;
+    const QString target =
+        askSaveTarget("*.92t", "Convert to 92T File", kExportFilter, exportExtensions(), &type);
     if (target.isEmpty())
         return;
+    const CalcModel model = exportModel(target.toStdString(), type);
     InputFrm->UseHuff->setEnabled(!state_.HuffTextPath.empty());
-    InputFrm->EditBox->setText(QString::fromStdString(withoutExtension(state_.DocName)));
+    // An imported variable keeps its name until the text is saved under a file name.
+    InputFrm->EditBox->setText(!state_.HasFileName && !state_.ImportedName.empty()
+                                   ? fromLatin1String(state_.ImportedName)
+                                   : QString::fromStdString(withoutExtension(state_.DocName)));
     if (InputFrm->exec() != QDialog::Accepted)
         return;
     const bool compress = InputFrm->UseHuff->isEnabled() && InputFrm->UseHuff->isChecked();
     const std::string name = toLatin1String(InputFrm->EditBox->text());
 
     const BusyCursor busy;
-    if (!Write92t(target.toStdString(), name, surface_)) {
+    if (!Write92t(target.toStdString(), name, surface_, model)) {
         QMessageBox::critical(this, "File Error", "Error when saving the file");
         return;
     }

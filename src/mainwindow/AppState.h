@@ -16,6 +16,7 @@ struct AppState {
     std::string ProgramDir;   // folder of the program, ending with a separator
     std::string HuffTextPath; // the outside compressor
     int FindStart = 0;        // where the next search starts
+    std::string ImportedName; // variable name of an imported text, proposed while untitled
 };
 
 inline constexpr const char* kUntitled = "[Untitled]";

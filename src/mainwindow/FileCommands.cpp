@@ -6,6 +6,7 @@
 #include "DocumentNames.h"
 #include "Latin1Text.h"
 #include "TextFile.h"
+#include "export/TextVariableReader.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -48,6 +49,7 @@ void TForm1::MNU_Files_NewClick() {
     state_.HasFileName = false;
     state_.DocPath = kUntitled;
     state_.DocName = kUntitled;
+    state_.ImportedName.clear();
     state_.Modified = false;
     UpdateTitle();
 }
@@ -69,8 +71,53 @@ void TForm1::OpenDocumentFile(const QString& path) {
     state_.DocPath = QFileInfo(path).absoluteFilePath().toStdString();
     state_.DocName = fileNamePart(state_.DocPath);
     state_.HasFileName = true;
+    state_.ImportedName.clear();
     state_.Modified = false;
     UpdateTitle();
+}
+
+void TForm1::MNU_Files_ImportClick() {
+    if (!QuerySave())
+        return;
+    prepare(openDialog(), "", "Import Calculator Text",
+            "Calculator Text Files (*.92t *.89t *.9xt *.v2t)|*.92t;*.89t;*.9xt;*.v2t|"
+            "All Files (*)|*");
+    if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty())
+        return;
+    const QString path = OpenDialog->selectedFiles().constFirst();
+    const BusyCursor busy;
+    const QByteArray bytes = readFileBytes(path); // throws, leaving everything as it was
+    const ReadTextResult read = readTextVariable({bytes.constData(), std::size_t(bytes.size())},
+                                                 ("." + QFileInfo(path).suffix()).toStdString());
+    if (!read) {
+        QMessageBox::critical(this, "File Error",
+                              QFileInfo(path).fileName() + " could not be imported.\n" +
+                                  QString::fromLocal8Bit(read.message.c_str()));
+        return;
+    }
+    showImported(read.variable);
+}
+
+void TForm1::showImported(const TextVariable& variable) {
+    std::string text;
+    for (std::size_t i = 0; i < variable.lines.size(); ++i)
+        text += (i ? "\n" : "") + variable.lines[i];
+    Editor->setPlainText(fromLatin1String(text));
+    Editor->viewport()->update();
+    // A new document that has not been saved as text yet.
+    state_.DocPath = kUntitled;
+    state_.DocName = kUntitled;
+    state_.HasFileName = false;
+    state_.ImportedName = variable.name;
+    state_.Modified = !variable.lines.empty();
+    UpdateTitle();
+    if (variable.markedLines > 0)
+        QMessageBox::information(
+            this, "Import",
+            QStringLiteral("%1 line(s) carried a command mark of the calculator's own editor. "
+                           "They were imported as ordinary text lines, and export writes "
+                           "them as ordinary lines.")
+                .arg(variable.markedLines));
 }
 
 void TForm1::saveDocument(const QString& path) {
@@ -78,12 +125,17 @@ void TForm1::saveDocument(const QString& path) {
 }
 
 QString TForm1::askSaveTarget(const QString& fileName, const QString& title, const QString& filter,
-                              const std::string& defaultExtension) {
+                              const std::vector<std::string>& extensions, int* chosenType) {
     prepare(saveDialog(), fileName, title, filter.toStdString());
     if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty())
         return {};
+    const int type = std::max<int>(
+        0, static_cast<int>(SaveDialog->nameFilters().indexOf(SaveDialog->selectedNameFilter())));
+    if (chosenType)
+        *chosenType = type;
     const std::string chosen = SaveDialog->selectedFiles().constFirst().toStdString();
-    const std::string target = withDefaultExtension(chosen, defaultExtension);
+    const std::string target = withDefaultExtension(
+        chosen, extensions.at(std::min<std::size_t>(type, extensions.size() - 1)));
     // The dialog asked about the name as typed; ask again for the name with its extension.
     if (target != chosen && QFileInfo::exists(QString::fromStdString(target))) {
         const auto answer =
@@ -99,7 +151,7 @@ QString TForm1::askSaveTarget(const QString& fileName, const QString& title, con
 
 bool TForm1::MNU_Files_SaveAsClick() {
     const QString path =
-        askSaveTarget("*.txt", "Save Text File", "Text Files (*.txt)|*.txt", ".txt");
+        askSaveTarget("*.txt", "Save Text File", "Text Files (*.txt)|*.txt", {".txt"});
     if (path.isEmpty())
         return false;
     {

@@ -118,6 +118,8 @@ void TForm1::createMenus() {
               [this] { MNU_Files_SaveClick(); });
     addAction(files, "MNU_Files_SaveAs", "Save Text File &As", {},
               [this] { MNU_Files_SaveAsClick(); });
+    addAction(files, "MNU_Files_Import", "Import Calculator Text...", {},
+              [this] { MNU_Files_ImportClick(); });
     files->addSeparator()->setObjectName("N3");
     addAction(files, "MNU_File_Convert", "&Export >92T", QKeySequence("Ctrl+E"),
               [this] { MNU_File_ConvertClick(); });

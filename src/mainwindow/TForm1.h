@@ -7,6 +7,8 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QFileDialog;
@@ -16,6 +18,7 @@ class QPlainTextEdit;
 
 namespace drova {
 
+struct TextVariable;
 class FindTextDialog;
 class TPutPicture;
 class TInputFrm;
@@ -74,6 +77,7 @@ public:
 public slots:
     void MNU_Files_NewClick();
     void MNU_Files_OpenClick();
+    void MNU_Files_ImportClick();
     bool MNU_Files_SaveClick();
     bool MNU_Files_SaveAsClick();
     void MNU_Files_ExitClick();
@@ -158,8 +162,12 @@ private:
     void connectTagItem(QAction* main, QAction* popup);
     void FormResize();
     void saveDocument(const QString& path);
+    // Asks where to save. `extensions` holds the extension appended to a name
+    // without "." for each file type of `filter`; `chosenType` gets the index
+    // of the type the dialog ended on. Empty when cancelled.
     QString askSaveTarget(const QString& fileName, const QString& title, const QString& filter,
-                          const std::string& defaultExtension);
+                          const std::vector<std::string>& extensions, int* chosenType = nullptr);
+    void showImported(const TextVariable& variable);
 
     AppState state_;
     QPlainTextEdit* Editor = nullptr;

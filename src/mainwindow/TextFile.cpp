@@ -18,13 +18,18 @@ namespace {
 
 } // namespace
 
-QString readTextFile(const QString& path) {
+QByteArray readFileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Cannot open the file \"%1\": %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         fail(QStringLiteral("Cannot read the file \"%1\": %2").arg(path, file.errorString()));
+    return bytes;
+}
+
+QString readTextFile(const QString& path) {
+    const QByteArray bytes = readFileBytes(path);
     return fromLatin1String(normalizeLineBreaks({bytes.constData(), std::size_t(bytes.size())}));
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace drova {
+
+// The file's bytes as they are. Throws std::runtime_error with a message for
+// the user when the file cannot be read.
+QByteArray readFileBytes(const QString& path);
 
 // Reads a document: its bytes one to one as characters U+0000..U+00FF, any
 // of CR LF, LF, CR as a line break ('\n'). Throws std::runtime_error with a

@@ -1,4 +1,5 @@
 #include "Bytes.h"
+#include "CalcFileFixtures.h"
 
 #include "export/CalcModel.h"
 #include "export/TextVariableImage.h"
@@ -6,8 +7,6 @@
 #include "mainwindow/MemorySurface.h"
 
 #include <gtest/gtest.h>
-
-#include <numeric>
 
 namespace {
 
@@ -17,8 +16,7 @@ using drova::readTextVariable;
 using drova::test::hex;
 
 std::string imageOf(const std::string& text, const std::string& name, CalcModel model) {
-    const auto image = drova::textVariableImage(name, drova::MemorySurface(text), model);
-    return std::string(image.begin(), image.end());
+    return drova::test::calcFileOf(text, name, model);
 }
 
 std::string latin1High() {
@@ -96,34 +94,17 @@ TEST(TextVariableReader, TellsTheSharedSignatureApartByExtension) {
               CalcModel::TI89);
 }
 
-// A TI-92 text file around the given data (length field, cursor, text, end
-// mark), with its sizes and checksum right unless a case spoils them.
-std::string fileWithData(const std::string& data) {
-    std::string f = imageOf("", "story", CalcModel::TI92).substr(0, 86);
-    f[76] = static_cast<char>((data.size() + 90) & 0xFF);
-    f[77] = static_cast<char>((data.size() + 90) >> 8);
-    f += static_cast<char>(data.size() >> 8);
-    f += static_cast<char>(data.size() & 0xFF);
-    f += data;
-    const unsigned sum = std::accumulate(f.begin() + 86, f.end(), 0u, [](unsigned s, char c) {
-        return s + static_cast<unsigned char>(c);
-    });
-    f += static_cast<char>(sum & 0xFF);
-    f += static_cast<char>((sum >> 8) & 0xFF);
-    return f;
-}
-
 TEST(TextVariableReader, CountsLinesWithCommandMarksAndDropsEveryMark) {
     // 'C' and 0x0C mark command and page lines in the calculator's own editor.
     const std::string data = hex("00 0E") + " plain\r" + "Cpause 2\r" + "\x0Cpage\r" + " \r" +
                              "\r" + " end" + hex("00 E0");
-    const auto r = readTextVariable(fileWithData(data));
+    const auto r = readTextVariable(drova::test::calcFileWithData(data));
     ASSERT_TRUE(r) << r.message;
     EXPECT_EQ(r.variable.lines,
               (std::vector<std::string>{"plain", "pause 2", "page", "", "", "end"}));
     EXPECT_EQ(r.variable.markedLines, 2u);
 
-    const auto empty = readTextVariable(fileWithData(hex("00 01 00 E0")));
+    const auto empty = readTextVariable(drova::test::calcFileWithData(hex("00 01 00 E0")));
     ASSERT_TRUE(empty) << empty.message;
     EXPECT_EQ(empty.variable.lines, std::vector<std::string>{""});
 }
@@ -157,9 +138,11 @@ TEST(TextVariableReader, RefusesDamagedOrForeignFilesWithTheReason) {
         {"a data byte changed", with(90, "J"), ReadError::BadChecksum, "checksum"},
         {"the checksum changed", with(good.size() - 2, hex("00 00")), ReadError::BadChecksum,
          "checksum"},
-        {"empty data", fileWithData(""), ReadError::EmptyData, "no text"},
-        {"data without text", fileWithData(hex("00 0E")), ReadError::EmptyData, "no text"},
-        {"no end mark", fileWithData(hex("00 0E 20 41 42")), ReadError::NoEndMark, "end mark"},
+        {"empty data", drova::test::calcFileWithData(""), ReadError::EmptyData, "no text"},
+        {"data without text", drova::test::calcFileWithData(hex("00 0E")), ReadError::EmptyData,
+         "no text"},
+        {"no end mark", drova::test::calcFileWithData(hex("00 0E 20 41 42")), ReadError::NoEndMark,
+         "end mark"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,162 @@
+#include "WindowFixture.h"
+
+#include "Bytes.h"
+#include "CalcFileFixtures.h"
+#include "export/TInputFrm.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace drova::test;
+using drova::CalcModel;
+
+// Picks one of the save dialog's file types, then names the file as a user would.
+ModalAnswers::Answer chooseTypeAndFile(int type, const QString& path, QStringList* filters,
+                                       QString* shownFirst) {
+    return [=](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        *filters = dialog->nameFilters();
+        *shownFirst = dialog->selectedNameFilter();
+        dialog->selectNameFilter(dialog->nameFilters().value(type));
+        chooseFile(path)(w);
+    };
+}
+
+ModalAnswers::Answer acceptName(QString* proposed) {
+    return [=](QWidget* w) {
+        auto* d = qobject_cast<drova::TInputFrm*>(w);
+        ASSERT_NE(d, nullptr);
+        *proposed = d->EditBox->text();
+        d->OkBt->click();
+    };
+}
+
+using CalculatorFiles = WindowTest;
+
+TEST_F(CalculatorFiles, ExportWritesTheModelOfTheChosenType) {
+    setText("Hello\nworld");
+    const std::string ti92 = calcFileOf("Hello\nworld", "[Untitle");
+    const struct {
+        int type;
+        const char* typed;
+        const char* written;
+        const char* signature;
+    } cases[] = {
+        {0, "a", "a.92t", "**TI92**"},
+        {1, "b", "b.89t", "**TI89**"},
+        {2, "c", "c.9xt", "**TI92P*"},
+        {3, "d", "d.v2t", "**TI92P*"},
+        {3, "e.bin", "e.bin", "**TI92P*"},
+        {0, "f.89t", "f.89t", "**TI89**"}, // the typed extension names the model
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QStringList filters;
+        QString shownFirst, proposed;
+        ModalAnswers answers;
+        answers.then(chooseTypeAndFile(c.type, file(c.typed), &filters, &shownFirst))
+            .then(acceptName(&proposed));
+        trigger("MNU_File_Convert");
+        EXPECT_TRUE(answers.allUsed());
+        EXPECT_EQ(filters,
+                  QStringList({"Fichier textes TI-GraphLink (*.92t)", "TI-89 Text Files (*.89t)",
+                               "TI-92 Plus Text Files (*.9xt)", "Voyage 200 Text Files (*.v2t)"}));
+        EXPECT_EQ(shownFirst, filters.value(0)) << "the .92t type comes first every time";
+        const std::string written = readBytes(dir.file(c.written));
+        EXPECT_EQ(written.substr(0, 8), c.signature);
+        EXPECT_EQ(written.substr(8), ti92.substr(8));
+    }
+}
+
+TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
+    writeBytes(dir.file("tale.v2t"),
+               calcFileOf("  Once upon\n\ncaf\xE9  ", "tale", CalcModel::V200));
+    type("unsaved");
+    QStringList filters;
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(QMessageBox::No)).then([&](QWidget* w) {
+            filters = qobject_cast<QFileDialog*>(w)->nameFilters();
+            chooseFile(file("tale.v2t"))(w);
+        });
+        trigger("MNU_Files_Import");
+        EXPECT_TRUE(answers.allUsed());
+        ASSERT_EQ(answers.seen().size(), 2u);
+        EXPECT_EQ(answers.seen()[0], "Save: [Untitled] has changed. Do you want to save it ?");
+        EXPECT_EQ(answers.seen()[1], "Import Calculator Text");
+    }
+    EXPECT_EQ(filters.value(0), "Calculator Text Files (*.92t *.89t *.9xt *.v2t)");
+    EXPECT_EQ(text(), QString::fromLatin1("Once upon\n\ncaf\xE9"));
+    EXPECT_EQ(state().DocName, "[Untitled]");
+    EXPECT_FALSE(state().HasFileName);
+    EXPECT_TRUE(state().Modified) << "not saved as a text file yet";
+    EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : [Untitled]");
+
+    // The next export proposes the variable's own name, until the text gets a file name.
+    QString proposed;
+    {
+        ModalAnswers answers;
+        answers.then(chooseFile(file("again"))).then(acceptName(&proposed));
+        trigger("MNU_File_Convert");
+    }
+    EXPECT_EQ(proposed, "tale");
+    EXPECT_EQ(readBytes(dir.file("again.92t")).substr(8),
+              calcFileOf("Once upon\n\ncaf\xE9", "tale").substr(8));
+    {
+        ModalAnswers answers;
+        answers.then(chooseFile(file("kept.txt")));
+        trigger("MNU_Files_SaveAs");
+    }
+    {
+        ModalAnswers answers;
+        answers.then(chooseFile(file("again2"))).then(acceptName(&proposed));
+        trigger("MNU_File_Convert");
+    }
+    EXPECT_EQ(proposed, "kept");
+}
+
+TEST_F(CalculatorFiles, ImportSaysWhenCommandLinesBecamePlainLines) {
+    writeBytes(dir.file("prog.92t"), calcFileWithData(hex("00 0E") + " plain\r" + "Cpause 2\r" +
+                                                      "\x0Cpage" + hex("00 E0")));
+    ModalAnswers answers;
+    answers.then(chooseFile(file("prog.92t"))).then(pressButton(QMessageBox::Ok));
+    trigger("MNU_Files_Import");
+    EXPECT_TRUE(answers.allUsed());
+    ASSERT_EQ(answers.seen().size(), 2u);
+    EXPECT_EQ(answers.seen()[1].rfind("Import: 2 line(s) carried a command mark", 0), 0u)
+        << answers.seen()[1];
+    EXPECT_EQ(text(), "plain\npause 2\npage");
+}
+
+TEST_F(CalculatorFiles, ImportRefusesABrokenFileAndKeepsTheDocument) {
+    setText("my text");
+    std::string broken = calcFileOf("Hello", "story");
+    broken[90] ^= 1;
+    writeBytes(dir.file("broken.92t"), broken);
+    {
+        ModalAnswers answers;
+        answers.then(chooseFile(file("broken.92t"))).then(pressButton(QMessageBox::Ok));
+        trigger("MNU_Files_Import");
+        EXPECT_TRUE(answers.allUsed());
+        ASSERT_EQ(answers.seen().size(), 2u);
+        EXPECT_NE(answers.seen()[1].find("File Error: broken.92t could not be imported."),
+                  std::string::npos);
+        EXPECT_NE(answers.seen()[1].find("checksum"), std::string::npos) << answers.seen()[1];
+    }
+    EXPECT_EQ(text(), "my text");
+    EXPECT_FALSE(state().Modified);
+
+    // Cancel at the save question stops before the file dialog.
+    type("!");
+    ModalAnswers cancelled;
+    cancelled.then(pressButton(QMessageBox::Cancel));
+    trigger("MNU_Files_Import");
+    EXPECT_EQ(cancelled.seen().size(), 1u);
+    EXPECT_EQ(text(), "!my text");
+}
+
+} // namespace
