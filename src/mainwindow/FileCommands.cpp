@@ -134,8 +134,7 @@ QString TForm1::askSaveTarget(const QString& fileName, const QString& title, con
     if (chosenType)
         *chosenType = type;
     const std::string chosen = SaveDialog->selectedFiles().constFirst().toStdString();
-    const std::string target = withDefaultExtension(
-        chosen, extensions.at(std::min<std::size_t>(type, extensions.size() - 1)));
+    const std::string target = withDefaultExtension(chosen, extensions.at(type));
     // The dialog asked about the name as typed; ask again for the name with its extension.
     if (target != chosen && QFileInfo::exists(QString::fromStdString(target))) {
         const auto answer =
