@@ -16,11 +16,11 @@ namespace drova {
 namespace {
 
 constexpr const char* kCredits =
-    "Made by the Kalp Software team, who write the Drova text reader for the "
-    "TI-92.\n"
+    "Made by the Kalp Software team, for everyone who reads texts with the "
+    "Drova reader on the TI-92.\n"
     "\n"
-    "Thanks to everyone who writes and shares texts for the calculator, and to "
-    "all who sent us ideas and bug reports.";
+    "Thanks to the makers of the Drova reader, and to all who sent us ideas "
+    "and bug reports.";
 
 QLabel* titleLabel(const char* text, int pixelSize, const QColor& color, QWidget* parent) {
     auto* label = new QLabel(text, parent);
