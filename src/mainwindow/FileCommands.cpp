@@ -46,12 +46,7 @@ void TForm1::MNU_Files_NewClick() {
         UpdateScope update(surface_);
         Editor->clear();
     }
-    state_.HasFileName = false;
-    state_.DocPath = kUntitled;
-    state_.DocName = kUntitled;
-    state_.ImportedName.clear();
-    state_.Modified = false;
-    UpdateTitle();
+    setDocument({}, false);
 }
 
 void TForm1::MNU_Files_OpenClick() {
@@ -68,11 +63,15 @@ void TForm1::OpenDocumentFile(const QString& path) {
     const QString text = readTextFile(path); // throws, leaving everything as it was
     Editor->setPlainText(text);
     Editor->viewport()->update();
-    state_.DocPath = QFileInfo(path).absoluteFilePath().toStdString();
-    state_.DocName = fileNamePart(state_.DocPath);
-    state_.HasFileName = true;
-    state_.ImportedName.clear();
-    state_.Modified = false;
+    setDocument(QFileInfo(path).absoluteFilePath().toStdString(), false);
+}
+
+void TForm1::setDocument(const std::string& path, bool modified, const std::string& importedName) {
+    state_.HasFileName = !path.empty();
+    state_.DocPath = path.empty() ? kUntitled : path;
+    state_.DocName = path.empty() ? kUntitled : fileNamePart(path);
+    state_.ImportedName = importedName;
+    state_.Modified = modified;
     UpdateTitle();
 }
 
@@ -105,12 +104,7 @@ void TForm1::showImported(const TextVariable& variable) {
     Editor->setPlainText(fromLatin1String(text));
     Editor->viewport()->update();
     // A new document that has not been saved as text yet.
-    state_.DocPath = kUntitled;
-    state_.DocName = kUntitled;
-    state_.HasFileName = false;
-    state_.ImportedName = variable.name;
-    state_.Modified = !variable.lines.empty();
-    UpdateTitle();
+    setDocument({}, !variable.lines.empty(), variable.name);
     if (variable.markedLines > 0)
         QMessageBox::information(
             this, "Import",
@@ -157,11 +151,7 @@ bool TForm1::MNU_Files_SaveAsClick() {
         UpdateScope update(surface_);
         saveDocument(path);
     }
-    state_.Modified = false;
-    state_.DocPath = path.toStdString();
-    state_.DocName = fileNamePart(state_.DocPath);
-    state_.HasFileName = true;
-    UpdateTitle();
+    setDocument(path.toStdString(), false);
     return true;
 }
 

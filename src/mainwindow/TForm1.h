@@ -168,6 +168,8 @@ private:
     QString askSaveTarget(const QString& fileName, const QString& title, const QString& filter,
                           const std::vector<std::string>& extensions, int* chosenType = nullptr);
     void showImported(const TextVariable& variable);
+    // Names the document (an empty path: untitled) and sets its state; shows it in the title.
+    void setDocument(const std::string& path, bool modified, const std::string& importedName = {});
 
     AppState state_;
     QPlainTextEdit* Editor = nullptr;
