@@ -1,9 +1,7 @@
 #include "CommandLine.h"
 
-#include "DrovaApplication.h"
+#include "mainwindow/RunCommand.h"
 #include "mainwindow/TForm1.h"
-
-#include <stdexcept>
 
 namespace drova {
 
@@ -22,11 +20,7 @@ QString CommandLine::usage() {
 void openFromCommandLine(TForm1& form, const CommandLine& line) {
     if (line.kind != CommandLine::Kind::OpenFile)
         return;
-    try {
-        form.OpenDocumentFile(line.file);
-    } catch (const std::exception& e) {
-        DrovaApplication::showStandardError(QString::fromLocal8Bit(e.what()));
-    }
+    runCommand([&] { form.OpenDocumentFile(line.file); });
 }
 
 } // namespace drova

@@ -18,7 +18,7 @@ struct CommandLine {
 };
 
 // Opens the command line's file as Open would; a file that cannot be read is
-// reported in the standard error box and the editor starts untitled.
+// reported in its error box and the editor starts untitled.
 void openFromCommandLine(TForm1& form, const CommandLine& line);
 
 } // namespace drova

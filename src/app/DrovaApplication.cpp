@@ -4,7 +4,6 @@
 
 #include <QMessageBox>
 
-#include <exception>
 
 namespace drova {
 
@@ -12,17 +11,6 @@ DrovaApplication::DrovaApplication(int& argc, char** argv) : QApplication(argc, 
     setApplicationName("Radirizori Varov Uderiv");
     setWindowIcon(appIcon());
     setDesktopFileName("drova");
-}
-
-bool DrovaApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        showStandardError(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        showStandardError("An unexpected error occurred.");
-    }
-    return false;
 }
 
 void DrovaApplication::showStandardError(const QString& message) {

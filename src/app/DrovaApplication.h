@@ -4,14 +4,12 @@
 
 namespace drova {
 
-// The application object. An error that escapes a command's handler ends up
-// here and is shown in the standard error box; the program runs on.
+// The application object. Errors never reach its event loop: every command
+// runs inside runCommand, which shows them.
 class DrovaApplication : public QApplication {
     Q_OBJECT
 public:
     DrovaApplication(int& argc, char** argv);
-
-    bool notify(QObject* receiver, QEvent* event) override;
 
     // The standard error box: the message, the application's title, the error icon.
     static void showStandardError(const QString& message);

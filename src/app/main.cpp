@@ -1,9 +1,7 @@
 #include "AppWindows.h"
 #include "CommandLine.h"
 #include "DrovaApplication.h"
-#include "mainwindow/TForm1.h"
-
-#include <QTimer>
+#include "EditorStart.h"
 
 #include <cstdio>
 
@@ -15,11 +13,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     drova::AppWindows windows;
-    QObject::connect(windows.Form1.get(), &drova::TForm1::quitRequested, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
-    windows.Form1->show();
-    // Opened once the window is up, so a read error is shown over it.
-    QTimer::singleShot(0, windows.Form1.get(),
-                       [&windows, line] { drova::openFromCommandLine(*windows.Form1, line); });
+    drova::startEditor(windows, line);
     return app.exec();
 }

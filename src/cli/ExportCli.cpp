@@ -1,15 +1,17 @@
 #include "ExportCli.h"
 
-#include "../export/AtomicFile.h"
 #include "../export/CalcModel.h"
+#include "../export/ExportLines.h"
+#include "../export/InputFile.h"
+#include "../export/ReplaceFile.h"
 #include "../export/TextVariableImage.h"
 #include "../export/TextVariableReader.h"
 #include "../export/Write92t.h"
+#include "../mainwindow/LineBreaks.h"
 #include "../mainwindow/MemorySurface.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 
@@ -105,19 +107,6 @@ Options parse(const std::vector<std::string>& args) {
     return o;
 }
 
-std::optional<std::string> readFile(const std::string& path, std::string& bytes) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return "is a folder";
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return fs::exists(path, ec) ? "cannot be read" : "no such file";
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return "cannot be read";
-    return std::nullopt;
-}
-
 std::string defaultName(const std::string& input) {
     return fs::path(input).stem().string().substr(0, kVariableNameSize);
 }
@@ -128,68 +117,100 @@ std::string defaultOutput(const Options& o, const std::string& input) {
     return fs::path(input).replace_extension(extension).string();
 }
 
-bool exportOne(const Options& o, const std::string& input, std::ostream& out, std::ostream& err) {
-    const std::string target = o.output.value_or(defaultOutput(o, input));
-    const std::string name = o.name.value_or(defaultName(input));
-    std::string bytes;
-    if (auto why = readFile(input, bytes)) {
-        err << kProgram << ": " << input << ": " << *why << "\n";
-        return false;
+// One run over the inputs: no output may be one of the inputs, or a file that
+// another input of the same run has written, whatever names lead to it.
+class Run {
+public:
+    Run(const Options& o, std::ostream& out, std::ostream& err) : o_(o), out_(out), err_(err) {
+        for (const auto& input : o.inputs)
+            if (const auto id = fileIdOf(input))
+                inputs_.push_back(*id);
     }
-    std::error_code ec;
-    if (!o.force && fs::exists(target, ec)) {
-        err << kProgram << ": " << target << ": exists already (use --force to replace it)\n";
-        return false;
-    }
-    const MemorySurface document(bytes);
-    if (const WriteResult r = Write92t(target, name, document, o.model.value_or(CalcModel::TI92));
-        !r) {
-        err << kProgram << ": " << input << ": " << r.message << "\n";
-        return false;
-    }
-    out << input << " -> " << target << " (" << name << ")\n";
-    return true;
-}
 
-std::vector<unsigned char> textFileBytes(const std::vector<std::string>& lines) {
-    std::vector<unsigned char> bytes;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            bytes.insert(bytes.end(), {'\r', '\n'});
-        bytes.insert(bytes.end(), lines[i].begin(), lines[i].end());
-    }
-    return bytes;
-}
+    bool one(const std::string& input) { return o_.toText ? toText(input) : toCalculator(input); }
 
-bool toTextOne(const Options& o, const std::string& input, std::ostream& out, std::ostream& err) {
-    const std::string target = o.output.value_or(defaultOutput(o, input));
-    std::string bytes;
-    if (auto why = readFile(input, bytes)) {
-        err << kProgram << ": " << input << ": " << *why << "\n";
+private:
+    bool fail(const std::string& file, const std::string& why) {
+        err_ << kProgram << ": " << file << ": " << why << "\n";
         return false;
     }
-    const ReadTextResult r = readTextVariable(bytes, fs::path(input).extension().string());
-    if (!r) {
-        err << kProgram << ": " << input << ": " << r.message << "\n";
-        return false;
+
+    bool mayWrite(const std::string& target) {
+        const auto id = fileIdOf(target);
+        if (!id)
+            return true;
+        if (std::find(inputs_.begin(), inputs_.end(), *id) != inputs_.end())
+            return fail(target, "is one of the input files; name another output with -o");
+        if (std::find(written_.begin(), written_.end(), *id) != written_.end())
+            return fail(target, "was written by this run already, from another input");
+        if (!o_.force)
+            return fail(target, "exists already (use --force to replace it)");
+        return true;
     }
-    std::error_code ec;
-    if (!o.force && fs::exists(target, ec)) {
-        err << kProgram << ": " << target << ": exists already (use --force to replace it)\n";
-        return false;
+
+    void wrote(const std::string& target) {
+        if (const auto id = fileIdOf(target))
+            written_.push_back(*id);
     }
-    if (auto error = replaceFileAtomically(target, textFileBytes(r.variable.lines))) {
-        err << kProgram << ": " << target << ": " << *error << "\n";
-        return false;
+
+    bool toCalculator(const std::string& input) {
+        const std::string target = o_.output.value_or(defaultOutput(o_, input));
+        const std::string name = o_.name.value_or(defaultName(input));
+        ExportLines lines;
+        if (auto why = readRegularFile(input, [&](std::string_view b) { return lines.add(b); }))
+            return fail(input, *why);
+        if (lines.tooLarge())
+            return fail(input, "the text is too large for the calculator: its data exceeds " +
+                                   std::to_string(kMaxTextDataSize) +
+                                   " bytes, the limit of a text variable; reading stopped there");
+        lines.finish();
+        if (!mayWrite(target))
+            return false;
+        const MemorySurface document(lines.text());
+        if (const WriteResult r =
+                Write92t(target, name, document, o_.model.value_or(CalcModel::TI92));
+            !r)
+            return fail(input, r.message);
+        wrote(target);
+        out_ << input << " -> " << target << " (" << printable(name) << ")\n";
+        return true;
     }
-    out << input << " -> " << target << " (" << displayNameOf(r.variable.model) << " "
-        << r.variable.folder << "\\" << r.variable.name << ")\n";
-    if (r.variable.markedLines > 0)
-        err << kProgram << ": " << input << ": " << r.variable.markedLines
-            << " line(s) had a command mark of the calculator's editor and became plain "
-               "lines\n";
-    return true;
-}
+
+    bool toText(const std::string& input) {
+        const std::string target = o_.output.value_or(defaultOutput(o_, input));
+        // A calculator file holds at most 16-bit lengths; more is not one.
+        constexpr std::size_t kMaxFile = 0x10000 + kTextFileOverhead;
+        std::string bytes;
+        if (auto why = readRegularFile(input, [&](std::string_view b) {
+                bytes.append(b);
+                return bytes.size() <= kMaxFile;
+            }))
+            return fail(input, *why);
+        if (bytes.size() > kMaxFile)
+            return fail(input, "is too large to be a calculator text file");
+        const ReadTextResult r = readTextVariable(bytes, fs::path(input).extension().string());
+        if (!r)
+            return fail(input, r.message);
+        if (!mayWrite(target))
+            return false;
+        if (auto error = replaceFile(target, joinLines(r.variable.lines, "\r\n")))
+            return fail(target, *error);
+        wrote(target);
+        out_ << input << " -> " << target << " (" << displayNameOf(r.variable.model) << " "
+             << printable(r.variable.folder) << "\\" << printable(r.variable.name) << ")\n";
+        if (r.variable.markedLines > 0)
+            err_ << kProgram << ": " << input << ": " << r.variable.markedLines
+                 << " line(s) had a command mark of the calculator's editor and became plain "
+                    "lines\n";
+        return true;
+    }
+
+    const Options& o_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::vector<FileId> inputs_;
+    std::vector<FileId> written_;
+};
 
 } // namespace
 
@@ -210,10 +231,10 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
         out << kProgram << " " << kVersion << "\n";
         return 0;
     }
+    Run run(o, out, err);
     bool allWritten = true;
     for (const auto& input : o.inputs)
-        allWritten = (o.toText ? toTextOne(o, input, out, err) : exportOne(o, input, out, err)) &&
-                     allWritten;
+        allWritten = run.one(input) && allWritten;
     return allWritten ? 0 : 1;
 }
 

@@ -79,9 +79,13 @@ void TForm1::MNU_File_ConvertClick() {
     const bool compress = InputFrm->UseHuff->isEnabled() && InputFrm->UseHuff->isChecked();
     const std::string name = toLatin1String(InputFrm->EditBox->text());
 
-    const BusyCursor busy;
-    if (!Write92t(target.toStdString(), name, surface_, model)) {
-        QMessageBox::critical(this, "File Error", "Error when saving the file");
+    const WriteResult written = [&] {
+        const BusyCursor busy;
+        return Write92t(target.toStdString(), name, surface_, model);
+    }();
+    if (!written) {
+        QMessageBox::critical(this, "File Error",
+                              "Error when saving the file\n" + QString::fromStdString(written.message));
         return;
     }
     if (compress)

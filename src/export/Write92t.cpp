@@ -1,6 +1,6 @@
 #include "Write92t.h"
 
-#include "AtomicFile.h"
+#include "ReplaceFile.h"
 #include "TextVariableImage.h"
 
 namespace drova {
@@ -13,7 +13,7 @@ WriteResult Write92t(const std::string& targetPath, const std::string& variableN
     } catch (const TextTooLargeError& e) {
         return {WriteResult::Status::TextTooLarge, e.what()};
     }
-    if (auto error = replaceFileAtomically(targetPath, image))
+    if (auto error = replaceFile(targetPath, {reinterpret_cast<const char*>(image.data()), image.size()}))
         return {WriteResult::Status::WriteFailed, *error};
     return {};
 }

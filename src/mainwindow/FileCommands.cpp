@@ -4,7 +4,10 @@
 
 #include "BusyCursor.h"
 #include "DocumentNames.h"
+#include "DocumentRecovery.h"
 #include "Latin1Text.h"
+#include "LineBreaks.h"
+#include "RunCommand.h"
 #include "TextFile.h"
 #include "export/TextVariableReader.h"
 
@@ -12,6 +15,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSessionManager>
 
 namespace drova {
 
@@ -35,8 +39,46 @@ bool TForm1::QuerySave() {
         QString::fromStdString(state_.DocName) + " has changed. Do you want to save it ?",
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
-        return MNU_Files_SaveClick(); // a cancelled or failed save stops the command too
+        return trySave(); // a cancelled or failed save stops the command too
+    if (answer == QMessageBox::No)
+        recovery_->discard();
     return answer == QMessageBox::No;
+}
+
+bool TForm1::trySave() {
+    bool saved = false;
+    runCommand([&] { saved = MNU_Files_SaveClick(); });
+    return saved;
+}
+
+void TForm1::offerRecovery() {
+    for (const DocumentRecovery::LeftOver& left : DocumentRecovery::leftOvers()) {
+        const std::string& path = left.text.documentPath;
+        const QString name = path.empty() ? QString(kUntitled)
+                                          : QFileInfo(QString::fromStdString(path)).fileName();
+        const auto answer = QMessageBox::question(
+            this, "Recover Text",
+            "The editor ended without saving the text of " + name +
+                ".\nDo you want to recover it?",
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        DocumentRecovery::remove(left);
+        if (answer == QMessageBox::Yes) {
+            Editor->setPlainText(QString::fromStdString(left.text.text));
+            setDocument(path, true);
+            recovery_->writeNow(); // kept again at once, now as this editor's own
+            return; // one document at a time: any others wait for the next start
+        }
+    }
+}
+
+void TForm1::commitData(QSessionManager& manager) {
+    if (manager.allowsInteraction()) {
+        if (!QuerySave())
+            manager.cancel();
+    } else {
+        recovery_->writeNow();
+        recovery_->keepOnExit();
+    }
 }
 
 void TForm1::MNU_Files_NewClick() {
@@ -72,6 +114,8 @@ void TForm1::setDocument(const std::string& path, bool modified, const std::stri
     state_.DocName = path.empty() ? kUntitled : fileNamePart(path);
     state_.ImportedName = importedName;
     state_.Modified = modified;
+    if (!modified)
+        recovery_->discard();
     UpdateTitle();
 }
 
@@ -84,10 +128,12 @@ void TForm1::MNU_Files_ImportClick() {
     if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty())
         return;
     const QString path = OpenDialog->selectedFiles().constFirst();
-    const BusyCursor busy;
-    const QByteArray bytes = readFileBytes(path); // throws, leaving everything as it was
-    const ReadTextResult read = readTextVariable({bytes.constData(), std::size_t(bytes.size())},
-                                                 ("." + QFileInfo(path).suffix()).toStdString());
+    const ReadTextResult read = [&] {
+        const BusyCursor busy;
+        const QByteArray bytes = readFileBytes(path); // throws, leaving everything as it was
+        return readTextVariable({bytes.constData(), std::size_t(bytes.size())},
+                                ("." + QFileInfo(path).suffix()).toStdString());
+    }();
     if (!read) {
         QMessageBox::critical(this, "File Error",
                               QFileInfo(path).fileName() + " could not be imported.\n" +
@@ -98,10 +144,7 @@ void TForm1::MNU_Files_ImportClick() {
 }
 
 void TForm1::showImported(const TextVariable& variable) {
-    std::string text;
-    for (std::size_t i = 0; i < variable.lines.size(); ++i)
-        text += (i ? "\n" : "") + variable.lines[i];
-    Editor->setPlainText(fromLatin1String(text));
+    Editor->setPlainText(fromLatin1String(joinLines(variable.lines, "\n")));
     Editor->viewport()->update();
     // A new document that has not been saved as text yet.
     setDocument({}, !variable.lines.empty(), variable.name);
@@ -160,6 +203,7 @@ bool TForm1::MNU_Files_SaveClick() {
         return MNU_Files_SaveAsClick();
     saveDocument(QString::fromStdString(state_.DocPath));
     state_.Modified = false;
+    recovery_->discard();
     return true;
 }
 

@@ -29,4 +29,16 @@ std::string withCrLf(std::string_view text) {
     return out;
 }
 
+std::string joinLines(const std::vector<std::string>& lines, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out += separator;
+        out += lines[i];
+    }
+    if (!lines.empty() && lines.back().empty())
+        out += separator;
+    return out;
+}
+
 } // namespace drova

@@ -1,7 +1,10 @@
 #include "TForm1.h"
 
 #include "CaretPosition.h"
+#include "DocumentRecovery.h"
 #include "FindTextDialog.h"
+#include "Latin1Text.h"
+#include "RunCommand.h"
 #include "ToolbarIcons.h"
 #include "app/DrovaApplication.h"
 
@@ -28,6 +31,14 @@ constexpr QPoint kDesignPosition{127, 99};
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), Editor(new QPlainTextEdit(this)), surface_(*Editor) {
     setObjectName("Form1");
+    recovery_ = new DocumentRecovery(
+        [this]() -> std::optional<RecoveredText> {
+            if (!state_.Modified)
+                return std::nullopt;
+            return RecoveredText{state_.HasFileName ? state_.DocPath : std::string(),
+                                 plainTextOf(*Editor->document()).toStdString()};
+        },
+        this);
     setWindowTitle(kTitle);
     createEditor();
     createActions();
@@ -94,7 +105,7 @@ QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,
     a->setShortcut(shortcut);
     a->setShortcutContext(Qt::WindowShortcut);
     if (handler)
-        connect(a, &QAction::triggered, this, std::move(handler));
+        connect(a, &QAction::triggered, this, [handler = std::move(handler)] { runCommand(handler); });
     menu->addAction(a);
     return a;
 }
@@ -187,10 +198,9 @@ void TForm1::createToolBar() {
         auto* a = bar->addAction(toolbarIcon(b.glyph, style()), b.hint);
         a->setObjectName(b.name);
         a->setToolTip(b.hint);
-        if (b.handler)
-            connect(a, &QAction::triggered, this, b.handler);
-        else
-            connect(a, &QAction::triggered, this, [this] { MNU_Files_SaveClick(); });
+        connect(a, &QAction::triggered, this, [this, handler = b.handler] {
+            runCommand([&] { handler ? (this->*handler)() : void(MNU_Files_SaveClick()); });
+        });
         if (b.glyph == ToolbarGlyph::Save)
             bar->addSeparator();
     }
@@ -253,7 +263,7 @@ QFileDialog* TForm1::saveDialog() {
 
 void TForm1::createDialogs() {
     FindDialog = new FindTextDialog(this);
-    connect(FindDialog, &FindTextDialog::find, this, &TForm1::FindDialogFind);
+    connect(FindDialog, &FindTextDialog::find, this, [this] { runCommand([this] { FindDialogFind(); }); });
 }
 
 void TForm1::UpdateTitle() {
@@ -268,6 +278,7 @@ void TForm1::UpdateCursorPos() {
 
 void TForm1::EditorChange() {
     state_.Modified = true;
+    recovery_->documentChanged();
 }
 
 void TForm1::FormResize() {
@@ -280,12 +291,14 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Ignored first, so a failed save (an exception) keeps the window open.
+    // Ignored first, so a failed save or a failure to store keeps the window open.
     event->ignore();
-    if (QuerySave()) {
-        FormClose();
-        event->accept();
-    }
+    runCommand([&] {
+        if (QuerySave()) {
+            FormClose();
+            event->accept();
+        }
+    });
 }
 
 } // namespace drova

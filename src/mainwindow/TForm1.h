@@ -15,6 +15,7 @@ class QFileDialog;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QSessionManager;
 
 namespace drova {
 
@@ -25,6 +26,7 @@ class TInputFrm;
 class TOptFrm;
 class TAboutFrm;
 class HelpWindow;
+class DocumentRecovery;
 
 // The main window: the editor, its menus, toolbar and status bar, and the
 // document, edit and find commands.
@@ -55,12 +57,19 @@ public:
     void attachAboutFrm(TAboutFrm* dialog) { AboutFrm = dialog; }
     // The help viewer, once F1 has opened it.
     HelpWindow* helpWindow() const { return Help; }
+    // The recovery file of the unsaved text.
+    DocumentRecovery& recovery() { return *recovery_; }
+    // Offers the unsaved text that an editor no longer running left behind.
+    void offerRecovery();
+    // The desktop session ends: ask about unsaved changes where it lets us.
+    void commitData(QSessionManager& manager);
     // Shows the open dialog prepared for picking the compressor.
     QString browseForCompressor();
 
     void FormCreate();
     void UpdateTitle();
     void UpdateCursorPos();
+    // True when the command may go on: nothing unsaved, saved, or dropped.
     bool QuerySave();
     void InsertTag(const std::string& tag, TagKind kind);
     void LaunchCompressor(const QString& target);
@@ -162,6 +171,8 @@ private:
     void connectTagItem(QAction* main, QAction* popup);
     void FormResize();
     void saveDocument(const QString& path);
+    // Save, with a failure shown; answers whether the text was saved.
+    bool trySave();
     // Asks where to save. `extensions` holds the extension appended to a name
     // without "." for each file type of `filter`; `chosenType` gets the index
     // of the type the dialog ended on. Empty when cancelled.
@@ -184,6 +195,7 @@ private:
     TOptFrm* OptFrm = nullptr;
     TAboutFrm* AboutFrm = nullptr;
     HelpWindow* Help = nullptr;
+    DocumentRecovery* recovery_ = nullptr;
 };
 
 } // namespace drova

@@ -1,10 +1,12 @@
 #include "TextFile.h"
 
+#include "FileRefused.h"
 #include "Latin1Text.h"
 #include "LineBreaks.h"
+#include "export/ReplaceFile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -19,6 +21,21 @@ namespace {
 } // namespace
 
 QByteArray readFileBytes(const QString& path) {
+    // Checked before opening: opening a FIFO would wait for a writer.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw FileRefused(QStringLiteral("\"%1\" was not opened: %2")
+                              .arg(path, info.isDir() ? "it is a folder, not a file"
+                                                      : "it is not a regular file "
+                                                        "(a device, FIFO or socket)")
+                              .toStdString());
+    if (info.size() > kMaxOpenSize)
+        throw FileRefused(QStringLiteral("\"%1\" was not opened: it is %2 bytes, more than the "
+                                         "%3 MiB this editor opens")
+                              .arg(path)
+                              .arg(info.size())
+                              .arg(kMaxOpenSize >> 20)
+                              .toStdString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Cannot open the file \"%1\": %2").arg(path, file.errorString()));
@@ -38,12 +55,8 @@ void writeTextFile(const QString& path, const QString& text) {
         fail(QStringLiteral("The text was not saved to \"%1\". %2 Replace it and save again.")
                  .arg(path, describe(*bad)));
     const std::string bytes = withCrLf(toLatin1String(text));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(QStringLiteral("Cannot write the file \"%1\": %2").arg(path, file.errorString()));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (!file.commit())
-        fail(QStringLiteral("Cannot write the file \"%1\": %2").arg(path, file.errorString()));
+    if (const auto error = replaceFile(path.toStdString(), bytes))
+        fail(QString::fromStdString(*error));
 }
 
 } // namespace drova

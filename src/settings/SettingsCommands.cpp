@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace drova {
 
 namespace {
@@ -29,6 +31,22 @@ Qt::WindowStates windowStateOf(int number) {
     }
 }
 
+// Stored values may come from another screen or a hand edit: the window is
+// made no larger than the screen, with its title bar on a screen.
+QRect onScreen(const QRect& stored, const QSize& smallest) {
+    const QPoint titleBar(stored.left() + stored.width() / 2, stored.top() + 8);
+    const QScreen* screen = QGuiApplication::screenAt(titleBar);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QSize size(std::clamp(stored.width(), std::min(smallest.width(), area.width()), area.width()),
+                     std::clamp(stored.height(), std::min(smallest.height(), area.height()),
+                                area.height()));
+    const QPoint at(std::clamp(stored.left(), area.left(), area.right() + 1 - size.width()),
+                    std::clamp(stored.top(), area.top(), area.bottom() + 1 - size.height()));
+    return {at, size};
+}
+
 } // namespace
 
 bool TForm1::LoadSettings() {
@@ -43,8 +61,9 @@ bool TForm1::LoadSettings() {
     const int top = key.readInteger("Top");
     const int width = key.readInteger("Width");
     const int height = key.readInteger("Height");
-    move(left, top);
-    resize(width, height);
+    const QRect placed = onScreen(QRect(left, top, width, height), minimumSizeHint());
+    move(placed.topLeft());
+    resize(placed.size());
     setWindowState(windowStateOf(key.readInteger("WinState")));
     state_.HuffTextPath = key.readString("HuffText");
     key.closeKey();

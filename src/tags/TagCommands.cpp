@@ -3,6 +3,7 @@
 
 #include "TPutPicture.h"
 #include "TagInserter.h"
+#include "mainwindow/RunCommand.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -59,8 +60,9 @@ const std::map<std::string, HandlerPair>& tagHandlers() {
 
 void TForm1::connectTagItem(QAction* main, QAction* popup) {
     const HandlerPair& h = tagHandlers().at(main->objectName().toStdString());
-    connect(main, &QAction::triggered, this, h.main);
-    connect(popup, &QAction::triggered, this, h.popup);
+    connect(main, &QAction::triggered, this, [this, h] { runCommand([&] { (this->*h.main)(); }); });
+    connect(popup, &QAction::triggered, this,
+            [this, h] { runCommand([&] { (this->*h.popup)(); }); });
 }
 
 void TForm1::InsertTag(const std::string& tag, TagKind kind) {

@@ -136,7 +136,9 @@ TEST_F(ExportCommands, AnExportFolderThatIsGoneGivesTheFileError) {
     });
     answers.then(pressButton(QMessageBox::Ok));
     trigger("MNU_File_Convert");
-    EXPECT_EQ(answers.seen().at(2), "File Error: Error when saving the file");
+    EXPECT_EQ(answers.seen().at(2), "File Error: Error when saving the file\nCannot write \"" +
+                                        dir.file("gone/story.92t") +
+                                        "\": No such file or directory");
 }
 
 class Compressor : public ExportCommands {

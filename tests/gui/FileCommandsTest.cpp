@@ -149,7 +149,8 @@ TEST_F(FileCommands, AFailedSaveShowsTheErrorAndKeepsTheChanges) {
     answers.then(pressButton(Button::Ok));
     QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier); // through the event loop
     ASSERT_EQ(answers.seen().size(), 1u);
-    EXPECT_NE(answers.seen()[0].find("Radirizori Varov Uderiv: Cannot write the file"),
+    EXPECT_NE(answers.seen()[0].find("Radirizori Varov Uderiv: Cannot write \"" +
+                                     dir.file("sub/doc.txt") + "\": No such file or directory"),
               std::string::npos)
         << answers.seen()[0];
     EXPECT_TRUE(state().Modified);

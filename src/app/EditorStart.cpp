@@ -1,0 +1,37 @@
+#include "EditorStart.h"
+
+#include "AppWindows.h"
+#include "CommandLine.h"
+#include "SignalHandoff.h"
+#include "mainwindow/DocumentRecovery.h"
+#include "mainwindow/TForm1.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QTimer>
+
+namespace drova {
+
+void startEditor(AppWindows& windows, const CommandLine& line) {
+    TForm1* form = windows.Form1.get();
+    // Quit has asked already: end the loop without closing the window, which
+    // would ask again and store the placement.
+    QObject::connect(form, &TForm1::quitRequested, qApp, [] { QCoreApplication::exit(0); },
+                     Qt::QueuedConnection);
+    auto* handoff = new SignalHandoff(form);
+    QObject::connect(handoff, &SignalHandoff::terminationRequested, form, [form](int signal) {
+        form->recovery().writeNow();
+        form->recovery().keepOnExit();
+        QCoreApplication::exit(128 + signal);
+    });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, form, &TForm1::commitData,
+                     Qt::DirectConnection);
+    form->show();
+    // Once the window is up, so the questions and errors show over it.
+    QTimer::singleShot(0, form, [form, line] {
+        form->offerRecovery();
+        openFromCommandLine(*form, line);
+    });
+}
+
+} // namespace drova

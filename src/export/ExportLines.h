@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drova {
+
+// Turns a text file's bytes, piece by piece, into the lines the calculator
+// gets (each trimmed of blanks, a last empty line not counted, as the editor
+// counts them), and tells as soon as the text can no longer fit a calculator
+// text variable. Keeps at most about the limit in memory, whatever it is fed.
+class ExportLines {
+public:
+    // Answers false once the text's data exceeds the limit; feed no more then.
+    bool add(std::string_view bytes);
+    // Ends the last line. Call once, after the last add.
+    void finish();
+
+    bool tooLarge() const { return tooLarge_; }
+    const std::vector<std::string>& lines() const { return lines_; }
+    // The lines as a text an editor surface reads back as the same lines.
+    std::string text() const;
+
+private:
+    void endLine();
+    void blank(char c);
+    void visible(char c);
+    bool fits() const;
+
+    std::vector<std::string> lines_;
+    std::string current_;       // the line so far, without leading blanks
+    std::string pendingBlanks_; // blanks after the last visible character
+    std::size_t pendingCount_ = 0;
+    bool lineHasBytes_ = false;
+    bool afterCr_ = false;
+    std::size_t dataSize_ = 3; // the data's fixed bytes
+    bool tooLarge_ = false;
+};
+
+} // namespace drova

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace drova {
+
+// Reads a regular file in pieces, handing each to `sink`, which answers false
+// to stop early. A FIFO, a device or a folder is refused without being read,
+// so nothing can block or run forever. Answers the reason for the user when
+// the file cannot be read, or nothing.
+std::optional<std::string> readRegularFile(const std::string& path,
+                                           const std::function<bool(std::string_view)>& sink);
+
+// The file's identity (device and inode), to tell that two names are one file
+// however they are spelt; nothing when it does not exist.
+struct FileId {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+std::optional<FileId> fileIdOf(const std::string& path);
+
+// Bytes from a file shown on a terminal: control codes become \xHH escapes,
+// so a crafted file cannot steer the terminal.
+std::string printable(std::string_view bytes);
+
+} // namespace drova

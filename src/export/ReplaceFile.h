@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace drova {
+
+struct ReplaceOptions {
+    // Permission bits of a file that does not exist yet (the umask applies);
+    // an existing file keeps its own.
+    unsigned newFileMode = 0666;
+};
+
+// The one way this program writes a file. The bytes go to a temporary file in
+// the target's folder; every write, the flush and the close are checked, the
+// file is synced and then renamed over the target, and the folder is synced.
+// A symlinked target is followed (the link stays, its target gets the bytes);
+// an existing file keeps its permission bits, and its owner and group where
+// the process may set them; a read-only file or a target that is not a regular
+// file is refused without being touched. On any failure the target is as it
+// was and nothing is left behind.
+// Answers the error for the user, naming the file and the system's reason, or
+// nothing when the file was written.
+std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes,
+                                       const ReplaceOptions& options = {});
+
+} // namespace drova

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace drova {
+
+// What a recovery file keeps of an unsaved document: where it belongs (empty
+// for an untitled one) and its text, both as UTF-8 so no character is lost.
+struct RecoveredText {
+    std::string documentPath;
+    std::string text;
+    bool operator==(const RecoveredText&) const = default;
+};
+
+std::string encodeRecovery(const RecoveredText& recovered);
+// Nothing when the bytes are not a whole recovery file.
+std::optional<RecoveredText> decodeRecovery(std::string_view bytes);
+
+} // namespace drova

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace drova {
+
+// The one error boundary of the window layer: every command, slot and event
+// handler that may fail runs through it. An error that escapes the command is
+// shown once the command has unwound (so a busy cursor is already gone): a
+// refused file in a "File Error" box, lack of memory as "Not enough memory",
+// anything else in the standard error box. Answers whether the command ran
+// to its end. Nothing is thrown out of it.
+bool runCommand(const std::function<void()>& command) noexcept;
+
+} // namespace drova
