@@ -38,6 +38,8 @@ std::optional<std::string> readRegularFile(const std::string& path,
         why = "it is a folder, not a file";
     else if (!S_ISREG(st.st_mode))
         why = "it is not a regular file (a device, FIFO or socket)";
+    else if (static_cast<unsigned long long>(st.st_size) > kMaxInputFileSize)
+        why = tooLargeToRead(static_cast<unsigned long long>(st.st_size));
     std::vector<char> buffer(why ? 0 : kChunk);
     while (!why) {
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
@@ -72,6 +74,8 @@ std::optional<std::string> readRegularFile(const std::string& path,
         return std::string("it is a folder, not a file");
     if (!std::filesystem::is_regular_file(status))
         return std::string("it is not a regular file");
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxInputFileSize)
+        return tooLargeToRead(size);
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::string("it cannot be read");
@@ -97,6 +101,11 @@ std::optional<FileId> fileIdOf(const std::string& path) {
 }
 
 #endif
+
+std::string tooLargeToRead(unsigned long long size) {
+    return "it is " + std::to_string(size) + " bytes, more than the " +
+           std::to_string(kMaxInputFileSize >> 20) + " MiB this program reads";
+}
 
 std::string printable(std::string_view bytes) {
     std::string out;

@@ -7,12 +7,20 @@
 
 namespace drova {
 
+// The largest text file the editor and the exporter read: no calculator text
+// comes near it, and much larger files would take gigabytes of memory.
+constexpr unsigned long long kMaxInputFileSize = 64ull << 20;
+
 // Reads a regular file in pieces, handing each to `sink`, which answers false
 // to stop early. A FIFO, a device or a folder is refused without being read,
-// so nothing can block or run forever. Answers the reason for the user when
-// the file cannot be read, or nothing.
+// so nothing can block or run forever, and so is a file larger than
+// kMaxInputFileSize. Answers the reason for the user when the file cannot be
+// read, or nothing.
 std::optional<std::string> readRegularFile(const std::string& path,
                                            const std::function<bool(std::string_view)>& sink);
+
+// "it is 2147483648 bytes, more than the 64 MiB this program reads"
+std::string tooLargeToRead(unsigned long long size);
 
 // The file's identity (device and inode), to tell that two names are one file
 // however they are spelt; nothing when it does not exist.

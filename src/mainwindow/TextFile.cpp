@@ -3,6 +3,7 @@
 #include "FileRefused.h"
 #include "Latin1Text.h"
 #include "LineBreaks.h"
+#include "export/InputFile.h"
 #include "export/ReplaceFile.h"
 
 #include <QFile>
@@ -29,12 +30,9 @@ QByteArray readFileBytes(const QString& path) {
                                                       : "it is not a regular file "
                                                         "(a device, FIFO or socket)")
                               .toStdString());
-    if (info.size() > kMaxOpenSize)
-        throw FileRefused(QStringLiteral("\"%1\" was not opened: it is %2 bytes, more than the "
-                                         "%3 MiB this editor opens")
-                              .arg(path)
-                              .arg(info.size())
-                              .arg(kMaxOpenSize >> 20)
+    if (static_cast<unsigned long long>(info.size()) > kMaxInputFileSize)
+        throw FileRefused(QStringLiteral("\"%1\" was not opened: %2")
+                              .arg(path, QString::fromStdString(tooLargeToRead(info.size())))
                               .toStdString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

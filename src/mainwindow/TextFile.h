@@ -5,12 +5,8 @@
 
 namespace drova {
 
-// Larger files are refused before reading: the editor would take gigabytes
-// of memory for them, and no calculator text comes near.
-constexpr qint64 kMaxOpenSize = qint64(64) << 20;
-
 // The file's bytes as they are. Throws FileRefused for a file that is not a
-// regular file or is larger than kMaxOpenSize, without reading it. Throws std::runtime_error with a message for
+// regular file or is larger than kMaxInputFileSize, without reading it. Throws std::runtime_error with a message for
 // the user when the file cannot be read.
 QByteArray readFileBytes(const QString& path);
 

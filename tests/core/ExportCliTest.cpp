@@ -1,10 +1,7 @@
+#include "CliRun.h"
 #include "TempDir.h"
 
-#include "cli/ExportCli.h"
-
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace {
 
@@ -13,17 +10,8 @@ using drova::test::TempDir;
 using drova::test::writeBytes;
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = drova::runExportCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using drova::test::cli;
+using drova::test::CliRun;
 
 TEST(ExportCli, DerivesNameAndOutputFromTheInput) {
     TempDir dir;

@@ -1,0 +1,185 @@
+// The one routine every write goes through, on real files of every kind.
+#include "FullFilesystem.h"
+#include "TempDir.h"
+
+#include "export/ReplaceFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using drova::replaceFile;
+using drova::test::filesIn;
+using drova::test::readBytes;
+using drova::test::TempDir;
+using drova::test::writeBytes;
+
+mode_t modeOf(const std::string& path) {
+    struct stat st{};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode;
+}
+
+struct TargetCase {
+    const char* what;
+    // Makes the target in the folder and answers the name to write to.
+    std::function<std::string(const TempDir&)> make;
+    // Empty: written. Otherwise words the error must hold.
+    std::string refusal;
+    // Checks the folder afterwards.
+    std::function<void(const TempDir&)> check;
+};
+
+const std::string kNew = "new bytes\r\n";
+
+std::vector<TargetCase> targetCases() {
+    return {
+        {"regular file", [](const TempDir& d) {
+             writeBytes(d.file("t.txt"), "old");
+             ::chmod(d.file("t.txt").c_str(), 0640);
+             return d.file("t.txt");
+         },
+         "",
+         [](const TempDir& d) {
+             EXPECT_EQ(readBytes(d.file("t.txt")), kNew);
+             EXPECT_EQ(modeOf(d.file("t.txt")) & 07777, 0640u);
+         }},
+        {"symlink", [](const TempDir& d) {
+             fs::create_directory(d.path() / "real");
+             writeBytes(d.file("real/t.txt"), "old");
+             fs::create_symlink("real/t.txt", d.path() / "link.txt");
+             return d.file("link.txt");
+         },
+         "",
+         [](const TempDir& d) {
+             EXPECT_TRUE(fs::is_symlink(d.path() / "link.txt")) << "the link stays";
+             EXPECT_EQ(readBytes(d.file("real/t.txt")), kNew);
+             EXPECT_EQ(filesIn(d.path() / "real"), std::vector<std::string>{"t.txt"});
+         }},
+        {"dangling symlink", [](const TempDir& d) {
+             fs::create_symlink("later.txt", d.path() / "link.txt");
+             return d.file("link.txt");
+         },
+         "",
+         [](const TempDir& d) {
+             EXPECT_TRUE(fs::is_symlink(d.path() / "link.txt"));
+             EXPECT_EQ(readBytes(d.file("later.txt")), kNew);
+         }},
+        {"private file 0600", [](const TempDir& d) {
+             writeBytes(d.file("t.txt"), "old");
+             ::chmod(d.file("t.txt").c_str(), 0600);
+             return d.file("t.txt");
+         },
+         "",
+         [](const TempDir& d) { EXPECT_EQ(modeOf(d.file("t.txt")) & 07777, 0600u); }},
+        {"executable 0755", [](const TempDir& d) {
+             writeBytes(d.file("t.sh"), "old");
+             ::chmod(d.file("t.sh").c_str(), 0755);
+             return d.file("t.sh");
+         },
+         "",
+         [](const TempDir& d) { EXPECT_EQ(modeOf(d.file("t.sh")) & 07777, 0755u); }},
+        {"read-only file 0444", [](const TempDir& d) {
+             writeBytes(d.file("t.txt"), "old");
+             ::chmod(d.file("t.txt").c_str(), 0444);
+             return d.file("t.txt");
+         },
+         "Permission denied",
+         [](const TempDir& d) {
+             EXPECT_EQ(readBytes(d.file("t.txt")), "old");
+             EXPECT_EQ(modeOf(d.file("t.txt")) & 07777, 0444u);
+         }},
+        {"character device", [](const TempDir& d) {
+             // A device of our own where root may make one; /dev/null otherwise,
+             // which nobody else may replace anyway.
+             if (geteuid() == 0 && ::mknod(d.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+                 return d.file("null");
+             return std::string("/dev/null");
+         },
+         "it is a device",
+         [](const TempDir& d) {
+             const std::string dev = fs::exists(d.path() / "null") ? d.file("null") : "/dev/null";
+             EXPECT_TRUE(S_ISCHR(modeOf(dev)));
+         }},
+        {"FIFO", [](const TempDir& d) {
+             ::mkfifo(d.file("fifo").c_str(), 0644);
+             return d.file("fifo");
+         },
+         "it is a FIFO",
+         [](const TempDir& d) { EXPECT_TRUE(S_ISFIFO(modeOf(d.file("fifo")))); }},
+        {"folder", [](const TempDir& d) {
+             fs::create_directory(d.path() / "sub");
+             return d.file("sub");
+         },
+         "it is a folder",
+         [](const TempDir& d) { EXPECT_TRUE(fs::is_empty(d.path() / "sub")); }},
+        {"250-character name", [](const TempDir& d) { return d.file(std::string(246, 'n') + ".txt"); },
+         "",
+         [](const TempDir& d) {
+             EXPECT_EQ(readBytes(d.file(std::string(246, 'n') + ".txt")), kNew);
+         }},
+        {"missing folder", [](const TempDir& d) { return d.file("gone/t.txt"); },
+         "No such file or directory", [](const TempDir&) {}},
+    };
+}
+
+TEST(ReplaceFile, TreatsEveryKindOfTargetAsTheTableSays) {
+    for (const TargetCase& c : targetCases()) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string target = c.make(dir);
+        const auto before = filesIn(dir.path());
+        const auto error = replaceFile(target, kNew);
+        if (c.refusal.empty()) {
+            EXPECT_FALSE(error) << *error;
+        } else {
+            ASSERT_TRUE(error);
+            EXPECT_NE(error->find("\"" + target + "\""), std::string::npos) << *error;
+            EXPECT_NE(error->find(c.refusal), std::string::npos) << *error;
+        }
+        c.check(dir);
+        for (const auto& name : filesIn(dir.path()))
+            EXPECT_NE(name.back(), '~') << "left behind: " << name;
+    }
+}
+
+TEST(ReplaceFile, GivesANewFileTheModeAskedForUnderTheUmask) {
+    TempDir dir;
+    ASSERT_FALSE(replaceFile(dir.file("private"), "x", {0600}));
+    EXPECT_EQ(modeOf(dir.file("private")) & 07777, 0600u);
+    const mode_t mask = ::umask(022);
+    ASSERT_FALSE(replaceFile(dir.file("plain"), ""));
+    ::umask(mask);
+    EXPECT_EQ(modeOf(dir.file("plain")) & 07777, 0644u);
+    EXPECT_EQ(readBytes(dir.file("plain")), "");
+}
+
+TEST(ReplaceFile, KeepsTheOldBytesOnAFullFileSystem) {
+    drova::test::FullFilesystem disk;
+    const std::string target = disk.file("story.txt");
+    writeBytes(target, "the old text");
+    disk.fill();
+    std::optional<std::string> error;
+    {
+        const auto full = disk.whileFull();
+        error = replaceFile(target, std::string(20000, 'x'));
+    }
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(disk.reason()), std::string::npos) << *error;
+    EXPECT_EQ(readBytes(target), "the old text");
+    auto names = filesIn(disk.folder());
+    std::sort(names.begin(), names.end());
+    auto expected = disk.mounted() ? std::vector<std::string>{drova::test::FullFilesystem::kFiller,
+                                                              "story.txt"}
+                                   : std::vector<std::string>{"story.txt"};
+    EXPECT_EQ(names, expected);
+}
+
+} // namespace
