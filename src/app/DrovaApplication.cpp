@@ -4,7 +4,6 @@
 
 #include <QMessageBox>
 
-
 namespace drova {
 
 DrovaApplication::DrovaApplication(int& argc, char** argv) : QApplication(argc, argv) {

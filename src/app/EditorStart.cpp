@@ -16,8 +16,9 @@ void startEditor(AppWindows& windows, const CommandLine& line) {
     TForm1* form = windows.Form1.get();
     // Quit has asked already: end the loop without closing the window, which
     // would ask again and store the placement.
-    QObject::connect(form, &TForm1::quitRequested, qApp, [] { QCoreApplication::exit(0); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        form, &TForm1::quitRequested, qApp, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
     auto* handoff = new SignalHandoff(form);
     QObject::connect(handoff, &SignalHandoff::terminationRequested, form, [form](int signal) {
         form->recovery().writeNow();

@@ -85,7 +85,8 @@ void TForm1::MNU_File_ConvertClick() {
     }();
     if (!written) {
         QMessageBox::critical(this, "File Error",
-                              "Error when saving the file\n" + QString::fromStdString(written.message));
+                              "Error when saving the file\n" +
+                                  QString::fromStdString(written.message));
         return;
     }
     if (compress)

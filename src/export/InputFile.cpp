@@ -30,7 +30,7 @@ std::optional<std::string> readRegularFile(const std::string& path,
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::string(std::strerror(errno));
-    struct stat st{};
+    struct stat st {};
     std::optional<std::string> why;
     if (fstat(fd, &st) != 0)
         why = std::strerror(errno);
@@ -55,7 +55,7 @@ std::optional<std::string> readRegularFile(const std::string& path,
 }
 
 std::optional<FileId> fileIdOf(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return std::nullopt;
     return FileId{static_cast<unsigned long long>(st.st_dev),

@@ -61,7 +61,7 @@ const char* kindOf(mode_t mode) {
 // the path it names.
 std::optional<std::string> followLinks(fs::path& path) {
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st{};
+        struct stat st {};
         if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return std::nullopt;
         std::error_code ec;
@@ -117,7 +117,8 @@ void keepOwnerAndMode(int fd, const struct stat& old) {
 }
 
 void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         // Some file systems cannot sync a folder; the file itself is synced.
         (void)!fsync(fd);
@@ -145,7 +146,7 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
     if (auto why = followLinks(target))
         return failure(path, *why);
 
-    struct stat old{};
+    struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT)
         return failure(path, std::strerror(errno));
@@ -222,8 +223,9 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
     if (h == INVALID_HANDLE_VALUE)
         return failure(path, lastError());
     DWORD written = 0;
-    bool ok = bytes.empty() || (WriteFile(h, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-                                written == bytes.size());
+    bool ok =
+        bytes.empty() || (WriteFile(h, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+                          written == bytes.size());
     ok = ok && FlushFileBuffers(h);
     std::string why = ok ? std::string() : lastError();
     if (!CloseHandle(h) && ok) {
@@ -234,7 +236,8 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
     if (ok && exists && !ReplaceFileW(target.c_str(), temp.c_str(), nullptr, 0, nullptr, nullptr))
         ok = false, why = lastError();
     if (ok && !exists &&
-        !MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        !MoveFileExW(temp.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         ok = false, why = lastError();
     if (!ok) {
         DeleteFileW(temp.c_str());

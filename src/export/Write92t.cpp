@@ -13,7 +13,8 @@ WriteResult Write92t(const std::string& targetPath, const std::string& variableN
     } catch (const TextTooLargeError& e) {
         return {WriteResult::Status::TextTooLarge, e.what()};
     }
-    if (auto error = replaceFile(targetPath, {reinterpret_cast<const char*>(image.data()), image.size()}))
+    if (auto error =
+            replaceFile(targetPath, {reinterpret_cast<const char*>(image.data()), image.size()}))
         return {WriteResult::Status::WriteFailed, *error};
     return {};
 }

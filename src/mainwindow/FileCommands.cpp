@@ -54,19 +54,18 @@ bool TForm1::trySave() {
 void TForm1::offerRecovery() {
     for (const DocumentRecovery::LeftOver& left : DocumentRecovery::leftOvers()) {
         const std::string& path = left.text.documentPath;
-        const QString name = path.empty() ? QString(kUntitled)
-                                          : QFileInfo(QString::fromStdString(path)).fileName();
+        const QString name =
+            path.empty() ? QString(kUntitled) : QFileInfo(QString::fromStdString(path)).fileName();
         const auto answer = QMessageBox::question(
             this, "Recover Text",
-            "The editor ended without saving the text of " + name +
-                ".\nDo you want to recover it?",
+            "The editor ended without saving the text of " + name + ".\nDo you want to recover it?",
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         DocumentRecovery::remove(left);
         if (answer == QMessageBox::Yes) {
             Editor->setPlainText(QString::fromStdString(left.text.text));
             setDocument(path, true);
             recovery_->writeNow(); // kept again at once, now as this editor's own
-            return; // one document at a time: any others wait for the next start
+            return;                // one document at a time: any others wait for the next start
         }
     }
 }

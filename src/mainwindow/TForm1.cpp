@@ -105,7 +105,8 @@ QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,
     a->setShortcut(shortcut);
     a->setShortcutContext(Qt::WindowShortcut);
     if (handler)
-        connect(a, &QAction::triggered, this, [handler = std::move(handler)] { runCommand(handler); });
+        connect(a, &QAction::triggered, this,
+                [handler = std::move(handler)] { runCommand(handler); });
     menu->addAction(a);
     return a;
 }
@@ -263,7 +264,8 @@ QFileDialog* TForm1::saveDialog() {
 
 void TForm1::createDialogs() {
     FindDialog = new FindTextDialog(this);
-    connect(FindDialog, &FindTextDialog::find, this, [this] { runCommand([this] { FindDialogFind(); }); });
+    connect(FindDialog, &FindTextDialog::find, this,
+            [this] { runCommand([this] { FindDialogFind(); }); });
 }
 
 void TForm1::UpdateTitle() {

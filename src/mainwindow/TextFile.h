@@ -6,8 +6,8 @@
 namespace drova {
 
 // The file's bytes as they are. Throws FileRefused for a file that is not a
-// regular file or is larger than kMaxInputFileSize, without reading it. Throws std::runtime_error with a message for
-// the user when the file cannot be read.
+// regular file or is larger than kMaxInputFileSize, without reading it. Throws std::runtime_error
+// with a message for the user when the file cannot be read.
 QByteArray readFileBytes(const QString& path);
 
 // Reads a document: its bytes one to one as characters U+0000..U+00FF, any

@@ -39,9 +39,9 @@ QRect onScreen(const QRect& stored, const QSize& smallest) {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
-    const QSize size(std::clamp(stored.width(), std::min(smallest.width(), area.width()), area.width()),
-                     std::clamp(stored.height(), std::min(smallest.height(), area.height()),
-                                area.height()));
+    const QSize size(
+        std::clamp(stored.width(), std::min(smallest.width(), area.width()), area.width()),
+        std::clamp(stored.height(), std::min(smallest.height(), area.height()), area.height()));
     const QPoint at(std::clamp(stored.left(), area.left(), area.right() + 1 - size.width()),
                     std::clamp(stored.top(), area.top(), area.bottom() + 1 - size.height()));
     return {at, size};

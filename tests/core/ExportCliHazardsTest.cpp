@@ -84,7 +84,9 @@ std::vector<HazardCase> hazardCases() {
                                              d.file("a.txt")};
          },
          1, "is one of the input files",
-         [](const TempDir& d) { EXPECT_EQ(readBytes(d.file("a.txt")), readBytes(d.file("a.92t"))); }},
+         [](const TempDir& d) {
+             EXPECT_EQ(readBytes(d.file("a.txt")), readBytes(d.file("a.92t")));
+         }},
         {"two inputs with one output, forced",
          [](const TempDir& d) {
              writeBytes(d.file("a.txt"), "first");

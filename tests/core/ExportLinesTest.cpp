@@ -12,8 +12,8 @@ using drova::ExportLines;
 
 ExportLines readInPieces(const std::string& text, std::size_t piece) {
     ExportLines lines;
-    for (std::size_t at = 0; at < text.size() && lines.add(std::string_view(text).substr(at, piece));
-         at += piece) {
+    for (std::size_t at = 0;
+         at < text.size() && lines.add(std::string_view(text).substr(at, piece)); at += piece) {
     }
     lines.finish();
     return lines;
@@ -53,9 +53,10 @@ TEST(ExportLines, StopsAtTheFirstByteBeyondTheLimit) {
     EXPECT_FALSE(readInPieces(text + std::string(40, 'z'), 512).tooLarge());
     EXPECT_TRUE(readInPieces(text + std::string(41, 'z'), 512).tooLarge());
     // Trailing blanks do not count until something visible follows them.
-    EXPECT_FALSE(readInPieces(text + std::string(40, 'z') + std::string(100000, ' '), 512).tooLarge());
-    EXPECT_TRUE(readInPieces(text + std::string(40, 'z') + std::string(100000, ' ') + "!", 512)
-                    .tooLarge());
+    EXPECT_FALSE(
+        readInPieces(text + std::string(40, 'z') + std::string(100000, ' '), 512).tooLarge());
+    EXPECT_TRUE(
+        readInPieces(text + std::string(40, 'z') + std::string(100000, ' ') + "!", 512).tooLarge());
 }
 
 } // namespace

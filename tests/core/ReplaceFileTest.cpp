@@ -22,7 +22,7 @@ using drova::test::TempDir;
 using drova::test::writeBytes;
 
 mode_t modeOf(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
     return st.st_mode;
 }
@@ -41,7 +41,8 @@ const std::string kNew = "new bytes\r\n";
 
 std::vector<TargetCase> targetCases() {
     return {
-        {"regular file", [](const TempDir& d) {
+        {"regular file",
+         [](const TempDir& d) {
              writeBytes(d.file("t.txt"), "old");
              ::chmod(d.file("t.txt").c_str(), 0640);
              return d.file("t.txt");
@@ -51,7 +52,8 @@ std::vector<TargetCase> targetCases() {
              EXPECT_EQ(readBytes(d.file("t.txt")), kNew);
              EXPECT_EQ(modeOf(d.file("t.txt")) & 07777, 0640u);
          }},
-        {"symlink", [](const TempDir& d) {
+        {"symlink",
+         [](const TempDir& d) {
              fs::create_directory(d.path() / "real");
              writeBytes(d.file("real/t.txt"), "old");
              fs::create_symlink("real/t.txt", d.path() / "link.txt");
@@ -63,7 +65,8 @@ std::vector<TargetCase> targetCases() {
              EXPECT_EQ(readBytes(d.file("real/t.txt")), kNew);
              EXPECT_EQ(filesIn(d.path() / "real"), std::vector<std::string>{"t.txt"});
          }},
-        {"dangling symlink", [](const TempDir& d) {
+        {"dangling symlink",
+         [](const TempDir& d) {
              fs::create_symlink("later.txt", d.path() / "link.txt");
              return d.file("link.txt");
          },
@@ -72,21 +75,22 @@ std::vector<TargetCase> targetCases() {
              EXPECT_TRUE(fs::is_symlink(d.path() / "link.txt"));
              EXPECT_EQ(readBytes(d.file("later.txt")), kNew);
          }},
-        {"private file 0600", [](const TempDir& d) {
+        {"private file 0600",
+         [](const TempDir& d) {
              writeBytes(d.file("t.txt"), "old");
              ::chmod(d.file("t.txt").c_str(), 0600);
              return d.file("t.txt");
          },
-         "",
-         [](const TempDir& d) { EXPECT_EQ(modeOf(d.file("t.txt")) & 07777, 0600u); }},
-        {"executable 0755", [](const TempDir& d) {
+         "", [](const TempDir& d) { EXPECT_EQ(modeOf(d.file("t.txt")) & 07777, 0600u); }},
+        {"executable 0755",
+         [](const TempDir& d) {
              writeBytes(d.file("t.sh"), "old");
              ::chmod(d.file("t.sh").c_str(), 0755);
              return d.file("t.sh");
          },
-         "",
-         [](const TempDir& d) { EXPECT_EQ(modeOf(d.file("t.sh")) & 07777, 0755u); }},
-        {"read-only file 0444", [](const TempDir& d) {
+         "", [](const TempDir& d) { EXPECT_EQ(modeOf(d.file("t.sh")) & 07777, 0755u); }},
+        {"read-only file 0444",
+         [](const TempDir& d) {
              writeBytes(d.file("t.txt"), "old");
              ::chmod(d.file("t.txt").c_str(), 0444);
              return d.file("t.txt");
@@ -96,10 +100,12 @@ std::vector<TargetCase> targetCases() {
              EXPECT_EQ(readBytes(d.file("t.txt")), "old");
              EXPECT_EQ(modeOf(d.file("t.txt")) & 07777, 0444u);
          }},
-        {"character device", [](const TempDir& d) {
+        {"character device",
+         [](const TempDir& d) {
              // A device of our own where root may make one; /dev/null otherwise,
              // which nobody else may replace anyway.
-             if (geteuid() == 0 && ::mknod(d.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+             if (geteuid() == 0 &&
+                 ::mknod(d.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
                  return d.file("null");
              return std::string("/dev/null");
          },
@@ -108,20 +114,20 @@ std::vector<TargetCase> targetCases() {
              const std::string dev = fs::exists(d.path() / "null") ? d.file("null") : "/dev/null";
              EXPECT_TRUE(S_ISCHR(modeOf(dev)));
          }},
-        {"FIFO", [](const TempDir& d) {
+        {"FIFO",
+         [](const TempDir& d) {
              ::mkfifo(d.file("fifo").c_str(), 0644);
              return d.file("fifo");
          },
-         "it is a FIFO",
-         [](const TempDir& d) { EXPECT_TRUE(S_ISFIFO(modeOf(d.file("fifo")))); }},
-        {"folder", [](const TempDir& d) {
+         "it is a FIFO", [](const TempDir& d) { EXPECT_TRUE(S_ISFIFO(modeOf(d.file("fifo")))); }},
+        {"folder",
+         [](const TempDir& d) {
              fs::create_directory(d.path() / "sub");
              return d.file("sub");
          },
-         "it is a folder",
-         [](const TempDir& d) { EXPECT_TRUE(fs::is_empty(d.path() / "sub")); }},
-        {"250-character name", [](const TempDir& d) { return d.file(std::string(246, 'n') + ".txt"); },
-         "",
+         "it is a folder", [](const TempDir& d) { EXPECT_TRUE(fs::is_empty(d.path() / "sub")); }},
+        {"250-character name",
+         [](const TempDir& d) { return d.file(std::string(246, 'n') + ".txt"); }, "",
          [](const TempDir& d) {
              EXPECT_EQ(readBytes(d.file(std::string(246, 'n') + ".txt")), kNew);
          }},
@@ -176,9 +182,9 @@ TEST(ReplaceFile, KeepsTheOldBytesOnAFullFileSystem) {
     EXPECT_EQ(readBytes(target), "the old text");
     auto names = filesIn(disk.folder());
     std::sort(names.begin(), names.end());
-    auto expected = disk.mounted() ? std::vector<std::string>{drova::test::FullFilesystem::kFiller,
-                                                              "story.txt"}
-                                   : std::vector<std::string>{"story.txt"};
+    auto expected =
+        disk.mounted() ? std::vector<std::string>{drova::test::FullFilesystem::kFiller, "story.txt"}
+                       : std::vector<std::string>{"story.txt"};
     EXPECT_EQ(names, expected);
 }
 

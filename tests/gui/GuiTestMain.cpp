@@ -1,4 +1,5 @@
 // Window tests run with a real application object on the offscreen platform.
+#include "TempDir.h"
 #include "app/DrovaApplication.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Recovery files of the tests' editors go to a folder of their own.
+    const drova::test::TempDir data;
+    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     drova::DrovaApplication app(argc, argv);
     return RUN_ALL_TESTS();

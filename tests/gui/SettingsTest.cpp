@@ -115,6 +115,45 @@ TEST_F(Settings, AMissingValueIsReportedAndTheDesignPlacementKept) {
     EXPECT_EQ(state().HuffTextPath, "");
 }
 
+// Whatever was stored (a hand edit, another screen), the window comes up whole
+// on a screen, no larger than it, with its title bar reachable.
+TEST_F(Settings, StoredPlacementIsMadeUsableBeforeItIsApplied) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* what;
+        int left, top, width, height, winState;
+    } cases[] = {
+        {"far off to the right", 50000, 100, 500, 400, 0},
+        {"title bar above the screen", 100, -380, 500, 400, 0},
+        {"far off to the left and below", -9000, 9000, 500, 400, 0},
+        {"huge", 0, 0, 100000, 100000, 0},
+        {"tiny", 10, 10, 1, 1, 0},
+        {"unknown window state", 30, 30, 500, 400, 7},
+        {"negative window state", 30, 30, 500, 400, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setValue("Left", c.left);
+        setValue("Top", c.top);
+        setValue("Width", c.width);
+        setValue("Height", c.height);
+        setValue("WinState", c.winState);
+        restart();
+        const QRect placed = window->geometry();
+        const QRect frame = window->frameGeometry();
+        // The frame belongs to the window system, unknown while the placement is applied.
+        const QMargins border(placed.left() - frame.left(), placed.top() - frame.top(),
+                              frame.right() - placed.right(), frame.bottom() - placed.bottom());
+        EXPECT_TRUE(area.contains(frame.topLeft())) << "title bar on the screen";
+        EXPECT_TRUE(area.marginsAdded(border).contains(placed))
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+        EXPECT_LE(placed.width(), area.width());
+        EXPECT_LE(placed.height(), area.height());
+        EXPECT_GE(placed.width(), window->minimumSizeHint().width());
+        EXPECT_EQ(window->windowState(), Qt::WindowNoState);
+    }
+}
+
 ModalAnswers::Answer options(const QString& path, const char* button, bool browse = false) {
     return [=](QWidget* w) {
         auto* d = qobject_cast<drova::TOptFrm*>(w);

@@ -1,0 +1,40 @@
+// An editor started exactly as main starts it, which types what it is told,
+// for tests that end it from outside (SIGKILL, SIGTERM). Arguments: the text
+// to type and wait for in the recovery file, then optional text typed after
+// it. Says "kept" once the recovery file holds the first text, and "typed"
+// after the second, then runs until it is ended.
+#include "app/AppWindows.h"
+#include "app/CommandLine.h"
+#include "app/DrovaApplication.h"
+#include "app/EditorStart.h"
+#include "mainwindow/DocumentRecovery.h"
+#include "mainwindow/TForm1.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    drova::DrovaApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    drova::AppWindows windows;
+    drova::startEditor(windows, {});
+    QPlainTextEdit* editor = windows.Form1->editor();
+    QTimer::singleShot(0, [&] {
+        QTest::keyClicks(editor, args.value(1));
+        const QString file = windows.Form1->recovery().filePath();
+        while (!QFile::exists(file) || !QFile(file).size())
+            QTest::qWait(50);
+        std::puts("kept");
+        std::fflush(stdout);
+        if (args.size() > 2) {
+            QTest::keyClicks(editor, args.value(2));
+            std::puts("typed");
+            std::fflush(stdout);
+        }
+    });
+    return app.exec();
+}

@@ -1,0 +1,167 @@
+// How the editor ends: Quit through main's own wiring, and unsaved text kept
+// across a kill, a SIGTERM and several editors at once.
+#include "ModalAnswers.h"
+#include "TempDir.h"
+
+#include "app/AppWindows.h"
+#include "app/CommandLine.h"
+#include "app/EditorStart.h"
+#include "mainwindow/DocumentRecovery.h"
+#include "mainwindow/TForm1.h"
+
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using namespace drova::test;
+using Button = QMessageBox::StandardButton;
+using drova::DocumentRecovery;
+
+class Ending : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(dir.file("config")));
+        savedData_ = qEnvironmentVariable("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dir.file("data").c_str());
+    }
+    void TearDown() override {
+        if (windows)
+            windows->Form1->state().Modified = false;
+        windows.reset();
+        qputenv("XDG_DATA_HOME", savedData_.toLocal8Bit());
+    }
+
+    // The editor as main starts it.
+    drova::TForm1* startEditor() {
+        windows = std::make_unique<drova::AppWindows>();
+        drova::startEditor(*windows, {});
+        drova::TForm1* form = windows->Form1.get();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        return form;
+    }
+    // Runs the event loop as main does; answers how it ended, or -1 when it
+    // was still running after `ms`.
+    static int runFor(int ms) {
+        QTimer::singleShot(ms, qApp, [] { QCoreApplication::exit(-1); });
+        return QApplication::exec();
+    }
+
+    // An editor in a process of its own, started as main starts it.
+    std::unique_ptr<QProcess> editorProcess(const QStringList& typed, const char* until) {
+        auto p = std::make_unique<QProcess>();
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", QString::fromStdString(dir.file("data")));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.file("child-config")));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p->setProcessEnvironment(env);
+        p->start(DROVA_EDITOR_CHILD, typed);
+        QByteArray said;
+        while (!said.contains(until) && p->waitForReadyRead(20000))
+            said += p->readAllStandardOutput();
+        EXPECT_TRUE(said.contains(until)) << said.constData();
+        return p;
+    }
+    static void end(QProcess& p, int signal) {
+        ::kill(static_cast<pid_t>(p.processId()), signal);
+        ASSERT_TRUE(p.waitForFinished(20000)); // reaped, so it no longer counts as running
+    }
+    static QString recoveredText(const DocumentRecovery::LeftOver& left) {
+        return QString::fromStdString(left.text.text);
+    }
+
+    TempDir dir;
+    std::unique_ptr<drova::AppWindows> windows;
+
+private:
+    QString savedData_;
+};
+
+TEST_F(Ending, QuitAsksOnceCancelKeepsTheProgramAndNoEndsItStoringNothing) {
+    drova::TForm1* form = startEditor();
+    const int storedLeft = QSettings("Kalp Software", "DAdiziZazi").value("1/Left").toInt();
+    form->move(storedLeft + 33, 40);
+    QTest::keyClicks(form->editor(), "unsaved");
+
+    ModalAnswers answers;
+    answers.then(pressButton(Button::Cancel));
+    QTimer::singleShot(0, form,
+                       [form] { QTest::keyClick(form->editor(), Qt::Key_Q, Qt::ControlModifier); });
+    EXPECT_EQ(runFor(1500), -1) << "Cancel keeps the program";
+    EXPECT_EQ(answers.seen(),
+              std::vector<std::string>{"Save: [Untitled] has changed. Do you want to save it ?"});
+
+    answers.then(pressButton(Button::No));
+    QTimer::singleShot(0, form, [form] { form->action("MNU_Files_Exit")->trigger(); });
+    EXPECT_EQ(runFor(5000), 0) << "No ends the program";
+    EXPECT_EQ(answers.seen().size(), 2u)
+        << "asked once: " << testing::PrintToString(answers.seen());
+    EXPECT_TRUE(answers.unexpected().empty());
+    EXPECT_EQ(QSettings("Kalp Software", "DAdiziZazi").value("1/Left").toInt(), storedLeft)
+        << "Quit stores no placement";
+}
+
+TEST_F(Ending, TextOfAKilledEditorIsOfferedAndComesBackModified) {
+    for (const Button answer : {Button::Yes, Button::No}) {
+        SCOPED_TRACE(answer == Button::Yes ? "Yes" : "No");
+        auto killed = editorProcess({"lost words"}, "kept");
+        end(*killed, SIGKILL);
+
+        ModalAnswers answers;
+        answers.then(pressButton(answer));
+        drova::TForm1* form = startEditor();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allUsed(); }, 5000));
+        ASSERT_EQ(answers.seen().size(), 1u);
+        EXPECT_EQ(answers.seen()[0].rfind("Recover Text: ", 0), 0u) << answers.seen()[0];
+        EXPECT_NE(answers.seen()[0].find("[Untitled]"), std::string::npos) << answers.seen()[0];
+        if (answer == Button::Yes) {
+            EXPECT_EQ(form->editor()->toPlainText(), "lost words");
+            EXPECT_TRUE(form->state().Modified);
+            EXPECT_EQ(form->state().DocName, "[Untitled]");
+        } else {
+            EXPECT_EQ(form->editor()->toPlainText(), "");
+            EXPECT_FALSE(form->state().Modified);
+        }
+        EXPECT_TRUE(DocumentRecovery::leftOvers().empty()) << "the old file is gone";
+        form->state().Modified = false;
+        windows.reset();
+    }
+}
+
+TEST_F(Ending, SigtermBringsTheRecoveryFileUpToDate) {
+    auto editor = editorProcess({"abc", "def"}, "typed");
+    end(*editor, SIGTERM);
+    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit) << "handled, not killed by the signal";
+    const auto left = DocumentRecovery::leftOvers();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(recoveredText(left[0]), "abcdef");
+    EXPECT_EQ(std::filesystem::status(left[0].file.toStdString()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(Ending, EditorsRunningAtOnceKeepTheirOwnFiles) {
+    auto one = editorProcess({"first editor"}, "kept");
+    auto two = editorProcess({"second editor"}, "kept");
+    EXPECT_TRUE(DocumentRecovery::leftOvers().empty()) << "both owners are alive";
+    end(*one, SIGKILL);
+    end(*two, SIGKILL);
+    QStringList texts;
+    for (const auto& left : DocumentRecovery::leftOvers())
+        texts << recoveredText(left);
+    texts.sort();
+    EXPECT_EQ(texts, QStringList({"first editor", "second editor"}));
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// Every road that writes or reads a file, through the real window: a full
+// disk, special targets and inputs, and the way back from the calculator.
+#include "WindowFixture.h"
+
+#include "FullFilesystem.h"
+#include "app/CommandLine.h"
+#include "export/TInputFrm.h"
+#include "mainwindow/BusyCursor.h"
+#include "mainwindow/RunCommand.h"
+
+#include <QPushButton>
+
+#include <filesystem>
+#include <new>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace drova::test;
+namespace fs = std::filesystem;
+using Button = QMessageBox::StandardButton;
+
+ModalAnswers::Answer acceptName() {
+    return [](QWidget* w) {
+        auto* d = qobject_cast<drova::TInputFrm*>(w);
+        ASSERT_NE(d, nullptr);
+        d->OkBt->click();
+    };
+}
+
+class NothingLost : public WindowTest {
+protected:
+    // Answers what a save or export to an existing file asks, ending with the error box.
+    void saveAs(ModalAnswers& answers, const std::string& path) {
+        answers.then(chooseFile(QString::fromStdString(path))).then(pressButton(Button::Yes));
+    }
+    std::vector<std::string> sorted(std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(NothingLost, SaveSaveAsAndExportKeepTheOldBytesOnAFullDisk) {
+    FullFilesystem disk;
+    writeBytes(disk.file("doc.txt"), "old text");
+    writeBytes(disk.file("doc.92t"), "old export");
+    window->OpenDocumentFile(QString::fromStdString(disk.file("doc.txt")));
+    editor()->insertPlainText(QString(20000, 'x'));
+    disk.fill();
+    const auto full = disk.whileFull();
+
+    ModalAnswers answers;
+    answers.then(pressButton(Button::Ok));
+    trigger("MNU_Files_Save");
+    saveAs(answers, disk.file("doc.txt"));
+    answers.then(pressButton(Button::Ok));
+    trigger("MNU_Files_SaveAs");
+    saveAs(answers, disk.file("doc.92t"));
+    answers.then(acceptName()).then(pressButton(Button::Ok));
+    trigger("MNU_File_Convert");
+
+    ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
+    const auto& seen = answers.seen();
+    const std::string cannot = "Cannot write \"" + disk.file("doc.txt") + "\": " + disk.reason();
+    EXPECT_NE(seen.at(0).find(cannot), std::string::npos) << seen.at(0);
+    EXPECT_NE(seen.at(3).find(cannot), std::string::npos) << seen.at(3);
+    EXPECT_EQ(seen.at(7), "File Error: Error when saving the file\nCannot write \"" +
+                              disk.file("doc.92t") + "\": " + disk.reason());
+    EXPECT_TRUE(state().Modified);
+    EXPECT_EQ(state().DocPath, disk.file("doc.txt"));
+    EXPECT_EQ(readBytes(disk.file("doc.txt")), "old text");
+    EXPECT_EQ(readBytes(disk.file("doc.92t")), "old export");
+    auto expected = std::vector<std::string>{"doc.92t", "doc.txt"};
+    if (disk.mounted())
+        expected.insert(expected.begin(), FullFilesystem::kFiller);
+    EXPECT_EQ(sorted(filesIn(disk.folder())), expected);
+}
+
+TEST_F(NothingLost, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
+    fs::create_directory(dir.path() / "real");
+    writeBytes(dir.file("real/doc.txt"), "old");
+    fs::create_symlink("real/doc.txt", dir.path() / "link.txt");
+    window->OpenDocumentFile(file("link.txt"));
+    type("new ");
+    trigger("MNU_Files_Save");
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt")) << "the link stays";
+    EXPECT_EQ(readBytes(dir.file("real/doc.txt")), "new old");
+
+    writeBytes(dir.file("ro.txt"), "read-only");
+    ::chmod(dir.file("ro.txt").c_str(), 0444);
+    window->OpenDocumentFile(file("ro.txt"));
+    type("x");
+    ModalAnswers answers;
+    answers.then(pressButton(Button::Ok));
+    trigger("MNU_Files_Save");
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_NE(answers.seen()[0].find("Permission denied"), std::string::npos) << answers.seen()[0];
+    EXPECT_EQ(readBytes(dir.file("ro.txt")), "read-only");
+    EXPECT_TRUE(state().Modified);
+
+    ::mkfifo(dir.file("pipe.92t").c_str(), 0644);
+    ModalAnswers exportAnswers;
+    saveAs(exportAnswers, dir.file("pipe.92t"));
+    exportAnswers.then(acceptName()).then(pressButton(Button::Ok));
+    trigger("MNU_File_Convert");
+    ASSERT_EQ(exportAnswers.seen().size(), 4u) << testing::PrintToString(exportAnswers.seen());
+    EXPECT_NE(exportAnswers.seen()[3].find("it is a FIFO"), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("pipe.92t").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(NothingLost, OpenRefusesWhatIsNotAnOrdinaryTextFile) {
+    ::mkfifo(dir.file("pipe.txt").c_str(), 0644);
+    fs::create_directory(dir.path() / "folder.txt");
+    writeBytes(dir.file("huge.txt"), "x");
+    fs::resize_file(dir.file("huge.txt"), 2ull << 30);
+    setText("kept");
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"pipe.txt", "it is not a regular file"},
+        {"folder.txt", "it is a folder"},
+        {"huge.txt", "2147483648 bytes, more than the 64 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalAnswers answers;
+        answers.then(pressButton(Button::Ok));
+        drova::openFromCommandLine(*window, {drova::CommandLine::Kind::OpenFile, file(c.name)});
+        ASSERT_EQ(answers.seen().size(), 1u);
+        EXPECT_EQ(answers.seen()[0].rfind("File Error: \"" + dir.file(c.name) + "\"", 0), 0u)
+            << answers.seen()[0];
+        EXPECT_NE(answers.seen()[0].find(c.reason), std::string::npos) << answers.seen()[0];
+        EXPECT_EQ(text(), "kept");
+        EXPECT_EQ(state().DocName, "[Untitled]");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(NothingLost, ImportKeepsATrailingBlankLineForTheWayBack) {
+    writeBytes(dir.file("t.txt"), "a\r\n\r\nb\r\n\r\n");
+    window->OpenDocumentFile(file("t.txt"));
+    ModalAnswers answers;
+    answers.then(chooseFile(file("first.92t"))).then(acceptName());
+    trigger("MNU_File_Convert");
+    answers.then(chooseFile(file("first.92t")));
+    trigger("MNU_Files_Import");
+    answers.then(chooseFile(file("second.92t"))).then(acceptName());
+    trigger("MNU_File_Convert");
+    ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
+    EXPECT_EQ(readBytes(dir.file("second.92t")), readBytes(dir.file("first.92t")));
+}
+
+TEST_F(NothingLost, ACommandThatFailsShowsItsBoxAndTheProgramRunsOn) {
+    const struct {
+        std::function<void()> command;
+        std::string shown;
+    } cases[] = {
+        {[] { throw std::runtime_error("the disk said no"); },
+         "Radirizori Varov Uderiv: the disk said no"},
+        {[] { throw std::bad_alloc(); }, "Radirizori Varov Uderiv: Not enough memory"},
+        {[] {
+             const drova::BusyCursor busy;
+             throw std::runtime_error("failed while busy");
+         },
+         "Radirizori Varov Uderiv: failed while busy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ModalAnswers answers;
+        QCursor* cursorAtTheBox = nullptr;
+        answers.then([&](QWidget* w) {
+            cursorAtTheBox = QApplication::overrideCursor();
+            pressButton(Button::Ok)(w);
+        });
+        EXPECT_FALSE(drova::runCommand(c.command));
+        ASSERT_EQ(answers.seen().size(), 1u);
+        EXPECT_EQ(answers.seen()[0], c.shown);
+        EXPECT_EQ(cursorAtTheBox, nullptr) << "the busy cursor is gone before the box";
+    }
+    type("still here");
+    EXPECT_EQ(text(), "still here");
+}
+
+} // namespace
