@@ -1,8 +1,8 @@
 // Exporting the largest text against writing the same number of bytes with one
 // plain write. Target: at most 2x.
-#include "export/TextVariableImage.h"
-#include "export/Write92t.h"
-#include "mainwindow/MemorySurface.h"
+#include "core/export/TextVariableImage.h"
+#include "core/export/Write92t.h"
+#include "core/mainwindow/MemorySurface.h"
 
 #include "FloorReporter.h"
 

@@ -2,7 +2,7 @@
 // bare QMainWindow holding a QPlainTextEdit. Each run is a fresh process of this
 // same binary, so both pay the same loading. Targets: at most 1.3x for each.
 #include "app/DrovaApplication.h"
-#include "mainwindow/TForm1.h"
+#include "gui/mainwindow/TForm1.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>

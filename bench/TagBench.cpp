@@ -3,7 +3,7 @@
 #include "FloorReporter.h"
 
 #include "app/DrovaApplication.h"
-#include "mainwindow/TForm1.h"
+#include "gui/mainwindow/TForm1.h"
 
 #include <QPlainTextEdit>
 

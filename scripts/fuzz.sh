@@ -9,8 +9,8 @@ seconds=${1:-30}
 out=${2:-build/fuzz}
 mkdir -p "$out"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -Isrc tests/fuzz/ReadTextFuzzer.cpp src/export/TextVariableReader.cpp \
-    src/export/CalcModel.cpp -o "$out/read_text_fuzzer"
+    -Isrc tests/fuzz/ReadTextFuzzer.cpp src/core/export/TextVariableReader.cpp \
+    src/core/export/CalcModel.cpp -o "$out/read_text_fuzzer"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp tests/fuzz/corpus/* "$work/"

@@ -1,10 +1,10 @@
-#include "AppWindows.h"
+#include "app/AppWindows.h"
 
-#include "about/TAboutFrm.h"
-#include "export/TInputFrm.h"
-#include "export/TOptFrm.h"
-#include "mainwindow/TForm1.h"
-#include "tags/TPutPicture.h"
+#include "gui/about/TAboutFrm.h"
+#include "gui/export/TInputFrm.h"
+#include "gui/export/TOptFrm.h"
+#include "gui/mainwindow/TForm1.h"
+#include "gui/tags/TPutPicture.h"
 
 namespace drova {
 

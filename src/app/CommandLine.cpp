@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "mainwindow/RunCommand.h"
-#include "mainwindow/TForm1.h"
+#include "gui/mainwindow/RunCommand.h"
+#include "gui/mainwindow/TForm1.h"
 
 namespace drova {
 

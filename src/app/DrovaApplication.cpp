@@ -1,8 +1,6 @@
-#include "DrovaApplication.h"
+#include "app/DrovaApplication.h"
 
-#include "about/AppIcon.h"
-
-#include <QMessageBox>
+#include "gui/about/AppIcon.h"
 
 namespace drova {
 
@@ -10,13 +8,6 @@ DrovaApplication::DrovaApplication(int& argc, char** argv) : QApplication(argc, 
     setApplicationName("Radirizori Varov Uderiv");
     setWindowIcon(appIcon());
     setDesktopFileName("drova");
-}
-
-void DrovaApplication::showStandardError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, applicationName(), message, QMessageBox::Ok,
-                    activeWindow());
-    box.setObjectName("StandardErrorBox");
-    box.exec();
 }
 
 } // namespace drova

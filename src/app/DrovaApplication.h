@@ -10,9 +10,6 @@ class DrovaApplication : public QApplication {
     Q_OBJECT
 public:
     DrovaApplication(int& argc, char** argv);
-
-    // The standard error box: the message, the application's title, the error icon.
-    static void showStandardError(const QString& message);
 };
 
 } // namespace drova

@@ -1,10 +1,10 @@
-#include "EditorStart.h"
+#include "app/EditorStart.h"
 
-#include "AppWindows.h"
-#include "CommandLine.h"
-#include "SignalHandoff.h"
-#include "mainwindow/DocumentRecovery.h"
-#include "mainwindow/TForm1.h"
+#include "app/AppWindows.h"
+#include "app/CommandLine.h"
+#include "app/SignalHandoff.h"
+#include "gui/mainwindow/DocumentRecovery.h"
+#include "gui/mainwindow/TForm1.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>

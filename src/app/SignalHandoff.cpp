@@ -1,4 +1,4 @@
-#include "SignalHandoff.h"
+#include "app/SignalHandoff.h"
 
 #include <QSocketNotifier>
 

@@ -1,7 +1,7 @@
-#include "AppWindows.h"
-#include "CommandLine.h"
-#include "DrovaApplication.h"
-#include "EditorStart.h"
+#include "app/AppWindows.h"
+#include "app/CommandLine.h"
+#include "app/DrovaApplication.h"
+#include "app/EditorStart.h"
 
 #include <cstdio>
 

@@ -1,14 +1,14 @@
-#include "ExportCli.h"
+#include "cli/ExportCli.h"
 
-#include "../export/CalcModel.h"
-#include "../export/ExportLines.h"
-#include "../export/InputFile.h"
-#include "../export/ReplaceFile.h"
-#include "../export/TextVariableImage.h"
-#include "../export/TextVariableReader.h"
-#include "../export/Write92t.h"
-#include "../mainwindow/LineBreaks.h"
-#include "../mainwindow/MemorySurface.h"
+#include "core/export/CalcModel.h"
+#include "core/export/ExportLines.h"
+#include "core/export/InputFile.h"
+#include "core/export/ReplaceFile.h"
+#include "core/export/TextVariableImage.h"
+#include "core/export/TextVariableReader.h"
+#include "core/export/Write92t.h"
+#include "core/mainwindow/LineBreaks.h"
+#include "core/mainwindow/MemorySurface.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "ExportCli.h"
+#include "cli/ExportCli.h"
 
 #include <iostream>
 

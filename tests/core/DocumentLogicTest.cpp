@@ -1,8 +1,8 @@
-#include "mainwindow/AppState.h"
-#include "mainwindow/CaretPosition.h"
-#include "mainwindow/DocumentNames.h"
-#include "mainwindow/FindStep.h"
-#include "mainwindow/MemorySurface.h"
+#include "core/mainwindow/AppState.h"
+#include "core/mainwindow/CaretPosition.h"
+#include "core/mainwindow/DocumentNames.h"
+#include "core/mainwindow/FindStep.h"
+#include "core/mainwindow/MemorySurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The streaming reader of the exporter sees the same lines, and the same
 // limit, as the editor's document does.
-#include "export/ExportLines.h"
-#include "export/TextVariableImage.h"
-#include "mainwindow/MemorySurface.h"
+#include "core/export/ExportLines.h"
+#include "core/export/TextVariableImage.h"
+#include "core/mainwindow/MemorySurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "SurfaceContractTests.h"
 
-#include "mainwindow/LineBreaks.h"
-#include "mainwindow/MemorySurface.h"
+#include "core/mainwindow/LineBreaks.h"
+#include "core/mainwindow/MemorySurface.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "TagCases.h"
 
-#include "mainwindow/AppState.h"
-#include "mainwindow/MemorySurface.h"
-#include "tags/TagInserter.h"
-#include "tags/TagTable.h"
+#include "core/mainwindow/AppState.h"
+#include "core/mainwindow/MemorySurface.h"
+#include "core/tags/TagInserter.h"
+#include "core/tags/TagTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "Bytes.h"
 #include "CalcFileFixtures.h"
 
-#include "export/CalcModel.h"
-#include "export/TextVariableImage.h"
-#include "export/TextVariableReader.h"
-#include "mainwindow/MemorySurface.h"
+#include "core/export/CalcModel.h"
+#include "core/export/TextVariableImage.h"
+#include "core/export/TextVariableReader.h"
+#include "core/mainwindow/MemorySurface.h"
 
 #include <gtest/gtest.h>
 

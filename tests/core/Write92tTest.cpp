@@ -1,9 +1,9 @@
 #include "Bytes.h"
 #include "TempDir.h"
 
-#include "export/TextVariableImage.h"
-#include "export/Write92t.h"
-#include "mainwindow/MemorySurface.h"
+#include "core/export/TextVariableImage.h"
+#include "core/export/Write92t.h"
+#include "core/mainwindow/MemorySurface.h"
 
 #include <gtest/gtest.h>
 

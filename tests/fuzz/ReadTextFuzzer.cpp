@@ -1,6 +1,6 @@
 // libFuzzer target: the calculator text reader must answer every input with a
 // result or an error, reading nothing outside the buffer.
-#include "export/TextVariableReader.h"
+#include "core/export/TextVariableReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "Bytes.h"
 #include "CalcFileFixtures.h"
-#include "export/TInputFrm.h"
+#include "gui/export/TInputFrm.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

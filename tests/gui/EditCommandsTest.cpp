@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "mainwindow/FindTextDialog.h"
+#include "gui/mainwindow/FindTextDialog.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -7,8 +7,8 @@
 #include "app/CommandLine.h"
 #include "app/DrovaApplication.h"
 #include "app/EditorStart.h"
-#include "mainwindow/DocumentRecovery.h"
-#include "mainwindow/TForm1.h"
+#include "gui/mainwindow/DocumentRecovery.h"
+#include "gui/mainwindow/TForm1.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

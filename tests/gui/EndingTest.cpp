@@ -6,8 +6,8 @@
 #include "app/AppWindows.h"
 #include "app/CommandLine.h"
 #include "app/EditorStart.h"
-#include "mainwindow/DocumentRecovery.h"
-#include "mainwindow/TForm1.h"
+#include "gui/mainwindow/DocumentRecovery.h"
+#include "gui/mainwindow/TForm1.h"
 
 #include <QPlainTextEdit>
 #include <QProcess>

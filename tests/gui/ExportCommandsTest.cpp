@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
 #include "cli/ExportCli.h"
-#include "export/TInputFrm.h"
-#include "export/TOptFrm.h"
+#include "gui/export/TInputFrm.h"
+#include "gui/export/TOptFrm.h"
 
 #include <QCheckBox>
 #include <QDir>

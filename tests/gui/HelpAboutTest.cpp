@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include "about/HelpWindow.h"
-#include "about/TAboutFrm.h"
 #include "app/CommandLine.h"
+#include "gui/about/HelpWindow.h"
+#include "gui/about/TAboutFrm.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -4,9 +4,9 @@
 
 #include "FullFilesystem.h"
 #include "app/CommandLine.h"
-#include "export/TInputFrm.h"
-#include "mainwindow/BusyCursor.h"
-#include "mainwindow/RunCommand.h"
+#include "gui/export/TInputFrm.h"
+#include "gui/mainwindow/BusyCursor.h"
+#include "gui/mainwindow/RunCommand.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #include "SurfaceContractTests.h"
 
-#include "mainwindow/Latin1Text.h"
-#include "mainwindow/LineBreaks.h"
-#include "mainwindow/QtEditorSurface.h"
+#include "core/mainwindow/LineBreaks.h"
+#include "gui/mainwindow/Latin1Text.h"
+#include "gui/mainwindow/QtEditorSurface.h"
 
 #include <QPlainTextEdit>
 

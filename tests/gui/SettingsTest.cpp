@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "export/TOptFrm.h"
+#include "gui/export/TOptFrm.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

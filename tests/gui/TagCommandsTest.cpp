@@ -1,7 +1,7 @@
 #include "TagCases.h"
 #include "WindowFixture.h"
 
-#include "tags/TPutPicture.h"
+#include "gui/tags/TPutPicture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "TempDir.h"
 
 #include "app/AppWindows.h"
-#include "mainwindow/TForm1.h"
+#include "gui/mainwindow/TForm1.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

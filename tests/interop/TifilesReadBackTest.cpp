@@ -3,9 +3,9 @@
 #include "Bytes.h"
 #include "TempDir.h"
 
-#include "export/TextVariableReader.h"
-#include "export/Write92t.h"
-#include "mainwindow/MemorySurface.h"
+#include "core/export/TextVariableReader.h"
+#include "core/export/Write92t.h"
+#include "core/mainwindow/MemorySurface.h"
 
 #include <gtest/gtest.h>
 

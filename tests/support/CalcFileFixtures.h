@@ -1,8 +1,8 @@
 #pragma once
 
-#include "export/CalcModel.h"
-#include "export/TextVariableImage.h"
-#include "mainwindow/MemorySurface.h"
+#include "core/export/CalcModel.h"
+#include "core/export/TextVariableImage.h"
+#include "core/mainwindow/MemorySurface.h"
 
 #include <numeric>
 #include <string>

@@ -1,9 +1,0 @@
-#include "AppIcon.h"
-
-namespace drova {
-
-QIcon appIcon() {
-    return QIcon(":/drova/drova.png");
-}
-
-} // namespace drova

@@ -1,0 +1,73 @@
+#include "core/export/ExportLines.h"
+
+#include "core/export/TextVariableImage.h"
+
+namespace drova {
+
+bool ExportLines::add(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (tooLarge_)
+            return false;
+        const bool crlf = afterCr_ && c == '\n';
+        afterCr_ = c == '\r';
+        if (crlf)
+            continue;
+        if (c == '\r' || c == '\n')
+            endLine();
+        else if (static_cast<unsigned char>(c) <= 32)
+            blank(c);
+        else
+            visible(c);
+        tooLarge_ = !fits();
+    }
+    return !tooLarge_;
+}
+
+void ExportLines::finish() {
+    if (lineHasBytes_)
+        endLine();
+}
+
+std::string ExportLines::text() const {
+    std::string text;
+    for (const auto& line : lines_)
+        text += line + '\n';
+    return text;
+}
+
+void ExportLines::endLine() {
+    dataSize_ += current_.size() + 2;
+    lines_.push_back(std::move(current_));
+    current_.clear();
+    pendingBlanks_.clear();
+    pendingCount_ = 0;
+    lineHasBytes_ = false;
+}
+
+void ExportLines::blank(char c) {
+    lineHasBytes_ = true;
+    if (current_.empty())
+        return; // leading blanks are trimmed
+    // Past the limit only counted: a visible character after them cannot fit.
+    if (pendingBlanks_.size() <= kMaxTextDataSize)
+        pendingBlanks_ += c;
+    ++pendingCount_;
+}
+
+void ExportLines::visible(char c) {
+    lineHasBytes_ = true;
+    if (pendingCount_ > pendingBlanks_.size()) {
+        tooLarge_ = true;
+        return;
+    }
+    current_ += pendingBlanks_;
+    pendingBlanks_.clear();
+    pendingCount_ = 0;
+    current_ += c;
+}
+
+bool ExportLines::fits() const {
+    return !tooLarge_ && dataSize_ + current_.size() + (lineHasBytes_ ? 2 : 0) <= kMaxTextDataSize;
+}
+
+} // namespace drova

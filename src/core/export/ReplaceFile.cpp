@@ -1,0 +1,251 @@
+#include "core/export/ReplaceFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace drova {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string failure(const std::string& path, const std::string& why) {
+    return "Cannot write \"" + path + "\": " + why;
+}
+
+std::string randomSuffix() {
+    static std::mt19937_64 rng{std::random_device{}()};
+    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string s = ".";
+    for (int i = 0; i < 8; ++i)
+        s += digits[rng() % 36];
+    return s + "~";
+}
+
+// "." + name + suffix, with the name shortened so the whole stays within the
+// folder's name limit: a target whose own name is near the limit still works.
+fs::path temporaryBeside(const fs::path& target, std::size_t nameMax) {
+    const std::string suffix = randomSuffix();
+    std::string name = target.filename().string();
+    const std::size_t room = nameMax > suffix.size() + 1 ? nameMax - suffix.size() - 1 : 1;
+    if (name.size() > room)
+        name.resize(room);
+    return target.parent_path() / ("." + name + suffix);
+}
+
+#ifndef _WIN32
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "it is a folder, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "it is a device, not a regular file";
+    if (S_ISFIFO(mode))
+        return "it is a FIFO, not a regular file";
+    if (S_ISSOCK(mode))
+        return "it is a socket, not a regular file";
+    return "it is not a regular file";
+}
+
+// Where the bytes really go: a symlink (also a dangling one) is followed to
+// the path it names.
+std::optional<std::string> followLinks(fs::path& path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return std::nullopt;
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec)
+            return ec.message();
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::strerror(ELOOP);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void keepOwnerAndMode(int fd, const struct stat& old) {
+    // Owner and group only where the process may set them; the mode after
+    // them, as a change of owner clears the set-id bits.
+    if (fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)!fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    (void)!fchmod(fd, old.st_mode & 07777);
+}
+
+void syncFolder(const fs::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        // Some file systems cannot sync a folder; the file itself is synced.
+        (void)!fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::optional<std::string> writeTemporary(const Descriptor& fd, std::string_view bytes) {
+    if (!writeAll(fd.get(), bytes) || fsync(fd.get()) != 0)
+        return std::strerror(errno);
+    return std::nullopt;
+}
+
+#endif
+
+} // namespace
+
+#ifndef _WIN32
+
+std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes,
+                                       const ReplaceOptions& options) {
+    fs::path target(path);
+    if (target.filename().empty())
+        return failure(path, "no file name was given");
+    if (auto why = followLinks(target))
+        return failure(path, *why);
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return failure(path, std::strerror(errno));
+    if (exists && !S_ISREG(old.st_mode))
+        return failure(path, kindOf(old.st_mode));
+    // Also for root, whom access() lets through: a file without any write
+    // bit was made read-only on purpose.
+    if (exists && ((old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
+        return failure(path, std::strerror(EACCES));
+
+    const fs::path folder = target.parent_path();
+    const long limit = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = temporaryBeside(target, limit > 0 ? std::size_t(limit) : 255);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    exists ? 0600 : options.newFileMode);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return failure(path, std::strerror(errno));
+
+    Descriptor file(fd);
+    if (exists)
+        keepOwnerAndMode(fd, old);
+    auto why = writeTemporary(file, bytes);
+    if (!why && !file.close())
+        why = std::strerror(errno);
+    if (!why && ::rename(temp.c_str(), target.c_str()) != 0)
+        why = std::strerror(errno);
+    if (why) {
+        ::unlink(temp.c_str());
+        return failure(path, *why);
+    }
+    syncFolder(folder);
+    return std::nullopt;
+}
+
+#else
+
+namespace {
+
+std::string lastError() {
+    char buffer[512] = {};
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   GetLastError(), 0, buffer, sizeof buffer, nullptr);
+    std::string s = buffer;
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == '.'))
+        s.pop_back();
+    return s;
+}
+
+} // namespace
+
+std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes,
+                                       const ReplaceOptions&) {
+    std::error_code ec;
+    fs::path target = fs::path(path);
+    if (fs::is_symlink(target, ec))
+        target = fs::weakly_canonical(target, ec);
+    if (target.filename().empty())
+        return failure(path, "no file name was given");
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return failure(path, "it is a folder, not a file");
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
+        return failure(path, "Access is denied");
+    const fs::path temp = temporaryBeside(target, 255);
+    HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return failure(path, lastError());
+    DWORD written = 0;
+    bool ok =
+        bytes.empty() || (WriteFile(h, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+                          written == bytes.size());
+    ok = ok && FlushFileBuffers(h);
+    std::string why = ok ? std::string() : lastError();
+    if (!CloseHandle(h) && ok) {
+        ok = false;
+        why = lastError();
+    }
+    // ReplaceFileW keeps the old file's attributes and security on the new one.
+    if (ok && exists && !ReplaceFileW(target.c_str(), temp.c_str(), nullptr, 0, nullptr, nullptr))
+        ok = false, why = lastError();
+    if (ok && !exists &&
+        !MoveFileExW(temp.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        ok = false, why = lastError();
+    if (!ok) {
+        DeleteFileW(temp.c_str());
+        return failure(path, why);
+    }
+    return std::nullopt;
+}
+
+#endif
+
+} // namespace drova

@@ -1,0 +1,102 @@
+#include "core/export/TextVariableImage.h"
+
+#include "core/mainwindow/EditorSurface.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+
+namespace drova {
+
+namespace {
+
+constexpr std::string_view kFolder = "main";
+constexpr std::string_view kComment = "Radirizori Varov Uderiv Text For Drova  ";
+static_assert(kComment.size() == 40);
+constexpr unsigned char kTextType = 0x0B;
+constexpr std::size_t kDataBlockOffset = 82;
+
+bool isBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+void put(std::vector<unsigned char>& out, std::string_view bytes) {
+    const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
+    out.insert(out.end(), first, first + bytes.size());
+}
+
+void putPadded(std::vector<unsigned char>& out, std::string_view bytes, std::size_t width) {
+    const auto used = std::min(bytes.size(), width);
+    put(out, bytes.substr(0, used));
+    out.insert(out.end(), width - used, 0x00);
+}
+
+void putLe16(std::vector<unsigned char>& out, std::size_t v) {
+    out.push_back(static_cast<unsigned char>(v & 0xFF));
+    out.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
+}
+
+} // namespace
+
+TextTooLargeError::TextTooLargeError(std::size_t dataSize)
+    : std::runtime_error("The text is too large for a calculator text file: it gives " +
+                         std::to_string(dataSize) + " bytes of data, the limit is " +
+                         std::to_string(kMaxTextDataSize) + " bytes."),
+      dataSize_(dataSize) {}
+
+std::string_view trimForCalculator(std::string_view line) {
+    const auto first = std::find_if_not(line.begin(), line.end(), isBlank);
+    const auto last = std::find_if_not(line.rbegin(), line.rend(), isBlank).base();
+    return first < last ? line.substr(first - line.begin(), last - first) : std::string_view{};
+}
+
+std::size_t textDataSize(const EditorSurface& lines) {
+    std::size_t n = 3;
+    const int count = lines.lineCount();
+    for (int i = 0; i < count; ++i)
+        n += trimForCalculator(lines.line(i)).size() + 2;
+    return n;
+}
+
+std::vector<unsigned char> textVariableImage(std::string_view variableName,
+                                             const EditorSurface& lines, CalcModel model) {
+    std::vector<unsigned char> out;
+    put(out, signatureOf(model));
+    put(out, std::string_view("\x01\x00", 2));
+    putPadded(out, kFolder, 8);
+    put(out, kComment);
+    putLe16(out, 1);                // number of variables
+    putLe16(out, kDataBlockOffset); // offset of the data block, 32 bits
+    putLe16(out, 0);
+    putPadded(out, variableName, kVariableNameSize);
+    out.insert(out.end(), {kTextType, 0x00, 0x00, 0x00});
+    const std::size_t fileSizeAt = out.size();
+    out.insert(out.end(), {0x00, 0x00, 0x00, 0x00, 0xA5, 0x5A, 0x00, 0x00, 0x00, 0x00});
+    const std::size_t dataSizeAt = out.size();
+    out.insert(out.end(), {0x00, 0x00}); // the data size, filled in below
+
+    out.insert(out.end(), {0x00, 0x0E, 0x20});
+    const int count = lines.lineCount();
+    for (int i = 0; i < count; ++i) {
+        put(out, trimForCalculator(lines.line(i)));
+        out.insert(out.end(), {0x0D, 0x20});
+    }
+    // The last line break mark becomes the end-of-text mark.
+    out[out.size() - 2] = 0x00;
+    out[out.size() - 1] = 0xE0;
+
+    const std::size_t n = out.size() - dataSizeAt - 2;
+    if (n > kMaxTextDataSize)
+        throw TextTooLargeError(n);
+    out[fileSizeAt] = static_cast<unsigned char>((n + kTextFileOverhead) & 0xFF);
+    out[fileSizeAt + 1] = static_cast<unsigned char>(((n + kTextFileOverhead) >> 8) & 0xFF);
+    out[dataSizeAt] = static_cast<unsigned char>((n >> 8) & 0xFF); // big-endian here
+    out[dataSizeAt + 1] = static_cast<unsigned char>(n & 0xFF);
+
+    // A 16-bit sum that wraps: the low 16 bits of the plain sum.
+    const auto sum = std::accumulate(out.begin() + dataSizeAt, out.end(), std::uint32_t{0});
+    putLe16(out, sum & 0xFFFF);
+    return out;
+}
+
+} // namespace drova

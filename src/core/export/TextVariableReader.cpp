@@ -1,0 +1,153 @@
+#include "core/export/TextVariableReader.h"
+
+#include <cstdint>
+
+namespace drova {
+
+namespace {
+
+// Offsets of the single-variable layout the writer produces.
+constexpr std::size_t kFolderAt = 10;
+constexpr std::size_t kEntryCountAt = 58;
+constexpr std::size_t kDataOffsetAt = 60;
+constexpr std::size_t kNameAt = 64;
+constexpr std::size_t kTypeAt = 72;
+constexpr std::size_t kFileSizeAt = 76;
+constexpr std::size_t kDataBlockAt = 82; // 4 zero bytes, then the data with its length
+constexpr std::size_t kLengthAt = 86;
+constexpr std::size_t kTextAt = 88;
+constexpr std::size_t kTrailer = 2; // the checksum
+constexpr unsigned char kTextType = 0x0B;
+constexpr std::size_t kCursorSize = 2;
+constexpr std::size_t kEndMarkSize = 2;
+constexpr std::size_t kEmptyDataSize = 3;
+
+class Bytes {
+public:
+    explicit Bytes(std::string_view b) : b_(b) {}
+    std::size_t size() const { return b_.size(); }
+    unsigned at(std::size_t i) const { return static_cast<unsigned char>(b_[i]); }
+    unsigned be16(std::size_t i) const { return at(i) << 8 | at(i + 1); }
+    unsigned le16(std::size_t i) const { return at(i) | at(i + 1) << 8; }
+    std::uint32_t le32(std::size_t i) const {
+        return le16(i) | static_cast<std::uint32_t>(le16(i + 2)) << 16;
+    }
+    // A fixed-width, NUL-padded name field.
+    std::string name(std::size_t at, std::size_t width) const {
+        const std::string_view field = b_.substr(at, width);
+        return std::string(field.substr(0, field.find('\0')));
+    }
+    std::string_view view(std::size_t at, std::size_t n) const { return b_.substr(at, n); }
+
+private:
+    std::string_view b_;
+};
+
+ReadTextResult failure(ReadError error, std::string message) {
+    ReadTextResult r;
+    r.error = error;
+    r.message = std::move(message);
+    return r;
+}
+
+std::optional<CalcModel> modelOf(const Bytes& b, std::string_view extension) {
+    if (b.size() < 8)
+        return std::nullopt;
+    const std::string_view signature = b.view(0, 8);
+    if (const auto byExtension = modelFromExtension(extension);
+        byExtension && signatureOf(*byExtension) == signature)
+        return byExtension;
+    for (const CalcModel m : allCalcModels())
+        if (signatureOf(m) == signature)
+            return m;
+    return std::nullopt;
+}
+
+std::string hex(unsigned v) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out = "0x";
+    for (int shift = v > 0xFF ? 12 : 4; shift >= 0; shift -= 4)
+        out += digits[(v >> shift) & 0xF];
+    return out;
+}
+
+void splitLines(std::string_view text, TextVariable& v) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = std::min(text.find('\r', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty()) {
+            if (line.front() != ' ')
+                ++v.markedLines;
+            line.remove_prefix(1);
+        }
+        v.lines.emplace_back(line);
+        if (end == text.size())
+            return;
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+ReadTextResult readTextVariable(std::string_view bytes, std::string_view extension) {
+    const Bytes b(bytes);
+    const auto model = modelOf(b, extension);
+    if (!model)
+        return failure(ReadError::NotCalculatorFile,
+                       "This is not a calculator file of the TI-89, TI-92, TI-92 Plus or "
+                       "Voyage 200: its signature is not one of theirs.");
+    if (b.size() < kTextAt)
+        return failure(ReadError::Truncated, "The file is cut short: it has " +
+                                                 std::to_string(b.size()) +
+                                                 " bytes, fewer than a calculator file's header.");
+    if (const unsigned count = b.le16(kEntryCountAt); count != 1)
+        return failure(ReadError::GroupFile,
+                       count == 0 ? "The file holds no variable."
+                                  : "This is a group file with " + std::to_string(count) +
+                                        " entries; only a file with a single text "
+                                        "variable can be opened.");
+    if (const unsigned type = b.at(kTypeAt); type != kTextType)
+        return failure(ReadError::NotText, "The variable is not a text (its type is " + hex(type) +
+                                               ", a text's is " + hex(kTextType) + ").");
+    const std::uint32_t declaredSize = b.le32(kFileSizeAt);
+    if (declaredSize > b.size())
+        return failure(ReadError::Truncated, "The file is cut short: it has " +
+                                                 std::to_string(b.size()) + " bytes of the " +
+                                                 std::to_string(declaredSize) + " it declares.");
+    const std::size_t dataSize = b.be16(kLengthAt);
+    if (declaredSize != b.size() || b.le32(kDataOffsetAt) != kDataBlockAt ||
+        kTextAt + dataSize + kTrailer != b.size())
+        return failure(ReadError::LengthMismatch,
+                       "The file's length fields do not match its size (" +
+                           std::to_string(b.size()) + " bytes; it declares " +
+                           std::to_string(declaredSize) + ", with " + std::to_string(dataSize) +
+                           " bytes of text data).");
+    const std::size_t checksumAt = b.size() - kTrailer;
+    unsigned sum = 0;
+    for (std::size_t i = kLengthAt; i < checksumAt; ++i)
+        sum += b.at(i);
+    sum &= 0xFFFF;
+    if (const unsigned stored = b.le16(checksumAt); stored != sum)
+        return failure(ReadError::BadChecksum, "The file is damaged: its checksum is " +
+                                                   hex(stored) + ", its data sums to " + hex(sum) +
+                                                   ".");
+    // An empty document is written as 00 00 E0: the end mark overlaps the cursor.
+    if (dataSize < kEmptyDataSize)
+        return failure(ReadError::EmptyData, "The text variable holds no text (" +
+                                                 std::to_string(dataSize) + " bytes of data).");
+    if (b.at(checksumAt - 2) != 0x00 || b.at(checksumAt - 1) != 0xE0)
+        return failure(ReadError::NoEndMark,
+                       "The file is damaged: the text's end mark is missing.");
+
+    ReadTextResult r;
+    r.variable.model = *model;
+    r.variable.folder = b.name(kFolderAt, 8);
+    r.variable.name = b.name(kNameAt, 8);
+    const std::size_t textStart = kTextAt + kCursorSize;
+    if (dataSize > kEmptyDataSize)
+        splitLines(b.view(textStart, checksumAt - kEndMarkSize - textStart), r.variable);
+    return r;
+}
+
+} // namespace drova

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/export/CalcModel.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drova {
+
+// A calculator text variable as read from a link file.
+struct TextVariable {
+    CalcModel model = CalcModel::TI92;
+    std::string folder;
+    std::string name;
+    std::vector<std::string> lines;
+    // Lines whose mark byte was not a space (command lines of the calculator's
+    // own editor); they come back as plain lines, without the mark.
+    std::size_t markedLines = 0;
+};
+
+enum class ReadError {
+    None,
+    NotCalculatorFile,
+    Truncated,
+    GroupFile,
+    NotText,
+    LengthMismatch,
+    BadChecksum,
+    EmptyData,
+    NoEndMark,
+};
+
+struct ReadTextResult {
+    ReadError error = ReadError::None;
+    std::string message; // says what is wrong; empty when read
+    TextVariable variable;
+
+    explicit operator bool() const { return error == ReadError::None; }
+};
+
+// Reads a single-variable text file of any model of the family. The extension
+// (with its dot) tells a Voyage 200 file from a TI-92 Plus one, which share a
+// signature. Reads only within `bytes`, whatever they hold.
+ReadTextResult readTextVariable(std::string_view bytes, std::string_view extension = {});
+
+} // namespace drova

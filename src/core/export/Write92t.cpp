@@ -1,0 +1,22 @@
+#include "core/export/Write92t.h"
+
+#include "core/export/ReplaceFile.h"
+#include "core/export/TextVariableImage.h"
+
+namespace drova {
+
+WriteResult Write92t(const std::string& targetPath, const std::string& variableName,
+                     const EditorSurface& lines, CalcModel model) {
+    std::vector<unsigned char> image;
+    try {
+        image = textVariableImage(variableName, lines, model);
+    } catch (const TextTooLargeError& e) {
+        return {WriteResult::Status::TextTooLarge, e.what()};
+    }
+    if (auto error =
+            replaceFile(targetPath, {reinterpret_cast<const char*>(image.data()), image.size()}))
+        return {WriteResult::Status::WriteFailed, *error};
+    return {};
+}
+
+} // namespace drova

@@ -1,0 +1,61 @@
+#include "gui/about/HelpWindow.h"
+
+#include "gui/about/AppIcon.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace drova {
+
+HelpWindow::HelpWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
+    setObjectName("HelpWindow");
+    setWindowTitle("Drova Editor Help");
+    setWindowIcon(appIcon());
+    browser_->setObjectName("HelpBrowser");
+    browser_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(640, 560);
+}
+
+QStringList HelpWindow::candidatePaths(const QString& programDir) {
+    const QDir dir(programDir);
+    return {QDir::cleanPath(dir.filePath(kHelpFile)),
+            QDir::cleanPath(dir.filePath(QString("../share/drova/") + kHelpFile))};
+}
+
+void HelpWindow::showContents(const QStringList& candidates) {
+    shownFile_.clear();
+    for (const QString& path : candidates) {
+        if (QFileInfo(path).isFile()) {
+            shownFile_ = path;
+            break;
+        }
+    }
+    if (shownFile_.isEmpty())
+        showMissing(candidates);
+    else
+        browser_->setSource(QUrl::fromLocalFile(shownFile_));
+    // The guide opens with its contents.
+    browser_->moveCursor(QTextCursor::Start);
+    browser_->verticalScrollBar()->setValue(0);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::showMissing(const QStringList& candidates) {
+    QString html = "<h2>The help file could not be found</h2><p>Looked for:</p><ul>";
+    for (const QString& path : candidates)
+        html += "<li><code>" + path.toHtmlEscaped() + "</code></li>";
+    html += "</ul><p>Reinstalling the program puts it back.</p>";
+    browser_->setHtml(html);
+}
+
+} // namespace drova

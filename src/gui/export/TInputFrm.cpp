@@ -1,0 +1,79 @@
+#include "gui/export/TInputFrm.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace drova {
+
+namespace {
+
+QFrame* bevel(const char* name, QWidget* parent) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return f;
+}
+
+} // namespace
+
+TInputFrm::TInputFrm(QWidget* parent) : QDialog(parent) {
+    setObjectName("InputFrm");
+    setWindowTitle("Export >92T");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* bevel1 = bevel("Bevel1", this); // the buttons
+    auto* bevel2 = bevel("Bevel2", this); // the label and the name
+    auto* bevel3 = bevel("Bevel3", this); // the check box
+
+    auto* label = new QLabel("Enter the name that the text file will have on the TI92 :", bevel2);
+    label->setObjectName("Label1");
+    label->setWordWrap(true);
+    EditBox = new QLineEdit(bevel2);
+    EditBox->setObjectName("EditBox");
+    EditBox->setMaxLength(8);
+    auto* nameLayout = new QVBoxLayout(bevel2);
+    nameLayout->addWidget(label);
+    nameLayout->addWidget(EditBox);
+
+    UseHuff = new QCheckBox("Use Compression (Huftext&&Huffman)", bevel3);
+    UseHuff->setObjectName("UseHuff");
+    UseHuff->setEnabled(false);
+    (new QVBoxLayout(bevel3))->addWidget(UseHuff);
+
+    OkBt = new QPushButton("OK", bevel1);
+    OkBt->setObjectName("OkBt");
+    OkBt->setDefault(true);
+    CancelBt = new QPushButton("Cancel", bevel1);
+    CancelBt->setObjectName("CancelBt");
+    auto* buttons = new QVBoxLayout(bevel1);
+    buttons->addWidget(OkBt);
+    buttons->addWidget(CancelBt);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(bevel2, 0, 0);
+    grid->addWidget(bevel3, 1, 0);
+    grid->addWidget(bevel1, 0, 1, 2, 1);
+    setFixedSize(352, 115);
+
+    connect(OkBt, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBt, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TInputFrm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TInputFrm::FormActivate() {
+    EditBox->setText(EditBox->text().left(8));
+    EditBox->selectAll();
+    EditBox->setFocus();
+}
+
+} // namespace drova

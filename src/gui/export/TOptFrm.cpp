@@ -1,0 +1,80 @@
+#include "gui/export/TOptFrm.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace drova {
+
+TOptFrm::TOptFrm(std::function<QString()> browse, QWidget* parent)
+    : QDialog(parent), browse_(std::move(browse)) {
+    setObjectName("OptFrm");
+    setWindowTitle("Compression Options");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* fond2 = new QFrame(this); // the path area
+    fond2->setObjectName("Fond2");
+    fond2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* label1 = new QLabel("Path of HUFTEXT.EXE program :", fond2);
+    label1->setObjectName("Label1");
+    EditBox = new QLineEdit(fond2);
+    EditBox->setObjectName("EditBox");
+    auto* label2 = new QLabel("Compression is done by huftext.exe and HUFFMAN.EXE, separate "
+                              "programs made by their own authors, with our thanks.",
+                              fond2);
+    label2->setObjectName("Label2");
+    label2->setWordWrap(true);
+    label2->setStyleSheet("color: blue;");
+    auto* pathLayout = new QVBoxLayout(fond2);
+    pathLayout->addWidget(label1);
+    pathLayout->addWidget(EditBox);
+    pathLayout->addWidget(label2);
+
+    auto* fond1 = new QFrame(this); // the buttons
+    fond1->setObjectName("Fond1");
+    fond1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    BtOK = new QPushButton("OK", fond1);
+    BtOK->setObjectName("BtOK");
+    BtOK->setDefault(true);
+    BtCancel = new QPushButton("Cancel", fond1);
+    BtCancel->setObjectName("BtCancel");
+    BtBrowse = new QPushButton("Browse", fond1);
+    BtBrowse->setObjectName("BtBrowse");
+    BtBrowse->setAutoDefault(false);
+    auto* buttons = new QVBoxLayout(fond1);
+    buttons->addWidget(BtOK);
+    buttons->addWidget(BtCancel);
+    buttons->addWidget(BtBrowse);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(fond2, 1);
+    layout->addWidget(fond1);
+    setFixedSize(334, 148);
+
+    connect(BtOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtBrowse, &QPushButton::clicked, this, &TOptFrm::BtBrowseClick);
+}
+
+void TOptFrm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TOptFrm::FormActivate() {
+    EditBox->selectAll();
+    EditBox->setFocus();
+}
+
+void TOptFrm::BtBrowseClick() {
+    const QString chosen = browse_();
+    if (chosen.isEmpty())
+        return;
+    EditBox->setText(chosen);
+    FormActivate();
+}
+
+} // namespace drova

@@ -1,0 +1,65 @@
+#include "gui/mainwindow/FindTextDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace drova {
+
+FindTextDialog::FindTextDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("FindDialog");
+    setWindowTitle("Find");
+    setModal(false);
+
+    auto* label = new QLabel("Fi&nd what:", this);
+    text_ = new QLineEdit(this);
+    label->setBuddy(text_);
+    wholeWord_ = new QCheckBox("Match &whole word only", this);
+    matchCase_ = new QCheckBox("Match &case", this);
+
+    auto* direction = new QGroupBox("Direction", this);
+    auto* up = new QRadioButton("&Up", direction);
+    auto* down = new QRadioButton("&Down", direction);
+    down->setChecked(true);
+    auto* directionLayout = new QHBoxLayout(direction);
+    directionLayout->addWidget(up);
+    directionLayout->addWidget(down);
+    direction->setEnabled(false);
+
+    findNext_ = new QPushButton("&Find Next", this);
+    findNext_->setDefault(true);
+    findNext_->setEnabled(false);
+    auto* cancel = new QPushButton("Cancel", this);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(text_, 0, 1, 1, 2);
+    grid->addWidget(findNext_, 0, 3);
+    grid->addWidget(wholeWord_, 1, 0, 1, 2);
+    grid->addWidget(direction, 1, 2, 2, 1);
+    grid->addWidget(cancel, 1, 3);
+    grid->addWidget(matchCase_, 2, 0, 1, 2);
+
+    connect(text_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { findNext_->setEnabled(!t.isEmpty()); });
+    connect(findNext_, &QPushButton::clicked, this, &FindTextDialog::find);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QString FindTextDialog::findText() const {
+    return text_->text();
+}
+bool FindTextDialog::wholeWord() const {
+    return wholeWord_->isChecked();
+}
+bool FindTextDialog::matchCase() const {
+    return matchCase_->isChecked();
+}
+
+} // namespace drova

@@ -1,0 +1,305 @@
+#include "gui/mainwindow/TForm1.h"
+
+#include "core/mainwindow/CaretPosition.h"
+#include "gui/mainwindow/DocumentRecovery.h"
+#include "gui/mainwindow/FindTextDialog.h"
+#include "gui/mainwindow/Latin1Text.h"
+#include "gui/mainwindow/RunCommand.h"
+#include "gui/mainwindow/ToolbarIcons.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace drova {
+
+namespace {
+
+constexpr int kClientWidth = 517;
+constexpr int kClientHeight = 365;
+constexpr QPoint kDesignPosition{127, 99};
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), Editor(new QPlainTextEdit(this)), surface_(*Editor) {
+    setObjectName("Form1");
+    recovery_ = new DocumentRecovery(
+        [this]() -> std::optional<RecoveredText> {
+            if (!state_.Modified)
+                return std::nullopt;
+            return RecoveredText{state_.HasFileName ? state_.DocPath : std::string(),
+                                 plainTextOf(*Editor->document()).toStdString()};
+        },
+        this);
+    setWindowTitle(kTitle);
+    createEditor();
+    createActions();
+    createToolBar();
+    createStatusBar();
+    createDialogs();
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    move(kDesignPosition);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    state_.ProgramDir = (QCoreApplication::applicationDirPath() + "/").toStdString();
+    QCoreApplication::setApplicationName(kTitle);
+    state_.HasFileName = false;
+    state_.DocPath = kUntitled;
+    state_.DocName = kUntitled;
+    UpdateTitle();
+    applyStoredSettings();
+}
+
+void TForm1::applyStoredSettings() {
+    try {
+        if (!LoadSettings()) {
+            WriteDefaultSettings();
+            LoadSettings();
+        }
+    } catch (const std::exception& e) {
+        // The rest of the settings step is skipped; the program runs on.
+        showStandardError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TForm1::createEditor() {
+    Editor->setObjectName("Editor");
+    QFont font("Courier New");
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(17);
+    Editor->setFont(font);
+    Editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The selection stays visible while another window has the focus.
+    QPalette palette = Editor->palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    Editor->setPalette(palette);
+    Editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    setCentralWidget(Editor);
+
+    connect(Editor, &QPlainTextEdit::textChanged, this, &TForm1::EditorChange);
+    connect(Editor, &QPlainTextEdit::cursorPositionChanged, this, &TForm1::UpdateCursorPos);
+    connect(Editor, &QPlainTextEdit::selectionChanged, this, &TForm1::UpdateCursorPos);
+    connect(Editor, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { EditMenu->popup(Editor->viewport()->mapToGlobal(at)); });
+}
+
+QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,
+                           const QKeySequence& shortcut, std::function<void()> handler) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(name);
+    a->setShortcut(shortcut);
+    a->setShortcutContext(Qt::WindowShortcut);
+    if (handler)
+        connect(a, &QAction::triggered, this,
+                [handler = std::move(handler)] { runCommand(handler); });
+    menu->addAction(a);
+    return a;
+}
+
+QAction* TForm1::action(const char* name) const {
+    return findChild<QAction*>(name);
+}
+
+void TForm1::createActions() {
+    createMenus();
+}
+
+void TForm1::createMenus() {
+    QMenu* files = menuBar()->addMenu("&Files");
+    files->setObjectName("MNU_Files");
+    addAction(files, "MNU_Files_New", "&New Text File", QKeySequence("Ctrl+N"),
+              [this] { MNU_Files_NewClick(); });
+    addAction(files, "MNU_Files_Open", "&Open Text File", QKeySequence("Ctrl+O"),
+              [this] { MNU_Files_OpenClick(); });
+    addAction(files, "MNU_Files_Save", "&Save Text File", QKeySequence("Ctrl+S"),
+              [this] { MNU_Files_SaveClick(); });
+    addAction(files, "MNU_Files_SaveAs", "Save Text File &As", {},
+              [this] { MNU_Files_SaveAsClick(); });
+    addAction(files, "MNU_Files_Import", "Import Calculator Text...", {},
+              [this] { MNU_Files_ImportClick(); });
+    files->addSeparator()->setObjectName("N3");
+    addAction(files, "MNU_File_Convert", "&Export >92T", QKeySequence("Ctrl+E"),
+              [this] { MNU_File_ConvertClick(); });
+    files->addSeparator()->setObjectName("N1");
+    addAction(files, "MNu_File_Opt", "Compression Options", {}, [this] { MNu_File_OptClick(); });
+    files->addSeparator()->setObjectName("N4");
+    addAction(files, "MNU_Files_Exit", "&Quit", QKeySequence("Ctrl+Q"),
+              [this] { MNU_Files_ExitClick(); });
+
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("Edit1");
+    addAction(edit, "MNu_Edit_Cut", "&Cut", QKeySequence("Ctrl+X"),
+              [this] { MNu_Edit_CutClick(); });
+    addAction(edit, "MNU_Edit_Copy", "C&opy", QKeySequence("Ctrl+C"),
+              [this] { MNU_Edit_CopyClick(); });
+    addAction(edit, "MNU_Edit_Paste", "&Paste", QKeySequence("Ctrl+V"),
+              [this] { MNU_Edit_PasteClick(); });
+    addAction(edit, "MNU_Edit_SlctAll", "&Select All", QKeySequence("Ctrl+A"),
+              [this] { MNU_Edit_SlctAllClick(); });
+    edit->addSeparator()->setObjectName("N2");
+    addAction(edit, "MNU_Edit_Find", "&Find", QKeySequence("Ctrl+F"),
+              [this] { MNU_Edit_FindClick(); });
+
+    QMenu* tags = menuBar()->addMenu("&Tags");
+    tags->setObjectName("MNU_Tags");
+    EditMenu = new QMenu(this);
+    EditMenu->setObjectName("EditMenu");
+    for (const TagMenu& group : tagMenus()) {
+        QMenu* main = tags->addMenu(group.caption);
+        main->setObjectName(group.name);
+        QMenu* popup = EditMenu->addMenu(group.caption);
+        popup->setObjectName(group.popupName);
+        for (const TagMenuItem& item : group.items)
+            connectTagItem(addAction(main, item.name, item.caption, {}, {}),
+                           addAction(popup, item.popupName, item.caption, {}, {}));
+    }
+
+    QMenu* help = menuBar()->addMenu("&?");
+    help->setObjectName("MNU_Help");
+    addAction(help, "MNU_Help_Content", "&Contents", QKeySequence(Qt::Key_F1),
+              [this] { MNU_Help_ContentClick(); });
+    addAction(help, "MNU_File_About", "&About", {}, [this] { MNU_File_AboutClick(); });
+}
+
+void TForm1::createToolBar() {
+    QToolBar* bar = addToolBar("Bevel1");
+    bar->setObjectName("Bevel1");
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(16, 16));
+    const struct {
+        const char* name;
+        const char* hint;
+        ToolbarGlyph glyph;
+        void (TForm1::*handler)();
+    } buttons[] = {
+        {"NewBt", "New File", ToolbarGlyph::New, &TForm1::MNU_Files_NewClick},
+        {"OpenBt", "Open File", ToolbarGlyph::Open, &TForm1::MNU_Files_OpenClick},
+        {"SaveBt", "Save File", ToolbarGlyph::Save, nullptr},
+        {"CutBt", "Cut", ToolbarGlyph::Cut, &TForm1::MNu_Edit_CutClick},
+        {"CopyBt", "Copy to Clipboard", ToolbarGlyph::Copy, &TForm1::MNU_Edit_CopyClick},
+        {"PasteBt", "Paste from Clipboard", ToolbarGlyph::Paste, &TForm1::MNU_Edit_PasteClick},
+    };
+    for (const auto& b : buttons) {
+        auto* a = bar->addAction(toolbarIcon(b.glyph, style()), b.hint);
+        a->setObjectName(b.name);
+        a->setToolTip(b.hint);
+        connect(a, &QAction::triggered, this, [this, handler = b.handler] {
+            runCommand([&] { handler ? (this->*handler)() : void(MNU_Files_SaveClick()); });
+        });
+        if (b.glyph == ToolbarGlyph::Save)
+            bar->addSeparator();
+    }
+}
+
+void TForm1::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar");
+    bar->setSizeGripEnabled(false);
+    const struct {
+        const char* text;
+        int width;
+        Qt::Alignment align;
+    } panels[] = {
+        {"1 : 1", 75, Qt::AlignCenter},
+        {"", 100, Qt::AlignCenter},
+        {"Kalp Software      ", 50, Qt::AlignRight | Qt::AlignVCenter},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(panels[i].text, bar);
+        label->setAlignment(panels[i].align);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMinimumWidth(panels[i].width);
+        if (i < 2)
+            label->setFixedWidth(panels[i].width);
+        // The last panel reaches the right edge, as status bars do.
+        bar->addWidget(label, i == 2 ? 1 : 0);
+        panels_[i] = label;
+    }
+}
+
+namespace {
+
+QFileDialog* makeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode accept,
+                            QFileDialog::FileMode mode) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(accept);
+    dialog->setFileMode(mode);
+    return dialog;
+}
+
+} // namespace
+
+QFileDialog* TForm1::openDialog() {
+    if (!OpenDialog)
+        OpenDialog =
+            makeFileDialog(this, "OpenDialog", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    return OpenDialog;
+}
+
+QFileDialog* TForm1::saveDialog() {
+    if (!SaveDialog)
+        SaveDialog =
+            makeFileDialog(this, "SaveDialog", QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    return SaveDialog;
+}
+
+void TForm1::createDialogs() {
+    FindDialog = new FindTextDialog(this);
+    connect(FindDialog, &FindTextDialog::find, this,
+            [this] { runCommand([this] { FindDialogFind(); }); });
+}
+
+void TForm1::UpdateTitle() {
+    panels_[1]->setText(QString::fromStdString(state_.DocPath));
+    setWindowTitle(QString(kTitle) + " : " + QString::fromStdString(state_.DocName));
+}
+
+void TForm1::UpdateCursorPos() {
+    drova::UpdateCursorPos(surface_, state_);
+    panels_[0]->setText(QString::fromStdString(caretPositionText(state_)));
+}
+
+void TForm1::EditorChange() {
+    state_.Modified = true;
+    recovery_->documentChanged();
+}
+
+void TForm1::FormResize() {
+    panels_[1]->setFixedWidth(statusBar()->width() / 2);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Ignored first, so a failed save or a failure to store keeps the window open.
+    event->ignore();
+    runCommand([&] {
+        if (QuerySave()) {
+            FormClose();
+            event->accept();
+        }
+    });
+}
+
+} // namespace drova

@@ -1,0 +1,110 @@
+// Window placement and the compressor path, kept between runs.
+#include "gui/mainwindow/TForm1.h"
+
+#include "gui/settings/SettingsStore.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace drova {
+
+namespace {
+
+int stateNumber(Qt::WindowStates state) {
+    if (state & Qt::WindowMinimized)
+        return 1;
+    if (state & Qt::WindowMaximized)
+        return 2;
+    return 0;
+}
+
+Qt::WindowStates windowStateOf(int number) {
+    switch (number) {
+    case 1:
+        return Qt::WindowMinimized;
+    case 2:
+        return Qt::WindowMaximized;
+    default:
+        return Qt::WindowNoState;
+    }
+}
+
+// Stored values may come from another screen or a hand edit: the window is
+// made no larger than the screen, with its title bar on a screen.
+QRect onScreen(const QRect& stored, const QSize& smallest) {
+    const QPoint titleBar(stored.left() + stored.width() / 2, stored.top() + 8);
+    const QScreen* screen = QGuiApplication::screenAt(titleBar);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QSize size(
+        std::clamp(stored.width(), std::min(smallest.width(), area.width()), area.width()),
+        std::clamp(stored.height(), std::min(smallest.height(), area.height()), area.height()));
+    const QPoint at(std::clamp(stored.left(), area.left(), area.right() + 1 - size.width()),
+                    std::clamp(stored.top(), area.top(), area.bottom() + 1 - size.height()));
+    return {at, size};
+}
+
+} // namespace
+
+bool TForm1::LoadSettings() {
+    SettingsStore key;
+    if (!key.openKey(false))
+        return false;
+    if (key.readInteger("MinVersion") != 0) {
+        key.closeKey();
+        return false;
+    }
+    const int left = key.readInteger("Left");
+    const int top = key.readInteger("Top");
+    const int width = key.readInteger("Width");
+    const int height = key.readInteger("Height");
+    const QRect placed = onScreen(QRect(left, top, width, height), minimumSizeHint());
+    move(placed.topLeft());
+    resize(placed.size());
+    setWindowState(windowStateOf(key.readInteger("WinState")));
+    state_.HuffTextPath = key.readString("HuffText");
+    key.closeKey();
+    return true;
+}
+
+void TForm1::WriteDefaultSettings() {
+    {
+        SettingsStore created;
+        created.openKey(true);
+        created.closeKey();
+    }
+    SettingsStore key;
+    if (!key.openKey(true))
+        return;
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    key.writeInteger("MinVersion", 0);
+    key.writeInteger("Left", (screen.width() - width()) / 2);
+    key.writeInteger("Top", (screen.height() - height()) / 2);
+    key.writeInteger("Width", width());
+    key.writeInteger("Height", height());
+    key.writeInteger("WinState", stateNumber(windowState()));
+    key.writeString("HuffText", "");
+    key.closeKey();
+}
+
+void TForm1::FormClose() {
+    SettingsStore key;
+    if (!key.openKey(false))
+        return;
+    const int winState = stateNumber(windowState());
+    key.writeInteger("WinState", winState);
+    if (winState == 0) {
+        // The position is the frame's; the size is the window's own, which the
+        // window system's frame does not change, so nothing drifts between runs.
+        key.writeInteger("Left", pos().x());
+        key.writeInteger("Top", pos().y());
+        key.writeInteger("Width", width());
+        key.writeInteger("Height", height());
+    }
+    key.closeKey();
+}
+
+} // namespace drova

@@ -1,0 +1,84 @@
+#include "gui/tags/TPutPicture.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace drova {
+
+TPutPicture::TPutPicture(std::string& picturePath, QWidget* parent)
+    : QDialog(parent), picturePath_(picturePath) {
+    setObjectName("PutPicture");
+    setWindowTitle("Path of the picture :");
+
+    auto* fond1 = new QGroupBox("Path of the picture :", this);
+    fond1->setObjectName("Fond1");
+    fond1->setStyleSheet("QGroupBox#Fond1 { color: blue; }");
+    Fold = new QLineEdit(fond1);
+    Fold->setObjectName("Fold");
+    Fold->setMaxLength(8);
+    FileN = new QLineEdit(fond1);
+    FileN->setObjectName("FileN");
+    FileN->setMaxLength(8);
+    auto* label1 = new QLabel("TI92 Folder :", fond1);
+    label1->setObjectName("Label1");
+    auto* label2 = new QLabel("Picture Name :", fond1);
+    label2->setObjectName("Label2");
+    auto* grid = new QGridLayout(fond1);
+    grid->addWidget(label1, 0, 0);
+    grid->addWidget(Fold, 0, 1);
+    grid->addWidget(label2, 1, 0);
+    grid->addWidget(FileN, 1, 1);
+
+    auto* fond2 = new QFrame(this);
+    fond2->setObjectName("Fond2");
+    fond2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    BtOK = new QPushButton("OK", fond2);
+    BtOK->setObjectName("BtOK");
+    BtOK->setDefault(true);
+    BtCancel = new QPushButton("Cancel", fond2);
+    BtCancel->setObjectName("BtCancel");
+    auto* buttons = new QVBoxLayout(fond2);
+    buttons->addWidget(BtOK);
+    buttons->addWidget(BtCancel);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(fond1, 1);
+    layout->addWidget(fond2);
+    setFixedSize(356, 103);
+
+    connect(BtOK, &QPushButton::clicked, this, &TPutPicture::BtOKClick);
+    connect(BtCancel, &QPushButton::clicked, this, &TPutPicture::BtCancelClick);
+}
+
+void TPutPicture::BtOKClick() {
+    if (Fold->text().isEmpty() || FileN->text().isEmpty()) {
+        QMessageBox::critical(this, "Path of Picture",
+                              "Both Folder and Picture Name MUST be definited");
+        return;
+    }
+    picturePath_ = (Fold->text() + "\\" + FileN->text()).toLatin1().toStdString();
+    accept();
+}
+
+void TPutPicture::BtCancelClick() {
+    picturePath_.clear();
+    reject();
+}
+
+void TPutPicture::keyPressEvent(QKeyEvent* event) {
+    // Esc is the Cancel button; the close box alone leaves the path as it was.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        BtCancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace drova
