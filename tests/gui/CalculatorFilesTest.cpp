@@ -30,8 +30,8 @@ ModalAnswers::Answer acceptName(QString* proposed) {
     return [=](QWidget* w) {
         auto* d = qobject_cast<drova::TInputFrm*>(w);
         ASSERT_NE(d, nullptr);
-        *proposed = d->EditBox->text();
-        d->OkBt->click();
+        *proposed = child<QLineEdit>(d, "EditBox")->text();
+        child<QPushButton>(d, "OkBt")->click();
     };
 }
 

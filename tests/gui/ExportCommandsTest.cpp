@@ -25,16 +25,16 @@ ModalAnswers::Answer nameDialog(std::string* proposed, const QString& typed, boo
     return [=](QWidget* w) {
         auto* d = qobject_cast<drova::TInputFrm*>(w);
         ASSERT_NE(d, nullptr);
-        *proposed = d->EditBox->text().toStdString();
+        *proposed = child<QLineEdit>(d, "EditBox")->text().toStdString();
         if (enabled)
-            *enabled = d->UseHuff->isEnabled();
+            *enabled = child<QCheckBox>(d, "UseHuff")->isEnabled();
         if (!typed.isNull()) {
-            d->EditBox->clear();
-            QTest::keyClicks(d->EditBox, typed);
+            child<QLineEdit>(d, "EditBox")->clear();
+            QTest::keyClicks(child<QLineEdit>(d, "EditBox"), typed);
         }
-        if (tick && d->UseHuff->isEnabled())
-            d->UseHuff->setChecked(true);
-        d->OkBt->click();
+        if (tick && child<QCheckBox>(d, "UseHuff")->isEnabled())
+            child<QCheckBox>(d, "UseHuff")->setChecked(true);
+        child<QPushButton>(d, "OkBt")->click();
     };
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,14 @@ private:
     std::vector<std::string> seen_;
     std::vector<std::string> unexpected_;
 };
+
+// A dialog's control by its name, as the user finds it by its place.
+template <class Control> Control* child(QWidget* dialog, const char* name) {
+    auto* c = dialog->findChild<Control*>(name);
+    if (!c)
+        throw std::logic_error(std::string("no control ") + name);
+    return c;
+}
 
 // Common answers.
 ModalAnswers::Answer pressButton(QMessageBox::StandardButton button);

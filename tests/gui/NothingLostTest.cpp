@@ -2,6 +2,8 @@
 // disk, special targets and inputs, and the way back from the calculator.
 #include "WindowFixture.h"
 
+#include <QLineEdit>
+
 #include "FullFilesystem.h"
 #include "app/CommandLine.h"
 #include "gui/export/TInputFrm.h"
@@ -24,7 +26,7 @@ ModalAnswers::Answer acceptName() {
     return [](QWidget* w) {
         auto* d = qobject_cast<drova::TInputFrm*>(w);
         ASSERT_NE(d, nullptr);
-        d->OkBt->click();
+        child<QPushButton>(d, "OkBt")->click();
     };
 }
 

@@ -160,9 +160,9 @@ ModalAnswers::Answer options(const QString& path, const char* button, bool brows
         ASSERT_NE(d, nullptr);
         if (browse) {
             d->BtBrowseClick(); // its open dialog is answered in turn
-            EXPECT_EQ(d->EditBox->text(), path);
+            EXPECT_EQ(child<QLineEdit>(d, "EditBox")->text(), path);
         } else {
-            d->EditBox->setText(path);
+            child<QLineEdit>(d, "EditBox")->setText(path);
         }
         d->findChild<QPushButton*>(button)->click();
     };

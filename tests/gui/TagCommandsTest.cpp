@@ -84,8 +84,8 @@ ModalAnswers::Answer pictureAnswer(QString folder, QString name, const char* but
     return [=](QWidget* w) {
         auto* dialog = qobject_cast<drova::TPutPicture*>(w);
         ASSERT_NE(dialog, nullptr);
-        dialog->Fold->setText(folder);
-        dialog->FileN->setText(name);
+        child<QLineEdit>(dialog, "Fold")->setText(folder);
+        child<QLineEdit>(dialog, "FileN")->setText(name);
         dialog->findChild<QPushButton*>(button)->click();
     };
 }
@@ -124,12 +124,14 @@ TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
     ModalAnswers answers;
     answers.then([](QWidget* w) {
         auto* dialog = qobject_cast<drova::TPutPicture*>(w);
-        dialog->Fold->setText("main");
-        dialog->FileN->clear();
-        QMetaObject::invokeMethod(dialog->BtOK, "click", Qt::QueuedConnection);
+        child<QLineEdit>(dialog, "Fold")->setText("main");
+        child<QLineEdit>(dialog, "FileN")->clear();
+        QMetaObject::invokeMethod(child<QPushButton>(dialog, "BtOK"), "click",
+                                  Qt::QueuedConnection);
         // The error box comes while the dialog stays open; Cancel follows it.
         QTimer::singleShot(0, dialog, [dialog] {
-            QTimer::singleShot(50, dialog, [dialog] { dialog->BtCancel->click(); });
+            QTimer::singleShot(50, dialog,
+                               [dialog] { child<QPushButton>(dialog, "BtCancel")->click(); });
         });
     });
     answers.then(pressButton(QMessageBox::Ok));
@@ -145,10 +147,10 @@ TEST_F(TagCommands, PictureBoxesTakeEightCharactersAndEscIsCancel) {
     ModalAnswers answers;
     answers.then([](QWidget* w) {
         auto* dialog = qobject_cast<drova::TPutPicture*>(w);
-        QTest::keyClicks(dialog->Fold, "abcdefghij");
-        QTest::keyClicks(dialog->FileN, "0123456789");
-        EXPECT_EQ(dialog->Fold->text(), "abcdefgh");
-        EXPECT_EQ(dialog->FileN->text(), "01234567");
+        QTest::keyClicks(child<QLineEdit>(dialog, "Fold"), "abcdefghij");
+        QTest::keyClicks(child<QLineEdit>(dialog, "FileN"), "0123456789");
+        EXPECT_EQ(child<QLineEdit>(dialog, "Fold")->text(), "abcdefgh");
+        EXPECT_EQ(child<QLineEdit>(dialog, "FileN")->text(), "01234567");
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     trigger("MNU_Misc_Picture");

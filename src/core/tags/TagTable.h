@@ -1,5 +1,8 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace drova {
@@ -27,5 +30,10 @@ struct TagMenu {
 
 // The Tags menu, in order: every display tag the program inserts.
 const std::vector<TagMenu>& tagMenus();
+// The item of that name; throws std::out_of_range for an unknown name.
+const TagMenuItem& tagItem(std::string_view name);
+
+// The item whose command asks for a picture before inserting its tag.
+inline constexpr const char* kPictureItem = "MNU_Misc_Picture";
 
 } // namespace drova

@@ -1,16 +1,21 @@
+#include "gui/about/HelpCommands.h"
+
 #include "gui/about/HelpWindow.h"
 #include "gui/about/TAboutFrm.h"
-#include "gui/mainwindow/TForm1.h"
 
 namespace drova {
 
-void TForm1::MNU_Help_ContentClick() {
-    if (!Help)
-        Help = new HelpWindow(this);
-    Help->showContents(HelpWindow::candidatePaths(QString::fromStdString(state_.ProgramDir)));
+void HelpCommands::createDialog() {
+    AboutFrm = new TAboutFrm(&ws_.window);
 }
 
-void TForm1::MNU_File_AboutClick() {
+void HelpCommands::Contents() {
+    if (!Help)
+        Help = new HelpWindow(&ws_.window);
+    Help->showContents(HelpWindow::candidatePaths(QString::fromStdString(ws_.state.ProgramDir)));
+}
+
+void HelpCommands::About() {
     AboutFrm->exec();
 }
 

@@ -1,19 +1,17 @@
-// Files, Export >92T and Compression Options.
-#include "gui/mainwindow/TForm1.h"
+#include "gui/export/ExportCommands.h"
 
 #include "core/export/TextVariableImage.h"
 #include "core/export/Write92t.h"
 #include "core/mainwindow/DocumentNames.h"
+#include "core/mainwindow/EditorSurface.h"
 #include "gui/export/TInputFrm.h"
 #include "gui/export/TOptFrm.h"
 #include "gui/mainwindow/BusyCursor.h"
+#include "gui/mainwindow/FileDialogs.h"
 #include "gui/mainwindow/Latin1Text.h"
 #include "gui/settings/SettingsStore.h"
 
-#include <QCheckBox>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -48,43 +46,49 @@ CalcModel exportModel(const std::string& target, int chosenType) {
 
 } // namespace
 
-bool TForm1::checkExportable() {
+void ExportCommands::createDialogs() {
+    InputFrm = new TInputFrm(&ws_.window);
+    OptFrm = new TOptFrm([this] { return browseForCompressor(); }, &ws_.window);
+}
+
+bool ExportCommands::checkExportable() {
     QString problem;
-    if (const auto bad = firstUnencodable(plainTextOf(*Editor->document())))
+    if (const auto bad = firstUnencodable(plainTextOf(*ws_.editor.document())))
         problem = describe(*bad);
-    else if (const std::size_t n = textDataSize(surface_); n > kMaxTextDataSize)
+    else if (const std::size_t n = textDataSize(ws_.surface); n > kMaxTextDataSize)
         problem = QString::fromStdString(TextTooLargeError(n).what());
     if (problem.isEmpty())
         return true;
-    QMessageBox::critical(this, "File Error", problem + "\nNothing was exported.");
+    QMessageBox::critical(&ws_.window, "File Error", problem + "\nNothing was exported.");
     return false;
 }
 
-void TForm1::MNU_File_ConvertClick() {
+void ExportCommands::ExportTo92t() {
     if (!checkExportable())
         return;
     int type = 0;
-    const QString target =
-        askSaveTarget("*.92t", "Convert to 92T File", kExportFilter, exportExtensions(), &type);
+    const QString target = ws_.fileDialogs.askSaveTarget("*.92t", "Convert to 92T File",
+                                                         kExportFilter, exportExtensions(), &type);
     if (target.isEmpty())
         return;
     const CalcModel model = exportModel(target.toStdString(), type);
-    InputFrm->UseHuff->setEnabled(!state_.HuffTextPath.empty());
+    const AppState& s = ws_.state;
+    InputFrm->setCompressionAvailable(!s.HuffTextPath.empty());
     // An imported variable keeps its name until the text is saved under a file name.
-    InputFrm->EditBox->setText(!state_.HasFileName && !state_.ImportedName.empty()
-                                   ? fromLatin1String(state_.ImportedName)
-                                   : QString::fromStdString(withoutExtension(state_.DocName)));
+    InputFrm->setProposedName(!s.HasFileName && !s.ImportedName.empty()
+                                  ? fromLatin1String(s.ImportedName)
+                                  : QString::fromStdString(withoutExtension(s.DocName)));
     if (InputFrm->exec() != QDialog::Accepted)
         return;
-    const bool compress = InputFrm->UseHuff->isEnabled() && InputFrm->UseHuff->isChecked();
-    const std::string name = toLatin1String(InputFrm->EditBox->text());
+    const bool compress = InputFrm->compressionWanted();
+    const std::string name = toLatin1String(InputFrm->name());
 
     const WriteResult written = [&] {
         const BusyCursor busy;
-        return Write92t(target.toStdString(), name, surface_, model);
+        return Write92t(target.toStdString(), name, ws_.surface, model);
     }();
     if (!written) {
-        QMessageBox::critical(this, "File Error",
+        QMessageBox::critical(&ws_.window, "File Error",
                               "Error when saving the file\n" +
                                   QString::fromStdString(written.message));
         return;
@@ -93,31 +97,26 @@ void TForm1::MNU_File_ConvertClick() {
         LaunchCompressor(target);
 }
 
-void TForm1::LaunchCompressor(const QString& target) {
-    const QString program = QString::fromStdString(state_.HuffTextPath);
+void ExportCommands::LaunchCompressor(const QString& target) {
+    const QString program = QString::fromStdString(ws_.state.HuffTextPath);
     // One argument, no shell: paths with spaces or quotes arrive as they are.
     if (!QProcess::startDetached(program, {target}, QFileInfo(program).absolutePath()))
-        QMessageBox::critical(this, "Compression Error", "Cannot run the program " + program + ".");
+        QMessageBox::critical(&ws_.window, "Compression Error",
+                              "Cannot run the program " + program + ".");
 }
 
-QString TForm1::browseForCompressor() {
-    QFileDialog* dialog = openDialog();
-    dialog->setWindowTitle("Path of huftext.exe");
-    dialog->setNameFilter(QString::fromStdString(toDialogFilter("huftext.exe|huftext.exe")));
-    dialog->selectFile("huftext.exe");
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return {};
-    return dialog->selectedFiles().constFirst();
+QString ExportCommands::browseForCompressor() {
+    return ws_.fileDialogs.askOpen("huftext.exe", "Path of huftext.exe", "huftext.exe|huftext.exe");
 }
 
-void TForm1::MNu_File_OptClick() {
-    OptFrm->EditBox->setText(QString::fromStdString(state_.HuffTextPath));
+void ExportCommands::Options() {
+    OptFrm->setPath(QString::fromStdString(ws_.state.HuffTextPath));
     if (OptFrm->exec() != QDialog::Accepted)
         return;
     SettingsStore key;
     if (key.openKey(false)) {
-        state_.HuffTextPath = OptFrm->EditBox->text().toStdString();
-        key.writeString("HuffText", state_.HuffTextPath);
+        ws_.state.HuffTextPath = OptFrm->path().toStdString();
+        key.writeString("HuffText", ws_.state.HuffTextPath);
         key.closeKey();
     }
 }

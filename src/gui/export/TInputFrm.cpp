@@ -70,6 +70,22 @@ void TInputFrm::showEvent(QShowEvent* event) {
     FormActivate();
 }
 
+void TInputFrm::setProposedName(const QString& name) {
+    EditBox->setText(name);
+}
+
+QString TInputFrm::name() const {
+    return EditBox->text();
+}
+
+void TInputFrm::setCompressionAvailable(bool available) {
+    UseHuff->setEnabled(available);
+}
+
+bool TInputFrm::compressionWanted() const {
+    return UseHuff->isEnabled() && UseHuff->isChecked();
+}
+
 void TInputFrm::FormActivate() {
     EditBox->setText(EditBox->text().left(8));
     EditBox->selectAll();

@@ -15,15 +15,24 @@ class TInputFrm : public QDialog {
 public:
     explicit TInputFrm(QWidget* parent);
 
-    QLineEdit* EditBox = nullptr;
-    QCheckBox* UseHuff = nullptr;
-    QPushButton* OkBt = nullptr;
-    QPushButton* CancelBt = nullptr;
+    // The name shown when the dialog opens (cut to 8 characters then).
+    void setProposedName(const QString& name);
+    QString name() const;
+    // The check box is enabled only when a compressor is set; it keeps the
+    // user's tick between exports.
+    void setCompressionAvailable(bool available);
+    bool compressionWanted() const;
 
     void FormActivate();
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* EditBox = nullptr;
+    QCheckBox* UseHuff = nullptr;
+    QPushButton* OkBt = nullptr;
+    QPushButton* CancelBt = nullptr;
 };
 
 } // namespace drova

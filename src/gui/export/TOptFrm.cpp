@@ -64,6 +64,14 @@ void TOptFrm::showEvent(QShowEvent* event) {
     FormActivate();
 }
 
+void TOptFrm::setPath(const QString& path) {
+    EditBox->setText(path);
+}
+
+QString TOptFrm::path() const {
+    return EditBox->text();
+}
+
 void TOptFrm::FormActivate() {
     EditBox->selectAll();
     EditBox->setFocus();

@@ -17,10 +17,8 @@ public:
     // the chosen path, or an empty string.
     TOptFrm(std::function<QString()> browse, QWidget* parent);
 
-    QLineEdit* EditBox = nullptr;
-    QPushButton* BtOK = nullptr;
-    QPushButton* BtCancel = nullptr;
-    QPushButton* BtBrowse = nullptr;
+    void setPath(const QString& path);
+    QString path() const;
 
     void FormActivate();
     void BtBrowseClick();
@@ -30,6 +28,10 @@ protected:
 
 private:
     std::function<QString()> browse_;
+    QLineEdit* EditBox = nullptr;
+    QPushButton* BtOK = nullptr;
+    QPushButton* BtCancel = nullptr;
+    QPushButton* BtBrowse = nullptr;
 };
 
 } // namespace drova

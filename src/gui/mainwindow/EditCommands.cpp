@@ -1,40 +1,48 @@
-// Clipboard, Select All and Find: they act on the editor only.
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/EditCommands.h"
 
+#include "core/mainwindow/EditorSurface.h"
 #include "core/mainwindow/FindStep.h"
 #include "gui/mainwindow/FindTextDialog.h"
 #include "gui/mainwindow/Latin1Text.h"
+#include "gui/mainwindow/RunCommand.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
 namespace drova {
 
-void TForm1::MNu_Edit_CutClick() {
-    Editor->cut();
-}
-void TForm1::MNU_Edit_CopyClick() {
-    Editor->copy();
-}
-void TForm1::MNU_Edit_PasteClick() {
-    Editor->paste();
+EditCommands::EditCommands(Workspace& ws) : ws_(ws), FindDialog(new FindTextDialog(&ws.window)) {
+    QObject::connect(FindDialog, &FindTextDialog::find, FindDialog,
+                     [this] { runCommand([this] { FindDialogFind(); }); });
 }
 
-void TForm1::MNU_Edit_SlctAllClick() {
-    surface_.setCaret(0);
-    surface_.setSelectionLength(-1);
+void EditCommands::Cut() {
+    ws_.editor.cut();
 }
 
-void TForm1::MNU_Edit_FindClick() {
+void EditCommands::Copy() {
+    ws_.editor.copy();
+}
+
+void EditCommands::Paste() {
+    ws_.editor.paste();
+}
+
+void EditCommands::SelectAll() {
+    ws_.surface.setCaret(0);
+    ws_.surface.setSelectionLength(-1);
+}
+
+void EditCommands::Find() {
     FindDialog->show();
     FindDialog->raise();
     FindDialog->activateWindow();
 }
 
-void TForm1::FindDialogFind() {
+void EditCommands::FindDialogFind() {
     const FindOptions options{FindDialog->wholeWord(), FindDialog->matchCase()};
     const std::string what = toLatin1String(FindDialog->findText());
-    if (!FindNextStep(surface_, state_, what, options)) {
+    if (!FindNextStep(ws_.surface, ws_.state, what, options)) {
         QMessageBox::information(FindDialog, "Find...", "Text Not Found");
         FindDialog->close();
     }

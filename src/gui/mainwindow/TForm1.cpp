@@ -1,21 +1,21 @@
 #include "gui/mainwindow/TForm1.h"
 
 #include "core/mainwindow/CaretPosition.h"
-#include "gui/mainwindow/DocumentRecovery.h"
-#include "gui/mainwindow/FindTextDialog.h"
-#include "gui/mainwindow/Latin1Text.h"
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/mainwindow/ToolbarIcons.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
+
+#include <map>
+#include <string_view>
 
 namespace drova {
 
@@ -28,22 +28,16 @@ constexpr QPoint kDesignPosition{127, 99};
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), Editor(new QPlainTextEdit(this)), surface_(*Editor) {
+    : QMainWindow(parent), Editor(new QPlainTextEdit(this)), surface_(*Editor),
+      fileDialogs_(*this), workspace_{state_, *Editor, surface_, *this, *this, fileDialogs_},
+      files_(workspace_), edit_(workspace_), tags_(workspace_), export_(workspace_),
+      settings_(workspace_), help_(workspace_) {
     setObjectName("Form1");
-    recovery_ = new DocumentRecovery(
-        [this]() -> std::optional<RecoveredText> {
-            if (!state_.Modified)
-                return std::nullopt;
-            return RecoveredText{state_.HasFileName ? state_.DocPath : std::string(),
-                                 plainTextOf(*Editor->document()).toStdString()};
-        },
-        this);
     setWindowTitle(kTitle);
     createEditor();
-    createActions();
+    createMenus();
     createToolBar();
     createStatusBar();
-    createDialogs();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kDesignPosition);
     FormCreate();
@@ -90,7 +84,7 @@ void TForm1::createEditor() {
     Editor->setContextMenuPolicy(Qt::CustomContextMenu);
     setCentralWidget(Editor);
 
-    connect(Editor, &QPlainTextEdit::textChanged, this, &TForm1::EditorChange);
+    connect(Editor, &QPlainTextEdit::textChanged, this, [this] { files_.TextChanged(); });
     connect(Editor, &QPlainTextEdit::cursorPositionChanged, this, &TForm1::UpdateCursorPos);
     connect(Editor, &QPlainTextEdit::selectionChanged, this, &TForm1::UpdateCursorPos);
     connect(Editor, &QWidget::customContextMenuRequested, this,
@@ -103,19 +97,20 @@ QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,
     a->setObjectName(name);
     a->setShortcut(shortcut);
     a->setShortcutContext(Qt::WindowShortcut);
-    if (handler)
-        connect(a, &QAction::triggered, this,
-                [handler = std::move(handler)] { runCommand(handler); });
+    a->setIconVisibleInMenu(false);
+    // Every command runs inside the one error boundary.
+    connect(a, &QAction::triggered, this, [handler = std::move(handler)] { runCommand(handler); });
     menu->addAction(a);
     return a;
 }
 
 QAction* TForm1::action(const char* name) const {
-    return findChild<QAction*>(name);
-}
-
-void TForm1::createActions() {
-    createMenus();
+    if (auto* a = findChild<QAction*>(name))
+        return a;
+    // A toolbar button is the menu's action under the button's name.
+    if (auto* button = findChild<QToolButton*>(name))
+        return button->defaultAction();
+    return nullptr;
 }
 
 void TForm1::createMenus() {
@@ -156,6 +151,26 @@ void TForm1::createMenus() {
 
     QMenu* tags = menuBar()->addMenu("&Tags");
     tags->setObjectName("MNU_Tags");
+    createTagMenus(tags);
+
+    QMenu* help = menuBar()->addMenu("&?");
+    help->setObjectName("MNU_Help");
+    addAction(help, "MNU_Help_Content", "&Contents", QKeySequence(Qt::Key_F1),
+              [this] { MNU_Help_ContentClick(); });
+    addAction(help, "MNU_File_About", "&About", {}, [this] { MNU_File_AboutClick(); });
+}
+
+void TForm1::createTagMenus(QMenu* tags) {
+    struct Handlers {
+        void (TForm1::*main)();
+        void (TForm1::*popup)();
+    };
+    static const std::map<std::string_view, Handlers> handlers = {
+#define DROVA_TAG_HANDLER_ROW(menu, item, popup, caption, tag, kind)                               \
+    {#item, {&TForm1::item##Click, &TForm1::popup##Click}},
+        DROVA_TAG_ITEMS(DROVA_TAG_HANDLER_ROW)
+#undef DROVA_TAG_HANDLER_ROW
+    };
     EditMenu = new QMenu(this);
     EditMenu->setObjectName("EditMenu");
     for (const TagMenu& group : tagMenus()) {
@@ -163,16 +178,13 @@ void TForm1::createMenus() {
         main->setObjectName(group.name);
         QMenu* popup = EditMenu->addMenu(group.caption);
         popup->setObjectName(group.popupName);
-        for (const TagMenuItem& item : group.items)
-            connectTagItem(addAction(main, item.name, item.caption, {}, {}),
-                           addAction(popup, item.popupName, item.caption, {}, {}));
+        for (const TagMenuItem& item : group.items) {
+            const Handlers& h = handlers.at(item.name);
+            addAction(main, item.name, item.caption, {}, [this, f = h.main] { (this->*f)(); });
+            addAction(popup, item.popupName, item.caption, {},
+                      [this, f = h.popup] { (this->*f)(); });
+        }
     }
-
-    QMenu* help = menuBar()->addMenu("&?");
-    help->setObjectName("MNU_Help");
-    addAction(help, "MNU_Help_Content", "&Contents", QKeySequence(Qt::Key_F1),
-              [this] { MNU_Help_ContentClick(); });
-    addAction(help, "MNU_File_About", "&About", {}, [this] { MNU_File_AboutClick(); });
 }
 
 void TForm1::createToolBar() {
@@ -183,24 +195,23 @@ void TForm1::createToolBar() {
     bar->setIconSize(QSize(16, 16));
     const struct {
         const char* name;
+        const char* action; // the menu item the button shares its action with
         const char* hint;
         ToolbarGlyph glyph;
-        void (TForm1::*handler)();
     } buttons[] = {
-        {"NewBt", "New File", ToolbarGlyph::New, &TForm1::MNU_Files_NewClick},
-        {"OpenBt", "Open File", ToolbarGlyph::Open, &TForm1::MNU_Files_OpenClick},
-        {"SaveBt", "Save File", ToolbarGlyph::Save, nullptr},
-        {"CutBt", "Cut", ToolbarGlyph::Cut, &TForm1::MNu_Edit_CutClick},
-        {"CopyBt", "Copy to Clipboard", ToolbarGlyph::Copy, &TForm1::MNU_Edit_CopyClick},
-        {"PasteBt", "Paste from Clipboard", ToolbarGlyph::Paste, &TForm1::MNU_Edit_PasteClick},
+        {"NewBt", "MNU_Files_New", "New File", ToolbarGlyph::New},
+        {"OpenBt", "MNU_Files_Open", "Open File", ToolbarGlyph::Open},
+        {"SaveBt", "MNU_Files_Save", "Save File", ToolbarGlyph::Save},
+        {"CutBt", "MNu_Edit_Cut", "Cut", ToolbarGlyph::Cut},
+        {"CopyBt", "MNU_Edit_Copy", "Copy to Clipboard", ToolbarGlyph::Copy},
+        {"PasteBt", "MNU_Edit_Paste", "Paste from Clipboard", ToolbarGlyph::Paste},
     };
     for (const auto& b : buttons) {
-        auto* a = bar->addAction(toolbarIcon(b.glyph, style()), b.hint);
-        a->setObjectName(b.name);
+        QAction* a = action(b.action);
+        a->setIcon(toolbarIcon(b.glyph, style()));
         a->setToolTip(b.hint);
-        connect(a, &QAction::triggered, this, [this, handler = b.handler] {
-            runCommand([&] { handler ? (this->*handler)() : void(MNU_Files_SaveClick()); });
-        });
+        bar->addAction(a);
+        bar->widgetForAction(a)->setObjectName(b.name);
         if (b.glyph == ToolbarGlyph::Save)
             bar->addSeparator();
     }
@@ -233,40 +244,6 @@ void TForm1::createStatusBar() {
     }
 }
 
-namespace {
-
-QFileDialog* makeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode accept,
-                            QFileDialog::FileMode mode) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(name);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(accept);
-    dialog->setFileMode(mode);
-    return dialog;
-}
-
-} // namespace
-
-QFileDialog* TForm1::openDialog() {
-    if (!OpenDialog)
-        OpenDialog =
-            makeFileDialog(this, "OpenDialog", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
-    return OpenDialog;
-}
-
-QFileDialog* TForm1::saveDialog() {
-    if (!SaveDialog)
-        SaveDialog =
-            makeFileDialog(this, "SaveDialog", QFileDialog::AcceptSave, QFileDialog::AnyFile);
-    return SaveDialog;
-}
-
-void TForm1::createDialogs() {
-    FindDialog = new FindTextDialog(this);
-    connect(FindDialog, &FindTextDialog::find, this,
-            [this] { runCommand([this] { FindDialogFind(); }); });
-}
-
 void TForm1::UpdateTitle() {
     panels_[1]->setText(QString::fromStdString(state_.DocPath));
     setWindowTitle(QString(kTitle) + " : " + QString::fromStdString(state_.DocName));
@@ -275,11 +252,6 @@ void TForm1::UpdateTitle() {
 void TForm1::UpdateCursorPos() {
     drova::UpdateCursorPos(surface_, state_);
     panels_[0]->setText(QString::fromStdString(caretPositionText(state_)));
-}
-
-void TForm1::EditorChange() {
-    state_.Modified = true;
-    recovery_->documentChanged();
 }
 
 void TForm1::FormResize() {
@@ -291,12 +263,17 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
+void TForm1::MNU_Files_ExitClick() {
+    if (files_.Quit())
+        emit quitRequested();
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     // Ignored first, so a failed save or a failure to store keeps the window open.
     event->ignore();
     runCommand([&] {
-        if (QuerySave()) {
-            FormClose();
+        if (files_.QuerySave()) {
+            settings_.FormClose();
             event->accept();
         }
     });

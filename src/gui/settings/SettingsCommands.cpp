@@ -1,10 +1,10 @@
-// Window placement and the compressor path, kept between runs.
-#include "gui/mainwindow/TForm1.h"
+#include "gui/settings/SettingsCommands.h"
 
 #include "gui/settings/SettingsStore.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -49,7 +49,8 @@ QRect onScreen(const QRect& stored, const QSize& smallest) {
 
 } // namespace
 
-bool TForm1::LoadSettings() {
+bool SettingsCommands::LoadSettings() {
+    QWidget& window = ws_.window;
     SettingsStore key;
     if (!key.openKey(false))
         return false;
@@ -61,16 +62,17 @@ bool TForm1::LoadSettings() {
     const int top = key.readInteger("Top");
     const int width = key.readInteger("Width");
     const int height = key.readInteger("Height");
-    const QRect placed = onScreen(QRect(left, top, width, height), minimumSizeHint());
-    move(placed.topLeft());
-    resize(placed.size());
-    setWindowState(windowStateOf(key.readInteger("WinState")));
-    state_.HuffTextPath = key.readString("HuffText");
+    const QRect placed = onScreen(QRect(left, top, width, height), window.minimumSizeHint());
+    window.move(placed.topLeft());
+    window.resize(placed.size());
+    window.setWindowState(windowStateOf(key.readInteger("WinState")));
+    ws_.state.HuffTextPath = key.readString("HuffText");
     key.closeKey();
     return true;
 }
 
-void TForm1::WriteDefaultSettings() {
+void SettingsCommands::WriteDefaultSettings() {
+    const QWidget& window = ws_.window;
     {
         SettingsStore created;
         created.openKey(true);
@@ -81,28 +83,29 @@ void TForm1::WriteDefaultSettings() {
         return;
     const QSize screen = QGuiApplication::primaryScreen()->size();
     key.writeInteger("MinVersion", 0);
-    key.writeInteger("Left", (screen.width() - width()) / 2);
-    key.writeInteger("Top", (screen.height() - height()) / 2);
-    key.writeInteger("Width", width());
-    key.writeInteger("Height", height());
-    key.writeInteger("WinState", stateNumber(windowState()));
+    key.writeInteger("Left", (screen.width() - window.width()) / 2);
+    key.writeInteger("Top", (screen.height() - window.height()) / 2);
+    key.writeInteger("Width", window.width());
+    key.writeInteger("Height", window.height());
+    key.writeInteger("WinState", stateNumber(window.windowState()));
     key.writeString("HuffText", "");
     key.closeKey();
 }
 
-void TForm1::FormClose() {
+void SettingsCommands::FormClose() {
+    const QWidget& window = ws_.window;
     SettingsStore key;
     if (!key.openKey(false))
         return;
-    const int winState = stateNumber(windowState());
+    const int winState = stateNumber(window.windowState());
     key.writeInteger("WinState", winState);
     if (winState == 0) {
         // The position is the frame's; the size is the window's own, which the
         // window system's frame does not change, so nothing drifts between runs.
-        key.writeInteger("Left", pos().x());
-        key.writeInteger("Top", pos().y());
-        key.writeInteger("Width", width());
-        key.writeInteger("Height", height());
+        key.writeInteger("Left", window.pos().x());
+        key.writeInteger("Top", window.pos().y());
+        key.writeInteger("Width", window.width());
+        key.writeInteger("Height", window.height());
     }
     key.closeKey();
 }

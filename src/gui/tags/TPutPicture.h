@@ -17,11 +17,6 @@ class TPutPicture : public QDialog {
 public:
     TPutPicture(std::string& picturePath, QWidget* parent);
 
-    QLineEdit* Fold = nullptr;
-    QLineEdit* FileN = nullptr;
-    QPushButton* BtOK = nullptr;
-    QPushButton* BtCancel = nullptr;
-
     void BtOKClick();
     void BtCancelClick();
 
@@ -30,6 +25,10 @@ protected:
 
 private:
     std::string& picturePath_;
+    QLineEdit* Fold = nullptr;
+    QLineEdit* FileN = nullptr;
+    QPushButton* BtOK = nullptr;
+    QPushButton* BtCancel = nullptr;
 };
 
 } // namespace drova

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gui/mainwindow/Workspace.h"
+
+#include <QString>
+
+namespace drova {
+
+class TInputFrm;
+class TOptFrm;
+
+// Files, Export >92T and Compression Options, and the hand-off to the outside
+// compressor. Owns the name dialog and the compression options dialog.
+class ExportCommands {
+public:
+    explicit ExportCommands(Workspace& ws) : ws_(ws) {}
+    // Built after the main window, in the program's window order.
+    void createDialogs();
+
+    void ExportTo92t();
+    void Options();
+    void LaunchCompressor(const QString& target);
+
+    TInputFrm* inputFrm() const { return InputFrm; }
+    TOptFrm* optFrm() const { return OptFrm; }
+
+private:
+    bool checkExportable();
+    QString browseForCompressor();
+
+    Workspace& ws_;
+    TInputFrm* InputFrm = nullptr;
+    TOptFrm* OptFrm = nullptr;
+};
+
+} // namespace drova

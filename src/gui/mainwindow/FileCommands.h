@@ -1,0 +1,57 @@
+#pragma once
+
+#include "gui/mainwindow/Workspace.h"
+
+#include <QString>
+
+#include <string>
+
+class QSessionManager;
+
+namespace drova {
+
+class DocumentRecovery;
+struct TextVariable;
+
+// The document's life cycle: New, Open, Import, Save, Save As, Quit, the
+// question that guards unsaved changes, and the recovery file that keeps them.
+class FileCommands {
+public:
+    explicit FileCommands(Workspace& ws);
+
+    void New();
+    void Open();
+    void Import();
+    // Both answer whether the text was saved; a failure throws.
+    bool Save();
+    bool SaveAs();
+    // Answers whether the program may end.
+    bool Quit() { return QuerySave(); }
+
+    // True when the command may go on: nothing unsaved, saved, or dropped.
+    bool QuerySave();
+    // Loads a file as the document, as Open does after its dialog. Throws when
+    // it cannot be read (FileRefused for what is not a text file); nothing
+    // changes then.
+    void OpenDocumentFile(const QString& path);
+    // The editor's text changed.
+    void TextChanged();
+
+    DocumentRecovery& recovery() { return *recovery_; }
+    // Offers the unsaved text that an editor no longer running left behind.
+    void offerRecovery();
+    // The desktop session ends: ask about unsaved changes where it lets us.
+    void commitData(QSessionManager& manager);
+
+private:
+    void saveDocument(const QString& path);
+    bool trySave();
+    void showImported(const TextVariable& variable);
+    // Names the document (an empty path: untitled) and sets its state; shows it in the title.
+    void setDocument(const std::string& path, bool modified, const std::string& importedName = {});
+
+    Workspace& ws_;
+    DocumentRecovery* recovery_;
+};
+
+} // namespace drova

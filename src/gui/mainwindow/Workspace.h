@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/mainwindow/AppState.h"
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace drova {
+
+class EditorSurface;
+class FileDialogs;
+
+// The main window's own displays, which commands keep current.
+class MainWindowView {
+public:
+    virtual void UpdateTitle() = 0;
+    virtual void UpdateCursorPos() = 0;
+
+protected:
+    ~MainWindowView() = default;
+};
+
+// What the commands of every subsystem work on: the application state, the
+// editor and its surface, the main window (the parent of their dialogs) with
+// its displays, and the file dialogs they share.
+struct Workspace {
+    AppState& state;
+    QPlainTextEdit& editor;
+    EditorSurface& surface;
+    QWidget& window;
+    MainWindowView& view;
+    FileDialogs& fileDialogs;
+};
+
+} // namespace drova

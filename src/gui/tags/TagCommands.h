@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/tags/TagTable.h"
+#include "gui/mainwindow/Workspace.h"
+
+#include <string>
+
+namespace drova {
+
+class TPutPicture;
+
+// The Tags menu and its twin in the editor's popup menu. Owns the picture dialog.
+class TagCommands {
+public:
+    explicit TagCommands(Workspace& ws) : ws_(ws) {}
+    // Built after the main window, in the program's window order.
+    void createDialog();
+
+    // Runs a Tags item: inserts its tag, or for the picture asks for the path first.
+    void Insert(const char* itemName);
+    void InsertTag(const std::string& tag, TagKind kind);
+    void Picture();
+
+    TPutPicture* putPicture() const { return PutPicture; }
+
+private:
+    Workspace& ws_;
+    TPutPicture* PutPicture = nullptr;
+};
+
+} // namespace drova
