@@ -1,5 +1,6 @@
 // Exporting the largest text against writing the same number of bytes with one
-// plain write. Target: at most 2x.
+// plain write made durable (fsync), as every write of the program is. Target:
+// at most 2x.
 #include "core/export/TextVariableImage.h"
 #include "core/export/Write92t.h"
 #include "core/mainwindow/MemorySurface.h"
@@ -7,6 +8,7 @@
 #include "FloorReporter.h"
 
 #include <cstdio>
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -45,6 +47,8 @@ void BM_PlainWrite(benchmark::State& state) {
     for (auto _ : state) {
         std::FILE* f = std::fopen(target.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fflush(f);
+        fsync(fileno(f));
         std::fclose(f);
     }
     state.SetBytesProcessed(state.iterations() * 65535);
@@ -56,11 +60,10 @@ BENCHMARK(BM_Export);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    drova::bench::FloorReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.compare("export of the largest text (65535 bytes) vs one plain write", "BM_Export",
-                     "BM_PlainWrite", 2.0);
+    const int status = drova::bench::runAgainstFloors(
+        argc, argv,
+        {{"export of the largest text (65535 bytes) vs one durable plain write", "BM_Export",
+          "BM_PlainWrite", 2.0}});
     fs::remove_all(folder());
-    benchmark::Shutdown();
+    return status;
 }

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -43,5 +44,25 @@ private:
     std::map<std::string, double> seconds_;
     std::map<std::string, bool> medians_;
 };
+
+// A figure and the floor it is compared with, both benchmarks of this run.
+struct Floor {
+    const char* what;
+    const char* measured;
+    const char* floor;
+    double target;
+};
+
+// The main of every benchmark program: runs the registered benchmarks, then
+// prints each figure beside its floor.
+inline int runAgainstFloors(int argc, char** argv, std::initializer_list<Floor> floors) {
+    benchmark::Initialize(&argc, argv);
+    FloorReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const Floor& f : floors)
+        reporter.compare(f.what, f.measured, f.floor, f.target);
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace drova::bench

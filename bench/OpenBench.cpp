@@ -1,15 +1,13 @@
 // Opening a 10 MB text of 200,000 lines in the editor window against a bare
 // QPlainTextEdit::setPlainText of the same text read from the same file.
 // Target: at most 1.5x.
-#include "FloorReporter.h"
+#include "WindowBench.h"
 
-#include "app/DrovaApplication.h"
 #include "gui/mainwindow/TForm1.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -57,13 +55,10 @@ BENCHMARK(BM_OpenInWindow)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    drova::DrovaApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    drova::bench::FloorReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.compare("open a 10 MB, 200,000-line text vs bare setPlainText", "BM_OpenInWindow",
-                     "BM_BareSetPlainText", 1.5);
+    const int status = drova::bench::runWindowBenchmarks(
+        argc, argv,
+        {{"open a 10 MB, 200,000-line text vs bare setPlainText", "BM_OpenInWindow",
+          "BM_BareSetPlainText", 1.5}});
     fs::remove(bigFile());
-    benchmark::Shutdown();
+    return status;
 }

@@ -1,21 +1,22 @@
 // One tag insertion in the middle of a 200,000-line document against one in a
 // 10-line document, through the editor window. Target: at most 2x.
-#include "FloorReporter.h"
+#include "WindowBench.h"
 
-#include "app/DrovaApplication.h"
 #include "gui/mainwindow/TForm1.h"
 
 #include <QPlainTextEdit>
 
-#include <cstdlib>
 
 namespace {
 
 void insertInTheMiddle(benchmark::State& state, int lines) {
     drova::TForm1 window;
     window.show();
-    QString text;
-    for (int i = 0; i < lines; ++i)
+    // A first line wider than the rest, as texts have: restoring the tagged line
+    // between runs then never makes the editor look for its widest line anew,
+    // a walk over every line that would leave the caches cold for the next run.
+    QString text = QString(100, 'w') + "\n";
+    for (int i = 1; i < lines; ++i)
         text += QStringLiteral("A line of text with some words in it, line %1\n").arg(i);
     window.editor()->setPlainText(text);
     const int line = lines / 2;
@@ -43,12 +44,8 @@ BENCHMARK(BM_TagIn200000Lines)->Iterations(2000);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    drova::DrovaApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    drova::bench::FloorReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.compare("one tag insertion in 200,000 lines vs in 10 lines", "BM_TagIn200000Lines",
-                     "BM_TagIn10Lines", 2.0);
-    benchmark::Shutdown();
+    return drova::bench::runWindowBenchmarks(
+        argc, argv,
+        {{"one tag insertion in 200,000 lines vs in 10 lines", "BM_TagIn200000Lines",
+          "BM_TagIn10Lines", 2.0}});
 }

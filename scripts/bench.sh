@@ -2,10 +2,11 @@
 # Builds and runs the benchmarks; each prints its figure beside its floor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-for b in build/bench/bench_*; do
-    [ -x "$b" ] && "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+for b in build/bench/bench_export build/bench/bench_open build/bench/bench_tags; do
+    "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
+build/bench/bench_startup
+# From outside, on an X server of its own: exec until the window is mapped.
+build/bench/bench_startup_outside build/drova build/bench/bare-window 15

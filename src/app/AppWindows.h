@@ -5,22 +5,15 @@
 namespace drova {
 
 class TForm1;
-class TPutPicture;
-class TAboutFrm;
-class TInputFrm;
-class TOptFrm;
 
-// The program's windows, created in their fixed order and kept for the whole
-// run: the main window first (it fills the application state), then the dialogs.
+// The program's windows for the whole run: the main window, which fills the
+// application state as it is created. Each dialog belongs to the subsystem
+// that shows it, which builds it at its first use and keeps it.
 struct AppWindows {
     AppWindows();
     ~AppWindows();
 
     std::unique_ptr<TForm1> Form1;
-    TPutPicture* PutPicture = nullptr; // the dialogs belong to Form1
-    TAboutFrm* AboutFrm = nullptr;
-    TInputFrm* InputFrm = nullptr;
-    TOptFrm* OptFrm = nullptr;
 };
 
 } // namespace drova

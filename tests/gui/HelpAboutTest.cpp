@@ -23,7 +23,7 @@ using drova::TAboutFrm;
 using HelpAbout = WindowTest;
 
 TEST_F(HelpAbout, AboutBoxShowsTheProgramAndClosesWithOk) {
-    TAboutFrm* about = windows->AboutFrm;
+    TAboutFrm* about = window->help().aboutFrm();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->parent(), window);
     QSize shownSize;

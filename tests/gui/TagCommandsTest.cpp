@@ -26,7 +26,7 @@ protected:
                     return i.popupName;
         return {};
     }
-    drova::TPutPicture* picture() { return windows->PutPicture; }
+    drova::TPutPicture* picture() { return window->tags().putPicture(); }
 };
 
 const char* kRefusal =

@@ -5,8 +5,10 @@
 
 namespace drova {
 
-void HelpCommands::createDialog() {
-    AboutFrm = new TAboutFrm(&ws_.window);
+TAboutFrm* HelpCommands::aboutFrm() {
+    if (!AboutFrm)
+        AboutFrm = new TAboutFrm(&ws_.window);
+    return AboutFrm;
 }
 
 void HelpCommands::Contents() {
@@ -16,7 +18,7 @@ void HelpCommands::Contents() {
 }
 
 void HelpCommands::About() {
-    AboutFrm->exec();
+    aboutFrm()->exec();
 }
 
 } // namespace drova

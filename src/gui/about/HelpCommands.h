@@ -11,13 +11,12 @@ class TAboutFrm;
 class HelpCommands {
 public:
     explicit HelpCommands(Workspace& ws) : ws_(ws) {}
-    // Built after the main window, in the program's window order.
-    void createDialog();
 
     void Contents();
     void About();
 
-    TAboutFrm* aboutFrm() const { return AboutFrm; }
+    // Built at its first use and kept.
+    TAboutFrm* aboutFrm();
     // The help viewer, once Contents has opened it.
     HelpWindow* helpWindow() const { return Help; }
 

@@ -46,9 +46,16 @@ CalcModel exportModel(const std::string& target, int chosenType) {
 
 } // namespace
 
-void ExportCommands::createDialogs() {
-    InputFrm = new TInputFrm(&ws_.window);
-    OptFrm = new TOptFrm([this] { return browseForCompressor(); }, &ws_.window);
+TInputFrm* ExportCommands::inputFrm() {
+    if (!InputFrm)
+        InputFrm = new TInputFrm(&ws_.window);
+    return InputFrm;
+}
+
+TOptFrm* ExportCommands::optFrm() {
+    if (!OptFrm)
+        OptFrm = new TOptFrm([this] { return browseForCompressor(); }, &ws_.window);
+    return OptFrm;
 }
 
 bool ExportCommands::checkExportable() {
@@ -73,6 +80,7 @@ void ExportCommands::ExportTo92t() {
         return;
     const CalcModel model = exportModel(target.toStdString(), type);
     const AppState& s = ws_.state;
+    TInputFrm* InputFrm = inputFrm();
     InputFrm->setCompressionAvailable(!s.HuffTextPath.empty());
     // An imported variable keeps its name until the text is saved under a file name.
     InputFrm->setProposedName(!s.HasFileName && !s.ImportedName.empty()
@@ -110,6 +118,7 @@ QString ExportCommands::browseForCompressor() {
 }
 
 void ExportCommands::Options() {
+    TOptFrm* OptFrm = optFrm();
     OptFrm->setPath(QString::fromStdString(ws_.state.HuffTextPath));
     if (OptFrm->exec() != QDialog::Accepted)
         return;

@@ -14,15 +14,14 @@ class TOptFrm;
 class ExportCommands {
 public:
     explicit ExportCommands(Workspace& ws) : ws_(ws) {}
-    // Built after the main window, in the program's window order.
-    void createDialogs();
 
     void ExportTo92t();
     void Options();
     void LaunchCompressor(const QString& target);
 
-    TInputFrm* inputFrm() const { return InputFrm; }
-    TOptFrm* optFrm() const { return OptFrm; }
+    // Built at their first use and kept.
+    TInputFrm* inputFrm();
+    TOptFrm* optFrm();
 
 private:
     bool checkExportable();

@@ -11,9 +11,15 @@
 
 namespace drova {
 
-EditCommands::EditCommands(Workspace& ws) : ws_(ws), FindDialog(new FindTextDialog(&ws.window)) {
-    QObject::connect(FindDialog, &FindTextDialog::find, FindDialog,
-                     [this] { runCommand([this] { FindDialogFind(); }); });
+EditCommands::EditCommands(Workspace& ws) : ws_(ws) {}
+
+FindTextDialog* EditCommands::findDialog() {
+    if (!FindDialog) {
+        FindDialog = new FindTextDialog(&ws_.window);
+        QObject::connect(FindDialog, &FindTextDialog::find, FindDialog,
+                         [this] { runCommand([this] { FindDialogFind(); }); });
+    }
+    return FindDialog;
 }
 
 void EditCommands::Cut() {
@@ -34,7 +40,7 @@ void EditCommands::SelectAll() {
 }
 
 void EditCommands::Find() {
-    FindDialog->show();
+    findDialog()->show();
     FindDialog->raise();
     FindDialog->activateWindow();
 }

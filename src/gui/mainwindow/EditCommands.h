@@ -19,11 +19,12 @@ public:
     // One search step from FindStart, for the find dialog's Find Next.
     void FindDialogFind();
 
-    FindTextDialog* findDialog() const { return FindDialog; }
+    // Built at its first use and kept.
+    FindTextDialog* findDialog();
 
 private:
     Workspace& ws_;
-    FindTextDialog* FindDialog;
+    FindTextDialog* FindDialog = nullptr;
 };
 
 } // namespace drova

@@ -208,7 +208,7 @@ void TForm1::createToolBar() {
     };
     for (const auto& b : buttons) {
         QAction* a = action(b.action);
-        a->setIcon(toolbarIcon(b.glyph, style()));
+        a->setIcon(toolbarIcon(b.glyph));
         a->setToolTip(b.hint);
         bar->addAction(a);
         bar->widgetForAction(a)->setObjectName(b.name);

@@ -47,7 +47,7 @@ public:
     TagCommands& tags() { return tags_; }
     ExportCommands& exporter() { return export_; }
     HelpCommands& help() { return help_; }
-    FindTextDialog* findDialog() const { return edit_.findDialog(); }
+    FindTextDialog* findDialog() { return edit_.findDialog(); }
     HelpWindow* helpWindow() const { return help_.helpWindow(); }
     DocumentRecovery& recovery() { return files_.recovery(); }
 

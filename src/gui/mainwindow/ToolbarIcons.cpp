@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QStyle>
 
 namespace drova {
 
@@ -26,6 +25,23 @@ QIcon drawn(ToolbarGlyph glyph) {
         p.drawRect(QRectF(1.5, 1.5, 8, 10));
         p.drawRect(QRectF(6.5, 4.5, 8, 10));
         break;
+    case ToolbarGlyph::New: // a sheet with a folded corner, dark on light toolbars
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({{3.5, 1.5}, {9.5, 1.5}, {13.5, 5.5}, {13.5, 14.5}, {3.5, 14.5}}));
+        p.drawPolyline(QPolygonF({{9.5, 1.5}, {9.5, 5.5}, {13.5, 5.5}}));
+        break;
+    case ToolbarGlyph::Open: // a folder
+        p.setBrush(QColor(230, 190, 90));
+        p.drawPolygon(QPolygonF(
+            {{1.5, 3.5}, {6.5, 3.5}, {7.5, 5.5}, {14.5, 5.5}, {14.5, 13.5}, {1.5, 13.5}}));
+        break;
+    case ToolbarGlyph::Save: // a floppy disk
+        p.setBrush(QColor(70, 100, 170));
+        p.drawRect(QRectF(1.5, 1.5, 13, 13));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 1.5, 7, 5));
+        p.drawRect(QRectF(3.5, 9.5, 9, 5));
+        break;
     case ToolbarGlyph::Paste:
         p.setBrush(QColor(200, 160, 90));
         p.drawRect(QRectF(2.5, 2.5, 11, 12));
@@ -42,17 +58,10 @@ QIcon drawn(ToolbarGlyph glyph) {
 
 } // namespace
 
-QIcon toolbarIcon(ToolbarGlyph glyph, const QStyle* style) {
-    switch (glyph) {
-    case ToolbarGlyph::New:
-        return style->standardIcon(QStyle::SP_FileIcon);
-    case ToolbarGlyph::Open:
-        return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case ToolbarGlyph::Save:
-        return style->standardIcon(QStyle::SP_DialogSaveButton);
-    default:
-        return drawn(glyph);
-    }
+QIcon toolbarIcon(ToolbarGlyph glyph) {
+    // Drawn here: looking up the style's or the theme's icons costs more at
+    // start-up than building the rest of the window.
+    return drawn(glyph);
 }
 
 } // namespace drova

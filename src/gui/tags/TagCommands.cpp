@@ -9,8 +9,10 @@
 
 namespace drova {
 
-void TagCommands::createDialog() {
-    PutPicture = new TPutPicture(ws_.state.PicturePath, &ws_.window);
+TPutPicture* TagCommands::putPicture() {
+    if (!PutPicture)
+        PutPicture = new TPutPicture(ws_.state.PicturePath, &ws_.window);
+    return PutPicture;
 }
 
 void TagCommands::Insert(const char* itemName) {
@@ -30,7 +32,7 @@ void TagCommands::InsertTag(const std::string& tag, TagKind kind) {
 }
 
 void TagCommands::Picture() {
-    PutPicture->exec(); // its answer does not matter: the path says it all
+    putPicture()->exec(); // its answer does not matter: the path says it all
     if (!ws_.state.PicturePath.empty())
         InsertTag(std::string(tagItem(kPictureItem).tag) + ws_.state.PicturePath, tkSingle);
 }

@@ -13,15 +13,14 @@ class TPutPicture;
 class TagCommands {
 public:
     explicit TagCommands(Workspace& ws) : ws_(ws) {}
-    // Built after the main window, in the program's window order.
-    void createDialog();
 
     // Runs a Tags item: inserts its tag, or for the picture asks for the path first.
     void Insert(const char* itemName);
     void InsertTag(const std::string& tag, TagKind kind);
     void Picture();
 
-    TPutPicture* putPicture() const { return PutPicture; }
+    // Built at its first use and kept: dialogs built at start-up slow it down.
+    TPutPicture* putPicture();
 
 private:
     Workspace& ws_;

@@ -1,0 +1,19 @@
+#pragma once
+
+// The main of the window benchmarks: the application object on the offscreen
+// platform (unless another is asked for), then the benchmarks against their floors.
+#include "FloorReporter.h"
+
+#include "app/DrovaApplication.h"
+
+#include <cstdlib>
+
+namespace drova::bench {
+
+inline int runWindowBenchmarks(int argc, char** argv, std::initializer_list<Floor> floors) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    DrovaApplication app(argc, argv);
+    return runAgainstFloors(argc, argv, floors);
+}
+
+} // namespace drova::bench
