@@ -103,13 +103,13 @@ TEST_F(ExportCommands, CancellingEitherDialogWritesNothing) {
 }
 
 TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {
-    editor()->setPlainText(QString::fromUtf8("caf\u00e9 \u2192 bar"));
+    editor()->setPlainText(QString::fromUtf8("caf\u00e9 \u20ac bar"));
     {
         ModalAnswers answers;
         answers.then(pressButton(QMessageBox::Ok));
         trigger("MNU_File_Convert");
         ASSERT_EQ(answers.seen().size(), 1u);
-        EXPECT_NE(answers.seen()[0].find("File Error: The character U+2192 on line 1, column 6"),
+        EXPECT_NE(answers.seen()[0].find("File Error: The character U+20AC on line 1, column 6"),
                   std::string::npos)
             << answers.seen()[0];
     }

@@ -79,7 +79,8 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
         popupSubmenus << a->text();
     EXPECT_EQ(tagSubmenus,
               QStringList({"Font &Size", "&Format", "&Alignment", "&Margin", "MIS&C"}));
-    EXPECT_EQ(popupSubmenus, tagSubmenus);
+    // The popup repeats the Tags menu, then offers the character palette.
+    EXPECT_EQ(popupSubmenus, tagSubmenus + QStringList({"", "Calculator C&haracters..."}));
 
     const char* tips[][2] = {{"NewBt", "New File"},           {"OpenBt", "Open File"},
                              {"SaveBt", "Save File"},         {"CutBt", "Cut"},

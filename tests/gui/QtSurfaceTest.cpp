@@ -1,7 +1,7 @@
 #include "SurfaceContractTests.h"
 
 #include "core/mainwindow/LineBreaks.h"
-#include "gui/mainwindow/Latin1Text.h"
+#include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/QtEditorSurface.h"
 
 #include <QPlainTextEdit>
@@ -15,7 +15,7 @@ struct EditorHolder {
 // The surface with its own editor, loaded as the window loads a file.
 struct OwningQtSurface : EditorHolder, drova::QtEditorSurface {
     explicit OwningQtSurface(std::string_view bytes) : drova::QtEditorSurface(*editor) {
-        editor->setPlainText(drova::fromLatin1String(drova::normalizeLineBreaks(bytes)));
+        editor->setPlainText(drova::fromCalcBytes(drova::normalizeLineBreaks(bytes)));
     }
 };
 

@@ -10,7 +10,8 @@ struct FindOptions {
 };
 
 // First position in [from, to) where `what` starts and ends within the range,
-// or -1. Case folding and word characters follow the 8-bit (Latin-1) set.
+// or -1. Case folding and word characters follow the calculator's 8-bit set, which has Latin-1's
+// letters.
 int findText(std::string_view text, std::string_view what, int from, int to, FindOptions options);
 
 struct AppState;

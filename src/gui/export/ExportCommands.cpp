@@ -7,8 +7,8 @@
 #include "gui/export/TInputFrm.h"
 #include "gui/export/TOptFrm.h"
 #include "gui/mainwindow/BusyCursor.h"
+#include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FileDialogs.h"
-#include "gui/mainwindow/Latin1Text.h"
 #include "gui/settings/SettingsStore.h"
 
 #include <QFileInfo>
@@ -84,12 +84,12 @@ void ExportCommands::ExportTo92t() {
     InputFrm->setCompressionAvailable(!s.HuffTextPath.empty());
     // An imported variable keeps its name until the text is saved under a file name.
     InputFrm->setProposedName(!s.HasFileName && !s.ImportedName.empty()
-                                  ? fromLatin1String(s.ImportedName)
+                                  ? fromCalcBytes(s.ImportedName)
                                   : QString::fromStdString(withoutExtension(s.DocName)));
     if (InputFrm->exec() != QDialog::Accepted)
         return;
     const bool compress = InputFrm->compressionWanted();
-    const std::string name = toLatin1String(InputFrm->name());
+    const std::string name = toCalcBytes(InputFrm->name());
 
     const WriteResult written = [&] {
         const BusyCursor busy;

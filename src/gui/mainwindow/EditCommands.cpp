@@ -2,8 +2,9 @@
 
 #include "core/mainwindow/EditorSurface.h"
 #include "core/mainwindow/FindStep.h"
+#include "gui/mainwindow/CalcCharPalette.h"
+#include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FindTextDialog.h"
-#include "gui/mainwindow/Latin1Text.h"
 #include "gui/mainwindow/RunCommand.h"
 
 #include <QMessageBox>
@@ -39,6 +40,27 @@ void EditCommands::SelectAll() {
     ws_.surface.setSelectionLength(-1);
 }
 
+CalcCharPalette* EditCommands::palette() {
+    if (!Palette) {
+        Palette = new CalcCharPalette(&ws_.window);
+        QObject::connect(Palette, &CalcCharPalette::chosen, Palette, [this](const QString& c) {
+            runCommand([&] {
+                QTextCursor cursor = ws_.editor.textCursor();
+                cursor.insertText(c); // one undo step
+                ws_.editor.setTextCursor(cursor);
+                ws_.view.UpdateCursorPos();
+            });
+        });
+    }
+    return Palette;
+}
+
+void EditCommands::Characters() {
+    palette()->show();
+    Palette->raise();
+    Palette->activateWindow();
+}
+
 void EditCommands::Find() {
     findDialog()->show();
     FindDialog->raise();
@@ -47,8 +69,12 @@ void EditCommands::Find() {
 
 void EditCommands::FindDialogFind() {
     const FindOptions options{FindDialog->wholeWord(), FindDialog->matchCase()};
-    const std::string what = toLatin1String(FindDialog->findText());
-    if (!FindNextStep(ws_.surface, ws_.state, what, options)) {
+    // A character without a calculator code is in no text.
+    const QString text = FindDialog->findText();
+    const std::string what = toCalcBytes(text);
+    const bool found = isCalcText(text) ? FindNextStep(ws_.surface, ws_.state, what, options)
+                                        : (ws_.state.FindStart = 0, false);
+    if (!found) {
         QMessageBox::information(FindDialog, "Find...", "Text Not Found");
         FindDialog->close();
     }

@@ -4,6 +4,7 @@
 
 namespace drova {
 
+class CalcCharPalette;
 class FindTextDialog;
 
 // Clipboard, Select All and Find: they act on the editor only. Owns the find dialog.
@@ -18,13 +19,17 @@ public:
     void Find();
     // One search step from FindStart, for the find dialog's Find Next.
     void FindDialogFind();
+    // Shows the palette of calculator characters; a pick goes in at the caret.
+    void Characters();
 
     // Built at its first use and kept.
     FindTextDialog* findDialog();
+    CalcCharPalette* palette();
 
 private:
     Workspace& ws_;
     FindTextDialog* FindDialog = nullptr;
+    CalcCharPalette* Palette = nullptr;
 };
 
 } // namespace drova

@@ -5,9 +5,9 @@
 #include "core/mainwindow/EditorSurface.h"
 #include "core/mainwindow/LineBreaks.h"
 #include "gui/mainwindow/BusyCursor.h"
+#include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/DocumentRecovery.h"
 #include "gui/mainwindow/FileDialogs.h"
-#include "gui/mainwindow/Latin1Text.h"
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/mainwindow/TextFile.h"
 
@@ -120,7 +120,7 @@ void FileCommands::Import() {
 }
 
 void FileCommands::showImported(const TextVariable& variable) {
-    ws_.editor.setPlainText(fromLatin1String(joinLines(variable.lines, "\n")));
+    ws_.editor.setPlainText(fromCalcBytes(joinLines(variable.lines, "\n")));
     ws_.editor.viewport()->update();
     // A new document that has not been saved as text yet.
     setDocument({}, !variable.lines.empty(), variable.name);

@@ -1,6 +1,6 @@
 #include "gui/mainwindow/QtEditorSurface.h"
 
-#include "gui/mainwindow/Latin1Text.h"
+#include "gui/mainwindow/CalcText.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -18,14 +18,14 @@ int QtEditorSurface::lineCount() const {
 
 std::string QtEditorSurface::line(int i) const {
     const QTextBlock block = editor_.document()->findBlockByNumber(i);
-    return block.isValid() ? toLatin1String(block.text()) : std::string();
+    return block.isValid() ? toCalcBytes(block.text()) : std::string();
 }
 
 void QtEditorSurface::replaceLine(int i, const std::string& text) {
     const QTextBlock block = editor_.document()->findBlockByNumber(i);
     if (!block.isValid())
         return;
-    const std::string old = toLatin1String(block.text());
+    const std::string old = toCalcBytes(block.text());
     // Edit only what differs, so the rest of the line stays exactly as it was.
     const std::size_t maxCommon = std::min(old.size(), text.size());
     std::size_t prefix = 0;
@@ -40,7 +40,7 @@ void QtEditorSurface::replaceLine(int i, const std::string& text) {
     c.setPosition(block.position() + static_cast<int>(prefix));
     c.setPosition(block.position() + static_cast<int>(old.size() - suffix),
                   QTextCursor::KeepAnchor);
-    c.insertText(fromLatin1String(text.substr(prefix, text.size() - suffix - prefix)));
+    c.insertText(fromCalcBytes(text.substr(prefix, text.size() - suffix - prefix)));
 }
 
 void QtEditorSurface::beginUpdate() {
@@ -101,7 +101,7 @@ int QtEditorSurface::lineOfChar(int position) const {
 }
 
 std::string QtEditorSurface::wholeText() const {
-    return toLatin1String(plainTextOf(*editor_.document()));
+    return toCalcBytes(plainTextOf(*editor_.document()));
 }
 
 } // namespace drova

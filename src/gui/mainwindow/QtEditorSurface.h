@@ -8,7 +8,7 @@ class QPlainTextEdit;
 
 namespace drova {
 
-// The editor surface over the window's QPlainTextEdit. Characters are Latin-1;
+// The editor surface over the window's QPlainTextEdit. Characters are the calculator's (CalcText);
 // one the 8-bit set lacks reads as '?', but replaceLine() only edits the part
 // of a line that changed, so such characters elsewhere in the line are kept.
 class QtEditorSurface : public EditorSurface {

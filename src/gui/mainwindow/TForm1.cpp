@@ -28,7 +28,7 @@ constexpr QPoint kDesignPosition{127, 99};
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), Editor(new QPlainTextEdit(this)), surface_(*Editor),
+    : QMainWindow(parent), Editor(new CalcTextEdit(this)), surface_(*Editor),
       fileDialogs_(*this), workspace_{state_, *Editor, surface_, *this, *this, fileDialogs_},
       files_(workspace_), edit_(workspace_), tags_(workspace_), export_(workspace_),
       settings_(workspace_), help_(workspace_) {
@@ -85,6 +85,11 @@ void TForm1::createEditor() {
     setCentralWidget(Editor);
 
     connect(Editor, &QPlainTextEdit::textChanged, this, [this] { files_.TextChanged(); });
+    connect(Editor, &CalcTextEdit::charactersReplaced, this, [this](int count) {
+        statusBar()->showMessage(
+            QStringLiteral("%1 character(s) without a calculator code were made plain").arg(count),
+            5000);
+    });
     connect(Editor, &QPlainTextEdit::cursorPositionChanged, this, &TForm1::UpdateCursorPos);
     connect(Editor, &QPlainTextEdit::selectionChanged, this, &TForm1::UpdateCursorPos);
     connect(Editor, &QWidget::customContextMenuRequested, this,
@@ -148,6 +153,8 @@ void TForm1::createMenus() {
     edit->addSeparator()->setObjectName("N2");
     addAction(edit, "MNU_Edit_Find", "&Find", QKeySequence("Ctrl+F"),
               [this] { MNU_Edit_FindClick(); });
+    addAction(edit, "MNU_Edit_Chars", "Calculator C&haracters...", {},
+              [this] { MNU_Edit_CharsClick(); });
 
     QMenu* tags = menuBar()->addMenu("&Tags");
     tags->setObjectName("MNU_Tags");
@@ -185,6 +192,8 @@ void TForm1::createTagMenus(QMenu* tags) {
                       [this, f = h.popup] { (this->*f)(); });
         }
     }
+    EditMenu->addSeparator();
+    addAction(EditMenu, "POP_Chars", "Calculator C&haracters...", {}, [this] { POP_CharsClick(); });
 }
 
 void TForm1::createToolBar() {

@@ -4,6 +4,7 @@
 #include "core/tags/TagTable.h"
 #include "gui/about/HelpCommands.h"
 #include "gui/export/ExportCommands.h"
+#include "gui/mainwindow/CalcTextEdit.h"
 #include "gui/mainwindow/EditCommands.h"
 #include "gui/mainwindow/FileCommands.h"
 #include "gui/mainwindow/FileDialogs.h"
@@ -48,6 +49,7 @@ public:
     ExportCommands& exporter() { return export_; }
     HelpCommands& help() { return help_; }
     FindTextDialog* findDialog() { return edit_.findDialog(); }
+    CalcCharPalette* palette() { return edit_.palette(); }
     HelpWindow* helpWindow() const { return help_.helpWindow(); }
     DocumentRecovery& recovery() { return files_.recovery(); }
 
@@ -78,6 +80,8 @@ public slots:
     void MNU_Edit_SlctAllClick() { edit_.SelectAll(); }
     void MNU_Edit_FindClick() { edit_.Find(); }
     void FindDialogFind() { edit_.FindDialogFind(); }
+    void MNU_Edit_CharsClick() { edit_.Characters(); }
+    void POP_CharsClick() { MNU_Edit_CharsClick(); }
 
     void MNU_File_ConvertClick() { export_.ExportTo92t(); }
     void MNu_File_OptClick() { export_.Options(); }
@@ -117,7 +121,7 @@ private:
     void FormResize();
 
     AppState state_;
-    QPlainTextEdit* Editor;
+    CalcTextEdit* Editor;
     QtEditorSurface surface_;
     FileDialogs fileDialogs_;
     Workspace workspace_;

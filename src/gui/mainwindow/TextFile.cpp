@@ -3,8 +3,8 @@
 #include "core/export/InputFile.h"
 #include "core/export/ReplaceFile.h"
 #include "core/mainwindow/LineBreaks.h"
+#include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FileRefused.h"
-#include "gui/mainwindow/Latin1Text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,14 +45,14 @@ QByteArray readFileBytes(const QString& path) {
 
 QString readTextFile(const QString& path) {
     const QByteArray bytes = readFileBytes(path);
-    return fromLatin1String(normalizeLineBreaks({bytes.constData(), std::size_t(bytes.size())}));
+    return fromCalcBytes(normalizeLineBreaks({bytes.constData(), std::size_t(bytes.size())}));
 }
 
 void writeTextFile(const QString& path, const QString& text) {
     if (const auto bad = firstUnencodable(text))
         fail(QStringLiteral("The text was not saved to \"%1\". %2 Replace it and save again.")
                  .arg(path, describe(*bad)));
-    const std::string bytes = withCrLf(toLatin1String(text));
+    const std::string bytes = withCrLf(toCalcBytes(text));
     if (const auto error = replaceFile(path.toStdString(), bytes))
         fail(QString::fromStdString(*error));
 }

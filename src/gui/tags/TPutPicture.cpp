@@ -1,5 +1,7 @@
 #include "gui/tags/TPutPicture.h"
 
+#include "gui/mainwindow/CalcText.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -63,7 +65,7 @@ void TPutPicture::BtOKClick() {
                               "Both Folder and Picture Name MUST be definited");
         return;
     }
-    picturePath_ = (Fold->text() + "\\" + FileN->text()).toLatin1().toStdString();
+    picturePath_ = toCalcBytes(Fold->text() + "\\" + FileN->text());
     accept();
 }
 

@@ -1,0 +1,198 @@
+#include "core/export/CalcNames.h"
+
+#include "core/export/CalcCharset.h"
+#include "core/export/TextVariableImage.h"
+
+#include <algorithm>
+#include <array>
+
+namespace drova {
+
+namespace {
+
+std::string shown(std::string_view name) {
+    return encodeUtf8(decodeCalc(name));
+}
+
+std::string quoted(std::string_view name) {
+    return "\"" + shown(name) + "\"";
+}
+
+// The system variables, in the calculator's bytes (Greek letters as codes).
+constexpr std::array<std::string_view, 118> kSystemNames = {"\x9A",
+                                                            "\x9B",
+                                                            "\x8Ex",
+                                                            "\x8Ex^2",
+                                                            "\x8Ey",
+                                                            "\x8Ey^2",
+                                                            "\x8Exy",
+                                                            "Sx",
+                                                            "Sy",
+                                                            "\x8Fx",
+                                                            "\x8Fy",
+                                                            "nStat",
+                                                            "minX",
+                                                            "minY",
+                                                            "q1",
+                                                            "medStat",
+                                                            "q3",
+                                                            "maxX",
+                                                            "maxY",
+                                                            "corr",
+                                                            "R^2",
+                                                            "medx1",
+                                                            "medx2",
+                                                            "medx3",
+                                                            "medy1",
+                                                            "medy2",
+                                                            "medy3",
+                                                            "xc",
+                                                            "yc",
+                                                            "zc",
+                                                            "tc",
+                                                            "rc",
+                                                            "\x88"
+                                                            "c",
+                                                            "nc",
+                                                            "xfact",
+                                                            "yfact",
+                                                            "zfact",
+                                                            "xmin",
+                                                            "xmax",
+                                                            "xscl",
+                                                            "ymin",
+                                                            "ymax",
+                                                            "yscl",
+                                                            "\x84x",
+                                                            "\x84y",
+                                                            "xres",
+                                                            "xgrid",
+                                                            "ygrid",
+                                                            "zmin",
+                                                            "zmax",
+                                                            "zscl",
+                                                            "eye\x88",
+                                                            "eye\x91",
+                                                            "\x88min",
+                                                            "\x88max",
+                                                            "\x88step",
+                                                            "tmin",
+                                                            "tmax",
+                                                            "tstep",
+                                                            "nmin",
+                                                            "nmax",
+                                                            "plotStrt",
+                                                            "plotStep",
+                                                            "zxmin",
+                                                            "zxmax",
+                                                            "zxscl",
+                                                            "zymin",
+                                                            "zymax",
+                                                            "zyscl",
+                                                            "zxres",
+                                                            "z\x88min",
+                                                            "z\x88max",
+                                                            "ztmin",
+                                                            "ztmax",
+                                                            "ztstep",
+                                                            "zxgrid",
+                                                            "zygrid",
+                                                            "zzmin",
+                                                            "zzmax",
+                                                            "zzscl",
+                                                            "zeye\x88",
+                                                            "zeye\x91",
+                                                            "znmin",
+                                                            "znmax",
+                                                            "zpltstep",
+                                                            "zpltstrt",
+                                                            "seed1",
+                                                            "seed2",
+                                                            "ok",
+                                                            "errornum",
+                                                            "sysMath",
+                                                            "sysData",
+                                                            "regEq",
+                                                            "regCoef",
+                                                            "tblInput",
+                                                            "tblStart",
+                                                            "\x84tbl",
+                                                            "fldpic",
+                                                            "eye\x92",
+                                                            "tplot",
+                                                            "diftol",
+                                                            "zeye\x92",
+                                                            "t0",
+                                                            "dtime",
+                                                            "ncurves",
+                                                            "fldres",
+                                                            "Estep",
+                                                            "zt0de",
+                                                            "ztmaxde",
+                                                            "ztstepde",
+                                                            "ztplotde",
+                                                            "ncontour",
+                                                            "FldPic",
+                                                            "Exp",
+                                                            "Eqn",
+                                                            "SysData",
+                                                            "RegCoef"};
+
+// y1..y99 and the like: the graph's functions, columns and sequences.
+bool isNumberedSystemName(std::string_view lower) {
+    for (const std::string_view prefix : {"y", "xt", "yt", "r", "u", "z", "ui", "yi", "c"}) {
+        if (lower.size() <= prefix.size() || lower.substr(0, prefix.size()) != prefix)
+            continue;
+        const std::string_view number = lower.substr(prefix.size());
+        if (number.size() <= 2 && number[0] != '0' &&
+            std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isCalcNameStart(unsigned char b) {
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
+           (b >= 0xC0 && b != 0xD7 && b != 0xF7) || (b >= 0x80 && b <= 0x94 && b != 0x8C) ||
+           b == 0xB5;
+}
+
+bool isCalcNameChar(unsigned char b) {
+    return isCalcNameStart(b) || (b >= '0' && b <= '9') || b == '_';
+}
+
+std::string calcLowercase(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
+            c = static_cast<char>(b + 32);
+    }
+    return out;
+}
+
+NameCheck checkCalcName(std::string_view name) {
+    using V = NameCheck::Verdict;
+    if (name.empty())
+        return {V::Empty, "A name needs 1 to 8 characters"};
+    if (name.size() > kVariableNameSize)
+        return {V::TooLong, quoted(name) + " is longer than 8 characters"};
+    if (name[0] == '_')
+        return {V::Reserved, quoted(name) + " is kept for units: names of units start with \"_\""};
+    if (!isCalcNameStart(static_cast<unsigned char>(name[0])))
+        return {V::BadFirst, "A name starts with a letter, not " + quoted(name.substr(0, 1))};
+    for (std::size_t i = 1; i < name.size(); ++i)
+        if (!isCalcNameChar(static_cast<unsigned char>(name[i])))
+            return {V::BadChar, quoted(name.substr(i, 1)) + " cannot stand in a name"};
+    const std::string lower = calcLowercase(name);
+    for (const std::string_view system : kSystemNames)
+        if (calcLowercase(system) == lower)
+            return {V::SystemName, quoted(lower) + " is a system variable"};
+    if (isNumberedSystemName(lower))
+        return {V::Reserved, quoted(lower) + " is reserved by the calculator"};
+    return {lower == name ? V::Ok : V::Lowered, "The calculator stores this as " + quoted(lower)};
+}
+
+} // namespace drova

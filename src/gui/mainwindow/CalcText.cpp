@@ -1,0 +1,133 @@
+#include "gui/mainwindow/CalcText.h"
+
+#include "core/export/CalcCharset.h"
+
+#include <QTextDocument>
+
+#include <array>
+#include <memory>
+
+namespace drova {
+
+namespace {
+
+constexpr char16_t kCombiningOverline = 0x0305;
+
+// Byte of each character of the Basic Multilingual Plane, or -1.
+const std::array<short, 0x10000>& bmpCodes() {
+    static const auto table = [] {
+        auto t = std::make_unique<std::array<short, 0x10000>>();
+        t->fill(-1);
+        for (int b = 0; b < 256; ++b) {
+            const CalcChar& c = calcCharset()[b];
+            if (!c.combining && c.code < 0x10000)
+                (*t)[c.code] = static_cast<short>(b);
+        }
+        return t;
+    }();
+    return *table;
+}
+
+// The byte for the code at text[i], and how many UTF-16 units it takes.
+int byteAt(const QString& text, qsizetype i, int* units) {
+    const char16_t c = text.at(i).unicode();
+    *units = 1;
+    if ((c == u'x' || c == u'y') && i + 1 < text.size() &&
+        text.at(i + 1).unicode() == kCombiningOverline) {
+        *units = 2;
+        return c == u'x' ? 0x9A : 0x9B;
+    }
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        *units = 2;
+        const auto byte =
+            calcByteAt(std::u32string(1, QChar::surrogateToUcs4(c, text.at(i + 1).unicode())), 0);
+        return byte ? *byte : -1;
+    }
+    return bmpCodes()[c];
+}
+
+} // namespace
+
+std::string toCalcBytes(const QString& text) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size();) {
+        int units = 1;
+        const int byte = byteAt(text, i, &units);
+        out += byte < 0 ? '?' : static_cast<char>(byte);
+        i += units;
+    }
+    return out;
+}
+
+QString fromCalcBytes(std::string_view bytes) {
+    QString out(static_cast<qsizetype>(bytes.size()) * 2, Qt::Uninitialized);
+    QChar* p = out.data();
+    for (const char b : bytes) {
+        const CalcChar& c = calcCharset()[static_cast<unsigned char>(b)];
+        if (c.code < 0x10000) {
+            *p++ = QChar(static_cast<char16_t>(c.code));
+        } else {
+            *p++ = QChar(QChar::highSurrogate(c.code));
+            *p++ = QChar(QChar::lowSurrogate(c.code));
+        }
+        if (c.combining)
+            *p++ = QChar(static_cast<char16_t>(c.combining));
+    }
+    out.resize(p - out.constData());
+    return out;
+}
+
+int calcCodeLength(const QString& text, qsizetype from) {
+    int units = 1;
+    return byteAt(text, from, &units) < 0 ? 0 : units;
+}
+
+bool isCalcText(const QString& text) {
+    for (qsizetype i = 0; i < text.size();) {
+        const int n = calcCodeLength(text, i);
+        if (!n)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+QString plainTextOf(const QTextDocument& document) {
+    QString text = document.toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+std::optional<UnencodableChar> firstUnencodable(const QString& text) {
+    int line = 0, column = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (c == u'\n') {
+            ++line;
+            column = 0;
+            ++i;
+            continue;
+        }
+        const int n = calcCodeLength(text, i);
+        if (!n) {
+            char32_t code = c.unicode();
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                code = QChar::surrogateToUcs4(c, text.at(i + 1));
+            return UnencodableChar{code, line, column};
+        }
+        i += n;
+        ++column;
+    }
+    return std::nullopt;
+}
+
+QString describe(const UnencodableChar& c) {
+    const QString hex = QString::number(static_cast<uint>(c.code), 16).toUpper();
+    return QStringLiteral("The character U+%1 on line %2, column %3 has no 8-bit code.")
+        .arg(hex.rightJustified(4, u'0'))
+        .arg(c.line + 1)
+        .arg(c.column + 1);
+}
+
+} // namespace drova

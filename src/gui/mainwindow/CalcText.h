@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QTextDocument;
+
+namespace drova {
+
+// The document's characters are the calculator's: each byte of a file shows
+// as the character the calculator draws for it (0x8C as "π"), and each
+// character is stored as its byte. A character without a code reads as "?".
+std::string toCalcBytes(const QString& text);
+QString fromCalcBytes(std::string_view bytes);
+// Whether every character of the text has a code.
+bool isCalcText(const QString& text);
+
+// The document's characters exactly, line breaks as '\n' (QTextDocument's
+// own plain text would turn non-breaking spaces into spaces).
+QString plainTextOf(const QTextDocument& document);
+
+// The first character that has no calculator code, with its place from 0.
+struct UnencodableChar {
+    char32_t code;
+    int line;
+    int column;
+};
+std::optional<UnencodableChar> firstUnencodable(const QString& text);
+// "The character U+20AC on line 3, column 7 has no 8-bit code."
+QString describe(const UnencodableChar& c);
+
+// The number of characters from `from` that make one calculator code (1 or 2,
+// x-bar and y-bar being two), or 0 when the character there has no code.
+int calcCodeLength(const QString& text, qsizetype from);
+
+} // namespace drova

@@ -1,0 +1,56 @@
+#include "gui/mainwindow/CalcTextEdit.h"
+
+#include "core/export/CalcCharset.h"
+#include "gui/mainwindow/CalcText.h"
+
+#include <QMimeData>
+#include <QSyntaxHighlighter>
+
+namespace drova {
+
+namespace {
+
+// Marks each character without a calculator code with a red wavy underline.
+class UncodedMarker : public QSyntaxHighlighter {
+public:
+    explicit UncodedMarker(QTextDocument* document) : QSyntaxHighlighter(document) {
+        mark_.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        mark_.setUnderlineColor(Qt::red);
+    }
+
+protected:
+    void highlightBlock(const QString& text) override {
+        for (qsizetype i = 0; i < text.size();) {
+            const int n = calcCodeLength(text, i);
+            if (n) {
+                i += n;
+                continue;
+            }
+            const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            setFormat(static_cast<int>(i), length, mark_);
+            i += length;
+        }
+    }
+
+private:
+    QTextCharFormat mark_;
+};
+
+} // namespace
+
+CalcTextEdit::CalcTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    new UncodedMarker(document());
+}
+
+void CalcTextEdit::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText())
+        return QPlainTextEdit::insertFromMimeData(source);
+    int replaced = 0;
+    const std::u32string plain = substituteForCalc(source->text().toStdU32String(), &replaced);
+    textCursor().insertText(QString::fromStdU32String(plain));
+    ensureCursorVisible();
+    if (replaced > 0)
+        emit charactersReplaced(replaced);
+}
+
+} // namespace drova
