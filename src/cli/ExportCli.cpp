@@ -1,6 +1,8 @@
 #include "cli/ExportCli.h"
 
+#include "core/export/CalcCharset.h"
 #include "core/export/CalcModel.h"
+#include "core/export/CalcNames.h"
 #include "core/export/ExportLines.h"
 #include "core/export/InputFile.h"
 #include "core/export/ReplaceFile.h"
@@ -25,8 +27,8 @@ constexpr const char* kProgram = "drova-export";
 constexpr const char* kVersion = "1.0.0";
 
 constexpr const char* kUsage =
-    "Usage: drova-export [--model MODEL] [-n NAME] [-o OUT] [--force] INPUT...\n"
-    "       drova-export --to-text [-o OUT] [--force] FILE...\n"
+    "Usage: drova-export [--model MODEL] [-n NAME] [-o OUT] [--utf8] [--force] INPUT...\n"
+    "       drova-export --to-text [-o OUT] [--utf8] [--force] FILE...\n"
     "Writes each text file INPUT as a calculator text variable file, or with\n"
     "--to-text each calculator text file FILE back as a text file.\n"
     "\n"
@@ -38,11 +40,16 @@ constexpr const char* kUsage =
     "                    its extension replaced by the model's, or by .txt)\n"
     "  -t, --to-text     read calculator text files (.92t, .89t, .9xt, .v2t) and\n"
     "                    write their text with CR LF line breaks\n"
+    "  -u, --utf8        read the text files as UTF-8 (with --to-text: write\n"
+    "                    them as UTF-8); otherwise each byte is a calculator\n"
+    "                    character\n"
     "  -f, --force       replace an output file that exists\n"
     "  -h, --help        show this help\n"
     "      --version     show the version\n"
     "\n"
     "Lines lose their leading and trailing blanks, as on export from the editor.\n"
+    "The name is given in UTF-8 and written in the calculator's characters; a\n"
+    "name the calculator would change or refuse is warned about.\n"
     "Exit status: 0 all files written, 1 a file failed, 2 bad usage.\n";
 
 struct Options {
@@ -50,6 +57,7 @@ struct Options {
     std::optional<std::string> output;
     std::optional<CalcModel> model;
     bool toText = false;
+    bool utf8 = false;
     bool force = false;
     bool help = false;
     bool version = false;
@@ -59,6 +67,23 @@ struct Options {
 struct UsageError {
     std::string message;
 };
+
+// The -n name as the command line gives it (UTF-8), in calculator bytes;
+// its length is counted in characters.
+std::string calcName(const std::string& given) {
+    const auto text = decodeUtf8(given);
+    if (!text)
+        throw UsageError{"the variable name \"" + printable(given) + "\" is not UTF-8"};
+    const CalcEncoding name = encodeCalc(*text);
+    if (name.firstBad)
+        throw UsageError{"the variable name \"" + given + "\" has \"" +
+                         encodeUtf8(text->substr(*name.firstBad, 1)) + "\" (" +
+                         codePointName((*text)[*name.firstBad]) +
+                         "), which is not a calculator character"};
+    if (text->size() > kVariableNameSize)
+        throw UsageError{"the variable name \"" + given + "\" is longer than 8 characters"};
+    return name.bytes;
+}
 
 Options parse(const std::vector<std::string>& args) {
     Options o;
@@ -76,6 +101,8 @@ Options parse(const std::vector<std::string>& args) {
             onlyInputs = true;
         else if (a == "-n" || a == "--name")
             o.name = value();
+        else if (a == "-u" || a == "--utf8")
+            o.utf8 = true;
         else if (a == "-o" || a == "--output")
             o.output = value();
         else if (a == "-m" || a == "--model") {
@@ -102,13 +129,43 @@ Options parse(const std::vector<std::string>& args) {
         throw UsageError{"-o takes one input file only"};
     if (o.toText && (o.name || o.model))
         throw UsageError{"--to-text takes no variable name or model: the file has them"};
-    if (o.name && o.name->size() > kVariableNameSize)
-        throw UsageError{"the variable name \"" + *o.name + "\" is longer than 8 characters"};
+    if (o.name)
+        o.name = calcName(*o.name);
     return o;
 }
 
+// Calculator bytes as the terminal shows them.
+std::string shown(std::string_view calcBytes) {
+    return printable(encodeUtf8(decodeCalc(calcBytes)));
+}
+
 std::string defaultName(const std::string& input) {
-    return fs::path(input).stem().string().substr(0, kVariableNameSize);
+    const std::string stem = fs::path(input).stem().string();
+    // A file name in UTF-8 gives the same name the editor would; any other
+    // is taken byte for byte, as before.
+    if (const auto text = decodeUtf8(stem)) {
+        const CalcEncoding name = encodeCalc(text->substr(0, kVariableNameSize));
+        if (!name.firstBad)
+            return name.bytes;
+    }
+    return stem.substr(0, kVariableNameSize);
+}
+
+// "line 2, column 5" of the character at `index` of a text.
+std::string placeOf(std::u32string_view text, std::size_t index) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < index; ++i) {
+        const bool crlf = text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n';
+        if (crlf)
+            continue;
+        if (text[i] == U'\r' || text[i] == U'\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 std::string defaultOutput(const Options& o, const std::string& input) {
@@ -153,12 +210,57 @@ private:
             written_.push_back(*id);
     }
 
+    // Reads a UTF-8 input and feeds its calculator bytes to `lines`.
+    bool readUtf8(const std::string& input, ExportLines& lines) {
+        std::string bytes;
+        if (auto why = readRegularFile(input, [&](std::string_view b) {
+                bytes.append(b);
+                return true;
+            }))
+            return fail(input, *why);
+        std::string_view view(bytes);
+        if (view.substr(0, kUtf8Bom.size()) == kUtf8Bom)
+            view.remove_prefix(kUtf8Bom.size());
+        const auto text = decodeUtf8(view);
+        if (!text)
+            return fail(input, "is not valid UTF-8; without --utf8 its bytes are exported as "
+                               "calculator characters");
+        const CalcEncoding calc = encodeCalc(*text);
+        if (calc.firstBad)
+            return fail(input, "the character " + codePointName((*text)[*calc.firstBad]) + " (" +
+                                   encodeUtf8(text->substr(*calc.firstBad, 1)) + ") on " +
+                                   placeOf(*text, *calc.firstBad) +
+                                   " has no calculator code; nothing was written");
+        lines.add(calc.bytes);
+        return true;
+    }
+
+    bool readBytes(const std::string& input, ExportLines& lines) {
+        Utf8Sniffer sniffer;
+        if (auto why = readRegularFile(input, [&](std::string_view b) {
+                sniffer.add(b);
+                return lines.add(b);
+            }))
+            return fail(input, *why);
+        if (!lines.tooLarge() && sniffer.looksLikeUtf8())
+            err_ << kProgram << ": " << input
+                 << ": warning: this looks like UTF-8 text; its bytes were exported as they are "
+                    "(use --utf8 to read it as UTF-8)\n";
+        return true;
+    }
+
+    void warnAboutName(const std::string& name) {
+        const NameCheck check = checkCalcName(name);
+        if (check.verdict != NameCheck::Verdict::Ok)
+            err_ << kProgram << ": warning: " << printable(check.message) << "\n";
+    }
+
     bool toCalculator(const std::string& input) {
         const std::string target = o_.output.value_or(defaultOutput(o_, input));
         const std::string name = o_.name.value_or(defaultName(input));
         ExportLines lines;
-        if (auto why = readRegularFile(input, [&](std::string_view b) { return lines.add(b); }))
-            return fail(input, *why);
+        if (!(o_.utf8 ? readUtf8(input, lines) : readBytes(input, lines)))
+            return false;
         if (lines.tooLarge())
             return fail(input, "the text is too large for the calculator: its data exceeds " +
                                    std::to_string(kMaxTextDataSize) +
@@ -172,7 +274,8 @@ private:
             !r)
             return fail(input, r.message);
         wrote(target);
-        out_ << input << " -> " << target << " (" << printable(name) << ")\n";
+        out_ << input << " -> " << target << " (" << shown(name) << ")\n";
+        warnAboutName(name);
         return true;
     }
 
@@ -193,11 +296,12 @@ private:
             return fail(input, r.message);
         if (!mayWrite(target))
             return false;
-        if (auto error = replaceFile(target, joinLines(r.variable.lines, "\r\n")))
+        const std::string text = joinLines(r.variable.lines, "\r\n");
+        if (auto error = replaceFile(target, o_.utf8 ? encodeUtf8(decodeCalc(text)) : text))
             return fail(target, *error);
         wrote(target);
         out_ << input << " -> " << target << " (" << displayNameOf(r.variable.model) << " "
-             << printable(r.variable.folder) << "\\" << printable(r.variable.name) << ")\n";
+             << shown(r.variable.folder) << "\\" << shown(r.variable.name) << ")\n";
         if (r.variable.markedLines > 0)
             err_ << kProgram << ": " << input << ": " << r.variable.markedLines
                  << " line(s) had a command mark of the calculator's editor and became plain "

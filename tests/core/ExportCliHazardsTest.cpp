@@ -150,14 +150,21 @@ TEST(ExportCliHazards, RefusesWhatTheTableSaysAndChangesNothing) {
     }
 }
 
-TEST(ExportCliHazards, ShowsControlCodesFromAFileAsEscapes) {
+TEST(ExportCliHazards, ShowsNamesFromAFileWithoutTheirControlCodes) {
     TempDir dir;
     writeBytes(dir.file("in.txt"), "Hi");
-    ASSERT_EQ(cli({"-n", "a\x1b]0;x", dir.file("in.txt")}).code, 0);
+    ASSERT_EQ(cli({"-n", "a", dir.file("in.txt")}).code, 0);
+    // A crafted name: escape, an OSC sequence and a tab. The name is not
+    // in the checksum, so the file stays valid.
+    std::string file = readBytes(dir.file("in.92t"));
+    file.replace(64, 8, std::string("a\x1b]0;\x09x", 7) + '\0');
+    writeBytes(dir.file("in.92t"), file);
     const CliRun r = cli({"--to-text", "-o", dir.file("back.txt"), dir.file("in.92t")});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("main\\a\\x1B]0;x"), std::string::npos) << r.out;
+    // ESC is the calculator's up arrow; the tab is escaped.
+    EXPECT_NE(r.out.find("main\\a\u2B06]0;\\x09x"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(r.out.find('\t'), std::string::npos);
 }
 
 // text -> export -> --to-text -> export gives the same file, whatever the text

@@ -1,5 +1,7 @@
 #include "core/export/InputFile.h"
 
+#include "core/export/CalcCharset.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -107,17 +109,21 @@ std::string tooLargeToRead(unsigned long long size) {
            std::to_string(kMaxInputFileSize >> 20) + " MiB this program reads";
 }
 
-std::string printable(std::string_view bytes) {
+std::string printable(std::string_view text) {
+    const auto escape = [](unsigned value) {
+        char buffer[12];
+        std::snprintf(buffer, sizeof buffer, value < 0x100 ? "\\x%02X" : "\\u%04X", value);
+        return std::string(buffer);
+    };
     std::string out;
-    for (const char c : bytes) {
+    if (const auto characters = decodeUtf8(text)) {
+        for (const char32_t c : *characters)
+            out += c < 0x20 || (c >= 0x7F && c < 0xA0) ? escape(c) : encodeUtf8({&c, 1});
+        return out;
+    }
+    for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0)) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02X", u);
-            out += escape;
-        } else {
-            out += c;
-        }
+        out += u < 0x20 || u >= 0x7F ? escape(u) : std::string(1, c);
     }
     return out;
 }

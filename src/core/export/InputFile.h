@@ -31,8 +31,9 @@ struct FileId {
 };
 std::optional<FileId> fileIdOf(const std::string& path);
 
-// Bytes from a file shown on a terminal: control codes become \xHH escapes,
-// so a crafted file cannot steer the terminal.
-std::string printable(std::string_view bytes);
+// Text from a file shown on a terminal: control codes become \xHH escapes,
+// so a crafted file cannot steer the terminal. Valid UTF-8 keeps its
+// characters; any other byte from 0x80 up is escaped too.
+std::string printable(std::string_view text);
 
 } // namespace drova

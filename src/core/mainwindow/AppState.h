@@ -17,6 +17,9 @@ struct AppState {
     std::string HuffTextPath; // the outside compressor
     int FindStart = 0;        // where the next search starts
     std::string ImportedName; // variable name of an imported text, proposed while untitled
+    bool Utf8 = false;        // the document's file is UTF-8, and is saved so
+    bool Utf8Bom = false;     // ... starting with the byte-order mark
+    bool LfOnly = false;      // ... with LF line breaks
 };
 
 inline constexpr const char* kUntitled = "[Untitled]";

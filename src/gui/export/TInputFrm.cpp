@@ -1,5 +1,7 @@
 #include "gui/export/TInputFrm.h"
 
+#include "gui/export/CalcNameField.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -37,9 +39,13 @@ TInputFrm::TInputFrm(QWidget* parent) : QDialog(parent) {
     EditBox = new QLineEdit(bevel2);
     EditBox->setObjectName("EditBox");
     EditBox->setMaxLength(8);
+    auto* verdict = new QLabel(bevel2);
+    verdict->setObjectName("NameCheck");
+    watchCalcName(EditBox, verdict);
     auto* nameLayout = new QVBoxLayout(bevel2);
     nameLayout->addWidget(label);
     nameLayout->addWidget(EditBox);
+    nameLayout->addWidget(verdict);
 
     UseHuff = new QCheckBox("Use Compression (Huftext&&Huffman)", bevel3);
     UseHuff->setObjectName("UseHuff");
@@ -59,7 +65,8 @@ TInputFrm::TInputFrm(QWidget* parent) : QDialog(parent) {
     grid->addWidget(bevel2, 0, 0);
     grid->addWidget(bevel3, 1, 0);
     grid->addWidget(bevel1, 0, 1, 2, 1);
-    setFixedSize(352, 115);
+    // The given client size is the least; the dialog grows to fit its text.
+    setMinimumSize(352, 115);
 
     connect(OkBt, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBt, &QPushButton::clicked, this, &QDialog::reject);

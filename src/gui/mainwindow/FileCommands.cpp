@@ -1,5 +1,6 @@
 #include "gui/mainwindow/FileCommands.h"
 
+#include "core/export/CalcCharset.h"
 #include "core/export/TextVariableReader.h"
 #include "core/mainwindow/DocumentNames.h"
 #include "core/mainwindow/EditorSurface.h"
@@ -63,6 +64,7 @@ void FileCommands::New() {
         ws_.editor.clear();
     }
     setDocument({}, false);
+    setEncoding({});
 }
 
 void FileCommands::Open() {
@@ -75,11 +77,31 @@ void FileCommands::Open() {
 }
 
 void FileCommands::OpenDocumentFile(const QString& path) {
+    const QByteArray bytes = [&] {
+        const BusyCursor busy;
+        return readFileBytes(path); // throws, leaving everything as it was
+    }();
+    TextEncoding encoding;
+    if (looksLikeUtf8({bytes.constData(), std::size_t(bytes.size())}) &&
+        QMessageBox::question(&ws_.window, "Text Encoding",
+                              QFileInfo(path).fileName() +
+                                  " looks like a UTF-8 text file.\nDo you want to read it as "
+                                  "UTF-8? It is then saved back as UTF-8.\nNo reads each byte "
+                                  "as a calculator character.",
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::Yes) == QMessageBox::Yes)
+        encoding = utf8EncodingOf(bytes);
     const BusyCursor busy;
-    const QString text = readTextFile(path); // throws, leaving everything as it was
-    ws_.editor.setPlainText(text);
+    ws_.editor.setPlainText(textOfFile(bytes, encoding));
     ws_.editor.viewport()->update();
     setDocument(QFileInfo(path).absoluteFilePath().toStdString(), false);
+    setEncoding(encoding);
+}
+
+void FileCommands::setEncoding(const TextEncoding& encoding) {
+    ws_.state.Utf8 = encoding.utf8;
+    ws_.state.Utf8Bom = encoding.bom;
+    ws_.state.LfOnly = encoding.lfOnly;
 }
 
 void FileCommands::setDocument(const std::string& path, bool modified,
@@ -124,6 +146,7 @@ void FileCommands::showImported(const TextVariable& variable) {
     ws_.editor.viewport()->update();
     // A new document that has not been saved as text yet.
     setDocument({}, !variable.lines.empty(), variable.name);
+    setEncoding({});
     if (variable.markedLines > 0)
         QMessageBox::information(
             &ws_.window, "Import",
@@ -134,7 +157,9 @@ void FileCommands::showImported(const TextVariable& variable) {
 }
 
 void FileCommands::saveDocument(const QString& path) {
-    writeTextFile(path, plainTextOf(*ws_.editor.document())); // throws; nothing changes then
+    const AppState& s = ws_.state;
+    // Throws; nothing changes then.
+    writeTextFile(path, plainTextOf(*ws_.editor.document()), {s.Utf8, s.Utf8Bom, s.LfOnly});
 }
 
 bool FileCommands::SaveAs() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/mainwindow/TextFile.h"
 #include "gui/mainwindow/Workspace.h"
 
 #include <QString>
@@ -45,6 +46,7 @@ public:
 
 private:
     void saveDocument(const QString& path);
+    void setEncoding(const TextEncoding& encoding);
     bool trySave();
     void showImported(const TextVariable& variable);
     // Names the document (an empty path: untitled) and sets its state; shows it in the title.

@@ -1,5 +1,6 @@
 #include "gui/mainwindow/TextFile.h"
 
+#include "core/export/CalcCharset.h"
 #include "core/export/InputFile.h"
 #include "core/export/ReplaceFile.h"
 #include "core/mainwindow/LineBreaks.h"
@@ -43,16 +44,39 @@ QByteArray readFileBytes(const QString& path) {
     return bytes;
 }
 
-QString readTextFile(const QString& path) {
-    const QByteArray bytes = readFileBytes(path);
-    return fromCalcBytes(normalizeLineBreaks({bytes.constData(), std::size_t(bytes.size())}));
+QString textOfFile(const QByteArray& bytes, const TextEncoding& encoding) {
+    std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    if (!encoding.utf8)
+        return fromCalcBytes(normalizeLineBreaks(view));
+    if (encoding.bom)
+        view.remove_prefix(kUtf8Bom.size());
+    const QString text = QString::fromStdString(normalizeLineBreaks(view));
+    return text;
 }
 
-void writeTextFile(const QString& path, const QString& text) {
-    if (const auto bad = firstUnencodable(text))
-        fail(QStringLiteral("The text was not saved to \"%1\". %2 Replace it and save again.")
-                 .arg(path, describe(*bad)));
-    const std::string bytes = withCrLf(toCalcBytes(text));
+TextEncoding utf8EncodingOf(const QByteArray& bytes) {
+    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    const auto lf = view.find('\n');
+    return {true, view.substr(0, kUtf8Bom.size()) == kUtf8Bom,
+            lf != std::string_view::npos && (lf == 0 || view[lf - 1] != '\r')};
+}
+
+QString readTextFile(const QString& path) {
+    return textOfFile(readFileBytes(path), {});
+}
+
+void writeTextFile(const QString& path, const QString& text, const TextEncoding& encoding) {
+    std::string bytes;
+    if (encoding.utf8) {
+        const std::string utf8 = text.toStdString();
+        bytes =
+            std::string(encoding.bom ? kUtf8Bom : "") + (encoding.lfOnly ? utf8 : withCrLf(utf8));
+    } else {
+        if (const auto bad = firstUnencodable(text))
+            fail(QStringLiteral("The text was not saved to \"%1\". %2 Replace it and save again.")
+                     .arg(path, describe(*bad)));
+        bytes = withCrLf(toCalcBytes(text));
+    }
     if (const auto error = replaceFile(path.toStdString(), bytes))
         fail(QString::fromStdString(*error));
 }

@@ -1,5 +1,6 @@
 #include "gui/tags/TPutPicture.h"
 
+#include "gui/export/CalcNameField.h"
 #include "gui/mainwindow/CalcText.h"
 
 #include <QFrame>
@@ -32,11 +33,19 @@ TPutPicture::TPutPicture(std::string& picturePath, QWidget* parent)
     label1->setObjectName("Label1");
     auto* label2 = new QLabel("Picture Name :", fond1);
     label2->setObjectName("Label2");
+    auto* foldCheck = new QLabel(fond1);
+    foldCheck->setObjectName("FoldCheck");
+    watchCalcName(Fold, foldCheck);
+    auto* fileCheck = new QLabel(fond1);
+    fileCheck->setObjectName("FileNCheck");
+    watchCalcName(FileN, fileCheck);
     auto* grid = new QGridLayout(fond1);
     grid->addWidget(label1, 0, 0);
     grid->addWidget(Fold, 0, 1);
-    grid->addWidget(label2, 1, 0);
-    grid->addWidget(FileN, 1, 1);
+    grid->addWidget(foldCheck, 1, 1);
+    grid->addWidget(label2, 2, 0);
+    grid->addWidget(FileN, 2, 1);
+    grid->addWidget(fileCheck, 3, 1);
 
     auto* fond2 = new QFrame(this);
     fond2->setObjectName("Fond2");
@@ -53,7 +62,8 @@ TPutPicture::TPutPicture(std::string& picturePath, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(fond1, 1);
     layout->addWidget(fond2);
-    setFixedSize(356, 103);
+    // The given client size is the least; the dialog grows to fit its text.
+    setMinimumSize(356, 103);
 
     connect(BtOK, &QPushButton::clicked, this, &TPutPicture::BtOKClick);
     connect(BtCancel, &QPushButton::clicked, this, &TPutPicture::BtCancelClick);
