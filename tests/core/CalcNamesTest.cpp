@@ -1,0 +1,72 @@
+// The calculator's name rules, as the export dialog shows them and as
+// drova-export warns about them.
+#include "CliRun.h"
+#include "TempDir.h"
+
+#include "core/export/CalcNames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using drova::checkCalcName;
+using drova::test::cli;
+using drova::test::TempDir;
+using drova::test::writeBytes;
+
+struct NameCase {
+    const char* what;
+    std::string name;    // as typed, in UTF-8
+    std::string bytes;   // in calculator bytes
+    std::string line;    // the dialog's line under the field
+    bool accepted;       // the calculator takes it
+    int cliCode;         // drova-export -n NAME
+};
+
+const NameCase kCases[] = {
+    {"valid", "story", "story", "The calculator stores this as \"story\"", true, 0},
+    {"capitals", "Story", "Story", "The calculator stores this as \"story\"", true, 0},
+    {"accented capital", "\u00c9t\u00e9", "\xC9t\xE9", "The calculator stores this as \"\u00e9t\u00e9\"",
+     true, 0},
+    {"leading digit", "1st", "1st", "A name starts with a letter, not \"1\"", false, 0},
+    {"pi", "\u03c0r", "\x8Cr", "A name starts with a letter, not \"\u03c0\"", false, 0},
+    {"pi inside", "a\u03c0", "a\x8C", "\"\u03c0\" cannot stand in a name", false, 0},
+    {"Greek letter", "\u03b1x", "\x80x", "The calculator stores this as \"\u03b1x\"", true, 0},
+    {"system name", "xmin", "xmin", "\"xmin\" is a system variable", false, 0},
+    {"system name in capitals", "SysData", "SysData", "\"sysdata\" is a system variable", false, 0},
+    {"reserved y1", "y1", "y1", "\"y1\" is reserved by the calculator", false, 0},
+    {"reserved r12", "r12", "r12", "\"r12\" is reserved by the calculator", false, 0},
+    {"not reserved y100", "y100", "y100", "The calculator stores this as \"y100\"", true, 0},
+    {"unit", "_m", "_m", "\"_m\" is kept for units: names of units start with \"_\"", false, 0},
+    {"empty", "", "", "A name needs 1 to 8 characters", false, 0},
+    {"9 characters", "abcdefghi", "abcdefghi", "\"abcdefghi\" is longer than 8 characters", false, 2},
+};
+
+TEST(CalcNames, FollowTheCalculatorsRules) {
+    for (const NameCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const auto check = checkCalcName(c.bytes);
+        EXPECT_EQ(check.message, c.line);
+        EXPECT_EQ(check.accepted(), c.accepted);
+    }
+}
+
+TEST(CalcNames, DrovaExportWarnsAndStillWrites) {
+    TempDir dir;
+    writeBytes(dir.file("in.txt"), "Hi");
+    for (const NameCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const auto r = cli({"--force", "-n", c.name, dir.file("in.txt")});
+        EXPECT_EQ(r.code, c.cliCode) << r.err;
+        if (c.cliCode == 2) {
+            EXPECT_NE(r.err.find("longer than 8 characters"), std::string::npos) << r.err;
+            continue;
+        }
+        const std::string file = drova::test::readBytes(dir.file("in.92t"));
+        EXPECT_EQ(file.substr(64, 8), c.bytes + std::string(8 - c.bytes.size(), '\0'));
+        const bool warned = r.err.find("drova-export: warning: " + c.line) != std::string::npos;
+        EXPECT_EQ(warned, c.bytes != drova::calcLowercase(c.bytes) || !c.accepted) << r.err;
+    }
+}
+
+} // namespace
