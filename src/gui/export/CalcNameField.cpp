@@ -11,6 +11,8 @@ namespace drova {
 namespace {
 
 void showVerdict(const QString& name, QLabel* verdict) {
+    if (!isCalcText(name))
+        return; // being refused: that message stands
     verdict->setText(QString::fromStdString(checkCalcName(toCalcBytes(name)).message));
 }
 

@@ -51,11 +51,8 @@ CalcCharPalette::CalcCharPalette(QWidget* parent)
         auto* item = new QTableWidgetItem(shownInCell(byte, character));
         item->setTextAlignment(Qt::AlignCenter);
         item->setData(Qt::UserRole, character);
-        item->setToolTip(QStringLiteral("0x%1 %2")
-                             .arg(b, 2, 16, QLatin1Char('0'))
-                             .toUpper()
-                             .replace("0X", "0x") +
-                         " " + QString::fromLatin1(calcCharset()[byte].name));
+        item->setToolTip("0x" + QString::number(b, 16).rightJustified(2, u'0').toUpper() + " " +
+                         QString::fromLatin1(calcCharset()[byte].name));
         grid_->setItem(b / 16, b % 16, item);
     }
     const auto pick = [this](QTableWidgetItem* item) {

@@ -46,7 +46,9 @@ CalcCharPalette* EditCommands::palette() {
         QObject::connect(Palette, &CalcCharPalette::chosen, Palette, [this](const QString& c) {
             runCommand([&] {
                 QTextCursor cursor = ws_.editor.textCursor();
-                cursor.insertText(c); // one undo step
+                cursor.beginEditBlock(); // one undo step of its own, never merged with typing
+                cursor.insertText(c);
+                cursor.endEditBlock();
                 ws_.editor.setTextCursor(cursor);
                 ws_.view.UpdateCursorPos();
             });

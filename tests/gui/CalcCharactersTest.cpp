@@ -1,0 +1,197 @@
+// The calculator's characters through the real editor: typing, pasting, the
+// palette, UTF-8 files, names in the export dialog and find.
+#include "WindowFixture.h"
+
+#include "Bytes.h"
+#include "gui/mainwindow/CalcCharPalette.h"
+#include "gui/mainwindow/CalcText.h"
+#include "gui/mainwindow/FindTextDialog.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+
+using namespace drova::test;
+using Button = QMessageBox::StandardButton;
+
+// Types any characters, as a keyboard layout or input method gives them
+// (QTest's own typing knows ASCII only).
+void typeInto(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+class CalcCharacters : public WindowTest {
+protected:
+    // Saves the document as `name` and answers its bytes.
+    std::string saveAs(const std::string& name) {
+        ModalAnswers answers;
+        answers.then(chooseFile(file(name)));
+        trigger("MNU_Files_SaveAs");
+        return readBytes(dir.file(name));
+    }
+    // Exports as `name`, typing `variable` in the name dialog (as is when null).
+    std::string exportAs(const std::string& name, const QString& variable = {}) {
+        ModalAnswers answers;
+        answers.then(chooseFile(file(name))).then([variable](QWidget* w) {
+            auto* box = child<QLineEdit>(w, "EditBox");
+            if (!variable.isNull()) {
+                box->clear();
+                typeInto(box, variable);
+            }
+            child<QPushButton>(w, "OkBt")->click();
+        });
+        trigger("MNU_File_Convert");
+        return readBytes(dir.file(name));
+    }
+    static std::string dataOf(const std::string& file) {
+        // The text of a one-line export: after 00 0E and the line's space,
+        // before the end mark 00 E0 and the checksum.
+        return file.substr(91, file.size() - 95);
+    }
+};
+
+TEST_F(CalcCharacters, TypedAndPastedTextIsStoredAsTheCalculatorsBytes) {
+    typeInto(editor(), QString::fromUtf8("\u03c0\u2264\u222b"));
+    EXPECT_EQ(saveAs("maths.txt"), "\x8C\x9C\xBD");
+
+    setText("");
+    QApplication::clipboard()->setText(
+        QString::fromUtf8("\u201cquoted\u201d \u2014 text\u00a0\u2026"));
+    trigger("MNU_Edit_Paste");
+    EXPECT_EQ(text(), QString::fromUtf8("\"quoted\" - text \u2026"));
+    EXPECT_NE(window->statusBar()->currentMessage().indexOf("4 character(s)"), -1)
+        << window->statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(saveAs("pasted.txt"), "\"quoted\" - text \xA0") << "… is the calculator's 0xA0";
+}
+
+TEST_F(CalcCharacters, ACharacterWithoutACodeIsMarkedAndRefused) {
+    QApplication::clipboard()->setText(QString::fromUtf8("12 \u20ac"));
+    trigger("MNU_Edit_Paste");
+    QApplication::processEvents();
+    const QTextLayout* layout = editor()->document()->firstBlock().layout();
+    bool marked = false;
+    for (const QTextLayout::FormatRange& r : layout->formats())
+        marked |= r.start == 3 && r.length == 1 &&
+                  r.format.underlineStyle() == QTextCharFormat::WaveUnderline;
+    EXPECT_TRUE(marked) << "the euro sign is underlined";
+    ModalAnswers answers;
+    answers.then(chooseFile(file("euro.txt"))).then(pressButton(Button::Ok));
+    trigger("MNU_Files_SaveAs");
+    ASSERT_EQ(answers.seen().size(), 2u);
+    EXPECT_NE(answers.seen()[1].find("U+20AC on line 1, column 4"), std::string::npos)
+        << answers.seen()[1];
+    EXPECT_FALSE(std::filesystem::exists(dir.file("euro.txt")));
+}
+
+TEST_F(CalcCharacters, ThePaletteInsertsOneCharacterAsOneUndoStep) {
+    type("2");
+    trigger("MNU_Edit_Chars");
+    drova::CalcCharPalette* palette = window->palette();
+    ASSERT_TRUE(palette->isVisible());
+    EXPECT_EQ(palette->windowTitle(), "Calculator Characters");
+    QTableWidget* grid = palette->grid();
+    QTableWidgetItem* pi = grid->item(0x8, 0xC);
+    EXPECT_EQ(pi->toolTip(), QString::fromUtf8("0x8C GREEK SMALL LETTER PI"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(pi).center());
+    EXPECT_EQ(text(), QString::fromUtf8("2\u03c0"));
+    EXPECT_EQ(saveAs("pi.txt"), "2\x8C");
+    editor()->undo();
+    EXPECT_EQ(text(), "2");
+    palette->close();
+}
+
+TEST_F(CalcCharacters, Utf8FilesAreReadAsUtf8WhenTheUserSaysSo) {
+    const std::string naive = "na\u00efve \u03c0";
+    writeBytes(dir.file("naive.txt"), naive);
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(Button::Yes));
+        window->OpenDocumentFile(file("naive.txt"));
+        ASSERT_EQ(answers.seen().size(), 1u);
+        EXPECT_EQ(answers.seen()[0].rfind("Text Encoding: naive.txt looks like a UTF-8", 0), 0u);
+    }
+    EXPECT_EQ(text(), QString::fromUtf8(naive.c_str()));
+    type(" ");
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    trigger("MNU_Files_Save");
+    EXPECT_EQ(readBytes(dir.file("naive.txt")), naive) << "saved back as UTF-8";
+    EXPECT_EQ(toHex(dataOf(exportAs("naive.92t"))), "6E 61 EF 76 65 20 8C");
+
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(Button::No));
+        window->OpenDocumentFile(file("naive.txt"));
+    }
+    EXPECT_EQ(toHex(drova::toCalcBytes(text())), toHex(naive))
+        << "the bytes, each a calculator character";
+
+    writeBytes(dir.file("latin.txt"), "na\xEFve");
+    ModalAnswers none;
+    window->OpenDocumentFile(file("latin.txt"));
+    EXPECT_TRUE(none.seen().empty()) << "no question for 8-bit text";
+    EXPECT_EQ(text(), QString::fromUtf8("na\u00efve"));
+}
+
+TEST_F(CalcCharacters, TheNameDialogSaysWhatTheCalculatorMakesOfTheName) {
+    setText("Hi");
+    writeBytes(dir.file("n.92t"), ""); // the save dialog asks to replace it
+    const struct {
+        const char* typed;
+        const char* field;
+        const char* line;
+    } cases[] = {
+        {"Story", "Story", "The calculator stores this as \"story\""},
+        {"xmin", "xmin", "\"xmin\" is a system variable"},
+        {"uro\u20ac", "uro", "\"\u20ac\" is not a calculator character"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString field, line;
+        ModalAnswers answers;
+        answers.then(chooseFile(file("n.92t")))
+            .then(pressButton(Button::Yes))
+            .then([&](QWidget* w) {
+                auto* box = child<QLineEdit>(w, "EditBox");
+                box->clear();
+                typeInto(box, QString::fromUtf8(c.typed));
+                field = box->text();
+                line = child<QLabel>(w, "NameCheck")->text();
+                qobject_cast<QDialog*>(w)->reject();
+            });
+        trigger("MNU_File_Convert");
+        EXPECT_EQ(field, QString::fromUtf8(c.field));
+        EXPECT_EQ(line, QString::fromUtf8(c.line));
+        writeBytes(dir.file("n.92t"), "");
+    }
+    EXPECT_EQ(toHex(exportAs("cafe.92t", QString::fromUtf8("caf\u00e9")).substr(64, 4)),
+              "63 61 66 E9");
+}
+
+TEST_F(CalcCharacters, FindGoesThroughTheTable) {
+    writeBytes(dir.file("pi.txt"), "2\x8Cr and \x80");
+    window->OpenDocumentFile(file("pi.txt"));
+    trigger("MNU_Edit_Find");
+    window->findDialog()->textBox()->setText(QString::fromUtf8("\u03c0r"));
+    window->findDialog()->findNextButton()->click();
+    EXPECT_EQ(editor()->textCursor().selectionStart(), 1);
+    EXPECT_EQ(editor()->textCursor().selectedText(), QString::fromUtf8("\u03c0r"));
+
+    window->findDialog()->textBox()->setText(QString::fromUtf8("\u20ac"));
+    ModalAnswers answers;
+    answers.then(pressButton(Button::Ok));
+    window->findDialog()->findNextButton()->click();
+    EXPECT_EQ(answers.seen(), std::vector<std::string>{"Find...: Text Not Found"});
+}
+
+} // namespace
