@@ -42,7 +42,9 @@ TEST_F(HelpAbout, AboutBoxShowsTheProgramAndClosesWithOk) {
     EXPECT_TRUE(wasModal);
     EXPECT_FALSE(about->isVisible()) << "OK closes the box";
     EXPECT_EQ(about->result(), QDialog::Accepted);
-    EXPECT_EQ(shownSize, QSize(368, 289));
+    // The given client size is the least: the box grows to fit its text.
+    EXPECT_GE(shownSize.width(), 368);
+    EXPECT_GE(shownSize.height(), 289);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     // Placed before the window manager adds its frame: off by the frame at most.
     EXPECT_LE((shownCentre - screenCentre).manhattanLength(), 4) << "centred on the screen";

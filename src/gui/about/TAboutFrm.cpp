@@ -58,7 +58,8 @@ TAboutFrm::TAboutFrm(QWidget* parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(Bevel1);
     layout->addWidget(Bevel2, 1);
-    setFixedSize(kClientWidth, kClientHeight);
+    // The given client size is the least; the box grows to fit its text.
+    setMinimumSize(kClientWidth, kClientHeight);
     connect(BtOK, &QPushButton::clicked, this, &TAboutFrm::BtOKClick);
 }
 

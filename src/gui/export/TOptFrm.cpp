@@ -52,7 +52,8 @@ TOptFrm::TOptFrm(std::function<QString()> browse, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(fond2, 1);
     layout->addWidget(fond1);
-    setFixedSize(334, 148);
+    // The given client size is the least; the dialog grows to fit its text.
+    setMinimumSize(334, 148);
 
     connect(BtOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,0 +1,78 @@
+// Every dialog shows its whole text, at whatever scale and dpi the test runs
+// under (ctest runs this suite at scale 1, at scale 2 and at 120 dpi).
+#include "WindowFixture.h"
+
+#include "gui/about/TAboutFrm.h"
+#include "gui/export/TInputFrm.h"
+#include "gui/export/TOptFrm.h"
+#include "gui/mainwindow/FindTextDialog.h"
+#include "gui/tags/TPutPicture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using namespace drova::test;
+
+// Controls narrower or lower than their text needs, and siblings that overlap.
+std::vector<std::string> problemsOf(QWidget* dialog) {
+    std::vector<std::string> problems;
+    const auto name = [](const QWidget* w) {
+        return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString();
+    };
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                 qobject_cast<QAbstractButton*>(w)))
+            continue;
+        const QSize hint = w->sizeHint();
+        const auto* label = qobject_cast<QLabel*>(w);
+        const bool wraps = label && label->wordWrap();
+        const int neededHeight = wraps ? label->heightForWidth(w->width()) : hint.height();
+        // A field's text scrolls: it needs its height, and room for a few characters.
+        const int neededWidth =
+            qobject_cast<QLineEdit*>(w) ? w->minimumSizeHint().width() : hint.width();
+        if (!wraps && w->width() < neededWidth)
+            problems.push_back(name(w) + " is " + std::to_string(w->width()) + " wide, needs " +
+                               std::to_string(neededWidth));
+        if (w->height() < neededHeight)
+            problems.push_back(name(w) + " is " + std::to_string(w->height()) + " high, needs " +
+                               std::to_string(neededHeight));
+    }
+    QList<QWidget*> parents = dialog->findChildren<QWidget*>();
+    parents << dialog;
+    for (QWidget* parent : parents) {
+        QList<QWidget*> siblings;
+        for (QObject* o : parent->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible() && !w->isWindow())
+                siblings << w;
+        for (int i = 0; i < siblings.size(); ++i)
+            for (int j = i + 1; j < siblings.size(); ++j)
+                if (siblings[i]->geometry().intersects(siblings[j]->geometry()))
+                    problems.push_back(name(siblings[i]) + " overlaps " + name(siblings[j]));
+    }
+    return problems;
+}
+
+using DialogsFit = WindowTest;
+
+TEST_F(DialogsFit, NoControlIsCutAndNoneOverlaps) {
+    const std::vector<std::pair<const char*, QDialog*>> dialogs = {
+        {"find", window->findDialog()},
+        {"picture", window->tags().putPicture()},
+        {"export name", window->exporter().inputFrm()},
+        {"compression options", window->exporter().optFrm()},
+        {"about", window->help().aboutFrm()},
+    };
+    for (const auto& [what, dialog] : dialogs) {
+        SCOPED_TRACE(what);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        QApplication::processEvents();
+        EXPECT_EQ(problemsOf(dialog), std::vector<std::string>{});
+        dialog->hide();
+    }
+}
+
+} // namespace
