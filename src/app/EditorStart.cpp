@@ -28,6 +28,8 @@ void startEditor(AppWindows& windows, const CommandLine& line) {
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, form, &TForm1::commitData,
                      Qt::DirectConnection);
     form->show();
+    // Without a window manager nobody else gives the window the keyboard.
+    form->activateWindow();
     // Once the window is up, so the questions and errors show over it.
     QTimer::singleShot(0, form, [form, line] {
         form->offerRecovery();

@@ -41,7 +41,7 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
         {"MNU_Files_Open", "&Open Text File", "Ctrl+O"},
         {"MNU_Files_Save", "&Save Text File", "Ctrl+S"},
         {"MNU_Files_SaveAs", "Save Text File &As", ""},
-        {"MNU_Files_Import", "Import Calculator Text...", ""},
+        {"MNU_Files_Import", "&Import Calculator Text...", ""},
         {"MNU_File_Convert", "&Export >92T", "Ctrl+E"},
         {"MNu_File_Opt", "Compression Options", ""},
         {"MNU_Files_Exit", "&Quit", "Ctrl+Q"},

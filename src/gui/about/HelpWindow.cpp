@@ -1,5 +1,9 @@
 #include "gui/about/HelpWindow.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QShortcut>
+
 #include "gui/about/AppIcon.h"
 
 #include <QDir>
@@ -22,6 +26,25 @@ HelpWindow::HelpWindow(QWidget* owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(640, 560);
+    // The keys of every viewer: Esc and Ctrl+W close, Ctrl+F finds.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence("Ctrl+F"), this), &QShortcut::activated, this,
+            &HelpWindow::findText);
+}
+
+void HelpWindow::findText() {
+    bool ok = false;
+    const QString what =
+        QInputDialog::getText(this, "Find in Help", "Find:", QLineEdit::Normal, lastFind_, &ok);
+    if (!ok || what.isEmpty())
+        return;
+    lastFind_ = what;
+    // From the caret on, then once more from the top.
+    if (!browser_->find(what)) {
+        browser_->moveCursor(QTextCursor::Start);
+        browser_->find(what);
+    }
 }
 
 QStringList HelpWindow::candidatePaths(const QString& programDir) {
@@ -45,6 +68,8 @@ void HelpWindow::showContents(const QStringList& candidates) {
     // The guide opens with its contents.
     browser_->moveCursor(QTextCursor::Start);
     browser_->verticalScrollBar()->setValue(0);
+    if (!isVisible() && parentWidget()) // over the main window
+        move(parentWidget()->geometry().center() - rect().center());
     show();
     raise();
     activateWindow();

@@ -27,9 +27,11 @@ public:
 
 private:
     void showMissing(const QStringList& candidates);
+    void findText();
 
     QTextBrowser* browser_ = nullptr;
     QString shownFile_;
+    QString lastFind_;
 };
 
 } // namespace drova

@@ -74,8 +74,13 @@ void ExportCommands::ExportTo92t() {
     if (!checkExportable())
         return;
     int type = 0;
-    const QString target = ws_.fileDialogs.askSaveTarget("*.92t", "Convert to 92T File",
-                                                         kExportFilter, exportExtensions(), &type);
+    // The text's own name is proposed; an untitled one proposes nothing.
+    const QString proposed =
+        ws_.state.HasFileName ? QString::fromStdString(withoutExtension(ws_.state.DocName)) + ".92t"
+                              : "*.92t";
+    const QString target =
+        ws_.fileDialogs.askSaveTarget(proposed, "Convert to 92T File", kExportFilter,
+                                      exportExtensions(), &type, FileDialogs::Folder::Calculator);
     if (target.isEmpty())
         return;
     const CalcModel model = exportModel(target.toStdString(), type);

@@ -5,6 +5,7 @@
 #include "gui/mainwindow/CalcCharPalette.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FindTextDialog.h"
+#include "gui/mainwindow/KeepPlace.h"
 #include "gui/mainwindow/RunCommand.h"
 
 #include <QMessageBox>
@@ -17,6 +18,7 @@ EditCommands::EditCommands(Workspace& ws) : ws_(ws) {}
 FindTextDialog* EditCommands::findDialog() {
     if (!FindDialog) {
         FindDialog = new FindTextDialog(&ws_.window);
+        keepPlaceBetweenShowings(FindDialog);
         QObject::connect(FindDialog, &FindTextDialog::find, FindDialog,
                          [this] { runCommand([this] { FindDialogFind(); }); });
     }

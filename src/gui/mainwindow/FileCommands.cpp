@@ -70,8 +70,9 @@ void FileCommands::New() {
 void FileCommands::Open() {
     if (!QuerySave())
         return;
-    const QString path =
-        ws_.fileDialogs.askOpen("*.txt", "Open a Text File", "Text Files (*.txt)|*.txt");
+    const QString path = ws_.fileDialogs.askOpen("*.txt", "Open a Text File",
+                                                 "Text Files (*.txt)|*.txt|All Files (*)|*",
+                                                 FileDialogs::Folder::Texts);
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }
@@ -123,7 +124,8 @@ void FileCommands::Import() {
     const QString path = ws_.fileDialogs.askOpen(
         "", "Import Calculator Text",
         "Calculator Text Files (*.92t *.89t *.9xt *.v2t)|*.92t;*.89t;*.9xt;*.v2t|"
-        "All Files (*)|*");
+        "All Files (*)|*",
+        FileDialogs::Folder::Calculator);
     if (path.isEmpty())
         return;
     const ReadTextResult read = [&] {
@@ -163,8 +165,12 @@ void FileCommands::saveDocument(const QString& path) {
 }
 
 bool FileCommands::SaveAs() {
-    const QString path = ws_.fileDialogs.askSaveTarget("*.txt", "Save Text File",
-                                                       "Text Files (*.txt)|*.txt", {".txt"});
+    // The document's own name is proposed; an untitled one proposes nothing.
+    const QString proposed =
+        ws_.state.HasFileName ? QString::fromStdString(ws_.state.DocName) : "*.txt";
+    const QString path =
+        ws_.fileDialogs.askSaveTarget(proposed, "Save Text File", "Text Files (*.txt)|*.txt",
+                                      {".txt"}, nullptr, FileDialogs::Folder::Texts);
     if (path.isEmpty())
         return false;
     {

@@ -1,9 +1,11 @@
 #include "gui/mainwindow/FileDialogs.h"
 
 #include "core/mainwindow/DocumentNames.h"
+#include "gui/settings/SettingsStore.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -26,8 +28,17 @@ void prepare(QFileDialog* dialog, const QString& fileName, const QString& title,
              const std::string& filter) {
     dialog->setWindowTitle(title);
     dialog->setNameFilter(QString::fromStdString(toDialogFilter(filter)));
-    // A wildcard name is what the filter already shows; Qt's dialogs take it there.
-    dialog->selectFile(fileName.contains(u'*') ? QString() : fileName);
+    // A wildcard name is what the filter already shows; Qt's dialogs take it
+    // there. The field is set each time, so no name typed for another
+    // command is proposed.
+    const QString name = fileName.contains(u'*') ? QString() : fileName;
+    dialog->selectFile(name);
+    if (auto* field = dialog->findChild<QLineEdit*>("fileNameEdit"))
+        field->setText(name);
+}
+
+const char* settingOf(FileDialogs::Folder folder) {
+    return folder == FileDialogs::Folder::Texts ? "TextFolder" : "CalcFolder";
 }
 
 QString chosen(QFileDialog* dialog) {
@@ -52,19 +63,60 @@ QFileDialog* FileDialogs::saveDialog() {
     return save_;
 }
 
+void FileDialogs::startIn(QFileDialog* dialog, Folder folder) {
+    if (folder == Folder::Any)
+        return;
+    SettingsStore key;
+    if (!key.openKey(false))
+        return;
+    const QString stored = QString::fromStdString(key.readString(settingOf(folder)));
+    if (!stored.isEmpty() && QFileInfo(stored).isDir())
+        dialog->setDirectory(stored);
+}
+
+void FileDialogs::remember(Folder folder, const QString& chosenPath) {
+    if (folder == Folder::Any || chosenPath.isEmpty())
+        return;
+    try {
+        SettingsStore key;
+        if (key.openKey(false))
+            key.writeString(settingOf(folder), QFileInfo(chosenPath).absolutePath().toStdString());
+    } catch (const std::exception&) {
+        // Only a convenience: the command itself goes on.
+    }
+}
+
 QString FileDialogs::askOpen(const QString& fileName, const QString& title,
-                             const std::string& filter) {
+                             const std::string& filter, Folder folder) {
     prepare(openDialog(), fileName, title, filter);
-    return chosen(open_);
+    startIn(open_, folder);
+    const QString path = chosen(open_);
+    remember(folder, path);
+    return path;
 }
 
 QString FileDialogs::askSaveTarget(const QString& fileName, const QString& title,
                                    const QString& filter,
-                                   const std::vector<std::string>& extensions, int* chosenType) {
+                                   const std::vector<std::string>& extensions, int* chosenType,
+                                   Folder folder) {
     prepare(saveDialog(), fileName, title, filter.toStdString());
-    const QString path = chosen(save_);
-    if (path.isEmpty())
-        return {};
+    startIn(save_, folder);
+    for (;;) {
+        const QString path = chosen(save_);
+        if (path.isEmpty())
+            return {};
+        const QString target = withTypeExtension(path, extensions, chosenType);
+        if (!target.isEmpty()) {
+            remember(folder, target);
+            return target;
+        }
+        // No to replacing the file: back to the dialog, as it was left.
+    }
+}
+
+QString FileDialogs::withTypeExtension(const QString& path,
+                                       const std::vector<std::string>& extensions,
+                                       int* chosenType) {
     const int type = std::max<int>(
         0, static_cast<int>(save_->nameFilters().indexOf(save_->selectedNameFilter())));
     if (chosenType)
@@ -74,7 +126,7 @@ QString FileDialogs::askSaveTarget(const QString& fileName, const QString& title
     // The dialog asked about the name as typed; ask again for the name with its extension.
     if (target != typed && QFileInfo::exists(QString::fromStdString(target))) {
         const auto answer =
-            QMessageBox::question(&parent_, title,
+            QMessageBox::question(&parent_, save_->windowTitle(),
                                   QString::fromStdString(fileNamePart(target)) +
                                       " already exists.\nDo you want to replace it?",
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);

@@ -1,6 +1,7 @@
 #include "gui/mainwindow/TForm1.h"
 
 #include "core/mainwindow/CaretPosition.h"
+#include "gui/mainwindow/ElidedLabel.h"
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/mainwindow/ToolbarIcons.h"
 
@@ -83,6 +84,7 @@ void TForm1::createEditor() {
     Editor->setPalette(palette);
     Editor->setContextMenuPolicy(Qt::CustomContextMenu);
     setCentralWidget(Editor);
+    Editor->setFocus(); // typing goes to the text from the start
 
     connect(Editor, &QPlainTextEdit::textChanged, this, [this] { files_.TextChanged(); });
     connect(Editor, &CalcTextEdit::charactersReplaced, this, [this](int count) {
@@ -129,7 +131,7 @@ void TForm1::createMenus() {
               [this] { MNU_Files_SaveClick(); });
     addAction(files, "MNU_Files_SaveAs", "Save Text File &As", {},
               [this] { MNU_Files_SaveAsClick(); });
-    addAction(files, "MNU_Files_Import", "Import Calculator Text...", {},
+    addAction(files, "MNU_Files_Import", "&Import Calculator Text...", {},
               [this] { MNU_Files_ImportClick(); });
     files->addSeparator()->setObjectName("N3");
     addAction(files, "MNU_File_Convert", "&Export >92T", QKeySequence("Ctrl+E"),
@@ -240,7 +242,8 @@ void TForm1::createStatusBar() {
         {"Kalp Software      ", 50, Qt::AlignRight | Qt::AlignVCenter},
     };
     for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(panels[i].text, bar);
+        auto* label =
+            i == 1 ? new ElidedLabel(panels[i].text, bar) : new QLabel(panels[i].text, bar);
         label->setAlignment(panels[i].align);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
@@ -255,6 +258,7 @@ void TForm1::createStatusBar() {
 
 void TForm1::UpdateTitle() {
     panels_[1]->setText(QString::fromStdString(state_.DocPath));
+    panels_[1]->setToolTip(panels_[1]->text());
     setWindowTitle(QString(kTitle) + " : " + QString::fromStdString(state_.DocName));
 }
 
@@ -270,6 +274,12 @@ void TForm1::FormResize() {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize();
+}
+
+QMenu* TForm1::createPopupMenu() {
+    // No menu on the toolbar or the menu bar: its only item would hide the
+    // toolbar, with no way back.
+    return nullptr;
 }
 
 void TForm1::MNU_Files_ExitClick() {

@@ -106,6 +106,7 @@ signals:
     void quitRequested();
 
 protected:
+    QMenu* createPopupMenu() override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

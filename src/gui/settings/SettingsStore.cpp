@@ -36,6 +36,21 @@ std::string SettingsStore::readString(const char* name) const {
     return settings_->value(name).toString().toStdString();
 }
 
+int SettingsStore::readIntegerOr(const char* name, int fallback) const {
+    bool ok = false;
+    const int number = settings_->value(name).toInt(&ok);
+    return ok ? number : fallback;
+}
+
+QStringList SettingsStore::readList(const char* name) const {
+    return settings_->value(name).toStringList();
+}
+
+void SettingsStore::writeList(const char* name, const QStringList& value) {
+    settings_->setValue(name, value);
+    checkWritten(name);
+}
+
 void SettingsStore::writeInteger(const char* name, int value) {
     settings_->setValue(name, value);
     checkWritten(name);

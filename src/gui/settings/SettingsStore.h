@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSettings>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -28,6 +29,11 @@ public:
     // another kind, or when a value cannot be stored.
     int readInteger(const char* name) const;
     std::string readString(const char* name) const; // a missing string reads as empty
+    // Values added after the first layout: a missing or unreadable one reads
+    // as the fallback, so older settings keep working.
+    int readIntegerOr(const char* name, int fallback) const;
+    QStringList readList(const char* name) const;
+    void writeList(const char* name, const QStringList& value);
     void writeInteger(const char* name, int value);
     void writeString(const char* name, const std::string& value);
 

@@ -1,6 +1,7 @@
 #include "gui/tags/TagCommands.h"
 
 #include "core/tags/TagInserter.h"
+#include "gui/mainwindow/KeepPlace.h"
 #include "gui/tags/TPutPicture.h"
 
 #include <QMessageBox>
@@ -10,8 +11,10 @@
 namespace drova {
 
 TPutPicture* TagCommands::putPicture() {
-    if (!PutPicture)
+    if (!PutPicture) {
         PutPicture = new TPutPicture(ws_.state.PicturePath, &ws_.window);
+        keepPlaceBetweenShowings(PutPicture);
+    }
     return PutPicture;
 }
 

@@ -1,0 +1,19 @@
+#include "gui/mainwindow/ElidedLabel.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace drova {
+
+QString ElidedLabel::shownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
+void ElidedLabel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event); // the panel's frame
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
+                          isEnabled(), shownText(), foregroundRole());
+}
+
+} // namespace drova
