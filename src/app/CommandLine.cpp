@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include "gui/mainwindow/RunCommand.h"
+
 #include "gui/mainwindow/TForm1.h"
+#include <QFileInfo>
 
 namespace drova {
 
@@ -20,7 +22,13 @@ QString CommandLine::usage() {
 void openFromCommandLine(TForm1& form, const CommandLine& line) {
     if (line.kind != CommandLine::Kind::OpenFile)
         return;
-    runCommand([&] { form.OpenDocumentFile(line.file); });
+    runCommand([&] {
+        // As other editors do: a new file of that name, written by the first Save.
+        if (!QFileInfo::exists(line.file))
+            form.files().StartNamed(line.file);
+        else
+            form.OpenDocumentFile(line.file);
+    });
 }
 
 } // namespace drova

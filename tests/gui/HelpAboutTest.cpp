@@ -169,7 +169,10 @@ TEST_F(HelpAbout, CommandLineFileOpensAsOpenWould) {
 TEST_F(HelpAbout, CommandLineFileThatCannotBeReadIsReported) {
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Ok));
-    drova::openFromCommandLine(*window, CommandLine::parse({"drova", file("missing.txt")}));
+    // A missing file in a folder that exists is a new document; one in a
+    // folder that does not exist cannot be.
+    drova::openFromCommandLine(*window,
+                               CommandLine::parse({"drova", file("no-folder/missing.txt")}));
     EXPECT_TRUE(answers.allUsed());
     ASSERT_EQ(answers.seen().size(), 1u);
     EXPECT_NE(answers.seen()[0].find("missing.txt"), std::string::npos) << answers.seen()[0];

@@ -70,7 +70,7 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
     QStringList menus;
     for (QAction* a : window->menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, QStringList({"&Files", "&Edit", "&Tags", "&?"}));
+    EXPECT_EQ(menus, QStringList({"&Files", "&Edit", "&Tags", "&View", "&?"}));
 
     QStringList tagSubmenus, popupSubmenus;
     for (QAction* a : window->findChild<QMenu*>("MNU_Tags")->actions())

@@ -5,6 +5,8 @@
 
 #include <QMimeData>
 #include <QSyntaxHighlighter>
+#include <QUrl>
+#include <QWheelEvent>
 
 namespace drova {
 
@@ -42,7 +44,36 @@ CalcTextEdit::CalcTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     new UncodedMarker(document());
 }
 
+namespace {
+
+QStringList localFiles(const QMimeData* source) {
+    QStringList files;
+    for (const QUrl& url : source->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    return files;
+}
+
+} // namespace
+
+bool CalcTextEdit::canInsertFromMimeData(const QMimeData* source) const {
+    return !localFiles(source).isEmpty() || QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void CalcTextEdit::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (const int delta = event->angleDelta().y())
+            emit zoomRequested(delta > 0 ? 1 : -1);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
+}
+
 void CalcTextEdit::insertFromMimeData(const QMimeData* source) {
+    // Files dropped from a file manager are opened, not written into the text.
+    if (const QStringList files = localFiles(source); !files.isEmpty())
+        return emit filesDropped(files);
     if (!source->hasText())
         return QPlainTextEdit::insertFromMimeData(source);
     int replaced = 0;

@@ -16,9 +16,15 @@ public:
 signals:
     // Pasted or dropped text had `count` characters made plain.
     void charactersReplaced(int count);
+    // Ctrl+wheel: the text a step larger (1) or smaller (-1).
+    void zoomRequested(int steps);
+    // Files were dropped on the editor.
+    void filesDropped(const QStringList& paths);
 
 protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 } // namespace drova

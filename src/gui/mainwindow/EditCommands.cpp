@@ -8,10 +8,22 @@
 #include "gui/mainwindow/KeepPlace.h"
 #include "gui/mainwindow/RunCommand.h"
 
+#include "gui/settings/SettingsStore.h"
+
 #include <QMessageBox>
+
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace drova {
+
+namespace {
+
+constexpr int kEditorPixelSize = 17;
+constexpr int kMinZoom = -5;
+constexpr int kMaxZoom = 20;
+
+} // namespace
 
 EditCommands::EditCommands(Workspace& ws) : ws_(ws) {}
 
@@ -23,6 +35,28 @@ FindTextDialog* EditCommands::findDialog() {
                          [this] { runCommand([this] { FindDialogFind(); }); });
     }
     return FindDialog;
+}
+
+void EditCommands::Undo() {
+    ws_.editor.undo();
+}
+
+void EditCommands::Redo() {
+    ws_.editor.redo();
+}
+
+void EditCommands::applyZoom(int zoom) {
+    zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+    QFont font = ws_.editor.font();
+    font.setPixelSize(kEditorPixelSize + 2 * zoom_);
+    ws_.editor.setFont(font);
+}
+
+void EditCommands::Zoom(int steps) {
+    applyZoom(steps == 0 ? 0 : zoom_ + steps);
+    SettingsStore key;
+    if (key.openKey(false))
+        key.writeInteger("Zoom", zoom_);
 }
 
 void EditCommands::Cut() {

@@ -12,6 +12,14 @@ class EditCommands {
 public:
     explicit EditCommands(Workspace& ws);
 
+    void Undo();
+    void Redo();
+    // The editor's font a step larger or smaller, or back to its size (0);
+    // the zoom is kept with the settings.
+    void Zoom(int steps);
+    int zoom() const { return zoom_; }
+    void applyZoom(int zoom);
+
     void Cut();
     void Copy();
     void Paste();
@@ -30,6 +38,7 @@ private:
     Workspace& ws_;
     FindTextDialog* FindDialog = nullptr;
     CalcCharPalette* Palette = nullptr;
+    int zoom_ = 0;
 };
 
 } // namespace drova

@@ -1,6 +1,7 @@
 #include "gui/mainwindow/FileCommands.h"
 
 #include "core/export/CalcCharset.h"
+#include "core/export/CalcModel.h"
 #include "core/export/TextVariableReader.h"
 #include "core/mainwindow/DocumentNames.h"
 #include "core/mainwindow/EditorSurface.h"
@@ -9,9 +10,12 @@
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/DocumentRecovery.h"
 #include "gui/mainwindow/FileDialogs.h"
+#include "gui/mainwindow/FileRefused.h"
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/mainwindow/TextFile.h"
+#include "gui/settings/SettingsStore.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -97,6 +101,60 @@ void FileCommands::OpenDocumentFile(const QString& path) {
     ws_.editor.viewport()->update();
     setDocument(QFileInfo(path).absoluteFilePath().toStdString(), false);
     setEncoding(encoding);
+    rememberRecent(path);
+}
+
+void FileCommands::StartNamed(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        throw FileRefused(QStringLiteral("\"%1\" was not opened: its folder does not exist")
+                              .arg(path)
+                              .toStdString());
+    ws_.editor.clear();
+    setDocument(info.absoluteFilePath().toStdString(), false);
+    setEncoding({});
+}
+
+QStringList FileCommands::recentFiles() const {
+    SettingsStore key;
+    return key.openKey(false) ? key.readList("RecentFiles") : QStringList();
+}
+
+void FileCommands::storeRecent(const QStringList& files) {
+    SettingsStore key;
+    if (key.openKey(false))
+        key.writeList("RecentFiles", files);
+}
+
+void FileCommands::rememberRecent(const QString& path) {
+    QStringList files = recentFiles();
+    const QString full = QFileInfo(path).absoluteFilePath();
+    files.removeAll(full);
+    files.prepend(full);
+    storeRecent(files.mid(0, kRecentFiles));
+}
+
+void FileCommands::OpenRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        QStringList files = recentFiles();
+        files.removeAll(path);
+        storeRecent(files);
+        QMessageBox::information(&ws_.window, "Recent Files",
+                                 path + " no longer exists. It was taken off the list.");
+        return;
+    }
+    if (QuerySave())
+        OpenDocumentFile(path);
+}
+
+void FileCommands::OpenDropped(const QStringList& paths) {
+    if (paths.isEmpty() || !QuerySave())
+        return;
+    const QString& path = paths.constFirst();
+    if (modelFromExtension(("." + QFileInfo(path).suffix().toLower()).toStdString()))
+        importFile(path);
+    else
+        OpenDocumentFile(path);
 }
 
 void FileCommands::setEncoding(const TextEncoding& encoding) {
@@ -126,8 +184,11 @@ void FileCommands::Import() {
         "Calculator Text Files (*.92t *.89t *.9xt *.v2t)|*.92t;*.89t;*.9xt;*.v2t|"
         "All Files (*)|*",
         FileDialogs::Folder::Calculator);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        importFile(path);
+}
+
+void FileCommands::importFile(const QString& path) {
     const ReadTextResult read = [&] {
         const BusyCursor busy;
         const QByteArray bytes = readFileBytes(path); // throws, leaving everything as it was
@@ -178,6 +239,7 @@ bool FileCommands::SaveAs() {
         saveDocument(path);
     }
     setDocument(path.toStdString(), false);
+    rememberRecent(path);
     return true;
 }
 

@@ -23,6 +23,18 @@ public:
     void New();
     void Open();
     void Import();
+    // Opens a file from the Recent Files list; one that no longer exists is
+    // taken off the list with a message.
+    void OpenRecent(const QString& path);
+    // Files dropped on the window: the first is opened as Open would, or
+    // imported when it is a calculator text file.
+    void OpenDropped(const QStringList& paths);
+    // A file named on the command line that does not exist yet, in a folder
+    // that does: an empty document of that name, which the first Save writes.
+    void StartNamed(const QString& path);
+    // The last files opened or saved, newest first, kept with the settings.
+    QStringList recentFiles() const;
+    static constexpr int kRecentFiles = 8;
     // Both answer whether the text was saved; a failure throws.
     bool Save();
     bool SaveAs();
@@ -46,6 +58,9 @@ public:
 
 private:
     void saveDocument(const QString& path);
+    void importFile(const QString& path);
+    void rememberRecent(const QString& path);
+    void storeRecent(const QStringList& files);
     void setEncoding(const TextEncoding& encoding);
     bool trySave();
     void showImported(const TextVariable& variable);

@@ -4,6 +4,7 @@
 #include "gui/mainwindow/ElidedLabel.h"
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/mainwindow/ToolbarIcons.h"
+#include "gui/settings/SettingsStore.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -62,6 +63,9 @@ void TForm1::applyStoredSettings() {
             WriteDefaultSettings();
             LoadSettings();
         }
+        SettingsStore key;
+        if (key.openKey(false))
+            edit_.applyZoom(key.readIntegerOr("Zoom", 0));
     } catch (const std::exception& e) {
         // The rest of the settings step is skipped; the program runs on.
         showStandardError(QString::fromLocal8Bit(e.what()));
@@ -87,6 +91,10 @@ void TForm1::createEditor() {
     Editor->setFocus(); // typing goes to the text from the start
 
     connect(Editor, &QPlainTextEdit::textChanged, this, [this] { files_.TextChanged(); });
+    connect(Editor, &CalcTextEdit::zoomRequested, this,
+            [this](int steps) { runCommand([&] { edit_.Zoom(steps); }); });
+    connect(Editor, &CalcTextEdit::filesDropped, this,
+            [this](const QStringList& paths) { runCommand([&] { files_.OpenDropped(paths); }); });
     connect(Editor, &CalcTextEdit::charactersReplaced, this, [this](int count) {
         statusBar()->showMessage(
             QStringLiteral("%1 character(s) without a calculator code were made plain").arg(count),
@@ -133,6 +141,7 @@ void TForm1::createMenus() {
               [this] { MNU_Files_SaveAsClick(); });
     addAction(files, "MNU_Files_Import", "&Import Calculator Text...", {},
               [this] { MNU_Files_ImportClick(); });
+    createRecentMenu(files);
     files->addSeparator()->setObjectName("N3");
     addAction(files, "MNU_File_Convert", "&Export >92T", QKeySequence("Ctrl+E"),
               [this] { MNU_File_ConvertClick(); });
@@ -144,6 +153,11 @@ void TForm1::createMenus() {
 
     QMenu* edit = menuBar()->addMenu("&Edit");
     edit->setObjectName("Edit1");
+    addAction(edit, "MNU_Edit_Undo", "&Undo", QKeySequence("Ctrl+Z"), [this] { edit_.Undo(); });
+    addAction(edit, "MNU_Edit_Redo", "&Redo", QKeySequence("Ctrl+Shift+Z"), [this] {
+        edit_.Redo();
+    })->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+    edit->addSeparator();
     addAction(edit, "MNu_Edit_Cut", "&Cut", QKeySequence("Ctrl+X"),
               [this] { MNu_Edit_CutClick(); });
     addAction(edit, "MNU_Edit_Copy", "C&opy", QKeySequence("Ctrl+C"),
@@ -162,11 +176,40 @@ void TForm1::createMenus() {
     tags->setObjectName("MNU_Tags");
     createTagMenus(tags);
 
+    QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("MNU_View");
+    addAction(view, "MNU_View_ZoomIn", "Zoom &In", QKeySequence("Ctrl++"), [this] {
+        edit_.Zoom(1);
+    })->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
+    addAction(view, "MNU_View_ZoomOut", "Zoom &Out", QKeySequence("Ctrl+-"),
+              [this] { edit_.Zoom(-1); });
+    addAction(view, "MNU_View_ZoomReset", "&Normal Size", QKeySequence("Ctrl+0"),
+              [this] { edit_.Zoom(0); });
+
     QMenu* help = menuBar()->addMenu("&?");
     help->setObjectName("MNU_Help");
     addAction(help, "MNU_Help_Content", "&Contents", QKeySequence(Qt::Key_F1),
               [this] { MNU_Help_ContentClick(); });
     addAction(help, "MNU_File_About", "&About", {}, [this] { MNU_File_AboutClick(); });
+}
+
+void TForm1::createRecentMenu(QMenu* files) {
+    QMenu* recent = files->addMenu("&Recent Files");
+    recent->setObjectName("MNU_Files_Recent");
+    // Built as it opens, from the stored list.
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] {
+        recent->clear();
+        const QStringList paths = files_.recentFiles();
+        for (int i = 0; i < paths.size(); ++i) {
+            QAction* a = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(paths[i]));
+            a->setObjectName(QStringLiteral("MNU_Files_Recent%1").arg(i + 1));
+            connect(a, &QAction::triggered, this,
+                    [this, path = paths[i]] { runCommand([&] { files_.OpenRecent(path); }); });
+        }
+        recent->setEnabled(true);
+        if (paths.isEmpty())
+            recent->addAction("(none)")->setEnabled(false);
+    });
 }
 
 void TForm1::createTagMenus(QMenu* tags) {

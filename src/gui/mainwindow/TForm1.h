@@ -48,6 +48,7 @@ public:
     TagCommands& tags() { return tags_; }
     ExportCommands& exporter() { return export_; }
     HelpCommands& help() { return help_; }
+    EditCommands& edit() { return edit_; }
     FindTextDialog* findDialog() { return edit_.findDialog(); }
     CalcCharPalette* palette() { return edit_.palette(); }
     HelpWindow* helpWindow() const { return help_.helpWindow(); }
@@ -114,6 +115,7 @@ private:
     void createEditor();
     void createMenus();
     void createTagMenus(QMenu* tags);
+    void createRecentMenu(QMenu* files);
     void createToolBar();
     void createStatusBar();
     QAction* addAction(QMenu* menu, const char* name, const char* caption,
