@@ -37,7 +37,8 @@ constexpr const char* kUsage =
     "  -n, --name NAME   variable name on the calculator (at most 8 characters;\n"
     "                    default: the input's file name without its extension)\n"
     "  -o, --output OUT  file to write (one input only; default: the input with\n"
-    "                    its extension replaced by the model's, or by .txt)\n"
+    "                    its extension replaced by the model's, or by .txt);\n"
+    "                    - writes to standard output\n"
     "  -t, --to-text     read calculator text files (.92t, .89t, .9xt, .v2t) and\n"
     "                    write their text with CR LF line breaks\n"
     "  -u, --utf8        read the text files as UTF-8 (with --to-text: write\n"
@@ -255,6 +256,25 @@ private:
             err_ << kProgram << ": warning: " << printable(check.message) << "\n";
     }
 
+    // -o -: the file's bytes go to standard output, the report to standard error.
+    bool writeToStandardOutput(const std::string& input, const std::string& name,
+                               const MemorySurface& document) {
+        std::vector<unsigned char> image;
+        try {
+            image = textVariableImage(name, document, o_.model.value_or(CalcModel::TI92));
+        } catch (const TextTooLargeError& e) {
+            return fail(input, e.what());
+        }
+        out_.write(reinterpret_cast<const char*>(image.data()),
+                   static_cast<std::streamsize>(image.size()));
+        out_.flush();
+        if (!out_)
+            return fail("standard output", "cannot be written");
+        err_ << input << " -> standard output (" << shown(name) << ")\n";
+        warnAboutName(name);
+        return true;
+    }
+
     bool toCalculator(const std::string& input) {
         const std::string target = o_.output.value_or(defaultOutput(o_, input));
         const std::string name = o_.name.value_or(defaultName(input));
@@ -266,9 +286,11 @@ private:
                                    std::to_string(kMaxTextDataSize) +
                                    " bytes, the limit of a text variable; reading stopped there");
         lines.finish();
+        const MemorySurface document(lines.text());
+        if (target == "-")
+            return writeToStandardOutput(input, name, document);
         if (!mayWrite(target))
             return false;
-        const MemorySurface document(lines.text());
         if (const WriteResult r =
                 Write92t(target, name, document, o_.model.value_or(CalcModel::TI92));
             !r)
@@ -294,10 +316,19 @@ private:
         const ReadTextResult r = readTextVariable(bytes, fs::path(input).extension().string());
         if (!r)
             return fail(input, r.message);
+        const std::string joined = joinLines(r.variable.lines, "\r\n");
+        const std::string text = o_.utf8 ? encodeUtf8(decodeCalc(joined)) : joined;
+        if (target == "-") {
+            out_ << text;
+            out_.flush();
+            if (!out_)
+                return fail("standard output", "cannot be written");
+            err_ << input << " -> standard output\n";
+            return true;
+        }
         if (!mayWrite(target))
             return false;
-        const std::string text = joinLines(r.variable.lines, "\r\n");
-        if (auto error = replaceFile(target, o_.utf8 ? encodeUtf8(decodeCalc(text)) : text))
+        if (auto error = replaceFile(target, text))
             return fail(target, *error);
         wrote(target);
         out_ << input << " -> " << target << " (" << displayNameOf(r.variable.model) << " "

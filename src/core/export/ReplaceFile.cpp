@@ -57,10 +57,19 @@ const char* kindOf(mode_t mode) {
     return "it is not a regular file";
 }
 
+// /dev/stdout, /proc/self/fd/1 and their like name whatever a process has
+// open: never a file to replace.
+bool isSpecialPlace(const fs::path& path) {
+    const std::string p = fs::absolute(path).lexically_normal().string();
+    return p.rfind("/dev/", 0) == 0 || p.rfind("/proc/", 0) == 0;
+}
+
 // Where the bytes really go: a symlink (also a dangling one) is followed to
 // the path it names.
 std::optional<std::string> followLinks(fs::path& path) {
     for (int hops = 0; hops < 40; ++hops) {
+        if (isSpecialPlace(path))
+            return std::string("it is a special file, not a regular file");
         struct stat st {};
         if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return std::nullopt;

@@ -3,8 +3,10 @@
 #include "core/export/CalcCharset.h"
 #include "gui/mainwindow/CalcText.h"
 
+#include <QDropEvent>
 #include <QMimeData>
 #include <QSyntaxHighlighter>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -56,8 +58,27 @@ QStringList localFiles(const QMimeData* source) {
 
 } // namespace
 
-bool CalcTextEdit::canInsertFromMimeData(const QMimeData* source) const {
-    return !localFiles(source).isEmpty() || QPlainTextEdit::canInsertFromMimeData(source);
+void CalcTextEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty())
+        return event->acceptProposedAction();
+    QPlainTextEdit::dragEnterEvent(event);
+}
+
+void CalcTextEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty())
+        return event->acceptProposedAction();
+    QPlainTextEdit::dragMoveEvent(event);
+}
+
+void CalcTextEdit::dropEvent(QDropEvent* event) {
+    // Files from a file manager are opened, not written into the text; once
+    // the drop has ended, as opening asks questions and replaces the text.
+    if (const QStringList files = localFiles(event->mimeData()); !files.isEmpty()) {
+        event->acceptProposedAction();
+        QTimer::singleShot(0, this, [this, files] { emit filesDropped(files); });
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
 }
 
 void CalcTextEdit::wheelEvent(QWheelEvent* event) {
@@ -72,8 +93,6 @@ void CalcTextEdit::wheelEvent(QWheelEvent* event) {
 
 void CalcTextEdit::insertFromMimeData(const QMimeData* source) {
     // Files dropped from a file manager are opened, not written into the text.
-    if (const QStringList files = localFiles(source); !files.isEmpty())
-        return emit filesDropped(files);
     if (!source->hasText())
         return QPlainTextEdit::insertFromMimeData(source);
     int replaced = 0;

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -266,6 +267,8 @@ void TForm1::createToolBar() {
         a->setToolTip(b.hint);
         bar->addAction(a);
         bar->widgetForAction(a)->setObjectName(b.name);
+        // The theme's pictures once the window is up: looking them up costs start-up time.
+        QTimer::singleShot(0, this, [a, glyph = b.glyph] { a->setIcon(themedToolbarIcon(glyph)); });
         if (b.glyph == ToolbarGlyph::Save)
             bar->addSeparator();
     }

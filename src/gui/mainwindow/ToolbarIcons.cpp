@@ -58,6 +58,12 @@ QIcon drawn(ToolbarGlyph glyph) {
 
 } // namespace
 
+QIcon themedToolbarIcon(ToolbarGlyph glyph) {
+    static constexpr const char* names[] = {"document-new", "document-open", "document-save",
+                                            "edit-cut",     "edit-copy",     "edit-paste"};
+    return QIcon::fromTheme(names[static_cast<int>(glyph)], drawn(glyph));
+}
+
 QIcon toolbarIcon(ToolbarGlyph glyph) {
     // Drawn here: looking up the style's or the theme's icons costs more at
     // start-up than building the rest of the window.

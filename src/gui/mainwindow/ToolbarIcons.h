@@ -8,5 +8,7 @@ enum class ToolbarGlyph { New, Open, Save, Cut, Copy, Paste };
 
 // The toolbar's pictures, drawn by the program.
 QIcon toolbarIcon(ToolbarGlyph glyph);
+// The desktop's icon theme's picture, with the drawn one where it has none.
+QIcon themedToolbarIcon(ToolbarGlyph glyph);
 
 } // namespace drova

@@ -1,0 +1,191 @@
+// The habits of the desktop's text editors, through the real window.
+#include "WindowFixture.h"
+
+#include "CliRun.h"
+
+#include "app/CommandLine.h"
+#include "gui/mainwindow/FindTextDialog.h"
+#include "gui/tags/TPutPicture.h"
+
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+using namespace drova::test;
+using Button = QMessageBox::StandardButton;
+namespace fs = std::filesystem;
+
+class DesktopHabits : public WindowTest {
+protected:
+    void restart() {
+        state().Modified = false;
+        windows.reset();
+        start();
+    }
+    // Drops mime data on the editor as a file manager or another program would.
+    void drop(QMimeData* data) {
+        QWidget* target = editor()->viewport();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        QApplication::processEvents();
+        delete data;
+    }
+    static QMimeData* files(const std::vector<std::string>& paths) {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const auto& p : paths)
+            urls << QUrl::fromLocalFile(QString::fromStdString(p));
+        data->setUrls(urls);
+        return data;
+    }
+};
+
+TEST_F(DesktopHabits, NoMenuOnTheToolbarOrTheMenuBar) {
+    for (QWidget* bar : {static_cast<QWidget*>(window->findChild<QToolBar*>("Bevel1")),
+                         static_cast<QWidget*>(window->menuBar())}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                bar->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(bar, &event);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+}
+
+TEST_F(DesktopHabits, DropsOpenFilesImportCalculatorFilesAndInsertText) {
+    writeBytes(dir.file("story.txt"), "dropped story");
+    drop(files({dir.file("story.txt"), dir.file("other.txt")}));
+    EXPECT_EQ(text(), "dropped story");
+    EXPECT_EQ(state().DocName, "story.txt");
+    EXPECT_FALSE(state().Modified) << "a file's path is not written into the text";
+
+    auto* plain = new QMimeData;
+    plain->setText(" and more");
+    editor()->moveCursor(QTextCursor::End);
+    drop(plain);
+    EXPECT_EQ(text(), "dropped story and more");
+
+    ASSERT_EQ(drova::test::cli({"-o", dir.file("tale.89t"), dir.file("story.txt")}).code, 0);
+    ModalAnswers answers;
+    answers.then(pressButton(Button::No)); // the save question comes first
+    drop(files({dir.file("tale.89t")}));
+    EXPECT_EQ(answers.seen().at(0).rfind("Save: story.txt has changed", 0), 0u);
+    EXPECT_EQ(text(), "dropped story");
+    EXPECT_EQ(state().DocName, "[Untitled]") << "imported as a new text";
+}
+
+TEST_F(DesktopHabits, DialogsComeBackWhereTheyWereLeft) {
+    const std::vector<QWidget*> dialogs = {window->findDialog(), window->tags().putPicture()};
+    for (QWidget* dialog : dialogs) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        dialog->move(140, 150);
+        QApplication::processEvents();
+        const QPoint left = dialog->pos();
+        for (int showing = 0; showing < 2; ++showing) {
+            dialog->hide();
+            dialog->show();
+            QApplication::processEvents();
+            EXPECT_EQ(dialog->pos(), left) << "showing " << showing + 2;
+        }
+        dialog->hide();
+    }
+}
+
+TEST_F(DesktopHabits, RecentFilesZoomAndFoldersSurviveARestart) {
+    fs::create_directories(dir.path() / "texts");
+    fs::create_directories(dir.path() / "calc");
+    writeBytes(dir.file("texts/a.txt"), "texts/a.txt");
+    window->OpenDocumentFile(file("texts/a.txt"));
+    {
+        ModalAnswers answers; // the text folder, and the export's
+        answers.then(chooseFile(file("texts/b.txt")));
+        trigger("MNU_Files_SaveAs");
+        answers.then(chooseFile(file("calc/b.92t"))).then([](QWidget* w) {
+            child<QPushButton>(w, "OkBt")->click();
+        });
+        trigger("MNU_File_Convert");
+    }
+    const int size = editor()->font().pixelSize();
+    trigger("MNU_View_ZoomIn");
+    trigger("MNU_View_ZoomIn");
+    EXPECT_EQ(editor()->font().pixelSize(), size + 4);
+    restart();
+
+    EXPECT_EQ(editor()->font().pixelSize(), size + 4) << "zoom kept";
+    QMenu* recent = window->findChild<QMenu*>("MNU_Files_Recent");
+    emit recent->aboutToShow();
+    QStringList shown;
+    for (QAction* a : recent->actions())
+        shown << a->text();
+    EXPECT_EQ(shown, QStringList({"&1 " + file("texts/b.txt"), "&2 " + file("texts/a.txt")}));
+    recent->actions().at(1)->trigger();
+    EXPECT_EQ(text(), "texts/a.txt");
+
+    QString textFolder, calcFolder;
+    ModalAnswers answers;
+    answers.then([&](QWidget* w) {
+        textFolder = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+        cancelDialog()(w);
+    });
+    trigger("MNU_Files_SaveAs");
+    answers.then([&](QWidget* w) {
+        calcFolder = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+        cancelDialog()(w);
+    });
+    trigger("MNU_File_Convert");
+    EXPECT_EQ(textFolder, file("texts"));
+    EXPECT_EQ(calcFolder, file("calc"));
+
+    fs::remove(dir.file("texts/b.txt"));
+    emit recent->aboutToShow();
+    answers.then(pressButton(Button::Ok));
+    for (QAction* a : recent->actions())
+        if (a->text().endsWith("b.txt"))
+            a->trigger();
+    EXPECT_NE(answers.seen().back().find("no longer exists"), std::string::npos);
+    emit recent->aboutToShow();
+    EXPECT_EQ(recent->actions().size(), 1) << "taken off the list";
+    trigger("MNU_View_ZoomReset");
+    EXPECT_EQ(editor()->font().pixelSize(), size);
+}
+
+TEST_F(DesktopHabits, AMissingFileOnTheCommandLineIsANewDocumentOfThatName) {
+    drova::openFromCommandLine(*window, drova::CommandLine::parse({"drova", file("new.txt")}));
+    EXPECT_EQ(state().DocName, "new.txt");
+    EXPECT_TRUE(state().HasFileName);
+    EXPECT_FALSE(fs::exists(dir.file("new.txt")));
+    type("first words");
+    trigger("MNU_Files_Save");
+    EXPECT_EQ(readBytes(dir.file("new.txt")), "first words");
+}
+
+TEST_F(DesktopHabits, UndoRedoAndAQuestionWithoutIcon) {
+    type("abc");
+    trigger("MNU_Edit_Undo");
+    EXPECT_EQ(text(), "");
+    trigger("MNU_Edit_Redo");
+    EXPECT_EQ(text(), "abc");
+    EXPECT_EQ(window->action("MNU_Edit_Redo")->shortcuts(),
+              QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    ModalAnswers answers;
+    answers.then([&](QWidget* w) {
+        icon = qobject_cast<QMessageBox*>(w)->icon();
+        pressButton(Button::Cancel)(w);
+    });
+    trigger("MNU_Files_New");
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+}
+
+} // namespace
