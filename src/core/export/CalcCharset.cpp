@@ -38,6 +38,23 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// The length of the UTF-8 sequence a lead byte starts; 0 for a byte that
+// cannot start one.
+int sequenceLength(unsigned char lead) {
+    return lead < 0x80           ? 1
+           : (lead >> 5) == 0x6  ? 2
+           : (lead >> 4) == 0xE  ? 3
+           : (lead >> 3) == 0x1E ? 4
+                                 : 0;
+}
+
+// A decoded sequence stands for a character only in its shortest form and
+// outside the surrogates.
+bool isValidSequence(char32_t c, int length) {
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    return c >= smallest[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+}
+
 } // namespace
 
 void appendCalc(std::u32string& out, unsigned char byte) {
@@ -93,11 +110,7 @@ std::optional<std::u32string> decodeUtf8(std::string_view bytes) {
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b0 = static_cast<unsigned char>(bytes[i]);
-        int length = b0 < 0x80           ? 1
-                     : (b0 >> 5) == 0x6  ? 2
-                     : (b0 >> 4) == 0xE  ? 3
-                     : (b0 >> 3) == 0x1E ? 4
-                                         : 0;
+        const int length = sequenceLength(b0);
         if (!length || i + length > bytes.size())
             return std::nullopt;
         char32_t c = length == 1 ? b0 : b0 & (0x7F >> length);
@@ -107,8 +120,7 @@ std::optional<std::u32string> decodeUtf8(std::string_view bytes) {
                 return std::nullopt;
             c = (c << 6) | (b & 0x3F);
         }
-        static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        if (!isValidSequence(c, length))
             return std::nullopt;
         out += c;
         i += length;
@@ -141,19 +153,12 @@ void Utf8Sniffer::add(std::string_view bytes) {
             }
             partial_ = (partial_ << 6) | (b & 0x3F);
             if (--pending_ == 0) {
-                static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-                if (partial_ < smallest[length_] || partial_ > 0x10FFFF ||
-                    (partial_ >= 0xD800 && partial_ <= 0xDFFF))
-                    valid_ = false;
+                valid_ = isValidSequence(partial_, length_);
                 multiByte_ = true;
             }
             continue;
         }
-        length_ = b < 0x80           ? 1
-                  : (b >> 5) == 0x6  ? 2
-                  : (b >> 4) == 0xE  ? 3
-                  : (b >> 3) == 0x1E ? 4
-                                     : 0;
+        length_ = sequenceLength(b);
         if (!length_) {
             valid_ = false;
             continue;
