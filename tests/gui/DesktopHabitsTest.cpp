@@ -9,6 +9,7 @@
 
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -158,6 +159,30 @@ TEST_F(DesktopHabits, RecentFilesZoomAndFoldersSurviveARestart) {
     EXPECT_EQ(recent->actions().size(), 1) << "taken off the list";
     trigger("MNU_View_ZoomReset");
     EXPECT_EQ(editor()->font().pixelSize(), size);
+}
+
+TEST_F(DesktopHabits, EachFileDialogProposesItsOwnName) {
+    writeBytes(dir.file("doc.txt"), "text");
+    window->OpenDocumentFile(file("doc.txt"));
+    const auto proposed = [](QString* name) {
+        return [name](QWidget* w) {
+            *name = child<QLineEdit>(w, "fileNameEdit")->text();
+            cancelDialog()(w);
+        };
+    };
+    QString exportName, saveName, openName;
+    ModalAnswers answers;
+    answers.then(chooseFile(file("typed-elsewhere.92t"))).then(cancelDialog());
+    trigger("MNU_File_Convert"); // a name typed for the export...
+    answers.then(proposed(&saveName));
+    trigger("MNU_Files_SaveAs"); // ...is not what Save As proposes
+    answers.then(proposed(&exportName));
+    trigger("MNU_File_Convert");
+    answers.then(proposed(&openName));
+    trigger("MNU_Files_Open");
+    EXPECT_EQ(saveName, "doc.txt");
+    EXPECT_EQ(exportName, "doc.92t");
+    EXPECT_EQ(openName, "");
 }
 
 TEST_F(DesktopHabits, AMissingFileOnTheCommandLineIsANewDocumentOfThatName) {
