@@ -69,6 +69,21 @@ TEST_F(DesktopHabits, DropsOpenFilesImportCalculatorFilesAndInsertText) {
     EXPECT_EQ(state().DocName, "story.txt");
     EXPECT_FALSE(state().Modified) << "a file's path is not written into the text";
 
+    // Anywhere on the window, as on the text.
+    writeBytes(dir.file("second.txt"), "second");
+    {
+        QMimeData* data = files({dir.file("second.txt")});
+        QDropEvent onWindow(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        QApplication::sendEvent(window, &onWindow);
+        QApplication::processEvents();
+        delete data;
+    }
+    EXPECT_EQ(state().DocName, "second.txt");
+    writeBytes(dir.file("story.txt"), "dropped story");
+    drop(files({dir.file("story.txt")}));
+
     auto* plain = new QMimeData;
     plain->setText(" and more");
     editor()->moveCursor(QTextCursor::End);

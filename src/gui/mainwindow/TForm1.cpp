@@ -9,13 +9,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 #include <map>
 #include <string_view>
@@ -37,6 +40,7 @@ TForm1::TForm1(QWidget* parent)
       settings_(workspace_), help_(workspace_) {
     setObjectName("Form1");
     setWindowTitle(kTitle);
+    setAcceptDrops(true);
     createEditor();
     createMenus();
     createToolBar();
@@ -320,6 +324,23 @@ void TForm1::FormResize() {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Once the drop has ended: opening asks questions.
+    QTimer::singleShot(0, this, [this, paths] { runCommand([&] { files_.OpenDropped(paths); }); });
 }
 
 QMenu* TForm1::createPopupMenu() {

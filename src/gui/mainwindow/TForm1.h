@@ -108,6 +108,9 @@ signals:
 
 protected:
     QMenu* createPopupMenu() override;
+    // Files dropped anywhere on the window, not only on the text.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
