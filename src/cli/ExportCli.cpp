@@ -218,7 +218,7 @@ private:
                 bytes.append(b);
                 return true;
             }))
-            return fail(input, *why);
+            return fail(input, why->reason);
         std::string_view view(bytes);
         if (view.substr(0, kUtf8Bom.size()) == kUtf8Bom)
             view.remove_prefix(kUtf8Bom.size());
@@ -242,7 +242,7 @@ private:
                 sniffer.add(b);
                 return lines.add(b);
             }))
-            return fail(input, *why);
+            return fail(input, why->reason);
         if (!lines.tooLarge() && sniffer.looksLikeUtf8())
             err_ << kProgram << ": " << input
                  << ": warning: this looks like UTF-8 text; its bytes were exported as they are "
@@ -310,7 +310,7 @@ private:
                 bytes.append(b);
                 return bytes.size() <= kMaxFile;
             }))
-            return fail(input, *why);
+            return fail(input, why->reason);
         if (bytes.size() > kMaxFile)
             return fail(input, "is too large to be a calculator text file");
         const ReadTextResult r = readTextVariable(bytes, fs::path(input).extension().string());

@@ -26,29 +26,29 @@ constexpr std::size_t kChunk = 1 << 16;
 
 #ifndef _WIN32
 
-std::optional<std::string> readRegularFile(const std::string& path,
+std::optional<ReadFailure> readRegularFile(const std::string& path,
                                            const std::function<bool(std::string_view)>& sink) {
     // Non-blocking, so opening a FIFO does not wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return std::string(std::strerror(errno));
+        return ReadFailure{std::strerror(errno)};
     struct stat st {};
-    std::optional<std::string> why;
+    std::optional<ReadFailure> why;
     if (fstat(fd, &st) != 0)
-        why = std::strerror(errno);
+        why = ReadFailure{std::strerror(errno)};
     else if (S_ISDIR(st.st_mode))
-        why = "it is a folder, not a file";
+        why = ReadFailure{"it is a folder, not a file", true};
     else if (!S_ISREG(st.st_mode))
-        why = "it is not a regular file (a device, FIFO or socket)";
+        why = ReadFailure{"it is not a regular file (a device, FIFO or socket)", true};
     else if (static_cast<unsigned long long>(st.st_size) > kMaxInputFileSize)
-        why = tooLargeToRead(static_cast<unsigned long long>(st.st_size));
+        why = ReadFailure{tooLargeToRead(static_cast<unsigned long long>(st.st_size)), true};
     std::vector<char> buffer(why ? 0 : kChunk);
     while (!why) {
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            why = std::strerror(errno);
+            why = ReadFailure{std::strerror(errno)};
         if (n <= 0 || !sink({buffer.data(), std::size_t(n)}))
             break;
     }
@@ -66,21 +66,21 @@ std::optional<FileId> fileIdOf(const std::string& path) {
 
 #else
 
-std::optional<std::string> readRegularFile(const std::string& path,
+std::optional<ReadFailure> readRegularFile(const std::string& path,
                                            const std::function<bool(std::string_view)>& sink) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (ec)
-        return ec.message();
+        return ReadFailure{ec.message()};
     if (std::filesystem::is_directory(status))
-        return std::string("it is a folder, not a file");
+        return ReadFailure{"it is a folder, not a file", true};
     if (!std::filesystem::is_regular_file(status))
-        return std::string("it is not a regular file");
+        return ReadFailure{"it is not a regular file", true};
     if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxInputFileSize)
-        return tooLargeToRead(size);
+        return ReadFailure{tooLargeToRead(size), true};
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return std::string("it cannot be read");
+        return ReadFailure{"it cannot be read"};
     std::vector<char> buffer(kChunk);
     while (in) {
         in.read(buffer.data(), std::streamsize(buffer.size()));
@@ -89,7 +89,7 @@ std::optional<std::string> readRegularFile(const std::string& path,
             break;
     }
     if (in.bad())
-        return std::string("it cannot be read");
+        return ReadFailure{"it cannot be read"};
     return std::nullopt;
 }
 

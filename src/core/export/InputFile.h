@@ -11,12 +11,19 @@ namespace drova {
 // comes near it, and much larger files would take gigabytes of memory.
 constexpr unsigned long long kMaxInputFileSize = 64ull << 20;
 
+// Why a file was not read: the reason for the user, and whether the file
+// was refused for what it is (a folder, device, FIFO, or too large) rather
+// than failing to be read.
+struct ReadFailure {
+    std::string reason;
+    bool refused = false;
+};
+
 // Reads a regular file in pieces, handing each to `sink`, which answers false
 // to stop early. A FIFO, a device or a folder is refused without being read,
 // so nothing can block or run forever, and so is a file larger than
-// kMaxInputFileSize. Answers the reason for the user when the file cannot be
-// read, or nothing.
-std::optional<std::string> readRegularFile(const std::string& path,
+// kMaxInputFileSize. Answers why the file was not read, or nothing.
+std::optional<ReadFailure> readRegularFile(const std::string& path,
                                            const std::function<bool(std::string_view)>& sink);
 
 // "it is 2147483648 bytes, more than the 64 MiB this program reads"

@@ -28,7 +28,7 @@ QString keepCalcCharacters(QLineEdit* field) {
             i += n;
             continue;
         }
-        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const int length = uncodedLength(text, i);
         if (refused.isEmpty())
             refused = text.mid(i, length);
         if (i < cursor)

@@ -83,6 +83,10 @@ int calcCodeLength(const QString& text, qsizetype from) {
     return byteAt(text, from, &units) < 0 ? 0 : units;
 }
 
+int uncodedLength(const QString& text, qsizetype from) {
+    return text.at(from).isHighSurrogate() && from + 1 < text.size() ? 2 : 1;
+}
+
 bool isCalcText(const QString& text) {
     for (qsizetype i = 0; i < text.size();) {
         const int n = calcCodeLength(text, i);

@@ -35,5 +35,7 @@ QString describe(const UnencodableChar& c);
 // The number of characters from `from` that make one calculator code (1 or 2,
 // x-bar and y-bar being two), or 0 when the character there has no code.
 int calcCodeLength(const QString& text, qsizetype from);
+// The number of UTF-16 units of the character at `from` (2 for a surrogate pair).
+int uncodedLength(const QString& text, qsizetype from);
 
 } // namespace drova

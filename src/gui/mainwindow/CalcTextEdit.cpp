@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSyntaxHighlighter>
-#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -30,7 +29,7 @@ protected:
                 i += n;
                 continue;
             }
-            const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            const int length = uncodedLength(text, i);
             setFormat(static_cast<int>(i), length, mark_);
             i += length;
         }
@@ -46,8 +45,6 @@ CalcTextEdit::CalcTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     new UncodedMarker(document());
 }
 
-namespace {
-
 QStringList localFiles(const QMimeData* source) {
     QStringList files;
     for (const QUrl& url : source->urls())
@@ -55,8 +52,6 @@ QStringList localFiles(const QMimeData* source) {
             files << url.toLocalFile();
     return files;
 }
-
-} // namespace
 
 void CalcTextEdit::dragEnterEvent(QDragEnterEvent* event) {
     if (!localFiles(event->mimeData()).isEmpty())
@@ -71,11 +66,10 @@ void CalcTextEdit::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void CalcTextEdit::dropEvent(QDropEvent* event) {
-    // Files from a file manager are opened, not written into the text; once
-    // the drop has ended, as opening asks questions and replaces the text.
+    // Files from a file manager are opened, not written into the text.
     if (const QStringList files = localFiles(event->mimeData()); !files.isEmpty()) {
         event->acceptProposedAction();
-        QTimer::singleShot(0, this, [this, files] { emit filesDropped(files); });
+        emit filesDropped(files);
         return;
     }
     QPlainTextEdit::dropEvent(event);

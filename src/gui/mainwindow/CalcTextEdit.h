@@ -2,7 +2,12 @@
 
 #include <QPlainTextEdit>
 
+class QMimeData;
+
 namespace drova {
+
+// The local files a drag carries, in order.
+QStringList localFiles(const QMimeData* source);
 
 // The editor: a plain text editor whose characters are the calculator's.
 // Text pasted or dropped in has its typographic quotes, dashes and no-break

@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 #include <map>
 #include <string_view>
@@ -98,8 +97,7 @@ void TForm1::createEditor() {
     connect(Editor, &QPlainTextEdit::textChanged, this, [this] { files_.TextChanged(); });
     connect(Editor, &CalcTextEdit::zoomRequested, this,
             [this](int steps) { runCommand([&] { edit_.Zoom(steps); }); });
-    connect(Editor, &CalcTextEdit::filesDropped, this,
-            [this](const QStringList& paths) { runCommand([&] { files_.OpenDropped(paths); }); });
+    connect(Editor, &CalcTextEdit::filesDropped, this, &TForm1::openDropped);
     connect(Editor, &CalcTextEdit::charactersReplaced, this, [this](int count) {
         statusBar()->showMessage(
             QStringLiteral("%1 character(s) without a calculator code were made plain").arg(count),
@@ -332,14 +330,15 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
+    const QStringList paths = localFiles(event->mimeData());
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    // Once the drop has ended: opening asks questions.
+    openDropped(paths);
+}
+
+void TForm1::openDropped(const QStringList& paths) {
+    // Once the drop has ended: opening asks questions and replaces the text.
     QTimer::singleShot(0, this, [this, paths] { runCommand([&] { files_.OpenDropped(paths); }); });
 }
 

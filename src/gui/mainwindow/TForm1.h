@@ -119,6 +119,7 @@ private:
     void createMenus();
     void createTagMenus(QMenu* tags);
     void createRecentMenu(QMenu* files);
+    void openDropped(const QStringList& paths);
     void createToolBar();
     void createStatusBar();
     QAction* addAction(QMenu* menu, const char* name, const char* caption,

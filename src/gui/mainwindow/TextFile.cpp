@@ -8,7 +8,6 @@
 #include "gui/mainwindow/FileRefused.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -23,24 +22,19 @@ namespace {
 } // namespace
 
 QByteArray readFileBytes(const QString& path) {
-    // Checked before opening: opening a FIFO would wait for a writer.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
+    QByteArray bytes;
+    const auto failure =
+        readRegularFile(QFile::encodeName(path).toStdString(), [&bytes](std::string_view piece) {
+            bytes.append(piece.data(), qsizetype(piece.size()));
+            return true;
+        });
+    if (failure && failure->refused)
         throw FileRefused(QStringLiteral("\"%1\" was not opened: %2")
-                              .arg(path, info.isDir() ? "it is a folder, not a file"
-                                                      : "it is not a regular file "
-                                                        "(a device, FIFO or socket)")
+                              .arg(path, QString::fromStdString(failure->reason))
                               .toStdString());
-    if (static_cast<unsigned long long>(info.size()) > kMaxInputFileSize)
-        throw FileRefused(QStringLiteral("\"%1\" was not opened: %2")
-                              .arg(path, QString::fromStdString(tooLargeToRead(info.size())))
-                              .toStdString());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Cannot open the file \"%1\": %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        fail(QStringLiteral("Cannot read the file \"%1\": %2").arg(path, file.errorString()));
+    if (failure)
+        fail(QStringLiteral("Cannot read the file \"%1\": %2")
+                 .arg(path, QString::fromStdString(failure->reason)));
     return bytes;
 }
 
