@@ -11,8 +11,12 @@
 #include "core/export/Write92t.h"
 #include "core/mainwindow/LineBreaks.h"
 #include "core/mainwindow/MemorySurface.h"
+#include "core/screen/CalcPicture.h"
+#include "core/screen/ScreenLayout.h"
+#include "gui/screen/ScreenImage.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -29,8 +33,10 @@ constexpr const char* kVersion = "1.0.0";
 constexpr const char* kUsage =
     "Usage: drova-export [--model MODEL] [-n NAME] [-o OUT] [--utf8] [--force] INPUT...\n"
     "       drova-export --to-text [-o OUT] [--utf8] [--force] FILE...\n"
+    "       drova-export --screens DIR [--model MODEL] [--utf8] [--force] INPUT\n"
     "Writes each text file INPUT as a calculator text variable file, or with\n"
-    "--to-text each calculator text file FILE back as a text file.\n"
+    "--to-text each calculator text file FILE back as a text file, or with\n"
+    "--screens the calculator's screens of INPUT as pictures.\n"
     "\n"
     "  -m, --model MODEL calculator: 92 (TI-92, .92t, the default), 89 (TI-89,\n"
     "                    .89t), 92p (TI-92 Plus, .9xt) or v200 (Voyage 200, .v2t)\n"
@@ -41,6 +47,10 @@ constexpr const char* kUsage =
     "                    - writes to standard output\n"
     "  -t, --to-text     read calculator text files (.92t, .89t, .9xt, .v2t) and\n"
     "                    write their text with CR LF line breaks\n"
+    "  -s, --screens DIR draw each screen of INPUT as the calculator's reader\n"
+    "                    lays it out into DIR/page-001.png, page-002.png, ...\n"
+    "                    (DIR is made if missing; pictures of &P tags are\n"
+    "                    looked for beside INPUT)\n"
     "  -u, --utf8        read the text files as UTF-8 (with --to-text: write\n"
     "                    them as UTF-8); otherwise each byte is a calculator\n"
     "                    character\n"
@@ -57,6 +67,7 @@ struct Options {
     std::optional<std::string> name;
     std::optional<std::string> output;
     std::optional<CalcModel> model;
+    std::optional<std::string> screens;
     bool toText = false;
     bool utf8 = false;
     bool force = false;
@@ -111,7 +122,9 @@ Options parse(const std::vector<std::string>& args) {
             o.model = modelFromOptionName(m);
             if (!o.model)
                 throw UsageError{"unknown model \"" + m + "\" (use 92, 89, 92p or v200)"};
-        } else if (a == "-t" || a == "--to-text")
+        } else if (a == "-s" || a == "--screens")
+            o.screens = value();
+        else if (a == "-t" || a == "--to-text")
             o.toText = true;
         else if (a == "-f" || a == "--force")
             o.force = true;
@@ -130,6 +143,10 @@ Options parse(const std::vector<std::string>& args) {
         throw UsageError{"-o takes one input file only"};
     if (o.toText && (o.name || o.model))
         throw UsageError{"--to-text takes no variable name or model: the file has them"};
+    if (o.screens && (o.toText || o.name || o.output))
+        throw UsageError{"--screens takes no --to-text, variable name or output file"};
+    if (o.screens && o.inputs.size() > 1)
+        throw UsageError{"--screens takes one input file only"};
     if (o.name)
         o.name = calcName(*o.name);
     return o;
@@ -185,7 +202,11 @@ public:
                 inputs_.push_back(*id);
     }
 
-    bool one(const std::string& input) { return o_.toText ? toText(input) : toCalculator(input); }
+    bool one(const std::string& input) {
+        if (o_.screens)
+            return screens(input, *o_.screens);
+        return o_.toText ? toText(input) : toCalculator(input);
+    }
 
 private:
     bool fail(const std::string& file, const std::string& why) {
@@ -279,13 +300,8 @@ private:
         const std::string target = o_.output.value_or(defaultOutput(o_, input));
         const std::string name = o_.name.value_or(defaultName(input));
         ExportLines lines;
-        if (!(o_.utf8 ? readUtf8(input, lines) : readBytes(input, lines)))
+        if (!readText(input, lines))
             return false;
-        if (lines.tooLarge())
-            return fail(input, "the text is too large for the calculator: its data exceeds " +
-                                   std::to_string(kMaxTextDataSize) +
-                                   " bytes, the limit of a text variable; reading stopped there");
-        lines.finish();
         const MemorySurface document(lines.text());
         if (target == "-")
             return writeToStandardOutput(input, name, document);
@@ -298,6 +314,49 @@ private:
         wrote(target);
         out_ << input << " -> " << target << " (" << shown(name) << ")\n";
         warnAboutName(name);
+        return true;
+    }
+
+    // Reads a text input into the lines the calculator gets.
+    bool readText(const std::string& input, ExportLines& lines) {
+        if (!(o_.utf8 ? readUtf8(input, lines) : readBytes(input, lines)))
+            return false;
+        if (lines.tooLarge())
+            return fail(input, "the text is too large for the calculator: its data exceeds " +
+                                   std::to_string(kMaxTextDataSize) +
+                                   " bytes, the limit of a text variable; reading stopped there");
+        lines.finish();
+        return true;
+    }
+
+    bool screens(const std::string& input, const std::string& folder) {
+        ExportLines lines;
+        if (!readText(input, lines))
+            return false;
+        std::error_code error;
+        if (!fs::is_directory(folder) && !fs::create_directory(folder, error))
+            return fail(folder, error ? error.message() : "is not a folder");
+        PicturesBeside pictures(fs::absolute(input).parent_path().string());
+        const CalcModel model = o_.model.value_or(CalcModel::TI92);
+        const auto pages =
+            renderScreens(lines.lines(), screenSizeOf(model),
+                          [&](std::string_view path) { return pictures.find(path); });
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "page-%03zu.png", i + 1);
+            const std::string target = (fs::path(folder) / name).string();
+            const auto png = screenPng(pages[i]);
+            if (!png)
+                return fail(target, "the picture could not be encoded");
+            if (!mayWrite(target))
+                return false;
+            if (auto why = replaceFile(target, *png))
+                return fail(target, *why);
+            wrote(target);
+        }
+        const ScreenSize size = screenSizeOf(model);
+        out_ << input << " -> " << folder << " (" << pages.size() << " screen(s) of " << size.width
+             << " x " << size.height << ", " << displayNameOf(model) << ")\n";
         return true;
     }
 

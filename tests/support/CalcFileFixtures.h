@@ -34,4 +34,25 @@ inline std::string calcFileWithData(const std::string& data) {
     return f;
 }
 
+// A TI-92 picture file of the given size; `dark(x, y)` tells each pixel.
+template <typename DarkAt> std::string pictureFileOf(int width, int height, DarkAt dark) {
+    std::string data;
+    for (const int v : {height, width}) {
+        data += static_cast<char>(v >> 8);
+        data += static_cast<char>(v & 0xFF);
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; x += 8) {
+            unsigned byte = 0;
+            for (int bit = 0; bit < 8 && x + bit < width; ++bit)
+                byte |= dark(x + bit, y) ? 0x80u >> bit : 0u;
+            data += static_cast<char>(byte);
+        }
+    data += static_cast<char>(0xDF);
+    std::string file = calcFileWithData(data);
+    file[0x48] = 0x10; // picture
+    file.replace(0x40, 8, std::string("logo\0\0\0\0", 8));
+    return file;
+}
+
 } // namespace drova::test

@@ -106,6 +106,8 @@ void ExportCommands::ExportTo92t() {
                                   QString::fromStdString(written.message));
         return;
     }
+    if (exported_)
+        exported_(model);
     if (compress)
         LaunchCompressor(target);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/export/CalcModel.h"
 #include "gui/mainwindow/Workspace.h"
 
 #include <QString>
+
+#include <functional>
 
 namespace drova {
 
@@ -18,6 +21,8 @@ public:
     void ExportTo92t();
     void Options();
     void LaunchCompressor(const QString& target);
+    // Told the model of each file written.
+    void onExported(std::function<void(CalcModel)> exported) { exported_ = std::move(exported); }
 
     // Built at their first use and kept.
     TInputFrm* inputFrm();
@@ -30,6 +35,7 @@ private:
     Workspace& ws_;
     TInputFrm* InputFrm = nullptr;
     TOptFrm* OptFrm = nullptr;
+    std::function<void(CalcModel)> exported_;
 };
 
 } // namespace drova

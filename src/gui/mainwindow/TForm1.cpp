@@ -36,10 +36,11 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), Editor(new CalcTextEdit(this)), surface_(*Editor),
       fileDialogs_(*this), workspace_{state_, *Editor, surface_, *this, *this, fileDialogs_},
       files_(workspace_), edit_(workspace_), tags_(workspace_), export_(workspace_),
-      settings_(workspace_), help_(workspace_) {
+      settings_(workspace_), help_(workspace_), screen_(workspace_, *this) {
     setObjectName("Form1");
     setWindowTitle(kTitle);
     setAcceptDrops(true);
+    export_.onExported([this](CalcModel model) { screen_.setModel(model); });
     createEditor();
     createMenus();
     createToolBar();
@@ -70,6 +71,7 @@ void TForm1::applyStoredSettings() {
         SettingsStore key;
         if (key.openKey(false))
             edit_.applyZoom(key.readIntegerOr("Zoom", 0));
+        screen_.readSettings();
     } catch (const std::exception& e) {
         // The rest of the settings step is skipped; the program runs on.
         showStandardError(QString::fromLocal8Bit(e.what()));
@@ -188,6 +190,11 @@ void TForm1::createMenus() {
               [this] { edit_.Zoom(-1); });
     addAction(view, "MNU_View_ZoomReset", "&Normal Size", QKeySequence("Ctrl+0"),
               [this] { edit_.Zoom(0); });
+    view->addSeparator();
+    QAction* screen = addAction(view, "MNU_View_Screen", "Calculator &Screen",
+                                QKeySequence(Qt::Key_F2), [this] { MNU_View_ScreenClick(); });
+    screen->setCheckable(true);
+    screen_.setToggleAction(screen);
 
     QMenu* help = menuBar()->addMenu("&?");
     help->setObjectName("MNU_Help");

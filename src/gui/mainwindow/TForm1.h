@@ -10,6 +10,7 @@
 #include "gui/mainwindow/FileDialogs.h"
 #include "gui/mainwindow/QtEditorSurface.h"
 #include "gui/mainwindow/Workspace.h"
+#include "gui/screen/ScreenCommands.h"
 #include "gui/settings/SettingsCommands.h"
 #include "gui/tags/TagCommands.h"
 
@@ -48,6 +49,7 @@ public:
     TagCommands& tags() { return tags_; }
     ExportCommands& exporter() { return export_; }
     HelpCommands& help() { return help_; }
+    ScreenCommands& screen() { return screen_; }
     EditCommands& edit() { return edit_; }
     FindTextDialog* findDialog() { return edit_.findDialog(); }
     CalcCharPalette* palette() { return edit_.palette(); }
@@ -83,6 +85,8 @@ public slots:
     void FindDialogFind() { edit_.FindDialogFind(); }
     void MNU_Edit_CharsClick() { edit_.Characters(); }
     void POP_CharsClick() { MNU_Edit_CharsClick(); }
+
+    void MNU_View_ScreenClick() { screen_.Toggle(); }
 
     void MNU_File_ConvertClick() { export_.ExportTo92t(); }
     void MNu_File_OptClick() { export_.Options(); }
@@ -138,6 +142,7 @@ private:
     ExportCommands export_;
     SettingsCommands settings_;
     HelpCommands help_;
+    ScreenCommands screen_;
     QMenu* EditMenu = nullptr;
     QLabel* panels_[3] = {};
 };

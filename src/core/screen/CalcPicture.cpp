@@ -1,0 +1,109 @@
+#include "core/screen/CalcPicture.h"
+
+#include "core/export/CalcCharset.h"
+#include "core/export/InputFile.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace drova {
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 0x56; // up to the variable data
+constexpr unsigned char kPictureType = 0x10;
+// A picture is at most a screen; its file is far below this.
+constexpr std::size_t kMaxPictureFile = 1 << 20;
+
+unsigned at(std::string_view b, std::size_t i) {
+    return static_cast<unsigned char>(b[i]);
+}
+unsigned bigEndian16(std::string_view b, std::size_t i) {
+    return at(b, i) << 8 | at(b, i + 1);
+}
+std::size_t littleEndian32(std::string_view b, std::size_t i) {
+    return at(b, i) | at(b, i + 1) << 8 | at(b, i + 2) << 16 | std::size_t{at(b, i + 3)} << 24;
+}
+
+CalcPictureRead failed(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
+
+std::string lowerAscii(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
+CalcPictureRead readCalcPicture(std::string_view bytes) {
+    if (bytes.size() < kHeaderSize ||
+        (bytes.substr(0, 4) != "**TI" && bytes.substr(0, 8) != "**V200**"))
+        return failed("it is not a calculator file");
+    if (at(bytes, 0x48) != kPictureType)
+        return failed("it holds no picture");
+    const std::size_t data = littleEndian32(bytes, 0x3C) + 4;
+    if (data + 6 > bytes.size())
+        return failed("it is truncated");
+    const unsigned height = bigEndian16(bytes, data + 2);
+    const unsigned width = bigEndian16(bytes, data + 4);
+    const std::size_t span = (width + 7) / 8;
+    if (data + 6 + span * height > bytes.size())
+        return failed("it is truncated");
+    ScreenBitmap picture(static_cast<int>(width), static_cast<int>(height));
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+            picture.set(static_cast<int>(x), static_cast<int>(y),
+                        at(bytes, data + 6 + y * span + x / 8) & (0x80 >> (x % 8)));
+    return {std::move(picture), {}};
+}
+
+std::string_view pictureNameOf(std::string_view tagPath) {
+    const auto slash = tagPath.rfind('\\');
+    return slash == std::string_view::npos ? tagPath : tagPath.substr(slash + 1);
+}
+
+const ScreenBitmap* PicturesBeside::find(std::string_view tagPath) {
+    const std::string name = lowerAscii(encodeUtf8(decodeCalc(pictureNameOf(tagPath))));
+    if (name.empty() || folder_.empty())
+        return nullptr;
+    auto [it, added] = found_.try_emplace(name);
+    if (added) // a missing picture is remembered too, so typing never searches again
+        it->second = load(name);
+    return it->second.get();
+}
+
+std::unique_ptr<ScreenBitmap> PicturesBeside::load(const std::string& name) const {
+    std::error_code error;
+    std::filesystem::path files[std::size(kPictureExtensions)];
+    for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string file = lowerAscii(entry->path().filename().string());
+        for (std::size_t i = 0; i < std::size(kPictureExtensions); ++i)
+            if (file == name + std::string(kPictureExtensions[i]))
+                files[i] = entry->path();
+    }
+    for (const auto& file : files) {
+        if (file.empty())
+            continue;
+        std::string bytes;
+        const auto failure = readRegularFile(file.string(), [&](std::string_view piece) {
+            bytes += piece;
+            return bytes.size() <= kMaxPictureFile;
+        });
+        if (failure || bytes.size() > kMaxPictureFile)
+            continue;
+        if (CalcPictureRead read = readCalcPicture(bytes); read.picture)
+            return std::make_unique<ScreenBitmap>(std::move(*read.picture));
+    }
+    return nullptr;
+}
+
+void PicturesBeside::reset(std::string folder) {
+    folder_ = std::move(folder);
+    found_.clear();
+}
+
+} // namespace drova

@@ -1,0 +1,474 @@
+#include "core/screen/ScreenLayout.h"
+
+#include "core/screen/PreviewRules.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace drova {
+
+namespace {
+
+using Glyph = ScreenLayout::Glyph;
+using Row = ScreenLayout::Row;
+using RowKind = ScreenLayout::RowKind;
+using State = ScreenLayout::State;
+
+constexpr int kSeparatorHeight = 5;
+constexpr int kFrameMargin = 2;
+// Font tags nest; deeper nesting than this forgets the oldest font.
+constexpr std::size_t kMaxFontNesting = 16;
+
+const ScreenFont& fontOf(ScreenFontSize size) {
+    return ScreenFont::of(size);
+}
+
+ScreenFontSize fontFor(PreviewEffect effect) {
+    if (effect == PreviewEffect::FontSmall)
+        return ScreenFontSize::Small;
+    return effect == PreviewEffect::FontLarge ? ScreenFontSize::Large : ScreenFontSize::Medium;
+}
+
+// A font tag switches to its font; the same tag again returns to the font
+// that was in effect before it.
+void switchFont(State& state, ScreenFontSize font) {
+    if (state.font == font && !state.fontsBefore.empty()) {
+        state.font = state.fontsBefore.back();
+        state.fontsBefore.pop_back();
+        return;
+    }
+    if (state.fontsBefore.size() == kMaxFontNesting)
+        state.fontsBefore.erase(state.fontsBefore.begin());
+    state.fontsBefore.push_back(state.font);
+    state.font = font;
+}
+
+void applyToggle(State& state, PreviewEffect effect) {
+    switch (effect) {
+    case PreviewEffect::Underline:
+        state.underline = !state.underline;
+        break;
+    case PreviewEffect::Strike:
+        state.strike = !state.strike;
+        break;
+    case PreviewEffect::Invert:
+        state.invert = !state.invert;
+        break;
+    case PreviewEffect::Exponent:
+        state.exponent = !state.exponent;
+        break;
+    case PreviewEffect::Vector:
+        state.vector = !state.vector;
+        break;
+    case PreviewEffect::WordWrap:
+        state.wordWrap = !state.wordWrap;
+        break;
+    default:
+        switchFont(state, fontFor(effect));
+        break;
+    }
+}
+
+std::uint8_t styleOf(const State& state) {
+    return static_cast<std::uint8_t>((state.underline ? ScreenLayout::kUnderline : 0) |
+                                     (state.strike ? ScreenLayout::kStrike : 0) |
+                                     (state.invert ? ScreenLayout::kInvert : 0) |
+                                     (state.exponent ? ScreenLayout::kExponent : 0) |
+                                     (state.vector ? ScreenLayout::kVector : 0));
+}
+
+ScreenFontSize glyphFont(const Glyph& glyph) {
+    return glyph.style & ScreenLayout::kExponent ? ScreenFontSize::Small : glyph.font;
+}
+
+int textWidth(std::string_view text, ScreenFontSize font) {
+    int width = 0;
+    for (const char c : text)
+        width += fontOf(font).advance(static_cast<unsigned char>(c));
+    return width;
+}
+
+// Cuts one line into rows: glyphs are placed until the row is full, then the
+// row breaks after the last character that fits, or at the last space while
+// word wrap is on.
+class RowBuilder {
+public:
+    RowBuilder(ScreenSize size, State& state, std::vector<Row>& rows)
+        : size_(size), state_(state), rows_(rows) {}
+
+    void startAt(int column) {
+        if (glyphs_.empty())
+            column_ = column;
+    }
+
+    void addGlyph(unsigned char code, int column) {
+        const ScreenFontSize font = state_.exponent ? ScreenFontSize::Small : state_.font;
+        const int advance = fontOf(font).advance(code);
+        if (width_ + advance > available() && !glyphs_.empty()) {
+            if (state_.wordWrap && breakAtSpace(code, column))
+                return;
+            closeRow();
+        }
+        if (glyphs_.empty())
+            column_ = column;
+        glyphs_.push_back({static_cast<std::int16_t>(width_), code, state_.font, styleOf(state_)});
+        columns_.push_back(column);
+        width_ += advance;
+    }
+
+    // A separator or a picture: a row of its own.
+    void addBlock(Row row, int width) {
+        if (!glyphs_.empty())
+            closeRow();
+        row.x = alignedX(width);
+        rows_.push_back(std::move(row));
+    }
+
+    void finish(std::size_t rowsBefore) {
+        if (!glyphs_.empty() || rows_.size() == rowsBefore)
+            closeRow();
+    }
+
+private:
+    int available() const { return size_.width - state_.margin; }
+
+    int alignedX(int width) const {
+        if (state_.align == 1)
+            return std::max(state_.margin, size_.width - width);
+        if (state_.align == 2)
+            return state_.margin + (available() - width) / 2;
+        return state_.margin;
+    }
+
+    // Word wrap: the row ends at its last space, which is not drawn, and the
+    // word after it moves to the next row. A space that overflows just ends
+    // the row. Answers false when the row has no space to break at.
+    bool breakAtSpace(unsigned char code, int column) {
+        if (code == ' ') {
+            closeRow();
+            column_ = column + 1;
+            return true;
+        }
+        const auto space = std::find_if(glyphs_.rbegin(), glyphs_.rend(),
+                                        [](const Glyph& g) { return g.code == ' '; });
+        if (space == glyphs_.rend())
+            return false;
+        const std::size_t cut = static_cast<std::size_t>(glyphs_.rend() - space) - 1;
+        std::vector<Glyph> word(glyphs_.begin() + static_cast<long>(cut) + 1, glyphs_.end());
+        std::vector<int> wordColumns(columns_.begin() + static_cast<long>(cut) + 1, columns_.end());
+        glyphs_.resize(cut);
+        columns_.resize(cut);
+        width_ = cut == 0 ? 0
+                          : glyphs_.back().x +
+                                fontOf(glyphFont(glyphs_.back())).advance(glyphs_.back().code);
+        closeRow();
+        const int shift = word.empty() ? 0 : word.front().x;
+        for (Glyph& g : word) {
+            g.x = static_cast<std::int16_t>(g.x - shift);
+            width_ = g.x + fontOf(glyphFont(g)).advance(g.code);
+        }
+        column_ = word.empty() ? column : wordColumns.front();
+        glyphs_ = std::move(word);
+        columns_ = std::move(wordColumns);
+        addGlyph(code, column);
+        return true;
+    }
+
+    void closeRow() {
+        Row row;
+        row.column = column_;
+        row.height = fontOf(state_.exponent ? ScreenFontSize::Small : state_.font).height();
+        if (!glyphs_.empty()) {
+            row.height = 0;
+            for (const Glyph& g : glyphs_)
+                row.height = std::max(row.height, fontOf(glyphFont(g)).height());
+        }
+        row.x = alignedX(width_);
+        row.glyphs = std::move(glyphs_);
+        rows_.push_back(std::move(row));
+        glyphs_.clear();
+        columns_.clear();
+        width_ = 0;
+    }
+
+    ScreenSize size_;
+    State& state_;
+    std::vector<Row>& rows_;
+    std::vector<Glyph> glyphs_;
+    std::vector<int> columns_;
+    int width_ = 0;
+    int column_ = 0;
+};
+
+// Line-start rules: alignment, margin and separators, read before any
+// character of the line. Answers where the line's text begins.
+std::size_t applyLineStart(const std::string& text, State& state, RowBuilder& builder,
+                           int screenWidth) {
+    std::size_t pos = 0;
+    while (const PreviewRule* rule = previewRuleAt(text, pos)) {
+        if (!rule->lineStart)
+            break;
+        switch (rule->effect) {
+        case PreviewEffect::AlignLeft:
+        case PreviewEffect::AlignRight:
+        case PreviewEffect::AlignCenter:
+            state.align =
+                static_cast<int>(rule->effect) - static_cast<int>(PreviewEffect::AlignLeft);
+            break;
+        case PreviewEffect::Margin:
+            state.margin = rule->value;
+            break;
+        default: {
+            Row row;
+            row.kind = rule->effect == PreviewEffect::SingleLine ? RowKind::SingleLine
+                                                                 : RowKind::DoubleLine;
+            row.height = kSeparatorHeight;
+            const int align = std::exchange(state.align, 0);
+            builder.addBlock(std::move(row), screenWidth - state.margin);
+            state.align = align;
+            break;
+        }
+        }
+        pos += 2;
+    }
+    return pos;
+}
+
+// "&P" and its path, which runs to the next space or the end of the line.
+std::size_t addPicture(const std::string& text, std::size_t pos, RowBuilder& builder,
+                       const PictureLookup& pictures) {
+    const std::size_t start = pos + 2;
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos)
+        end = text.size();
+    const std::string path = text.substr(start, end - start);
+    Row row;
+    int width = 0;
+    if (const ScreenBitmap* picture = pictures ? pictures(path) : nullptr) {
+        row.kind = RowKind::Picture;
+        row.picture = picture;
+        row.height = picture->height();
+        width = picture->width();
+    } else {
+        row.kind = RowKind::MissingPicture;
+        row.name = path;
+        row.height = fontOf(ScreenFontSize::Small).height() + 2 * kFrameMargin;
+        width = textWidth(path, ScreenFontSize::Small) + 2 * kFrameMargin + 1;
+    }
+    row.column = static_cast<int>(pos);
+    builder.addBlock(std::move(row), width);
+    builder.startAt(static_cast<int>(end + 1));
+    return end < text.size() ? end + 1 : end; // the space after the path is its end
+}
+
+} // namespace
+
+ScreenSize screenSizeOf(CalcModel model) {
+    return model == CalcModel::TI89 ? ScreenSize{160, 100} : ScreenSize{240, 128};
+}
+
+ScreenLayout::ScreenLayout(ScreenSize size, PictureLookup pictures)
+    : size_(size), pictures_(std::move(pictures)) {}
+
+void ScreenLayout::setSize(ScreenSize size) {
+    size_ = size;
+    lines_.clear();
+}
+
+void ScreenLayout::setPictures(PictureLookup pictures) {
+    pictures_ = std::move(pictures);
+    lines_.clear();
+}
+
+ScreenLayout::Line ScreenLayout::layoutLine(const std::string& text, const State& in) const {
+    Line line{text, in, in, {}};
+    State& state = line.out;
+    RowBuilder builder(size_, state, line.rows);
+    std::size_t pos = applyLineStart(text, state, builder, size_.width);
+    builder.startAt(static_cast<int>(pos));
+    while (pos < text.size()) {
+        if (const PreviewRule* rule = previewRuleAt(text, pos); rule && !rule->lineStart) {
+            if (rule->effect == PreviewEffect::Picture)
+                pos = addPicture(text, pos, builder, pictures_);
+            else {
+                applyToggle(state, rule->effect);
+                pos += 2;
+            }
+            continue;
+        }
+        builder.addGlyph(static_cast<unsigned char>(text[pos]), static_cast<int>(pos));
+        ++pos;
+    }
+    builder.finish(0);
+    return line;
+}
+
+void ScreenLayout::update(const std::vector<std::string>& lines) {
+    // Unchanged lines at both ends are kept; those after the change are laid
+    // out again only when the state they start in has changed.
+    const std::size_t common = std::min(lines.size(), lines_.size());
+    std::size_t prefix = 0;
+    while (prefix < common && lines_[prefix].text == lines[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < common - prefix &&
+           lines_[lines_.size() - 1 - suffix].text == lines[lines.size() - 1 - suffix])
+        ++suffix;
+
+    std::vector<Line> next;
+    next.reserve(lines.size());
+    std::move(lines_.begin(), lines_.begin() + static_cast<long>(prefix), std::back_inserter(next));
+    State state = next.empty() ? State{} : next.back().out;
+    linesLaidOut_ = 0;
+    for (std::size_t i = prefix; i < lines.size(); ++i) {
+        Line* kept = nullptr;
+        if (i >= lines.size() - suffix) {
+            Line& old = lines_[lines_.size() - (lines.size() - i)];
+            if (old.in == state)
+                kept = &old;
+        }
+        if (kept)
+            next.push_back(std::move(*kept));
+        else {
+            next.push_back(layoutLine(lines[i], state));
+            ++linesLaidOut_;
+        }
+        state = next.back().out;
+    }
+    lines_ = std::move(next);
+    paginate();
+}
+
+void ScreenLayout::paginate() {
+    firstRow_.clear();
+    rowPlaces_.clear();
+    rows_.clear();
+    int page = 0;
+    int y = 0;
+    for (const Line& line : lines_) {
+        firstRow_.push_back(static_cast<int>(rows_.size()));
+        for (const Row& row : line.rows) {
+            if (y + row.height > size_.height && y > 0) {
+                ++page;
+                y = 0;
+            }
+            rowPlaces_.push_back({page, y});
+            rows_.push_back(&row);
+            y += row.height;
+        }
+    }
+    pageCount_ = page + 1;
+}
+
+ScreenPlace ScreenLayout::placeOf(int line, int column) const {
+    if (lines_.empty())
+        return {};
+    line = std::clamp(line, 0, static_cast<int>(lines_.size()) - 1);
+    const int first = firstRow_[static_cast<std::size_t>(line)];
+    const int end = first + static_cast<int>(lines_[static_cast<std::size_t>(line)].rows.size());
+    int found = first;
+    for (int r = first + 1; r < end; ++r)
+        if (rows_[static_cast<std::size_t>(r)]->column <= column)
+            found = r;
+    return rowPlaces_[static_cast<std::size_t>(found)];
+}
+
+ScreenBitmap ScreenLayout::renderPage(int page) const {
+    ScreenBitmap bitmap(size_.width, size_.height);
+    const auto first = std::lower_bound(rowPlaces_.begin(), rowPlaces_.end(), page,
+                                        [](const ScreenPlace& p, int n) { return p.page < n; });
+    for (auto it = first; it != rowPlaces_.end() && it->page == page; ++it)
+        drawRow(bitmap, *rows_[static_cast<std::size_t>(it - rowPlaces_.begin())], it->y);
+    return bitmap;
+}
+
+namespace {
+
+void drawGlyph(ScreenBitmap& page, const Glyph& glyph, int x, int top, bool arrowEnds) {
+    const ScreenFont& font = fontOf(glyphFont(glyph));
+    const int height = font.height();
+    const int advance = font.advance(glyph.code);
+    const bool invert = glyph.style & ScreenLayout::kInvert;
+    if (invert)
+        page.fill(x, top, advance, height, true);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t bits = font.row(glyph.code, y);
+        for (int bit = 0; bit < 8; ++bit)
+            if (bits & (0x80 >> bit))
+                page.set(x + bit, top + y, !invert);
+    }
+    if (glyph.style & ScreenLayout::kUnderline)
+        page.fill(x, top + height - 1, advance, 1, !invert);
+    if (glyph.style & ScreenLayout::kStrike)
+        page.fill(x, top + (height - 1) / 2, advance, 1, !invert);
+    if (glyph.style & ScreenLayout::kVector) {
+        page.fill(x, top, advance, 1, !invert);
+        if (arrowEnds) {
+            page.set(x + advance - 2, top - 1, !invert);
+            page.set(x + advance - 2, top + 1, !invert);
+        }
+    }
+}
+
+void drawPicture(ScreenBitmap& page, const ScreenBitmap& picture, int x0, int y0) {
+    for (int y = 0; y < picture.height() && y0 + y < page.height(); ++y)
+        for (int x = 0; x < picture.width() && x0 + x < page.width(); ++x)
+            if (picture.dark(x, y))
+                page.set(x0 + x, y0 + y, true);
+}
+
+void drawMissingPicture(ScreenBitmap& page, const std::string& name, int x0, int y0) {
+    const int width = textWidth(name, ScreenFontSize::Small) + 2 * kFrameMargin + 1;
+    const int height = fontOf(ScreenFontSize::Small).height() + 2 * kFrameMargin;
+    page.fill(x0, y0, width, 1, true);
+    page.fill(x0, y0 + height - 1, width, 1, true);
+    page.fill(x0, y0, 1, height, true);
+    page.fill(x0 + width - 1, y0, 1, height, true);
+    int x = x0 + kFrameMargin;
+    for (const char c : name) {
+        const Glyph glyph{0, static_cast<std::uint8_t>(c), ScreenFontSize::Small, 0};
+        drawGlyph(page, glyph, x, y0 + kFrameMargin, false);
+        x += fontOf(ScreenFontSize::Small).advance(glyph.code);
+    }
+}
+
+} // namespace
+
+void ScreenLayout::drawRow(ScreenBitmap& page, const Row& row, int y) const {
+    switch (row.kind) {
+    case RowKind::SingleLine:
+        page.fill(row.x, y + 2, size_.width - row.x, 1, true);
+        return;
+    case RowKind::DoubleLine:
+        page.fill(row.x, y + 1, size_.width - row.x, 1, true);
+        page.fill(row.x, y + 3, size_.width - row.x, 1, true);
+        return;
+    case RowKind::Picture:
+        drawPicture(page, *row.picture, row.x, y);
+        return;
+    case RowKind::MissingPicture:
+        drawMissingPicture(page, row.name, row.x, y);
+        return;
+    case RowKind::Text:
+        break;
+    }
+    for (std::size_t i = 0; i < row.glyphs.size(); ++i) {
+        const Glyph& glyph = row.glyphs[i];
+        const bool exponent = glyph.style & kExponent;
+        const int top = exponent ? y : y + row.height - fontOf(glyphFont(glyph)).height();
+        const bool arrowEnds = i + 1 == row.glyphs.size() || !(row.glyphs[i + 1].style & kVector);
+        drawGlyph(page, glyph, row.x + glyph.x, top, arrowEnds);
+    }
+}
+
+std::vector<ScreenBitmap> renderScreens(const std::vector<std::string>& lines, ScreenSize size,
+                                        const PictureLookup& pictures) {
+    ScreenLayout layout(size, pictures);
+    layout.update(lines);
+    std::vector<ScreenBitmap> pages;
+    for (int page = 0; page < layout.pageCount(); ++page)
+        pages.push_back(layout.renderPage(page));
+    return pages;
+}
+
+} // namespace drova

@@ -1,0 +1,226 @@
+#include "gui/screen/ScreenCommands.h"
+
+#include "core/export/TextVariableImage.h"
+#include "gui/mainwindow/CalcText.h"
+#include "gui/mainwindow/RunCommand.h"
+#include "gui/screen/ScreenDock.h"
+#include "gui/screen/ScreenImage.h"
+#include "gui/screen/ScreenView.h"
+#include "gui/settings/SettingsStore.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace drova {
+
+namespace {
+
+// A block's text as the calculator gets it (export trims every line).
+std::string calcLineOf(const QTextBlock& block) {
+    return std::string(trimForCalculator(toCalcBytes(block.text())));
+}
+
+} // namespace
+
+ScreenCommands::ScreenCommands(Workspace& ws, QMainWindow& window)
+    : ws_(ws), window_(window), layout_(screenSizeOf(CalcModel::TI92)) {
+    layout_.setPictures([this](std::string_view path) { return pictures_.find(path); });
+    // Edits are gathered and shown once the key press is done, so a paste or
+    // a replace-all lays out once.
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(0);
+    connect(&refresh_, &QTimer::timeout, this, [this] { runCommand([this] { refresh(); }); });
+    connect(ws_.editor.document(), &QTextDocument::contentsChange, this,
+            &ScreenCommands::documentChanged);
+    connect(&ws_.editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        followCaret_ = true;
+        scheduleRefresh();
+    });
+}
+
+ScreenCommands::~ScreenCommands() = default;
+
+void ScreenCommands::build() {
+    if (dock_)
+        return;
+    dock_ = new ScreenDock(&window_);
+    dock_->setModel(model_);
+    dock_->setZoom(zoom_);
+    dock_->hide();
+    window_.addDockWidget(Qt::RightDockWidgetArea, dock_);
+    connect(dock_, &ScreenDock::modelChosen, this,
+            [this](CalcModel model) { runCommand([&] { setModel(model); }); });
+    connect(dock_, &ScreenDock::zoomChosen, this, [this](int zoom) {
+        runCommand([&] {
+            zoom_ = zoom;
+            storeInteger("ScreenZoom", zoom);
+        });
+    });
+    connect(dock_, &ScreenDock::pageStepRequested, this, [this](int step) {
+        followCaret_ = false;
+        runCommand([&] { showPage(std::clamp(page_ + step, 0, layout_.pageCount() - 1)); });
+    });
+    connect(dock_, &ScreenDock::visibilityChosen, this, [this](bool shown) {
+        runCommand([&] {
+            setShown(shown);
+            storeInteger("ScreenShown", shown ? 1 : 0);
+        });
+    });
+}
+
+bool ScreenCommands::paneShown() const {
+    return dock_ && !dock_->isHidden();
+}
+
+void ScreenCommands::Toggle() {
+    const bool show = !(paneShown());
+    setShown(show);
+    // The editor keeps its width: the window grows by the pane, within the screen.
+    if (show && !window_.isMaximized() && !window_.isFullScreen()) {
+        const QRect room = window_.screen()->availableGeometry();
+        const int wider = std::min(window_.width() + dock_->sizeHint().width(), room.width());
+        window_.resize(wider, window_.height());
+    }
+    storeInteger("ScreenShown", show ? 1 : 0);
+}
+
+void ScreenCommands::setShown(bool shown) {
+    build();
+    if (toggle_)
+        toggle_->setChecked(shown);
+    if (shown == paneShown())
+        return;
+    dock_->setVisible(shown);
+    if (shown) {
+        // Hidden, the pane follows nothing; shown, it reads the text anew and
+        // looks for pictures again, which may have been added meanwhile.
+        linesStale_ = true;
+        pictures_.reset(pictureFolder());
+        layout_.setPictures([this](std::string_view path) { return pictures_.find(path); });
+        followCaret_ = true;
+        refresh();
+    }
+}
+
+void ScreenCommands::setModel(CalcModel model) {
+    model_ = model;
+    if (dock_)
+        dock_->setModel(model);
+    layout_.setSize(screenSizeOf(model));
+    SettingsStore key;
+    if (key.openKey(false))
+        key.writeString("ScreenModel", optionNameOf(model));
+    followCaret_ = true;
+    scheduleRefresh();
+}
+
+void ScreenCommands::readSettings() {
+    SettingsStore key;
+    if (!key.openKey(false))
+        return;
+    model_ = modelFromOptionName(key.readString("ScreenModel")).value_or(CalcModel::TI92);
+    layout_.setSize(screenSizeOf(model_));
+    zoom_ =
+        std::clamp(key.readIntegerOr("ScreenZoom", 2), ScreenDock::kMinZoom, ScreenDock::kMaxZoom);
+    if (dock_) {
+        dock_->setModel(model_);
+        dock_->setZoom(zoom_);
+    }
+    if (key.readIntegerOr("ScreenShown", 0) == 1)
+        setShown(true);
+}
+
+void ScreenCommands::storeInteger(const char* name, int value) {
+    SettingsStore key;
+    if (key.openKey(false))
+        key.writeInteger(name, value);
+}
+
+// Keeps the calculator's copy of the lines in step with the editor, touching
+// only the blocks the change covers.
+void ScreenCommands::documentChanged(int position, int /*removed*/, int added) {
+    if (!paneShown()) {
+        linesStale_ = true;
+        return;
+    }
+    followCaret_ = true;
+    scheduleRefresh();
+    if (linesStale_)
+        return;
+    const QTextDocument& document = *ws_.editor.document();
+    const int end = std::min(position + added, document.characterCount() - 1);
+    const int first = document.findBlock(position).blockNumber();
+    const int lastNew = document.findBlock(end).blockNumber();
+    const int lastOld = lastNew - (document.blockCount() - static_cast<int>(lines_.size()));
+    if (first < 0 || lastNew < first || lastOld < first - 1 ||
+        lastOld >= static_cast<int>(lines_.size())) {
+        linesStale_ = true;
+        return;
+    }
+    std::vector<std::string> changed;
+    for (QTextBlock b = document.findBlockByNumber(first);
+         b.isValid() && b.blockNumber() <= lastNew; b = b.next())
+        changed.push_back(calcLineOf(b));
+    lines_.erase(lines_.begin() + first, lines_.begin() + lastOld + 1);
+    lines_.insert(lines_.begin() + first, changed.begin(), changed.end());
+}
+
+void ScreenCommands::rebuildLines() {
+    lines_.clear();
+    const QTextDocument& document = *ws_.editor.document();
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        lines_.push_back(calcLineOf(b));
+    linesStale_ = false;
+}
+
+void ScreenCommands::scheduleRefresh() {
+    if (paneShown())
+        refresh_.start();
+}
+
+void ScreenCommands::refresh() {
+    if (!paneShown())
+        return;
+    if (pictureFolder() != pictures_.folder()) {
+        pictures_.reset(pictureFolder());
+        layout_.setPictures([this](std::string_view path) { return pictures_.find(path); });
+    }
+    if (linesStale_)
+        rebuildLines();
+    layout_.update(lines_);
+    if (followCaret_)
+        followCaret();
+    showPage(std::clamp(page_, 0, layout_.pageCount() - 1));
+}
+
+void ScreenCommands::followCaret() {
+    const QTextCursor caret = ws_.editor.textCursor();
+    const QTextBlock block = caret.block();
+    const std::string whole = toCalcBytes(block.text());
+    const std::string before = toCalcBytes(block.text().left(caret.positionInBlock()));
+    const std::string_view trimmed = trimForCalculator(whole);
+    const auto leading = static_cast<int>(trimmed.data() - whole.data());
+    const int column = std::max(0, static_cast<int>(before.size()) - leading);
+    page_ = layout_.placeOf(block.blockNumber(), column).page;
+}
+
+void ScreenCommands::showPage(int page) {
+    page_ = page;
+    dock_->view()->setImage(screenImage(layout_.renderPage(page)));
+    dock_->showPage(page, layout_.pageCount());
+}
+
+std::string ScreenCommands::pictureFolder() const {
+    if (!ws_.state.HasFileName)
+        return {};
+    return std::filesystem::path(ws_.state.DocPath).parent_path().string();
+}
+
+} // namespace drova

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/export/CalcModel.h"
+#include "core/screen/CalcPicture.h"
+#include "core/screen/ScreenLayout.h"
+#include "gui/mainwindow/Workspace.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+
+namespace drova {
+
+class ScreenDock;
+
+// View, Calculator Screen: the pane that shows the text as the calculator's
+// reader lays it out, following the caret and every edit. Owns the pane.
+class ScreenCommands : public QObject {
+    Q_OBJECT
+public:
+    ScreenCommands(Workspace& ws, QMainWindow& window);
+    ~ScreenCommands() override;
+
+    // The menu's check item, kept in step with the pane.
+    void setToggleAction(QAction* action) { toggle_ = action; }
+    void Toggle();
+    void setShown(bool shown);
+    // A text exported for a model is previewed on that model's screen.
+    void setModel(CalcModel model);
+    void readSettings();
+
+    ScreenDock* dock() const { return dock_; }
+    int page() const { return page_; }
+    int pageCount() const { return layout_.pageCount(); }
+
+private:
+    void build();
+    // Shown as far as the pane goes, even before the window itself shows.
+    bool paneShown() const;
+    void documentChanged(int position, int removed, int added);
+    void scheduleRefresh();
+    void refresh();
+    void rebuildLines();
+    void followCaret();
+    void showPage(int page);
+    void storeInteger(const char* name, int value);
+    std::string pictureFolder() const;
+
+    Workspace& ws_;
+    QMainWindow& window_;
+    ScreenDock* dock_ = nullptr;
+    QAction* toggle_ = nullptr;
+    ScreenLayout layout_;
+    PicturesBeside pictures_;
+    std::vector<std::string> lines_; // the document's lines as the calculator gets them
+    bool linesStale_ = true;
+    bool followCaret_ = true;
+    int page_ = 0;
+    CalcModel model_ = CalcModel::TI92;
+    int zoom_ = 2;
+    QTimer refresh_;
+};
+
+} // namespace drova

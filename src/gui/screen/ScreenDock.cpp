@@ -1,0 +1,115 @@
+#include "gui/screen/ScreenDock.h"
+
+#include "gui/screen/ScreenView.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace drova {
+
+namespace {
+
+QToolButton* pageButton(QWidget* parent, const char* name, Qt::ArrowType arrow, const char* tip) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setArrowType(arrow);
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+ScreenDock::ScreenDock(QWidget* parent)
+    : QDockWidget("Calculator Screen", parent), view_(new ScreenView), model_(new QComboBox),
+      zoom_(new QComboBox),
+      previous_(pageButton(this, "PreviousPage", Qt::LeftArrow, "Previous page (Page Up)")),
+      next_(pageButton(this, "NextPage", Qt::RightArrow, "Next page (Page Down)")),
+      page_(new QLabel) {
+    setObjectName("CalculatorScreen");
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+    model_->setObjectName("ScreenModel");
+    for (const CalcModel m : allCalcModels())
+        model_->addItem(QString::fromStdString(displayNameOf(m)), static_cast<int>(m));
+    zoom_->setObjectName("ScreenZoom");
+    for (int z = kMinZoom; z <= kMaxZoom; ++z)
+        zoom_->addItem(QStringLiteral("%1x").arg(z), z);
+    page_->setObjectName("PageLabel");
+    page_->setAlignment(Qt::AlignCenter);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(model_);
+    controls->addWidget(zoom_);
+    controls->addStretch();
+    controls->addWidget(previous_);
+    controls->addWidget(page_);
+    controls->addWidget(next_);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(view_);
+    scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->addLayout(controls);
+    layout->addWidget(scroll, 1);
+    setWidget(body);
+
+    connect(model_, &QComboBox::currentIndexChanged, this, [this] { emit modelChosen(model()); });
+    connect(zoom_, &QComboBox::currentIndexChanged, this, [this] {
+        view_->setZoom(zoom());
+        view_->adjustSize();
+        emit zoomChosen(zoom());
+    });
+    connect(previous_, &QToolButton::clicked, this, [this] { emit pageStepRequested(-1); });
+    connect(next_, &QToolButton::clicked, this, [this] { emit pageStepRequested(1); });
+    connect(view_, &ScreenView::pageStepRequested, this, &ScreenDock::pageStepRequested);
+    view_->setZoom(zoom());
+}
+
+CalcModel ScreenDock::model() const {
+    return static_cast<CalcModel>(model_->currentData().toInt());
+}
+
+void ScreenDock::setModel(CalcModel model) {
+    const QSignalBlocker quiet(model_);
+    model_->setCurrentIndex(model_->findData(static_cast<int>(model)));
+}
+
+int ScreenDock::zoom() const {
+    return zoom_->currentData().toInt();
+}
+
+void ScreenDock::setZoom(int zoom) {
+    const QSignalBlocker quiet(zoom_);
+    zoom_->setCurrentIndex(std::clamp(zoom, kMinZoom, kMaxZoom) - kMinZoom);
+    view_->setZoom(this->zoom());
+    view_->adjustSize();
+}
+
+void ScreenDock::showPage(int page, int count) {
+    page_->setText(QStringLiteral("page %1 / %2").arg(page + 1).arg(count));
+    previous_->setEnabled(page > 0);
+    next_->setEnabled(page + 1 < count);
+}
+
+QString ScreenDock::pageText() const {
+    return page_->text();
+}
+
+void ScreenDock::closeEvent(QCloseEvent* event) {
+    QDockWidget::closeEvent(event);
+    emit visibilityChosen(false);
+}
+
+} // namespace drova

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/export/CalcModel.h"
+
+#include <QDockWidget>
+
+class QComboBox;
+class QLabel;
+class QToolButton;
+
+namespace drova {
+
+class ScreenView;
+
+// The "Calculator Screen" pane: the page, the model and zoom choosers, and
+// "page N / M" between the buttons that move through the pages.
+class ScreenDock : public QDockWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMinZoom = 1;
+    static constexpr int kMaxZoom = 4;
+
+    explicit ScreenDock(QWidget* parent = nullptr);
+
+    ScreenView* view() const { return view_; }
+    CalcModel model() const;
+    void setModel(CalcModel model);
+    int zoom() const;
+    void setZoom(int zoom);
+    void showPage(int page, int count);
+    QString pageText() const;
+
+signals:
+    void modelChosen(CalcModel model);
+    void zoomChosen(int zoom);
+    void pageStepRequested(int step);
+    void visibilityChosen(bool shown);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ScreenView* view_;
+    QComboBox* model_;
+    QComboBox* zoom_;
+    QToolButton* previous_;
+    QToolButton* next_;
+    QLabel* page_;
+};
+
+} // namespace drova

@@ -1,0 +1,70 @@
+#include "core/screen/ScreenFont.h"
+#include "core/screen/ScreenFontGlyphs.h"
+
+#include <gtest/gtest.h>
+
+namespace drova {
+namespace {
+
+bool hasInk(const ScreenFont& font, int code) {
+    for (int y = 0; y < font.height(); ++y)
+        if (font.row(static_cast<unsigned char>(code), y))
+            return true;
+    return false;
+}
+
+// The rightmost dark column of a glyph, or -1.
+int rightmostInk(const ScreenFont& font, int code) {
+    int right = -1;
+    for (int y = 0; y < font.height(); ++y)
+        for (int x = 0; x < 8; ++x)
+            if (font.row(static_cast<unsigned char>(code), y) & (0x80 >> x))
+                right = std::max(right, x);
+    return right;
+}
+
+struct FontCase {
+    ScreenFontSize size;
+    int height;
+    int fixedAdvance; // 0: proportional
+};
+
+class ScreenFonts : public testing::TestWithParam<FontCase> {};
+
+TEST_P(ScreenFonts, EveryCodeHasAGlyphInItsCell) {
+    const ScreenFont& font = ScreenFont::of(GetParam().size);
+    EXPECT_EQ(font.height(), GetParam().height);
+    for (int code = 0; code < 256; ++code) {
+        EXPECT_EQ(hasInk(font, code), code != ' ') << "code " << code;
+        if (GetParam().fixedAdvance) {
+            EXPECT_EQ(font.advance(static_cast<unsigned char>(code)), GetParam().fixedAdvance);
+        }
+        EXPECT_LT(rightmostInk(font, code), font.advance(static_cast<unsigned char>(code)))
+            << "code " << code << " spills into the next character";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFonts,
+                         testing::Values(FontCase{ScreenFontSize::Small, 6, 0},
+                                         FontCase{ScreenFontSize::Medium, 8, 6},
+                                         FontCase{ScreenFontSize::Large, 10, 8}));
+
+// The small font's widths come from its table; each is the glyph's ink and
+// one column of spacing, so the preview breaks lines where the drawing ends.
+TEST(SmallFontTest, WidthsFollowTheTable) {
+    const ScreenFont& small = ScreenFont::of(ScreenFontSize::Small);
+    for (int code = 0; code < 256; ++code) {
+        const auto c = static_cast<unsigned char>(code);
+        EXPECT_EQ(small.advance(c), glyphs::kSmallWidths[c]) << "code " << code;
+        EXPECT_GE(small.advance(c), 2);
+        EXPECT_LE(small.advance(c), 8);
+        if (code != ' ') {
+            EXPECT_EQ(rightmostInk(small, code) + 2, small.advance(c)) << "code " << code;
+        }
+        EXPECT_EQ(small.drawingWidth(c), small.advance(c)) << "code " << code;
+    }
+    EXPECT_LT(small.advance('.'), small.advance('m')) << "proportional";
+}
+
+} // namespace
+} // namespace drova

@@ -1,0 +1,120 @@
+// The calculator-screen pane through the real window: keys, buttons and the
+// stored settings.
+#include "CalcFileFixtures.h"
+#include "WindowFixture.h"
+
+#include "gui/screen/ScreenDock.h"
+#include "gui/screen/ScreenView.h"
+#include "gui/settings/SettingsStore.h"
+
+#include <QComboBox>
+#include <QToolButton>
+
+namespace {
+
+using namespace drova;
+using namespace drova::test;
+
+class ScreenPane : public WindowTest {
+protected:
+    ScreenDock* dock() { return window->screen().dock(); }
+    QImage image() { return dock()->view()->image(); }
+    QString pageText() { return dock()->pageText(); }
+    void showPane() {
+        QTest::keyClick(window, Qt::Key_F2);
+        ASSERT_TRUE(dock() && dock()->isVisible());
+    }
+    int darkPixels() {
+        const QImage im = image();
+        const QRgb light = im.pixel(0, 0);
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                n += im.pixel(x, y) != light;
+        return n;
+    }
+    static int stored(const char* name) {
+        SettingsStore key;
+        return key.openKey(false) ? key.readIntegerOr(name, -1) : -1;
+    }
+    void setLines(int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral("Line %1 of the text\n").arg(i);
+        setText(text);
+    }
+};
+
+TEST_F(ScreenPane, F2ShowsAndHidesThePane) {
+    EXPECT_EQ(window->screen().dock(), nullptr) << "built at its first use";
+    showPane();
+    EXPECT_TRUE(window->action("MNU_View_Screen")->isChecked());
+    EXPECT_EQ(image().size(), QSize(240, 128));
+    EXPECT_EQ(stored("ScreenShown"), 1);
+    QTest::keyClick(window, Qt::Key_F2);
+    EXPECT_FALSE(dock()->isVisible());
+    EXPECT_FALSE(window->action("MNU_View_Screen")->isChecked());
+    EXPECT_EQ(stored("ScreenShown"), 0);
+}
+
+TEST_F(ScreenPane, TypingChangesThePageImage) {
+    showPane();
+    EXPECT_EQ(darkPixels(), 0);
+    type("#3Big");
+    QTRY_VERIFY(darkPixels() > 0);
+    const QImage big = image();
+    type("#3#IX#I");
+    QTRY_VERIFY(image() != big);
+    editor()->setPlainText("");
+    QTRY_COMPARE(darkPixels(), 0);
+}
+
+TEST_F(ScreenPane, ThePaneFollowsTheCaretToTheLastPage) {
+    showPane();
+    setLines(100); // 16 rows a screen: 7 pages, the last one holding the empty line
+    QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
+    QTRY_COMPARE(pageText(), "page 7 / 7");
+    QTest::keyClick(editor(), Qt::Key_Home, Qt::ControlModifier);
+    QTRY_COMPARE(pageText(), "page 1 / 7");
+    dock()->findChild<QToolButton*>("NextPage")->click();
+    EXPECT_EQ(pageText(), "page 2 / 7");
+    QTest::keyClick(dock()->view(), Qt::Key_PageDown);
+    EXPECT_EQ(pageText(), "page 3 / 7");
+    QTest::keyClick(dock()->view(), Qt::Key_PageUp);
+    EXPECT_EQ(pageText(), "page 2 / 7");
+    type("x"); // an edit brings the caret's page back
+    QTRY_COMPARE(pageText(), "page 1 / 7");
+}
+
+TEST_F(ScreenPane, ModelAndZoomAreChosenAndRemembered) {
+    showPane();
+    setLines(40);
+    auto* model = dock()->findChild<QComboBox*>("ScreenModel");
+    model->setCurrentIndex(model->findText("TI-89"));
+    QTRY_COMPARE(image().size(), QSize(160, 100));
+    QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
+    QTRY_COMPARE(pageText(), "page 4 / 4");
+    auto* zoom = dock()->findChild<QComboBox*>("ScreenZoom");
+    zoom->setCurrentIndex(zoom->findText("4x"));
+    EXPECT_EQ(dock()->view()->zoom(), 4);
+    EXPECT_GE(dock()->view()->width(), 160 * 4);
+
+    TearDown();
+    start(); // the next run of the editor
+    ASSERT_TRUE(dock() && dock()->isVisible());
+    EXPECT_EQ(dock()->model(), CalcModel::TI89);
+    EXPECT_EQ(dock()->zoom(), 4);
+    EXPECT_EQ(image().size(), QSize(160, 100));
+}
+
+TEST_F(ScreenPane, APictureBesideTheDocumentIsShown) {
+    writeBytes(dir.file("logo.92i"), pictureFileOf(16, 16, [](int, int) { return true; }));
+    writeBytes(dir.file("story.txt"), "&Pmain\\logo\r\n");
+    window->OpenDocumentFile(file("story.txt"));
+    showPane();
+    const QImage im = image();
+    EXPECT_NE(im.pixel(15, 15), im.pixel(0, 20)) << "the picture's 16 x 16 dark square";
+    EXPECT_EQ(im.pixel(16, 0), im.pixel(0, 20));
+}
+
+} // namespace
