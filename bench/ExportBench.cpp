@@ -8,9 +8,9 @@
 #include "FloorReporter.h"
 
 #include <cstdio>
-#include <unistd.h>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 

@@ -36,6 +36,11 @@ public:
         const double m = time(measured), f = time(floor);
         if (m <= 0 || f <= 0)
             return;
+        if (target <= 0) { // a figure to know, with no bound
+            std::printf("%s: %.4g s, floor %.4g s, ratio %.2f (reported, no target)\n", what, m, f,
+                        m / f);
+            return;
+        }
         std::printf("%s: %.4g s, floor %.4g s, ratio %.2f (target <= %.2f)%s\n", what, m, f, m / f,
                     target, m / f <= target ? "" : "  ABOVE TARGET");
     }
@@ -45,7 +50,8 @@ private:
     std::map<std::string, bool> medians_;
 };
 
-// A figure and the floor it is compared with, both benchmarks of this run.
+// A figure and the floor it is compared with, both benchmarks of this run;
+// a target of 0 reports the figure without a bound.
 struct Floor {
     const char* what;
     const char* measured;

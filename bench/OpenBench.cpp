@@ -55,10 +55,10 @@ BENCHMARK(BM_OpenInWindow)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    const int status = drova::bench::runWindowBenchmarks(
-        argc, argv,
-        {{"open a 10 MB, 200,000-line text vs bare setPlainText", "BM_OpenInWindow",
-          "BM_BareSetPlainText", 1.5}});
+    const int status =
+        drova::bench::runWindowBenchmarks(argc, argv,
+                                          {{"open a 10 MB, 200,000-line text vs bare setPlainText",
+                                            "BM_OpenInWindow", "BM_BareSetPlainText", 1.5}});
     fs::remove(bigFile());
     return status;
 }

@@ -6,7 +6,6 @@
 
 #include <QPlainTextEdit>
 
-
 namespace {
 
 void insertInTheMiddle(benchmark::State& state, int lines) {
@@ -44,8 +43,7 @@ BENCHMARK(BM_TagIn200000Lines)->Iterations(2000);
 } // namespace
 
 int main(int argc, char** argv) {
-    return drova::bench::runWindowBenchmarks(
-        argc, argv,
-        {{"one tag insertion in 200,000 lines vs in 10 lines", "BM_TagIn200000Lines",
-          "BM_TagIn10Lines", 2.0}});
+    return drova::bench::runWindowBenchmarks(argc, argv,
+                                             {{"one tag insertion in 200,000 lines vs in 10 lines",
+                                               "BM_TagIn200000Lines", "BM_TagIn10Lines", 2.0}});
 }

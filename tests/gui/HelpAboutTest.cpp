@@ -79,6 +79,9 @@ TEST_F(HelpAbout, AboutBoxShowsTheProgramAndClosesWithOk) {
     EXPECT_EQ(about->BtOK->parent(), about->Bevel3);
     EXPECT_FALSE(about->Image1->pixmap().isNull()) << "the program's picture";
     EXPECT_FALSE(about->Memo1->toPlainText().isEmpty());
+    // The screen fonts' sources ask for their notices to be shown.
+    EXPECT_TRUE(about->Memo1->toPlainText().contains("Copyright 1989 Dale Schumacher"));
+    EXPECT_TRUE(about->Memo1->toPlainText().contains("Public domain font"));
     EXPECT_EQ(about->Memo1->frameShape(), QFrame::NoFrame);
     EXPECT_TRUE(about->Memo1->isReadOnly());
     EXPECT_FALSE(QApplication::windowIcon().isNull()) << "the window icon";

@@ -51,6 +51,21 @@ ScreenFont::ScreenFont(const std::array<const char*, 256>& drawings, int height,
     }
 }
 
+const char* const kScreenFontCredits =
+    "The calculator-screen preview draws with fonts of its own, seeded from X11 fonts: "
+    "misc-fixed 4x6, 5x7 and 6x10 (\"Public domain font. Share and enjoy.\") and "
+    "Schumacher Clean 6x8 and 8x10:\n"
+    "Copyright 1989 Dale Schumacher, dal@syntel.mn.org, 399 Beacon Ave., "
+    "St. Paul, MN 55104-3527.\n"
+    "Permission to use, copy, modify, and distribute this software and its documentation for "
+    "any purpose and without fee is hereby granted, provided that the above copyright notice "
+    "appear in all copies and that both that copyright notice and this permission notice "
+    "appear in supporting documentation, and that the name of Dale Schumacher not be used in "
+    "advertising or publicity pertaining to distribution of the software without specific, "
+    "written prior permission. Dale Schumacher makes no representations about the "
+    "suitability of this software for any purpose. It is provided \"as is\" without express "
+    "or implied warranty.";
+
 const ScreenFont& ScreenFont::of(ScreenFontSize size) {
     static const ScreenFont small(glyphs::kSmall, 6, glyphs::kSmallWidths);
     static const ScreenFont medium(glyphs::kMedium, 8, fixedAdvances(6));

@@ -33,4 +33,8 @@ private:
     std::array<std::array<std::uint8_t, kMaxHeight>, 256> rows_{};
 };
 
+// Where the fonts' glyphs come from, with the notices their sources ask to
+// be shown (the same as in FONT-NOTICES beside the drawings).
+extern const char* const kScreenFontCredits;
+
 } // namespace drova

@@ -1,5 +1,6 @@
 #include "gui/about/TAboutFrm.h"
 
+#include "core/screen/ScreenFont.h"
 #include "gui/about/AppIcon.h"
 
 #include <QFrame>
@@ -20,7 +21,8 @@ constexpr const char* kCredits =
     "Drova reader on the TI-92.\n"
     "\n"
     "Thanks to the makers of the Drova reader, and to all who sent us ideas "
-    "and bug reports.";
+    "and bug reports.\n"
+    "\n";
 
 QLabel* titleLabel(const char* text, int pixelSize, const QColor& color, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -84,7 +86,7 @@ void TAboutFrm::createTitle() {
 
 void TAboutFrm::createBody() {
     Bevel2 = raisedBevel("Bevel2", this);
-    Memo1 = new QPlainTextEdit(kCredits, Bevel2);
+    Memo1 = new QPlainTextEdit(QString(kCredits) + kScreenFontCredits, Bevel2);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setFrameStyle(QFrame::NoFrame);

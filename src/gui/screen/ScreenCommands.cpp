@@ -32,11 +32,6 @@ std::string calcLineOf(const QTextBlock& block) {
 ScreenCommands::ScreenCommands(Workspace& ws, QMainWindow& window)
     : ws_(ws), window_(window), layout_(screenSizeOf(CalcModel::TI92)) {
     layout_.setPictures([this](std::string_view path) { return pictures_.find(path); });
-    // Edits are gathered and shown once the key press is done, so a paste or
-    // a replace-all lays out once.
-    refresh_.setSingleShot(true);
-    refresh_.setInterval(0);
-    connect(&refresh_, &QTimer::timeout, this, [this] { runCommand([this] { refresh(); }); });
     connect(ws_.editor.document(), &QTextDocument::contentsChange, this,
             &ScreenCommands::documentChanged);
     connect(&ws_.editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
@@ -180,9 +175,19 @@ void ScreenCommands::rebuildLines() {
     linesStale_ = false;
 }
 
+// Edits are gathered and shown once the key press is done, so a paste or a
+// replace-all lays out once.
 void ScreenCommands::scheduleRefresh() {
-    if (paneShown())
-        refresh_.start();
+    if (!paneShown() || refreshPending_)
+        return;
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshPending_ = false;
+            runCommand([this] { refresh(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void ScreenCommands::refresh() {

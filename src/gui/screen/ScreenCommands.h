@@ -6,7 +6,6 @@
 #include "gui/mainwindow/Workspace.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -63,7 +62,7 @@ private:
     int page_ = 0;
     CalcModel model_ = CalcModel::TI92;
     int zoom_ = 2;
-    QTimer refresh_;
+    bool refreshPending_ = false;
 };
 
 } // namespace drova
