@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/screen/PreviewRules.h"
+
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -319,6 +322,21 @@ TEST_F(ScreenPictureTest, AFileThatIsNoPictureGivesTheFramedBox) {
     for (const char* text : {"&Plogo", "&Pcut"}) {
         EXPECT_EQ(pictures.find(std::string(text).substr(2)), nullptr) << text;
         EXPECT_FALSE(inkBox(firstPage(text, k92, lookup)).empty()) << text;
+    }
+}
+
+// The guide's section on the preview names every rule of the table.
+TEST(PreviewRulesTest, TheGuideListsEveryRule) {
+    std::ifstream in(DROVA_SOURCE_DIR "/resources/reviriru.html");
+    const std::string guide((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto start = guide.find("How the preview lays out a text</h2>");
+    ASSERT_NE(start, std::string::npos);
+    const std::string section = guide.substr(start, guide.find("<h2>", start) - start);
+    for (const PreviewRule& rule : previewRules()) {
+        std::string shown(rule.tag);
+        if (shown[0] == '&')
+            shown.replace(0, 1, "&amp;");
+        EXPECT_NE(section.find(shown), std::string::npos) << rule.tag;
     }
 }
 

@@ -13,7 +13,7 @@ fail() {
     exit 1
 }
 
-files=(bin/drova bin/drova-export share/drova/reviriru.html
+files=(bin/drova bin/drova-export share/drova/reviriru.html share/drova/screen-example.png
        share/icons/hicolor/64x64/apps/drova.png share/applications/drova.desktop)
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null

@@ -1,11 +1,13 @@
 // Reads exported files back with libtifiles, the library Linux link software
 // uses to send files to the calculator.
 #include "Bytes.h"
+#include "CalcFileFixtures.h"
 #include "TempDir.h"
 
 #include "core/export/TextVariableReader.h"
 #include "core/export/Write92t.h"
 #include "core/mainwindow/MemorySurface.h"
+#include "core/screen/CalcPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,31 @@ TEST_F(TifilesReadBack, AcceptsExportsWithAValidChecksum) {
                   onDisk.substr(86, onDisk.size() - 88))
             << "length and text data as written";
     }
+}
+
+// The picture files the preview's tests draw from are files the link
+// library takes as pictures, with the size our reader finds in them.
+TEST_F(TifilesReadBack, PictureFixturesArePicturesToTheLibrary) {
+    TempDir dir;
+    const std::string path = dir.file("logo.92i");
+    const std::string file =
+        drova::test::pictureFileOf(20, 10, [](int x, int y) { return x == y; });
+    drova::test::writeBytes(path, file);
+    const Content content = read(path);
+    ASSERT_EQ(content->num_entries, 1u);
+    const VarEntry* var = content->entries[0];
+    EXPECT_EQ(var->type, 0x10);
+    EXPECT_EQ(content->checksum, content->stored_checksum);
+    // The variable's data: size, height 10, width 20, the rows, the picture tag.
+    ASSERT_GE(var->size, 6u);
+    EXPECT_EQ(var->data[2] << 8 | var->data[3], 10);
+    EXPECT_EQ(var->data[4] << 8 | var->data[5], 20);
+    const auto picture = drova::readCalcPicture(file).picture;
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 20);
+    EXPECT_EQ(picture->height(), 10);
+    EXPECT_TRUE(picture->dark(9, 9));
+    EXPECT_FALSE(picture->dark(9, 8));
 }
 
 TEST_F(TifilesReadBack, NoticesACorruptedByte) {

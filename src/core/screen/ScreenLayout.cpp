@@ -384,13 +384,14 @@ ScreenBitmap ScreenLayout::renderPage(int page) const {
 
 namespace {
 
-void drawGlyph(ScreenBitmap& page, const Glyph& glyph, int x, int top, bool arrowEnds) {
+// `spanEnds`: the glyph is the last of its inverted or vector span.
+void drawGlyph(ScreenBitmap& page, const Glyph& glyph, int x, int top, bool spanEnds) {
     const ScreenFont& font = fontOf(glyphFont(glyph));
     const int height = font.height();
     const int advance = font.advance(glyph.code);
     const bool invert = glyph.style & ScreenLayout::kInvert;
-    if (invert)
-        page.fill(x, top, advance, height, true);
+    if (invert) // one column more at the end, so that the last glyph keeps its right edge
+        page.fill(x, top, advance + (spanEnds ? 1 : 0), height, true);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t bits = font.row(glyph.code, y);
         for (int bit = 0; bit < 8; ++bit)
@@ -403,7 +404,7 @@ void drawGlyph(ScreenBitmap& page, const Glyph& glyph, int x, int top, bool arro
         page.fill(x, top + (height - 1) / 2, advance, 1, !invert);
     if (glyph.style & ScreenLayout::kVector) {
         page.fill(x, top, advance, 1, !invert);
-        if (arrowEnds) {
+        if (spanEnds) {
             page.set(x + advance - 2, top - 1, !invert);
             page.set(x + advance - 2, top + 1, !invert);
         }
@@ -456,8 +457,10 @@ void ScreenLayout::drawRow(ScreenBitmap& page, const Row& row, int y) const {
         const Glyph& glyph = row.glyphs[i];
         const bool exponent = glyph.style & kExponent;
         const int top = exponent ? y : y + row.height - fontOf(glyphFont(glyph)).height();
-        const bool arrowEnds = i + 1 == row.glyphs.size() || !(row.glyphs[i + 1].style & kVector);
-        drawGlyph(page, glyph, row.x + glyph.x, top, arrowEnds);
+        const std::uint8_t span = glyph.style & (kVector | kInvert);
+        const bool spanEnds =
+            span && (i + 1 == row.glyphs.size() || (row.glyphs[i + 1].style & span) != span);
+        drawGlyph(page, glyph, row.x + glyph.x, top, spanEnds);
     }
 }
 
