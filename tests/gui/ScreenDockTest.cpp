@@ -3,11 +3,13 @@
 #include "CalcFileFixtures.h"
 #include "WindowFixture.h"
 
+#include "gui/export/TInputFrm.h"
 #include "gui/screen/ScreenDock.h"
 #include "gui/screen/ScreenView.h"
 #include "gui/settings/SettingsStore.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -105,6 +107,22 @@ TEST_F(ScreenPane, ModelAndZoomAreChosenAndRemembered) {
     EXPECT_EQ(dock()->model(), CalcModel::TI89);
     EXPECT_EQ(dock()->zoom(), 4);
     EXPECT_EQ(image().size(), QSize(160, 100));
+}
+
+TEST_F(ScreenPane, AnExportForTheTI89ShowsTheTI89Screen) {
+    showPane();
+    type("text");
+    ModalAnswers answers;
+    answers.then(chooseFile(file("story.89t"))).then([](QWidget* w) {
+        child<QPushButton>(qobject_cast<TInputFrm*>(w), "OkBt")->click();
+    });
+    QTest::keyClick(editor(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(dock()->model(), CalcModel::TI89);
+    QTRY_COMPARE(image().size(), QSize(160, 100));
+    SettingsStore key;
+    ASSERT_TRUE(key.openKey(false));
+    EXPECT_EQ(key.readString("ScreenModel"), "89");
 }
 
 TEST_F(ScreenPane, APictureBesideTheDocumentIsShown) {
