@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the reader's fuzz target with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) and runs it for a bounded time on a copy of the
-# seed corpus. Usage: fuzz.sh [SECONDS [BUILD-DIR]] (default 30 s, build/fuzz).
-# Fails on any crash or sanitizer report.
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer): the calculator text reader, run for a bounded
+# time on a copy of the seed corpus, and the screen preview's layout, run for
+# half that time. Usage: fuzz.sh [SECONDS [BUILD-DIR]] (default 30 s,
+# build/fuzz). Fails on any crash or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
@@ -11,8 +12,18 @@ mkdir -p "$out"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/ReadTextFuzzer.cpp src/core/export/TextVariableReader.cpp \
     src/core/export/CalcModel.cpp -o "$out/read_text_fuzzer"
+clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -Isrc tests/fuzz/ScreenLayoutFuzzer.cpp src/core/screen/ScreenLayout.cpp \
+    src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
+    src/core/screen/ScreenFontGlyphs.cpp -o "$out/screen_layout_fuzzer"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+screens=$(mktemp -d)
+trap 'rm -rf "$work" "$screens"' EXIT
 cp tests/fuzz/corpus/* "$work/"
 "$out/read_text_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
     -print_final_stats=1 "$work" 2>&1 | tail -n 20
+# Seeds: a text with every tag, before and after an edit.
+printf '&C#3Title#3\n&-\n#WSome #Uwords#U and #I#Vmore#V#I.\n&.&P main\\logo x\n&=#1#E2#E\xff&R#3Title\n#Wwords and more words and more words and more words\n&,#2&Plogo' \
+    > "$screens/seed"
+"$out/screen_layout_fuzzer" -max_total_time="$(( (seconds + 1) / 2 ))" -max_len=2048 -timeout=10 \
+    -print_final_stats=1 "$screens" 2>&1 | tail -n 20
