@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
@@ -106,6 +108,9 @@ BENCHMARK(BM_FullLayout)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    // Settings of its own: showing the pane must not change the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     return drova::bench::runWindowBenchmarks(
         argc, argv,
         {{"typing with the screen pane shown vs hidden", "BM_TypeWithPaneShown",

@@ -1,6 +1,7 @@
 // Pictures of the five dialogs, for the README: dialog-shots FOLDER SUFFIX
-// writes FOLDER/dialog-NAME-SUFFIX.png for each. Run it at each scale
-// (QT_SCALE_FACTOR) to be pictured.
+// writes FOLDER/dialog-NAME-SUFFIX.png for each, and the main window with the
+// calculator screen pane as FOLDER/window-screen-SUFFIX.png. Run it at each
+// scale (QT_SCALE_FACTOR) to be pictured.
 #include "app/AppWindows.h"
 #include "app/DrovaApplication.h"
 #include "gui/about/TAboutFrm.h"
@@ -8,13 +9,39 @@
 #include "gui/export/TOptFrm.h"
 #include "gui/mainwindow/FindTextDialog.h"
 #include "gui/mainwindow/TForm1.h"
+#include "gui/screen/ScreenDock.h"
 #include "gui/tags/TPutPicture.h"
 
 #include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The main window with a text and its calculator screen beside it.
+int grabWindowWithScreen(drova::TForm1& form, const QString& file) {
+    form.show();
+    form.editor()->setPlainText("&C#3A short story#3\n&-\n#WThe calculator shows this text with "
+                                "#Uunderlined#U and #Iinverted#I words.\n&.A margin of 30 "
+                                "pixels.");
+    form.screen().setShown(true);
+    form.resize(form.width() + form.screen().dock()->sizeHint().width(), form.height());
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    QTest::qWait(200);
+    const bool saved = form.grab().save(file);
+    form.state().Modified = false;
+    return saved ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     drova::DrovaApplication app(argc, argv);
+    // Settings of their own, so the pictures never depend on the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3)
         return 2;
@@ -38,5 +65,6 @@ int main(int argc, char** argv) {
             return 1;
         dialog->hide();
     }
-    return 0;
+    return grabWindowWithScreen(
+        *form, QDir(args[1]).filePath(QString("window-screen-%1.png").arg(args[2])));
 }

@@ -29,8 +29,8 @@ QToolButton* pageButton(QWidget* parent, const char* name, Qt::ArrowType arrow, 
 } // namespace
 
 ScreenDock::ScreenDock(QWidget* parent)
-    : QDockWidget("Calculator Screen", parent), view_(new ScreenView), model_(new QComboBox),
-      zoom_(new QComboBox),
+    : QDockWidget("Calculator Screen", parent), view_(new ScreenView), scroll_(new QScrollArea),
+      model_(new QComboBox), zoom_(new QComboBox),
       previous_(pageButton(this, "PreviousPage", Qt::LeftArrow, "Previous page (Page Up)")),
       next_(pageButton(this, "NextPage", Qt::RightArrow, "Next page (Page Down)")),
       page_(new QLabel) {
@@ -53,22 +53,21 @@ ScreenDock::ScreenDock(QWidget* parent)
     controls->addWidget(page_);
     controls->addWidget(next_);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(view_);
-    scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(false);
+    scroll_->setWidget(view_);
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
 
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
     layout->addLayout(controls);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(scroll_, 1);
     setWidget(body);
 
     connect(model_, &QComboBox::currentIndexChanged, this, [this] { emit modelChosen(model()); });
     connect(zoom_, &QComboBox::currentIndexChanged, this, [this] {
         view_->setZoom(zoom());
-        view_->adjustSize();
+        fitToScreen();
         emit zoomChosen(zoom());
     });
     connect(previous_, &QToolButton::clicked, this, [this] { emit pageStepRequested(-1); });
@@ -94,10 +93,18 @@ void ScreenDock::setZoom(int zoom) {
     const QSignalBlocker quiet(zoom_);
     zoom_->setCurrentIndex(std::clamp(zoom, kMinZoom, kMaxZoom) - kMinZoom);
     view_->setZoom(this->zoom());
-    view_->adjustSize();
+    fitToScreen();
+}
+
+void ScreenDock::fitToScreen() {
+    const QSize whole = view_->sizeHint();
+    const QSize atTwice = (view_->image().isNull() ? QSize(240, 128) : view_->image().size()) * 2 +
+                          (whole - view_->image().size() * view_->zoom());
+    scroll_->setMinimumSize(whole.boundedTo(atTwice));
 }
 
 void ScreenDock::showPage(int page, int count) {
+    fitToScreen(); // the model may have changed the screen's size
     page_->setText(QStringLiteral("page %1 / %2").arg(page + 1).arg(count));
     previous_->setEnabled(page > 0);
     next_->setEnabled(page + 1 < count);

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QToolButton;
 
 namespace drova {
@@ -40,7 +41,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The pane is as large as the screen up to 2x; larger zooms scroll.
+    void fitToScreen();
+
     ScreenView* view_;
+    QScrollArea* scroll_;
     QComboBox* model_;
     QComboBox* zoom_;
     QToolButton* previous_;
