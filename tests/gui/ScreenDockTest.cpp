@@ -109,6 +109,16 @@ TEST_F(ScreenPane, ModelAndZoomAreChosenAndRemembered) {
     EXPECT_EQ(image().size(), QSize(160, 100));
 }
 
+TEST_F(ScreenPane, AFileFarTooLargeForTheCalculatorIsNotLaidOut) {
+    showPane();
+    setText(QString(2 << 20, 'x'));
+    QTRY_COMPARE(pageText(), "too large to preview");
+    EXPECT_EQ(darkPixels(), 0);
+    setText("back");
+    QTRY_COMPARE(pageText(), "page 1 / 1");
+    EXPECT_GT(darkPixels(), 0);
+}
+
 TEST_F(ScreenPane, AnExportForTheTI89ShowsTheTI89Screen) {
     showPane();
     type("text");

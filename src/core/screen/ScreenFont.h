@@ -6,7 +6,7 @@
 namespace drova {
 
 // The calculator's three screen fonts.
-enum class ScreenFontSize { Small, Medium, Large };
+enum class ScreenFontSize : std::uint8_t { Small, Medium, Large };
 
 // One screen font: a glyph for each of the 256 codes, at most 8 pixels wide.
 class ScreenFont {

@@ -22,6 +22,10 @@ namespace drova {
 
 namespace {
 
+// Far more than a calculator text (65,445 bytes): beyond this the pane says
+// so rather than holding a layout of a file that can never be sent.
+constexpr int kMaxPreviewChars = 1 << 20;
+
 // A block's text as the calculator gets it (export trims every line).
 std::string calcLineOf(const QTextBlock& block) {
     return std::string(trimForCalculator(toCalcBytes(block.text())));
@@ -196,6 +200,14 @@ void ScreenCommands::refresh() {
     if (pictureFolder() != pictures_.folder()) {
         pictures_.reset(pictureFolder());
         layout_.setPictures([this](std::string_view path) { return pictures_.find(path); });
+    }
+    if (ws_.editor.document()->characterCount() > kMaxPreviewChars) {
+        linesStale_ = true;
+        lines_.clear();
+        layout_.update(lines_);
+        dock_->view()->setImage(screenImage(layout_.renderPage(0)));
+        dock_->showTooLarge();
+        return;
     }
     if (linesStale_)
         rebuildLines();

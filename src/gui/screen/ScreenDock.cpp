@@ -110,6 +110,12 @@ void ScreenDock::showPage(int page, int count) {
     next_->setEnabled(page + 1 < count);
 }
 
+void ScreenDock::showTooLarge() {
+    page_->setText("too large to preview");
+    previous_->setEnabled(false);
+    next_->setEnabled(false);
+}
+
 QString ScreenDock::pageText() const {
     return page_->text();
 }

@@ -29,6 +29,8 @@ public:
     int zoom() const;
     void setZoom(int zoom);
     void showPage(int page, int count);
+    // A text far too large for the calculator is not laid out.
+    void showTooLarge();
     QString pageText() const;
 
 signals:
