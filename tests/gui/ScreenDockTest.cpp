@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <filesystem>
+
 namespace {
 
+namespace fs = std::filesystem;
 using namespace drova;
 using namespace drova::test;
 
@@ -143,6 +146,14 @@ TEST_F(ScreenPane, APictureBesideTheDocumentIsShown) {
     const QImage im = image();
     EXPECT_NE(im.pixel(15, 15), im.pixel(0, 20)) << "the picture's 16 x 16 dark square";
     EXPECT_EQ(im.pixel(16, 0), im.pixel(0, 20));
+
+    // Saved elsewhere, the text no longer has the picture beside it.
+    fs::create_directory(dir.path() / "elsewhere");
+    ModalAnswers answers;
+    answers.then(chooseFile(file("elsewhere/story.txt")));
+    trigger("MNU_Files_SaveAs");
+    EXPECT_TRUE(answers.allUsed());
+    QTRY_COMPARE(image().pixel(15, 15), image().pixel(0, 20));
 }
 
 } // namespace

@@ -315,6 +315,7 @@ void TForm1::UpdateTitle() {
     panels_[1]->setText(QString::fromStdString(state_.DocPath));
     panels_[1]->setToolTip(panels_[1]->text());
     setWindowTitle(QString(kTitle) + " : " + QString::fromStdString(state_.DocName));
+    screen_.documentNamed(); // its pictures may lie in another folder now
 }
 
 void TForm1::UpdateCursorPos() {

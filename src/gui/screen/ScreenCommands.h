@@ -32,6 +32,8 @@ public:
     // A text exported for a model is previewed on that model's screen.
     void setModel(CalcModel model);
     void readSettings();
+    // The document has a new name: pictures are looked for beside it.
+    void documentNamed() { scheduleRefresh(); }
 
     ScreenDock* dock() const { return dock_; }
     int page() const { return page_; }
