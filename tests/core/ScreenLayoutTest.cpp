@@ -173,6 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  EXPECT_LT(inkBox(p, 8, 16).left,
                                            6); // the moved word starts the row
                              }},
+                    // A row that starts with a space (here after the tag) has no place to break.
+                    RuleCase{"WordWrapNeverLeavesAnEmptyRow", "#W " + std::string(50, 'b'),
+                             [](const ScreenBitmap& p) {
+                                 EXPECT_FALSE(inkBox(p, 0, 8).empty());
+                                 EXPECT_FALSE(inkBox(p, 8, 16).empty());
+                             }},
                     RuleCase{"UnknownTagIsDrawn", "#X&Z",
                              [](const ScreenBitmap& p) {
                                  for (int cell = 0; cell < 4; ++cell)

@@ -3,6 +3,7 @@
 #include "core/screen/PreviewRules.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace drova {
@@ -149,9 +150,11 @@ private:
             column_ = column + 1;
             return true;
         }
-        const auto space = std::find_if(glyphs_.rbegin(), glyphs_.rend(),
+        // A space that starts the row is no place to break: that would leave
+        // the row empty.
+        const auto space = std::find_if(glyphs_.rbegin(), std::prev(glyphs_.rend()),
                                         [](const Glyph& g) { return g.code == ' '; });
-        if (space == glyphs_.rend())
+        if (space == std::prev(glyphs_.rend()))
             return false;
         const std::size_t cut = static_cast<std::size_t>(glyphs_.rend() - space) - 1;
         std::vector<Glyph> word(glyphs_.begin() + static_cast<long>(cut) + 1, glyphs_.end());
