@@ -25,8 +25,8 @@ int grabWindowWithScreen(drova::TForm1& form, const QString& file) {
     form.editor()->setPlainText("&C#3A short story#3\n&-\n#WThe calculator shows this text with "
                                 "#Uunderlined#U and #Iinverted#I words.\n&.A margin of 30 "
                                 "pixels.");
-    form.screen().setShown(true);
-    form.resize(form.width() + form.screen().dock()->sizeHint().width(), form.height());
+    form.screenPane().setShown(true);
+    form.resize(form.width() + form.screenPane().dock()->sizeHint().width(), form.height());
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     QTest::qWait(200);

@@ -108,7 +108,10 @@ name=$(wait_window "Export >92T")
 keys "$name" Return
 wait_file "$work/docs/story.92t"
 
-sleep 0.3
+# The calculator screen beside the text, shown with F2.
+keys "$main" F2
+
+sleep 1 # the window grows by the pane and paints it
 mkdir -p "$(dirname "$screenshot")"
 "$build/tests/grab-window" "$main" "$screenshot" || fail "no screenshot"
 
@@ -131,5 +134,7 @@ dump=$("$build/tests/tifiles-dump" "$work/docs/story.92t") || fail "libtifiles: 
 expected_dump=$'model=TI92 folder=main name=story type=0x0B checksum=ok\nHello calculator\nSecond line #Uhere#U'
 [[ $dump == "$expected_dump" ]] || fail "story.92t reads back as: $dump"
 [[ -s $work/config/Kalp\ Software/DAdiziZazi.conf ]] || fail "no settings were written"
+grep -q '^ScreenShown=1' "$work/config/Kalp Software/DAdiziZazi.conf" ||
+    fail "F2 did not show the calculator screen"
 
-echo "end to end: typed, tagged, saved, exported and quit as expected"
+echo "end to end: typed, tagged, saved, exported, previewed and quit as expected"

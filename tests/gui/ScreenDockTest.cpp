@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include <filesystem>
@@ -20,9 +21,15 @@ namespace fs = std::filesystem;
 using namespace drova;
 using namespace drova::test;
 
+// Whether the condition holds within a few seconds of events; QtTest's
+// QTRY_ macros cannot fail a GoogleTest test.
+template <typename Condition> bool settles(Condition condition) {
+    return QTest::qWaitFor(condition, 5000);
+}
+
 class ScreenPane : public WindowTest {
 protected:
-    ScreenDock* dock() { return window->screen().dock(); }
+    ScreenDock* dock() { return window->screenPane().dock(); }
     QImage image() { return dock()->view()->image(); }
     QString pageText() { return dock()->pageText(); }
     void showPane() {
@@ -51,7 +58,7 @@ protected:
 };
 
 TEST_F(ScreenPane, F2ShowsAndHidesThePane) {
-    EXPECT_EQ(window->screen().dock(), nullptr) << "built at its first use";
+    EXPECT_EQ(window->screenPane().dock(), nullptr) << "built at its first use";
     showPane();
     EXPECT_TRUE(window->action("MNU_View_Screen")->isChecked());
     EXPECT_EQ(image().size(), QSize(240, 128));
@@ -62,25 +69,35 @@ TEST_F(ScreenPane, F2ShowsAndHidesThePane) {
     EXPECT_EQ(stored("ScreenShown"), 0);
 }
 
+TEST_F(ScreenPane, TheWindowGrowsByThePaneAndStaysOnTheScreen) {
+    const QRect room = window->screen()->availableGeometry();
+    window->move(room.right() - window->frameGeometry().width(), room.top());
+    const int editorWidth = editor()->width();
+    showPane();
+    EXPECT_TRUE(settles([&] { return room.contains(window->frameGeometry()); }));
+    EXPECT_GE(editor()->width(), std::min(editorWidth, room.width() / 3));
+    EXPECT_GT(window->width(), dock()->width());
+}
+
 TEST_F(ScreenPane, TypingChangesThePageImage) {
     showPane();
     EXPECT_EQ(darkPixels(), 0);
     type("#3Big");
-    QTRY_VERIFY(darkPixels() > 0);
+    EXPECT_TRUE(settles([&] { return darkPixels() > 0; }));
     const QImage big = image();
     type("#3#IX#I");
-    QTRY_VERIFY(image() != big);
+    EXPECT_TRUE(settles([&] { return image() != big; }));
     editor()->setPlainText("");
-    QTRY_COMPARE(darkPixels(), 0);
+    EXPECT_TRUE(settles([&] { return darkPixels() == 0; })) << darkPixels();
 }
 
 TEST_F(ScreenPane, ThePaneFollowsTheCaretToTheLastPage) {
     showPane();
     setLines(100); // 16 rows a screen: 7 pages, the last one holding the empty line
     QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
-    QTRY_COMPARE(pageText(), "page 7 / 7");
+    EXPECT_TRUE(settles([&] { return pageText() == "page 7 / 7"; })) << pageText().toStdString();
     QTest::keyClick(editor(), Qt::Key_Home, Qt::ControlModifier);
-    QTRY_COMPARE(pageText(), "page 1 / 7");
+    EXPECT_TRUE(settles([&] { return pageText() == "page 1 / 7"; })) << pageText().toStdString();
     dock()->findChild<QToolButton*>("NextPage")->click();
     EXPECT_EQ(pageText(), "page 2 / 7");
     QTest::keyClick(dock()->view(), Qt::Key_PageDown);
@@ -88,7 +105,7 @@ TEST_F(ScreenPane, ThePaneFollowsTheCaretToTheLastPage) {
     QTest::keyClick(dock()->view(), Qt::Key_PageUp);
     EXPECT_EQ(pageText(), "page 2 / 7");
     type("x"); // an edit brings the caret's page back
-    QTRY_COMPARE(pageText(), "page 1 / 7");
+    EXPECT_TRUE(settles([&] { return pageText() == "page 1 / 7"; })) << pageText().toStdString();
 }
 
 TEST_F(ScreenPane, ModelAndZoomAreChosenAndRemembered) {
@@ -96,9 +113,9 @@ TEST_F(ScreenPane, ModelAndZoomAreChosenAndRemembered) {
     setLines(40);
     auto* model = dock()->findChild<QComboBox*>("ScreenModel");
     model->setCurrentIndex(model->findText("TI-89"));
-    QTRY_COMPARE(image().size(), QSize(160, 100));
+    EXPECT_TRUE(settles([&] { return image().size() == QSize(160, 100); })) << image().width();
     QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
-    QTRY_COMPARE(pageText(), "page 4 / 4");
+    EXPECT_TRUE(settles([&] { return pageText() == "page 4 / 4"; })) << pageText().toStdString();
     auto* zoom = dock()->findChild<QComboBox*>("ScreenZoom");
     zoom->setCurrentIndex(zoom->findText("4x"));
     EXPECT_EQ(dock()->view()->zoom(), 4);
@@ -115,10 +132,11 @@ TEST_F(ScreenPane, ModelAndZoomAreChosenAndRemembered) {
 TEST_F(ScreenPane, AFileFarTooLargeForTheCalculatorIsNotLaidOut) {
     showPane();
     setText(QString(2 << 20, 'x'));
-    QTRY_COMPARE(pageText(), "too large to preview");
+    EXPECT_TRUE(settles([&] { return pageText() == "too large to preview"; }))
+        << pageText().toStdString();
     EXPECT_EQ(darkPixels(), 0);
     setText("back");
-    QTRY_COMPARE(pageText(), "page 1 / 1");
+    EXPECT_TRUE(settles([&] { return pageText() == "page 1 / 1"; })) << pageText().toStdString();
     EXPECT_GT(darkPixels(), 0);
 }
 
@@ -132,7 +150,7 @@ TEST_F(ScreenPane, AnExportForTheTI89ShowsTheTI89Screen) {
     QTest::keyClick(editor(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(dock()->model(), CalcModel::TI89);
-    QTRY_COMPARE(image().size(), QSize(160, 100));
+    EXPECT_TRUE(settles([&] { return image().size() == QSize(160, 100); })) << image().width();
     SettingsStore key;
     ASSERT_TRUE(key.openKey(false));
     EXPECT_EQ(key.readString("ScreenModel"), "89");
@@ -153,7 +171,7 @@ TEST_F(ScreenPane, APictureBesideTheDocumentIsShown) {
     answers.then(chooseFile(file("elsewhere/story.txt")));
     trigger("MNU_Files_SaveAs");
     EXPECT_TRUE(answers.allUsed());
-    QTRY_COMPARE(image().pixel(15, 15), image().pixel(0, 20));
+    EXPECT_TRUE(settles([&] { return image().pixel(15, 15) == image().pixel(0, 20); }));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ public:
     TagCommands& tags() { return tags_; }
     ExportCommands& exporter() { return export_; }
     HelpCommands& help() { return help_; }
-    ScreenCommands& screen() { return screen_; }
+    ScreenCommands& screenPane() { return screen_; }
     EditCommands& edit() { return edit_; }
     FindTextDialog* findDialog() { return edit_.findDialog(); }
     CalcCharPalette* palette() { return edit_.palette(); }

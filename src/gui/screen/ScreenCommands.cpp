@@ -81,13 +81,21 @@ bool ScreenCommands::paneShown() const {
 void ScreenCommands::Toggle() {
     const bool show = !(paneShown());
     setShown(show);
-    // The editor keeps its width: the window grows by the pane, within the screen.
-    if (show && !window_.isMaximized() && !window_.isFullScreen()) {
-        const QRect room = window_.screen()->availableGeometry();
-        const int wider = std::min(window_.width() + dock_->sizeHint().width(), room.width());
-        window_.resize(wider, window_.height());
-    }
+    if (show && !window_.isMaximized() && !window_.isFullScreen())
+        growForPane();
     storeInteger("ScreenShown", show ? 1 : 0);
+}
+
+// The editor keeps its width: the window grows by the pane, and moves left
+// where it would leave the screen.
+void ScreenCommands::growForPane() {
+    const QRect room = window_.screen()->availableGeometry();
+    const int frame = window_.frameGeometry().width() - window_.width();
+    const int wider = std::min(window_.width() + dock_->sizeHint().width(), room.width() - frame);
+    window_.resize(wider, window_.height());
+    const int overflow = window_.x() + wider + frame - (room.x() + room.width());
+    if (overflow > 0)
+        window_.move(std::max(room.x(), window_.x() - overflow), window_.y());
 }
 
 void ScreenCommands::setShown(bool shown) {
