@@ -1,15 +1,25 @@
 // drova-export --screens: one PNG per calculator screen of a text.
 #include "CliRun.h"
+#include "FullFilesystem.h"
 #include "TempDir.h"
 
 #include <QImage>
 
+#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
+namespace fs = std::filesystem;
 using drova::test::cli;
 using drova::test::filesIn;
+using drova::test::readBytes;
 using drova::test::TempDir;
 using drova::test::writeBytes;
 
@@ -98,6 +108,81 @@ TEST(ScreensCli, ExitCodes) {
         EXPECT_EQ(r.code, c.code) << c.words << "\n" << r.err;
         EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
     }
+}
+
+// The pictures go through the program's one way of replacing a file: what
+// it refuses or cannot write keeps its old bytes, and nothing is left behind.
+TEST(ScreensCli, PageFilesAreReplacedSafelyOrLeftAsTheyWere) {
+    const struct {
+        const char* what;
+        std::function<void(const TempDir&)> prepare; // makes shots/page-001.png
+        const char* words;                           // in stderr; empty when written
+        std::function<void(const TempDir&)> check;
+    } cases[] = {
+        {"symlink",
+         [](const TempDir& d) {
+             fs::create_directory(d.path() / "kept");
+             writeBytes(d.file("kept/p.png"), "old");
+             fs::create_symlink("../kept/p.png", d.path() / "shots/page-001.png");
+         },
+         "",
+         [](const TempDir& d) {
+             EXPECT_TRUE(fs::is_symlink(d.path() / "shots/page-001.png")) << "the link stays";
+             EXPECT_FALSE(QImage(QString::fromStdString(d.file("kept/p.png"))).isNull());
+         }},
+        {"read-only file",
+         [](const TempDir& d) {
+             writeBytes(d.file("shots/page-001.png"), "old");
+             ::chmod(d.file("shots/page-001.png").c_str(), 0444);
+         },
+         "Permission denied",
+         [](const TempDir& d) { EXPECT_EQ(readBytes(d.file("shots/page-001.png")), "old"); }},
+        {"FIFO", [](const TempDir& d) { ::mkfifo(d.file("shots/page-001.png").c_str(), 0644); },
+         "it is a FIFO",
+         [](const TempDir& d) {
+             struct stat st {};
+             ASSERT_EQ(::lstat(d.file("shots/page-001.png").c_str(), &st), 0);
+             EXPECT_TRUE(S_ISFIFO(st.st_mode));
+         }},
+        {"character device",
+         [](const TempDir& d) {
+             const std::string page = d.file("shots/page-001.png");
+             if (geteuid() != 0 || ::mknod(page.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                 fs::create_symlink("/dev/null", page); // the device behind a link
+         },
+         "it is a device",
+         [](const TempDir& d) {
+             struct stat st {};
+             ASSERT_EQ(::stat(d.file("shots/page-001.png").c_str(), &st), 0);
+             EXPECT_TRUE(S_ISCHR(st.st_mode));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeBytes(dir.file("in.txt"), "A text");
+        fs::create_directory(dir.path() / "shots");
+        c.prepare(dir);
+        const auto r = cli({"--screens", dir.file("shots"), "--force", dir.file("in.txt")});
+        EXPECT_EQ(r.code, *c.words ? 1 : 0) << r.err;
+        EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
+        c.check(dir);
+        EXPECT_EQ(filesIn(dir.path() / "shots").size(), 1u) << "no temporary file left";
+    }
+}
+
+TEST(ScreensCli, KeepsTheOldPagesOnAFullFileSystem) {
+    drova::test::FullFilesystem disk;
+    TempDir inputs;
+    writeBytes(inputs.file("in.txt"), lines(40));
+    writeBytes(disk.file("page-001.png"), "old page");
+    disk.fill();
+    const auto full = disk.whileFull();
+    const auto r = cli({"--screens", disk.folder(), "--force", inputs.file("in.txt")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(disk.reason()), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(disk.file("page-001.png")), "old page");
+    EXPECT_EQ(filesIn(disk.folder()).size(), disk.mounted() ? 2u : 1u);
 }
 
 } // namespace
