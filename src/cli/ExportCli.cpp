@@ -338,9 +338,9 @@ private:
             return fail(folder, error ? error.message() : "is not a folder");
         PicturesBeside pictures(fs::absolute(input).parent_path().string());
         const CalcModel model = o_.model.value_or(CalcModel::TI92);
-        const auto pages =
-            renderScreens(lines.lines(), screenSizeOf(model),
-                          [&](std::string_view path) { return pictures.find(path); });
+        const ScreenSize size = screenSizeOf(model);
+        const auto pages = renderScreens(
+            lines.lines(), size, [&](std::string_view path) { return pictures.find(path); });
         for (std::size_t i = 0; i < pages.size(); ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "page-%03zu.png", i + 1);
@@ -354,7 +354,6 @@ private:
                 return fail(target, *why);
             wrote(target);
         }
-        const ScreenSize size = screenSizeOf(model);
         out_ << input << " -> " << folder << " (" << pages.size() << " screen(s) of " << size.width
              << " x " << size.height << ", " << displayNameOf(model) << ")\n";
         return true;

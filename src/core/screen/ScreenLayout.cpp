@@ -89,6 +89,17 @@ int textWidth(std::string_view text, ScreenFontSize font) {
     return width;
 }
 
+// The framed box that stands in for a missing picture: its name in the small
+// font, within a margin and a one-pixel frame.
+struct Extent {
+    int width;
+    int height;
+};
+Extent missingPictureExtent(std::string_view name) {
+    return {textWidth(name, ScreenFontSize::Small) + 2 * kFrameMargin + 1,
+            fontOf(ScreenFontSize::Small).height() + 2 * kFrameMargin};
+}
+
 // Cuts one line into rows: glyphs are placed until the row is full, then the
 // row breaks after the last character that fits, or at the last space while
 // word wrap is on.
@@ -134,9 +145,9 @@ private:
     int available() const { return size_.width - state_.margin; }
 
     int alignedX(int width) const {
-        if (state_.align == 1)
+        if (state_.align == PreviewEffect::AlignRight)
             return std::max(state_.margin, size_.width - width);
-        if (state_.align == 2)
+        if (state_.align == PreviewEffect::AlignCenter)
             return state_.margin + (available() - width) / 2;
         return state_.margin;
     }
@@ -215,8 +226,7 @@ std::size_t applyLineStart(const std::string& text, State& state, RowBuilder& bu
         case PreviewEffect::AlignLeft:
         case PreviewEffect::AlignRight:
         case PreviewEffect::AlignCenter:
-            state.align =
-                static_cast<int>(rule->effect) - static_cast<int>(PreviewEffect::AlignLeft);
+            state.align = rule->effect;
             break;
         case PreviewEffect::Margin:
             state.margin = rule->value;
@@ -226,9 +236,8 @@ std::size_t applyLineStart(const std::string& text, State& state, RowBuilder& bu
             row.kind = rule->effect == PreviewEffect::SingleLine ? RowKind::SingleLine
                                                                  : RowKind::DoubleLine;
             row.height = kSeparatorHeight;
-            const int align = std::exchange(state.align, 0);
+            // As wide as the margin leaves, so every alignment puts it at the margin.
             builder.addBlock(std::move(row), screenWidth - state.margin);
-            state.align = align;
             break;
         }
         }
@@ -255,8 +264,9 @@ std::size_t addPicture(const std::string& text, std::size_t pos, RowBuilder& bui
     } else {
         row.kind = RowKind::MissingPicture;
         row.name = path;
-        row.height = fontOf(ScreenFontSize::Small).height() + 2 * kFrameMargin;
-        width = textWidth(path, ScreenFontSize::Small) + 2 * kFrameMargin + 1;
+        const Extent box = missingPictureExtent(path);
+        row.height = box.height;
+        width = box.width;
     }
     row.column = static_cast<int>(pos);
     builder.addBlock(std::move(row), width);
@@ -422,8 +432,7 @@ void drawPicture(ScreenBitmap& page, const ScreenBitmap& picture, int x0, int y0
 }
 
 void drawMissingPicture(ScreenBitmap& page, const std::string& name, int x0, int y0) {
-    const int width = textWidth(name, ScreenFontSize::Small) + 2 * kFrameMargin + 1;
-    const int height = fontOf(ScreenFontSize::Small).height() + 2 * kFrameMargin;
+    const auto [width, height] = missingPictureExtent(name);
     page.fill(x0, y0, width, 1, true);
     page.fill(x0, y0 + height - 1, width, 1, true);
     page.fill(x0, y0, 1, height, true);

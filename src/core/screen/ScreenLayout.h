@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/export/CalcModel.h"
+#include "core/screen/PreviewRules.h"
 #include "core/screen/ScreenBitmap.h"
 #include "core/screen/ScreenFont.h"
 
@@ -36,8 +37,9 @@ public:
     explicit ScreenLayout(ScreenSize size, PictureLookup pictures = {});
 
     ScreenSize size() const { return size_; }
-    // Forgets every line: the next update lays out the whole text.
+    // Each forgets every line: the next update lays out the whole text.
     void setSize(ScreenSize size);
+    void clear() { lines_.clear(); }
     void setPictures(PictureLookup pictures);
 
     void update(const std::vector<std::string>& lines);
@@ -59,7 +61,7 @@ public:
         bool exponent = false;
         bool vector = false;
         bool wordWrap = false;
-        int align = 0; // 0 left, 1 right, 2 centre
+        PreviewEffect align = PreviewEffect::AlignLeft;
         int margin = 0;
         bool operator==(const State&) const = default;
     };

@@ -79,7 +79,7 @@ bool ScreenCommands::paneShown() const {
 }
 
 void ScreenCommands::Toggle() {
-    const bool show = !(paneShown());
+    const bool show = !paneShown();
     setShown(show);
     if (show && !window_.isMaximized() && !window_.isFullScreen())
         growForPane();
@@ -109,8 +109,7 @@ void ScreenCommands::setShown(bool shown) {
         // Hidden, the pane follows nothing; shown, it reads the text anew and
         // looks for pictures again, which may have been added meanwhile.
         linesStale_ = true;
-        pictures_.reset(pictureFolder());
-        layout_.setPictures([this](std::string_view path) { return pictures_.find(path); });
+        lookForPictures();
         followCaret_ = true;
         refresh();
     }
@@ -205,10 +204,8 @@ void ScreenCommands::scheduleRefresh() {
 void ScreenCommands::refresh() {
     if (!paneShown())
         return;
-    if (pictureFolder() != pictures_.folder()) {
-        pictures_.reset(pictureFolder());
-        layout_.setPictures([this](std::string_view path) { return pictures_.find(path); });
-    }
+    if (pictureFolder() != pictures_.folder())
+        lookForPictures();
     if (ws_.editor.document()->characterCount() > kMaxPreviewChars) {
         linesStale_ = true;
         lines_.clear();
@@ -240,6 +237,12 @@ void ScreenCommands::showPage(int page) {
     page_ = page;
     dock_->view()->setImage(screenImage(layout_.renderPage(page)));
     dock_->showPage(page, layout_.pageCount());
+}
+
+// Pictures are found anew, and the lines that showed them are laid out again.
+void ScreenCommands::lookForPictures() {
+    pictures_.reset(pictureFolder());
+    layout_.clear();
 }
 
 std::string ScreenCommands::pictureFolder() const {

@@ -51,6 +51,7 @@ private:
     void followCaret();
     void showPage(int page);
     void storeInteger(const char* name, int value);
+    void lookForPictures();
     std::string pictureFolder() const;
 
     Workspace& ws_;

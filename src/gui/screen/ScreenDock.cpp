@@ -97,10 +97,7 @@ void ScreenDock::setZoom(int zoom) {
 }
 
 void ScreenDock::fitToScreen() {
-    const QSize whole = view_->sizeHint();
-    const QSize atTwice = (view_->image().isNull() ? QSize(240, 128) : view_->image().size()) * 2 +
-                          (whole - view_->image().size() * view_->zoom());
-    scroll_->setMinimumSize(whole.boundedTo(atTwice));
+    scroll_->setMinimumSize(view_->sizeAtZoom(std::min(zoom(), 2)));
 }
 
 void ScreenDock::showPage(int page, int count) {

@@ -34,8 +34,8 @@ void ScreenView::setZoom(int zoom) {
     update();
 }
 
-QSize ScreenView::sizeHint() const {
-    return image_.size() * zoom_ + QSize(2 * kFrame, 2 * kFrame);
+QSize ScreenView::sizeAtZoom(int zoom) const {
+    return image_.size() * zoom + QSize(2 * kFrame, 2 * kFrame);
 }
 
 void ScreenView::paintEvent(QPaintEvent*) {

@@ -16,7 +16,9 @@ public:
     const QImage& image() const { return image_; }
     void setZoom(int zoom);
     int zoom() const { return zoom_; }
-    QSize sizeHint() const override;
+    // The widget's size for the image at a zoom, the bezel included.
+    QSize sizeAtZoom(int zoom) const;
+    QSize sizeHint() const override { return sizeAtZoom(zoom_); }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
