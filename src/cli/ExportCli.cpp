@@ -325,6 +325,9 @@ private:
             return fail(input, "the text is too large for the calculator: its data exceeds " +
                                    std::to_string(kMaxTextDataSize) +
                                    " bytes, the limit of a text variable; reading stopped there");
+        if (lines.nul())
+            return fail(input, std::string(NulCharacterError(*lines.nul()).what()) +
+                                   " Nothing was written.");
         lines.finish();
         return true;
     }

@@ -27,7 +27,8 @@ TEST(ExportLines, SeesTheLinesTheEditorSees) {
                                  "a\n\n",
                                  "a\r\r\n",
                                  "  x  \t\r\n",
-                                 std::string(" \0 y \0\r", 7),
+                                 " \x01 y \x1f\r",
+                                 "\x16\t\n \x0F",
                                  "\r\n\r\n ",
                                  "tab\tin\tside\n"};
     for (const std::string& text : texts) {

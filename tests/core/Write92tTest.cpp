@@ -49,8 +49,10 @@ TEST(Write92t, WritesTextDataAndChecksumByteForByte) {
         {"empty middle line", "a\n\nb", "00 0B 00 0E 20 61 0D 20 0D 20 62 00 E0 36 02"},
         {"empty text", "", "00 03 00 00 E0 E3 00"},
         {"final line break ignored", "Hi\r\n", "00 07 00 0E 20 48 69 00 E0 C6 01"},
-        {"blanks trimmed, blank line empty", "  Hi \t\r\n \x01 \n\tb\x1f",
+        {"blanks trimmed, blank line empty", "  Hi \t\r\n \t \n\tb ",
          "00 0C 00 0E 20 48 69 0D 20 0D 20 62 00 E0 87 02"},
+        {"symbols at the ends kept", "\x16 a\x0F\n\t\x1A",
+         "00 0C 00 0E 20 16 20 61 0F 0D 20 1A 00 E0 07 02"},
         {"high bytes unchanged", "\x80\xFF", "00 07 00 0E 20 80 FF 00 E0 94 02"},
     };
     for (const auto& c : cases) {

@@ -20,17 +20,6 @@ namespace {
 using namespace drova::test;
 using Button = QMessageBox::StandardButton;
 
-// Types any characters, as a keyboard layout or input method gives them
-// (QTest's own typing knows ASCII only).
-void typeInto(QWidget* w, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
-
 class CalcCharacters : public WindowTest {
 protected:
     // Saves the document as `name` and answers its bytes.

@@ -9,6 +9,10 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -123,6 +127,44 @@ TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {
     ASSERT_EQ(answers.seen().size(), 1u);
     EXPECT_NE(answers.seen()[0].find("71403 bytes of data, the limit is 65445"), std::string::npos)
         << answers.seen()[0];
+}
+
+TEST_F(ExportCommands, KeepsSymbolsAtLineEndsAsTheCommandLineDoes) {
+    typeInto(editor(), QString::fromUtf8("Answer \u2192"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    typeInto(editor(), QString::fromUtf8("\u2192 next step"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    typeInto(editor(), QString::fromUtf8("\t\u2713\u25b6  "));
+    std::string proposed;
+    ModalAnswers answers;
+    answers.then(chooseFile(file("sym"))).then(nameDialog(&proposed, "sym"));
+    trigger("MNU_File_Convert");
+    ASSERT_TRUE(answers.allUsed());
+    const std::string written = readBytes(dir.file("sym.92t"));
+    EXPECT_EQ(written, cliExport("Answer \x16\n\x16 next step\n\t\x0F\x1A  ", "sym"));
+    EXPECT_NE(written.find("Answer \x16\r \x16 next step\r \x0F\x1A"), std::string::npos);
+}
+
+TEST_F(ExportCommands, RefusesANulWithItsPlaceAndShowsIt) {
+    writeBytes(dir.file("nul.txt"), std::string("first\r\nab\0cd\r\n", 14));
+    window->OpenDocumentFile(file("nul.txt"));
+    EXPECT_EQ(text(), QString::fromUtf8("first\nab\u2400cd\n"));
+    // Marked in place: the editor's layout gives the NUL a format of its own.
+    const QTextBlock block = editor()->document()->findBlockByNumber(1);
+    const auto formats = block.layout()->formats();
+    EXPECT_TRUE(std::any_of(formats.begin(), formats.end(), [](const QTextLayout::FormatRange& r) {
+        return r.start == 2 && r.length == 1 && r.format.background().style() != Qt::NoBrush;
+    }));
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Ok));
+    trigger("MNU_File_Convert");
+    ASSERT_EQ(answers.seen().size(), 1u) << "no file dialog after the refusal";
+    EXPECT_NE(answers.seen()[0].find("File Error: Line 2, column 3 holds a NUL"), std::string::npos)
+        << answers.seen()[0];
+    EXPECT_TRUE(filesIn(dir.path()).size() <= 2u) << "the text and the settings folder only";
+    // Saving keeps the byte.
+    trigger("MNU_Files_Save");
+    EXPECT_EQ(readBytes(dir.file("nul.txt")), std::string("first\r\nab\0cd\r\n", 14));
 }
 
 TEST_F(ExportCommands, AnExportFolderThatIsGoneGivesTheFileError) {

@@ -6,6 +6,7 @@
 #include "app/AppWindows.h"
 #include "gui/mainwindow/TForm1.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -17,6 +18,17 @@
 #include <memory>
 
 namespace drova::test {
+
+// Types any characters, as a keyboard layout or input method gives them
+// (QTest's own typing knows ASCII only).
+inline void typeInto(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
 
 // A shown main window, an empty temporary folder and a way to answer dialogs.
 class WindowTest : public ::testing::Test {

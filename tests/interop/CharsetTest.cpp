@@ -35,9 +35,16 @@ std::u32string ours(int byte) {
 TEST(Charset, AgreesWithLibticonvExceptWhereWeChoseOtherwise) {
     // Where we differ on purpose, and why.
     const std::map<int, const char*> differences = {
+        {0x00, "NUL shows as ␀ so that it can be seen; U+0000 still reads as NUL"},
         {0x01, "libticonv keeps the control code; the calculator draws a glyph, shown by ␁"},
-        {0x02, "as 0x01"}, {0x03, "as 0x01"}, {0x04, "as 0x01"}, {0x05, "as 0x01"},
-        {0x06, "as 0x01"}, {0x07, "as 0x01"}, {0x08, "as 0x01"}, {0x0C, "as 0x01"},
+        {0x02, "as 0x01"},
+        {0x03, "as 0x01"},
+        {0x04, "as 0x01"},
+        {0x05, "as 0x01"},
+        {0x06, "as 0x01"},
+        {0x07, "as 0x01"},
+        {0x08, "as 0x01"},
+        {0x0C, "as 0x01"},
         {0x95, "libticonv's surrogate pair D875 DDA4 is a CJK ideograph: U+1D5A4 was meant"},
         {0x97, "libticonv's surrogate pair D875 DC8A is a CJK ideograph: U+1D48A was meant"},
     };

@@ -15,6 +15,7 @@ const std::unordered_map<char32_t, unsigned char>& singleCodes() {
         for (int b = 0; b < 256; ++b)
             if (!calcCharset()[b].combining)
                 m.emplace(calcCharset()[b].code, static_cast<unsigned char>(b));
+        m.emplace(U'\0', 0x00); // a NUL from a UTF-8 file
         return m;
     }();
     return map;

@@ -6,11 +6,12 @@ namespace drova {
 // the Unicode character the calculator shows for it (a second code point for
 // x-bar and y-bar), after the public character tables of these calculators.
 // Where Unicode has no exact character, or the calculator draws a glyph for a
-// control code, the character is a stand-in of ours ("stand-in" below); NUL,
-// tab, line feed and carriage return stay themselves, as in any text file.
+// control code, the character is a stand-in of ours ("stand-in" below); tab,
+// line feed and carriage return stay themselves, as in any text file. NUL shows
+// as its stand-in so that it can be seen, and U+0000 reads as NUL too.
 const std::array<CalcChar, 256>& calcCharset() {
     static const std::array<CalcChar, 256> table = {{
-        {0x0000, 0x0000, "NULL"},                                           // 0x00
+        {0x2400, 0x0000, "NULL"},                                           // 0x00 stand-in
         {0x2401, 0x0000, "SYMBOL FOR START OF HEADING"},                    // 0x01 stand-in
         {0x2402, 0x0000, "SYMBOL FOR START OF TEXT"},                       // 0x02 stand-in
         {0x2403, 0x0000, "SYMBOL FOR END OF TEXT"},                         // 0x03 stand-in

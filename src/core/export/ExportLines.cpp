@@ -1,23 +1,27 @@
 #include "core/export/ExportLines.h"
 
-#include "core/export/TextVariableImage.h"
-
 namespace drova {
 
 bool ExportLines::add(std::string_view bytes) {
     for (const char c : bytes) {
-        if (tooLarge_)
+        if (tooLarge_ || nul_)
             return false;
         const bool crlf = afterCr_ && c == '\n';
         afterCr_ = c == '\r';
         if (crlf)
             continue;
-        if (c == '\r' || c == '\n')
+        if (c == '\r' || c == '\n') {
             endLine();
-        else if (static_cast<unsigned char>(c) <= 32)
-            blank(c);
-        else
-            visible(c);
+        } else if (c == '\0') {
+            nul_ = TextPlace{static_cast<int>(lines_.size()), column_};
+            return false;
+        } else {
+            ++column_;
+            if (isBlankForCalculator(c))
+                blank(c);
+            else
+                visible(c);
+        }
         tooLarge_ = !fits();
     }
     return !tooLarge_;
@@ -42,6 +46,7 @@ void ExportLines::endLine() {
     pendingBlanks_.clear();
     pendingCount_ = 0;
     lineHasBytes_ = false;
+    column_ = 0;
 }
 
 void ExportLines::blank(char c) {

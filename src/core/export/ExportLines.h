@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/export/TextVariableImage.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,15 +13,19 @@ namespace drova {
 // Turns a text file's bytes, piece by piece, into the lines the calculator
 // gets (each trimmed of blanks, a last empty line not counted, as the editor
 // counts them), and tells as soon as the text can no longer fit a calculator
-// text variable. Keeps at most about the limit in memory, whatever it is fed.
+// text variable or holds a NUL. Keeps at most about the limit in memory,
+// whatever it is fed.
 class ExportLines {
 public:
-    // Answers false once the text's data exceeds the limit; feed no more then.
+    // Answers false once the text's data exceeds the limit or a NUL came;
+    // feed no more then.
     bool add(std::string_view bytes);
     // Ends the last line. Call once, after the last add.
     void finish();
 
     bool tooLarge() const { return tooLarge_; }
+    // Where the first NUL stands; reading stops there.
+    const std::optional<TextPlace>& nul() const { return nul_; }
     const std::vector<std::string>& lines() const { return lines_; }
     // The lines as a text an editor surface reads back as the same lines.
     std::string text() const;
@@ -37,6 +44,8 @@ private:
     bool afterCr_ = false;
     std::size_t dataSize_ = 3; // the data's fixed bytes
     bool tooLarge_ = false;
+    std::optional<TextPlace> nul_;
+    int column_ = 0; // of the next byte in its line
 };
 
 } // namespace drova

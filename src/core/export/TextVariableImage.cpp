@@ -16,10 +16,6 @@ static_assert(kComment.size() == 40);
 constexpr unsigned char kTextType = 0x0B;
 constexpr std::size_t kDataBlockOffset = 82;
 
-bool isBlank(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
 void put(std::vector<unsigned char>& out, std::string_view bytes) {
     const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
     out.insert(out.end(), first, first + bytes.size());
@@ -44,9 +40,16 @@ TextTooLargeError::TextTooLargeError(std::size_t dataSize)
                          std::to_string(kMaxTextDataSize) + " bytes."),
       dataSize_(dataSize) {}
 
+NulCharacterError::NulCharacterError(TextPlace place)
+    : std::runtime_error("Line " + std::to_string(place.line + 1) + ", column " +
+                         std::to_string(place.column + 1) +
+                         " holds a NUL character (code 0): the calculator would end the text "
+                         "there and lose the rest."),
+      place_(place) {}
+
 std::string_view trimForCalculator(std::string_view line) {
-    const auto first = std::find_if_not(line.begin(), line.end(), isBlank);
-    const auto last = std::find_if_not(line.rbegin(), line.rend(), isBlank).base();
+    const auto first = std::find_if_not(line.begin(), line.end(), isBlankForCalculator);
+    const auto last = std::find_if_not(line.rbegin(), line.rend(), isBlankForCalculator).base();
     return first < last ? line.substr(first - line.begin(), last - first) : std::string_view{};
 }
 
@@ -56,6 +59,14 @@ std::size_t textDataSize(const EditorSurface& lines) {
     for (int i = 0; i < count; ++i)
         n += trimForCalculator(lines.line(i)).size() + 2;
     return n;
+}
+
+std::optional<TextPlace> firstNul(const EditorSurface& lines) {
+    const int count = lines.lineCount();
+    for (int i = 0; i < count; ++i)
+        if (const auto at = lines.line(i).find('\0'); at != std::string::npos)
+            return TextPlace{i, static_cast<int>(at)};
+    return std::nullopt;
 }
 
 std::vector<unsigned char> textVariableImage(std::string_view variableName,
@@ -78,7 +89,10 @@ std::vector<unsigned char> textVariableImage(std::string_view variableName,
     out.insert(out.end(), {0x00, 0x0E, 0x20});
     const int count = lines.lineCount();
     for (int i = 0; i < count; ++i) {
-        put(out, trimForCalculator(lines.line(i)));
+        const std::string line = lines.line(i);
+        if (const auto at = line.find('\0'); at != std::string::npos)
+            throw NulCharacterError({i, static_cast<int>(at)});
+        put(out, trimForCalculator(line));
         out.insert(out.end(), {0x0D, 0x20});
     }
     // The last line break mark becomes the end-of-text mark.

@@ -3,6 +3,7 @@
 #include "core/export/CalcModel.h"
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,15 +28,40 @@ private:
     std::size_t dataSize_;
 };
 
-// A line as the calculator gets it: every leading and trailing character with
-// a code of 32 or less removed.
+// A place in the text, line and column from 0.
+struct TextPlace {
+    int line = 0;
+    int column = 0;
+};
+
+// A NUL inside a line would end the text on the calculator, losing the rest.
+class NulCharacterError : public std::runtime_error {
+public:
+    explicit NulCharacterError(TextPlace place);
+    TextPlace place() const { return place_; }
+
+private:
+    TextPlace place_;
+};
+
+// Only what the editor shows as blank: codes below 32 other than the tab are
+// symbols on the calculator.
+inline bool isBlankForCalculator(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// A line as the calculator gets it: leading and trailing spaces and tabs removed.
 std::string_view trimForCalculator(std::string_view line);
+
+// The first NUL of the document, if any.
+std::optional<TextPlace> firstNul(const EditorSurface& lines);
 
 // Size of the text data the document would give (the N of the file layout).
 std::size_t textDataSize(const EditorSurface& lines);
 
 // The complete bytes of a single-variable text file in folder "main".
-// Throws TextTooLargeError when the data would not fit the length fields.
+// Throws TextTooLargeError when the data would not fit the length fields, and
+// NulCharacterError for a NUL in a line.
 std::vector<unsigned char> textVariableImage(std::string_view variableName,
                                              const EditorSurface& lines,
                                              CalcModel model = CalcModel::TI92);

@@ -12,6 +12,8 @@ WriteResult Write92t(const std::string& targetPath, const std::string& variableN
         image = textVariableImage(variableName, lines, model);
     } catch (const TextTooLargeError& e) {
         return {WriteResult::Status::TextTooLarge, e.what()};
+    } catch (const NulCharacterError& e) {
+        return {WriteResult::Status::NulCharacter, e.what()};
     }
     if (auto error =
             replaceFile(targetPath, {reinterpret_cast<const char*>(image.data()), image.size()}))

@@ -9,7 +9,7 @@ namespace drova {
 class EditorSurface;
 
 struct WriteResult {
-    enum class Status { Written, TextTooLarge, WriteFailed };
+    enum class Status { Written, TextTooLarge, NulCharacter, WriteFailed };
     Status status = Status::Written;
     std::string message; // says what went wrong; empty when written
 

@@ -62,6 +62,8 @@ bool ExportCommands::checkExportable() {
     QString problem;
     if (const auto bad = firstUnencodable(plainTextOf(*ws_.editor.document())))
         problem = describe(*bad);
+    else if (const auto nul = firstNul(ws_.surface))
+        problem = QString::fromStdString(NulCharacterError(*nul).what());
     else if (const std::size_t n = textDataSize(ws_.surface); n > kMaxTextDataSize)
         problem = QString::fromStdString(TextTooLargeError(n).what());
     if (problem.isEmpty())

@@ -23,6 +23,7 @@ const std::array<short, 0x10000>& bmpCodes() {
             if (!c.combining && c.code < 0x10000)
                 (*t)[c.code] = static_cast<short>(b);
         }
+        (*t)[0] = 0x00; // a NUL from a UTF-8 file
         return t;
     }();
     return *table;

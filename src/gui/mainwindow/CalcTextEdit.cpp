@@ -13,12 +13,15 @@ namespace drova {
 
 namespace {
 
-// Marks each character without a calculator code with a red wavy underline.
+// Marks each character without a calculator code with a red wavy underline,
+// and each NUL, which the export refuses, on a red ground.
 class UncodedMarker : public QSyntaxHighlighter {
 public:
     explicit UncodedMarker(QTextDocument* document) : QSyntaxHighlighter(document) {
         mark_.setUnderlineStyle(QTextCharFormat::WaveUnderline);
         mark_.setUnderlineColor(Qt::red);
+        nulMark_.setBackground(QColor(255, 160, 160));
+        nulMark_.setForeground(Qt::black);
     }
 
 protected:
@@ -26,6 +29,8 @@ protected:
         for (qsizetype i = 0; i < text.size();) {
             const int n = calcCodeLength(text, i);
             if (n) {
+                if (isNul(text.at(i)))
+                    setFormat(static_cast<int>(i), n, nulMark_);
                 i += n;
                 continue;
             }
@@ -36,7 +41,10 @@ protected:
     }
 
 private:
+    static bool isNul(QChar c) { return c.unicode() == 0x2400 || c.unicode() == 0; }
+
     QTextCharFormat mark_;
+    QTextCharFormat nulMark_;
 };
 
 } // namespace
