@@ -16,18 +16,18 @@ using drova::test::writeBytes;
 
 struct NameCase {
     const char* what;
-    std::string name;    // as typed, in UTF-8
-    std::string bytes;   // in calculator bytes
-    std::string line;    // the dialog's line under the field
-    bool accepted;       // the calculator takes it
-    int cliCode;         // drova-export -n NAME
+    std::string name;  // as typed, in UTF-8
+    std::string bytes; // in calculator bytes
+    std::string line;  // the dialog's line under the field
+    bool accepted;     // the calculator takes it
+    int cliCode;       // drova-export -n NAME
 };
 
 const NameCase kCases[] = {
     {"valid", "story", "story", "The calculator stores this as \"story\"", true, 0},
     {"capitals", "Story", "Story", "The calculator stores this as \"story\"", true, 0},
-    {"accented capital", "\u00c9t\u00e9", "\xC9t\xE9", "The calculator stores this as \"\u00e9t\u00e9\"",
-     true, 0},
+    {"accented capital", "\u00c9t\u00e9", "\xC9t\xE9",
+     "The calculator stores this as \"\u00e9t\u00e9\"", true, 0},
     {"leading digit", "1st", "1st", "A name starts with a letter, not \"1\"", false, 0},
     {"pi", "\u03c0r", "\x8Cr", "A name starts with a letter, not \"\u03c0\"", false, 0},
     {"pi inside", "a\u03c0", "a\x8C", "\"\u03c0\" cannot stand in a name", false, 0},
@@ -39,7 +39,8 @@ const NameCase kCases[] = {
     {"not reserved y100", "y100", "y100", "The calculator stores this as \"y100\"", true, 0},
     {"unit", "_m", "_m", "\"_m\" is kept for units: names of units start with \"_\"", false, 0},
     {"empty", "", "", "A name needs 1 to 8 characters", false, 0},
-    {"9 characters", "abcdefghi", "abcdefghi", "\"abcdefghi\" is longer than 8 characters", false, 2},
+    {"9 characters", "abcdefghi", "abcdefghi", "\"abcdefghi\" is longer than 8 characters", false,
+     2},
 };
 
 TEST(CalcNames, FollowTheCalculatorsRules) {

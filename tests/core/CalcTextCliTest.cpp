@@ -28,9 +28,13 @@ TEST(CalcTextCli, Utf8InputsAsTheTableSays) {
     } cases[] = {
         {"naive pi", "na\u00efve \u03c0", 0, " na\xEFve \x8C", ""},
         {"maths", "\u03c0\u2264\u222b", 0, " \x8C\x9C\xBD", ""},
-        {"byte-order mark", "\xEF\xBB\xBF" "caf\u00e9", 0, " caf\xE9", ""},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "caf\u00e9",
+         0, " caf\xE9", ""},
         {"x-bar", "x\u0305", 0, " \x9A", ""},
-        {"no code", "ok\r\nthe \u20ac", 1, "", "U+20AC (\u20ac) on line 2, column 5 has no calculator code"},
+        {"no code", "ok\r\nthe \u20ac", 1, "",
+         "U+20AC (\u20ac) on line 2, column 5 has no calculator code"},
         {"not UTF-8", "caf\xE9", 1, "", "is not valid UTF-8"},
     };
     for (const auto& c : cases) {

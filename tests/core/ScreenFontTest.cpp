@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace drova {
 namespace {
 
@@ -44,6 +50,26 @@ TEST_P(ScreenFonts, EveryCodeHasAGlyphInItsCell) {
     }
 }
 
+// A reader tells every character from every other by its drawing. The codes
+// that show the same character on purpose are listed, with the reason.
+TEST_P(ScreenFonts, NoTwoCharactersShareADrawing) {
+    const ScreenFont& font = ScreenFont::of(GetParam().size);
+    // None today: each code's character differs from every other's.
+    const std::set<std::pair<int, int>> drawnAlike = {};
+    std::map<std::vector<std::uint8_t>, int> seen;
+    for (int code = 0; code < 256; ++code) {
+        const auto c = static_cast<unsigned char>(code);
+        std::vector<std::uint8_t> drawing{static_cast<std::uint8_t>(font.advance(c))};
+        for (int y = 0; y < font.height(); ++y)
+            drawing.push_back(font.row(c, y));
+        const auto [at, fresh] = seen.emplace(drawing, code);
+        if (!fresh) {
+            EXPECT_TRUE(drawnAlike.count({at->second, code}))
+                << "codes " << at->second << " and " << code << " look the same";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFonts,
                          testing::Values(FontCase{ScreenFontSize::Small, 6, 0},
                                          FontCase{ScreenFontSize::Medium, 8, 6},
@@ -64,6 +90,18 @@ TEST(SmallFontTest, WidthsFollowTheTable) {
         EXPECT_EQ(small.drawingWidth(c), small.advance(c)) << "code " << code;
     }
     EXPECT_LT(small.advance('.'), small.advance('m')) << "proportional";
+}
+
+// The widths the calculator's small font has for the letters that matter most
+// to a line's length: wide "m" and "w", narrow "i", "l" and ".".
+TEST(SmallFontTest, WideAndNarrowLettersAsOnTheCalculator) {
+    const ScreenFont& small = ScreenFont::of(ScreenFontSize::Small);
+    for (const char c : std::string("mwMW"))
+        EXPECT_EQ(small.advance(static_cast<unsigned char>(c)), 6) << c;
+    for (const char c : std::string("il.!"))
+        EXPECT_LE(small.advance(static_cast<unsigned char>(c)), 3) << c;
+    for (const char c : std::string("aeonrsABCDEH"))
+        EXPECT_EQ(small.advance(static_cast<unsigned char>(c)), 4) << c;
 }
 
 } // namespace

@@ -145,8 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const ScreenBitmap& p) { EXPECT_EQ(darkIn(p, 0, 0, 12, 8), 12); }},
                     RuleCase{"VectorDrawsAnArrowOver", "#V  #V",
                              [](const ScreenBitmap& p) {
-                                 EXPECT_EQ(darkIn(p, 0, 0, 12, 1), 12);
+                                 EXPECT_EQ(darkIn(p, 0, 2, 12, 1), 12);
                                  EXPECT_GT(darkIn(p, 8, 1, 4, 1), 0); // the arrowhead
+                                 EXPECT_GT(darkIn(p, 8, 3, 4, 1), 0);
+                             }},
+                    RuleCase{"VectorArrowTouchesNeitherTheRowAboveNorItsLetters", "Wg\n#VWg#V",
+                             [](const ScreenBitmap& p) {
+                                 const int above = inkBox(p, 0, 8).bottom;
+                                 EXPECT_EQ(darkIn(p, 0, above + 1, 240, 1), 0);
+                                 EXPECT_EQ(darkIn(p, 0, 8 + 4, 240, 1), 0); // under the arrow
+                                 EXPECT_EQ(darkIn(p, 0, 8 + 2, 12, 1), 12); // the shaft
+                                 EXPECT_GT(darkIn(p, 0, 8 + 5, 12, 8), 0);  // the letters
                              }},
                     RuleCase{"LargeFontIs10RowsHigh", "#3Big#3\nx",
                              [](const ScreenBitmap& p) {

@@ -38,6 +38,32 @@ bool blank(const QImage& image) {
     return true;
 }
 
+// The rightmost dark column in rows [top, bottom), or -1.
+int rightmostInk(const QImage& image, int top, int bottom) {
+    int right = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(image.width() - 1, image.height() - 1))
+                right = std::max(right, x);
+    return right;
+}
+
+TEST(ScreensCli, ShowsSymbolsAtLineEndsAndTheSmallFontsWidths) {
+    TempDir dir;
+    // A line of two symbols (medium font, rows 0-7), ten "i" and ten "m" in
+    // the small font (rows 8-13 and 14-19).
+    writeBytes(dir.file("story.txt"), "\x16\x0F\r\n#1iiiiiiiiii#1\r\n#1mmmmmmmmmm#1\r\n");
+    const auto r = cli({"--screens", dir.file("shots"), dir.file("story.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const QImage page(QString::fromStdString(dir.file("shots/page-001.png")));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GE(rightmostInk(page, 0, 8), 6) << "both symbols drawn";
+    const int iRow = rightmostInk(page, 8, 14);
+    const int mRow = rightmostInk(page, 14, 20);
+    EXPECT_GT(iRow, 0);
+    EXPECT_GT(mRow, 2 * iRow) << "ten m are far wider than ten i";
+}
+
 TEST(ScreensCli, OnePictureAScreenOfTheModelsSize) {
     const struct {
         std::vector<std::string> model;

@@ -2,7 +2,7 @@
 """Seeds the preview's three screen fonts from freely licensed X11 fonts.
 
 It writes src/core/screen/ScreenFontGlyphs.cpp. Glyphs that none of the X11 fonts
-has are drawn here, in drawn(); a hand edit of the output is lost on the next run,
+has are drawn here, in drawn(), and recut() redraws those that read wrong; a hand edit of the output is lost on the next run,
 so change the drawings here. Needs BDF files converted from Debian's xfonts-base
 (pcf2bdf): 4x6, 5x7 and 6x10 (misc-fixed, public domain), clR6x8 and clR8x10
 (Schumacher Clean, notice in src/core/screen/FONT-NOTICES).
@@ -182,16 +182,256 @@ def trimmed_small(cell):
     return [row[l:r + 1] + [0] for row in cell], r - l + 2
 
 
+# --- Re-cut: our own drawings where the seeded glyphs read wrong ------------
+# Geometry of each size: baseline row, first ink column, ink width.
+GEOMETRY = {"Small": (4, 0, 3), "Medium": (6, 1, 5), "Large": (7, 1, 7)}
+
+# The small font is proportional, as the calculator's is: wide letters get five
+# columns of ink, narrow ones one.
+SMALL_DRAWINGS = {
+    ord("M"): "#...# ##.## #.#.# #...# #...# .....",
+    ord("W"): "#...# #...# #.#.# ##.## #...# .....",
+    ord("m"): "..... ##.#. #.#.# #.#.# #.#.# .....",
+    ord("w"): "..... #...# #.#.# #.#.# .#.#. .....",
+    ord("i"): "# . # # # .",
+    ord("l"): "# # # # # .",
+    ord("j"): ".# .. .# .# .# #.",
+    ord("!"): "# # # . # .",
+    ord("|"): "# # # # # #",
+    0x1C: "#..# #..# #..# .##. .... ....",  # union: wider than v
+    0x1D: ".##. #..# #..# #..# .... ....",  # intersection
+    0x30: ".#. #.# #.# #.# .#. ...",  # zero: open, unlike theta
+    0x88: ".#. #.# ### #.# .#. ...",  # theta
+    0x4F: ".##. #..# #..# #..# .##. ....",  # O: wider than zero
+    0x8C: "#### .#.# .#.# .#.# #..# ....",  # pi, with its bar over the legs
+    0xAD: "... ... ##. ... ... ...",  # minus sign: shorter than the hyphen
+    0xA1: ". # . # # #",  # inverted exclamation mark: unlike i
+    0x97: "..# ... .#. .#. #.. ...",  # imaginary i, slanted
+}
+
+MEDIUM_DRAWINGS = {
+    0x8C: "...... ...... ###### .#..#. .#..#. .#..#. #...#. ......",
+}
+
+LARGE_DRAWINGS = {
+    0x8C: "........ ........ ........ .######. ..#..#.. ..#..#.. ..#..#.. .#...#.. ........ ........",
+}
+
+# Accents above a letter: (one-row form for the small font, two-row form).
+ACCENTS = {
+    "grave": ("#..", "#.. .#."),
+    "acute": ("..#", "..# .#."),
+    "circumflex": (".#.", ".#. #.#"),
+    "tilde": ("##.", ".#.# #.#."),
+    "diaeresis": ("#.#", "... #.#"),
+    "ring": ("###", "## ##"),
+    "macron": ("###", "... ###"),
+}
+
+ACCENTED = {}
+for base, first in (("A", 0xC0), ("a", 0xE0)):
+    for i, accent in enumerate(["grave", "acute", "circumflex", "tilde", "diaeresis", "ring"]):
+        ACCENTED[first + i] = (base, accent)
+for base, first in (("E", 0xC8), ("e", 0xE8), ("I", 0xCC), ("i", 0xEC)):
+    for i, accent in enumerate(["grave", "acute", "circumflex", "diaeresis"]):
+        ACCENTED[first + i] = (base, accent)
+for base, first in (("O", 0xD2), ("o", 0xF2)):
+    for i, accent in enumerate(["grave", "acute", "circumflex", "tilde", "diaeresis"]):
+        ACCENTED[first + i] = (base, accent)
+for base, first in (("U", 0xD9), ("u", 0xF9)):
+    for i, accent in enumerate(["grave", "acute", "circumflex", "diaeresis"]):
+        ACCENTED[first + i] = (base, accent)
+ACCENTED.update({0xD1: ("N", "tilde"), 0xF1: ("n", "tilde"), 0xDD: ("Y", "acute"),
+                 0xFD: ("y", "acute"), 0xFF: ("y", "diaeresis"),
+                 0x9A: ("x", "macron"), 0x9B: ("y", "macron")})
+
+
+def grid(text, cw, ch, x0=0, y0=0):
+    cell = [[0] * cw for _ in range(ch)]
+    for y, row in enumerate(text.split()):
+        for x, b in enumerate(row):
+            if b == "#" and 0 <= x0 + x < cw and 0 <= y0 + y < ch:
+                cell[y0 + y][x0 + x] = 1
+    return cell
+
+
+def ink_rows(cell):
+    return [y for y, row in enumerate(cell) if any(row)]
+
+
+def ink_cols(cell):
+    return [x for x in range(len(cell[0])) if any(row[x] for row in cell)]
+
+
+def without_dot(cell):
+    """A dotless i: the ink above the first blank row under the dot goes."""
+    rows = ink_rows(cell)
+    y = rows[0]
+    while any(cell[y]):
+        y += 1
+    return [[0] * len(r) if i < y else list(r) for i, r in enumerate(cell)]
+
+
+def squashed(cell, baseline, top):
+    """Removes body rows until the ink starts at `top`: a repeated row first,
+    else the one nearest the middle of the body."""
+    cell = [list(r) for r in cell]
+    while ink_rows(cell) and ink_rows(cell)[0] < top:
+        first = ink_rows(cell)[0]
+        body = list(range(first, baseline + 1))
+        middle = (first + baseline) / 2
+        repeats = [y for y in body[1:] if cell[y] == cell[y - 1]]
+        y = min(repeats or body[1:-1] or body, key=lambda r: abs(r - middle))
+        del cell[y]
+        cell.insert(0, [0] * len(cell[0]))
+    return cell
+
+
+def accented(cells, name, cw, ch, base, accent):
+    baseline = GEOMETRY[name][0]
+    cell = cells[ord(base)]
+    if base == "i":
+        cell = without_dot(cell)
+    one_row, two_rows = ACCENTS[accent]
+    # Capitals keep a taller body under a one-row accent, which also keeps
+    # them unlike their small letters.
+    pattern = one_row if name == "Small" or base.isupper() else two_rows
+    if base == "i" and pattern == ".#.":  # a lone dot over i would be the i itself
+        pattern = "###"
+    height = len(pattern.split())
+    cell = squashed(cell, baseline, height + 1)
+    cols = ink_cols(cell)
+    width = max(len(r) for r in pattern.split())
+    if len(cols) == 1 and cols[0] == 0:  # a one-column letter moves under the accent's middle
+        cell = [[0] + r[:-1] for r in cell]
+        cols = [1]
+    if accent == "macron" and height == 2:
+        pattern, width = "." * (cols[-1] - cols[0] + 1) + " " + "#" * (cols[-1] - cols[0] + 1), cols[-1] - cols[0] + 1
+    x0 = max(0, (cols[0] + cols[-1] + 1 - width) // 2)
+    mark = grid(pattern, cw, ch, x0, 0)
+    return [[a | b for a, b in zip(r, m)] for r, m in zip(cell, mark)]
+
+
+def arrow(name, cw, ch, code):
+    """Arrows with heads: a shaft and two barbs."""
+    baseline, left, ink = GEOMETRY[name]
+    c = Cell(cw, ch)
+    k = 2
+    if code in (0x15, 0x16):
+        L, R = left, left + (5 if name == "Small" else ink) - 1
+        mid = (baseline + 1) // 2 if name != "Small" else 2
+        c.line(L, mid, R, mid)
+        tip, back = (L, L + k) if code == 0x15 else (R, R - k)
+        c.line(tip, mid, back, mid - k)
+        c.line(tip, mid, back, mid + k)
+    else:
+        x = left + (2 if name == "Small" else ink // 2)
+        top, bottom = (0, 4) if name == "Small" else (1, baseline)
+        c.line(x, top, x, bottom)
+        tip, back = (top, top + k) if code == 0x17 else (bottom, bottom - k)
+        c.line(x, tip, x - k, back)
+        c.line(x, tip, x + k, back)
+    return c.px
+
+
+def control_picture(code, cw, ch):
+    """Small-font pictures of 0x01-0x08: the digit, light, in a dark box."""
+    c = Cell(cw, ch)
+    c.fill(0, 0, 4, 4)
+    for r in range(5):
+        for k in range(3):
+            if DIGITS[code * 5 + r][k] == "#":
+                c.set(1 + k, r, 0)
+    return c.px
+
+
+def slanted(cell, baseline):
+    """An italic form: each row above the baseline moves right by its height / 3."""
+    out = [[0] * len(cell[0]) for _ in cell]
+    for y, row in enumerate(cell):
+        shift = max(0, (baseline - y) // 3)
+        for x, b in enumerate(row):
+            if b and x + shift < len(row):
+                out[y][x + shift] = 1
+    return out
+
+
+def raised(cell, rows):
+    return cell[rows:] + [[0] * len(cell[0]) for _ in range(rows)]
+
+
+def recut(name, cells, cw, ch):
+    """Our own drawings over the seeded glyphs, in place."""
+    drawings = {"Small": SMALL_DRAWINGS, "Medium": MEDIUM_DRAWINGS, "Large": LARGE_DRAWINGS}[name]
+    origins = {}
+    for code, art_text in drawings.items():
+        cells[code] = grid(art_text, cw, ch)
+        origins[code] = "ours"
+    for code in (0x15, 0x16, 0x17, 0x18):
+        cells[code] = arrow(name, cw, ch, code)
+        origins[code] = "ours"
+    if name == "Small":
+        for code in range(0x01, 0x09):
+            cells[code] = control_picture(code, cw, ch)
+            origins[code] = "ours"
+    for code, (base, accent) in ACCENTED.items():
+        cells[code] = accented(cells, name, cw, ch, base, accent)
+        origins[code] = "ours"
+    baseline = GEOMETRY[name][0]
+    # Letter-like codes: the exponent E small and raised, the constant e and
+    # the imaginary i slanted, the transpose T small and raised.
+    cells[0x95] = raised(squashed(cells[ord("E")], baseline, 2 if name != "Small" else 1),
+                         1 if name == "Small" else 2)
+    cells[0x96] = slanted(cells[ord("e")], baseline)
+    cells[0x97] = slanted(cells[ord("i")], baseline)
+    cells[0x99] = raised(squashed(cells[ord("T")], baseline, 2 if name != "Small" else 1),
+                         1 if name == "Small" else 2)
+    for code in (0x95, 0x96, 0x97, 0x99):
+        if code in drawings:
+            cells[code] = grid(drawings[code], cw, ch)
+        origins[code] = "ours"
+    return origins
+
+
 PREAMBLE = """// The preview's three screen fonts, one drawing per calculator code: each
 // string is the glyph's rows from the top, "#" a dark pixel. They were seeded
 // by tools/fonts/seed_screen_fonts.py from X11 fonts (notices in FONT-NOTICES):
 // ASCII from Schumacher Clean 6x8 and 8x10, the rest from misc-fixed 4x6, 5x7
 // and 6x10; the glyphs none of them has were drawn for this project (marked
-// "drawn"), and letter-like codes they lack show the plain letter.
+// "drawn"), and the glyphs that read wrong were re-cut by us (marked "ours"):
+// arrows, accented letters, the small font's wide and narrow letters.
 #include "core/screen/ScreenFontGlyphs.h"
 
 namespace drova::glyphs {
 """
+
+
+def seeded(code, cp, name, cw, ch, ca, ink, sources, fonts):
+    """The glyph of one code from the X11 fonts, or drawn here when none has it."""
+    cp = DISPLAY.get(code, cp)
+    cell, origin = None, None
+    want = [cp, LETTER_STAND_INS.get(code, -1)]
+    if code == 0x98:
+        want = [cp, ord("r")]
+    for w in want:
+        for src, dx in sources:
+            glyphs, asc = fonts[src]
+            if w in glyphs and (not src.startswith("cl") or w < 128):
+                cell, origin = place(glyphs[w], asc, cw, ch, ca, dx), src
+                break
+        if cell:
+            if w != cp and code == 0x98:
+                cell = shifted_up(cell, 2 if ch > 6 else 1)
+            break
+    if cell is None:
+        wide = (0x19, 0x1A, 0x0E, 0x10, 0x0F, 0x09, 0x0A, 0x0D, 0x0B, 0x0C, 0x1B)
+        cell, origin = drawn(code, ink if name != "Small" else (5 if code in wide else 3),
+                             ca, cw, ch, 1 if name != "Small" else 0), "drawn"
+        if cell is None:
+            cell, origin = [[0] * cw for _ in range(ch)], "blank"
+    if code == 0x20:
+        cell = [[0] * cw for _ in range(ch)]
+    return cell, origin
 
 
 def main():
@@ -205,37 +445,24 @@ def main():
         ("Large", 8, 10, 8, 7, 0, [("clR8x10", 0), ("6x10", 1)]),
     ]
     for name, cw, ch, ca, ink, left, sources in sizes:
+        cells, origins = [], []
+        for code, (cp, comb, label) in enumerate(table):
+            cell, origin = seeded(code, cp, name, cw, ch, ca, ink, sources, fonts)
+            cells.append(cell)
+            origins.append(origin)
+        for code, origin in recut(name, cells, cw, ch).items():
+            origins[code] = origin
         widths = []
         print(f"const std::array<const char*, 256> k{name} = {{{{")
         for code, (cp, comb, label) in enumerate(table):
-            cp = DISPLAY.get(code, cp)
-            cell, origin = None, None
-            want = [cp, LETTER_STAND_INS.get(code, -1)]
-            if code == 0x98:
-                want = [cp, ord("r")]
-            for w in want:
-                for src, dx in sources:
-                    glyphs, asc = fonts[src]
-                    if w in glyphs and (not src.startswith("cl") or w < 128):
-                        cell, origin = place(glyphs[w], asc, cw, ch, ca, dx), src
-                        break
-                if cell:
-                    if w != cp and code == 0x98:
-                        cell = shifted_up(cell, 2 if ch > 6 else 1)
-                    break
-            if cell is None:
-                cell, origin = drawn(code, ink if name != "Small" else (5 if code in (0x19, 0x1A, 0x0E, 0x10, 0x0F, 0x09, 0x0A, 0x0D, 0x0B, 0x0C, 0x1B) else 3), ca, cw, ch, 1 if name != "Small" else 0), "drawn"
-                if cell is None:
-                    cell, origin = [[0] * cw for _ in range(ch)], "blank"
-            if code == 0x20:
-                cell = [[0] * cw for _ in range(ch)]
+            cell = cells[code]
             if name == "Small":
                 if code == 0x20:
                     cell, width = [[0] * 3 for _ in range(ch)], 3
                 else:
                     cell, width = trimmed_small(cell)
                 widths.append(width)
-            print(f'    "{art(cell)}", // 0x{code:02X} {label} ({origin})')
+            print(f'    "{art(cell)}", // 0x{code:02X} {label} ({origins[code]})')
         print("}};")
         if widths:
             print("const std::array<std::uint8_t, 256> kSmallWidths = {{")

@@ -17,6 +17,11 @@ using State = ScreenLayout::State;
 
 constexpr int kSeparatorHeight = 5;
 constexpr int kFrameMargin = 2;
+// A row with a vector arrow is this much higher: a blank row, the head, the
+// shaft, the head again and a blank row, so the arrow touches neither the row
+// above nor its own characters.
+constexpr int kVectorHeadroom = 5;
+constexpr int kArrowShaft = 2;
 // Font tags nest; deeper nesting than this forgets the oldest font.
 constexpr std::size_t kMaxFontNesting = 16;
 
@@ -194,8 +199,12 @@ private:
         row.height = fontOf(state_.exponent ? ScreenFontSize::Small : state_.font).height();
         if (!glyphs_.empty()) {
             row.height = 0;
-            for (const Glyph& g : glyphs_)
+            for (const Glyph& g : glyphs_) {
                 row.height = std::max(row.height, fontOf(glyphFont(g)).height());
+                if (g.style & ScreenLayout::kVector)
+                    row.headroom = kVectorHeadroom;
+            }
+            row.height += row.headroom;
         }
         row.x = alignedX(width_);
         row.glyphs = std::move(glyphs_);
@@ -397,8 +406,10 @@ ScreenBitmap ScreenLayout::renderPage(int page) const {
 
 namespace {
 
-// `spanEnds`: the glyph is the last of its inverted or vector span.
-void drawGlyph(ScreenBitmap& page, const Glyph& glyph, int x, int top, bool spanEnds) {
+// `spanEnds`: the glyph is the last of its inverted or vector span; a vector
+// arrow's shaft is drawn at `arrowY`, its head a row above and below.
+void drawGlyph(ScreenBitmap& page, const Glyph& glyph, int x, int top, bool spanEnds,
+               int arrowY = 0) {
     const ScreenFont& font = fontOf(glyphFont(glyph));
     const int height = font.height();
     const int advance = font.advance(glyph.code);
@@ -416,10 +427,10 @@ void drawGlyph(ScreenBitmap& page, const Glyph& glyph, int x, int top, bool span
     if (glyph.style & ScreenLayout::kStrike)
         page.fill(x, top + (height - 1) / 2, advance, 1, !invert);
     if (glyph.style & ScreenLayout::kVector) {
-        page.fill(x, top, advance, 1, !invert);
+        page.fill(x, arrowY, advance, 1, true);
         if (spanEnds) {
-            page.set(x + advance - 2, top - 1, !invert);
-            page.set(x + advance - 2, top + 1, !invert);
+            page.set(x + advance - 2, arrowY - 1, true);
+            page.set(x + advance - 2, arrowY + 1, true);
         }
     }
 }
@@ -468,11 +479,12 @@ void ScreenLayout::drawRow(ScreenBitmap& page, const Row& row, int y) const {
     for (std::size_t i = 0; i < row.glyphs.size(); ++i) {
         const Glyph& glyph = row.glyphs[i];
         const bool exponent = glyph.style & kExponent;
-        const int top = exponent ? y : y + row.height - fontOf(glyphFont(glyph)).height();
+        const int top =
+            exponent ? y + row.headroom : y + row.height - fontOf(glyphFont(glyph)).height();
         const std::uint8_t span = glyph.style & (kVector | kInvert);
         const bool spanEnds =
             span && (i + 1 == row.glyphs.size() || (row.glyphs[i + 1].style & span) != span);
-        drawGlyph(page, glyph, row.x + glyph.x, top, spanEnds);
+        drawGlyph(page, glyph, row.x + glyph.x, top, spanEnds, y + kArrowShaft);
     }
 }
 

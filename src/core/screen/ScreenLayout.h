@@ -84,7 +84,8 @@ public:
         RowKind kind = RowKind::Text;
         int x = 0; // where the row starts, after margin and alignment
         int height = 0;
-        int column = 0; // the line's first byte shown in this row
+        int headroom = 0; // rows above the glyphs, for vector arrows
+        int column = 0;   // the line's first byte shown in this row
         std::vector<Glyph> glyphs;
         const ScreenBitmap* picture = nullptr;
         std::string name; // of a missing picture
