@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libtifiles-dev libticonv-dev xvfb xdotool fonts-dejavu-core dpkg-dev
+          libbenchmark-dev libtifiles-dev libticonv-dev xvfb xdotool fonts-dejavu-core fonts-freefont-ttf dpkg-dev
           clang libclang-rt-14-dev libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -8,12 +8,17 @@
 #include "gui/mainwindow/FindTextDialog.h"
 
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,6 +102,53 @@ TEST_F(CalcCharacters, ThePaletteInsertsOneCharacterAsOneUndoStep) {
     EXPECT_EQ(saveAs("pi.txt"), "2\x8C");
     editor()->undo();
     EXPECT_EQ(text(), "2");
+    palette->close();
+}
+
+// Every code is drawn by a font that is installed with the package: none shows
+// as an empty box, in the editor or in the palette.
+TEST_F(CalcCharacters, EveryCodeIsVisibleInTheEditorAndThePalette) {
+    trigger("MNU_Edit_Chars");
+    QTableWidget* grid = window->palette()->grid();
+    const auto drawnBy = [](const QFont& font, char32_t c) {
+        const QStringList families = font.families();
+        return std::any_of(families.begin(), families.end(), [c](const QString& family) {
+            return QFontDatabase::hasFamily(family) &&
+                   QFontMetrics(QFont(family)).inFontUcs4(static_cast<uint>(c));
+        });
+    };
+    for (int b = 0; b < 256; ++b) {
+        const QString shown = grid->item(b / 16, b % 16)->text();
+        const QString inText = drova::fromCalcBytes(std::string(1, static_cast<char>(b)));
+        for (const QString& s : {shown, inText}) {
+            for (const char32_t c : s.toStdU32String()) {
+                if (c == u'\t' || c == u'\n' || c == u'\r')
+                    continue; // white space, shown by the palette as arrows
+                EXPECT_TRUE(drawnBy(editor()->font(), c)) << "code " << b << " in the editor";
+                EXPECT_TRUE(drawnBy(grid->font(), c)) << "code " << b << " in the palette";
+            }
+        }
+    }
+    window->palette()->close();
+}
+
+TEST_F(CalcCharacters, ThePaletteNamesEachCodeAndOpensBesideTheWindow) {
+    type("caret here");
+    trigger("MNU_Edit_Chars");
+    drova::CalcCharPalette* palette = window->palette();
+    QTableWidget* grid = palette->grid();
+    grid->setFocus();
+    grid->setCurrentCell(1, 5);
+    QTest::keyClick(grid, Qt::Key_Right);
+    const auto* codeName = palette->findChild<QLabel*>("CodeName");
+    ASSERT_NE(codeName, nullptr);
+    EXPECT_EQ(codeName->text(), "0x16 RIGHTWARDS ARROW");
+    const QPoint caret = editor()->viewport()->mapToGlobal(editor()->cursorRect().center());
+    EXPECT_FALSE(palette->frameGeometry().contains(caret));
+    const QRect screen = window->screen()->availableGeometry();
+    if (screen.width() >= window->frameGeometry().width() + palette->frameGeometry().width()) {
+        EXPECT_FALSE(palette->frameGeometry().intersects(window->frameGeometry()));
+    }
     palette->close();
 }
 

@@ -1,11 +1,16 @@
 #include "gui/mainwindow/CalcCharPalette.h"
 
 #include "core/export/CalcCharset.h"
+#include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcText.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace drova {
 
@@ -28,16 +33,24 @@ QString shownInCell(unsigned char byte, const QString& character) {
     }
 }
 
+QString codeAndName(int byte) {
+    return "0x" + QString::number(byte, 16).rightJustified(2, u'0').toUpper() + " " +
+           QString::fromLatin1(calcCharset()[static_cast<unsigned char>(byte)].name);
+}
+
 } // namespace
 
 CalcCharPalette::CalcCharPalette(QWidget* parent)
-    : QDialog(parent), grid_(new QTableWidget(16, 16, this)) {
+    : QDialog(parent), grid_(new QTableWidget(16, 16, this)), codeName_(new QLabel(this)) {
     setObjectName("CalcCharPalette");
     setWindowTitle("Calculator Characters");
     setModal(false);
     grid_->setObjectName("Grid");
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setFont(calcFont(18));
+    grid_->setMouseTracking(true);
+    codeName_->setObjectName("CodeName");
     QStringList hex;
     for (int i = 0; i < 16; ++i)
         hex << QString::number(i, 16).toUpper();
@@ -51,8 +64,7 @@ CalcCharPalette::CalcCharPalette(QWidget* parent)
         auto* item = new QTableWidgetItem(shownInCell(byte, character));
         item->setTextAlignment(Qt::AlignCenter);
         item->setData(Qt::UserRole, character);
-        item->setToolTip("0x" + QString::number(b, 16).rightJustified(2, u'0').toUpper() + " " +
-                         QString::fromLatin1(calcCharset()[byte].name));
+        item->setToolTip(codeAndName(b));
         grid_->setItem(b / 16, b % 16, item);
     }
     const auto pick = [this](QTableWidgetItem* item) {
@@ -61,9 +73,41 @@ CalcCharPalette::CalcCharPalette(QWidget* parent)
     };
     connect(grid_, &QTableWidget::itemClicked, this, pick);
     connect(grid_, &QTableWidget::itemActivated, this, pick);
+    connect(grid_, &QTableWidget::itemEntered, this,
+            [this](QTableWidgetItem* item) { describe(item->row() * 16 + item->column()); });
+    connect(grid_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column) { describe(row * 16 + column); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
-    resize(grid_->horizontalHeader()->length() + 80, grid_->verticalHeader()->length() + 80);
+    layout->addWidget(codeName_);
+    describe(0);
+    resize(grid_->horizontalHeader()->length() + 80,
+           grid_->verticalHeader()->length() + 80 + codeName_->sizeHint().height());
+}
+
+void CalcCharPalette::describe(int byte) {
+    if (byte >= 0 && byte < 256)
+        codeName_->setText(codeAndName(byte));
+}
+
+void CalcCharPalette::showBeside(const QWidget& window) {
+    if (!placed_) {
+        placed_ = true;
+        const QRect frame = window.frameGeometry();
+        const QRect screen = window.screen()->availableGeometry();
+        const QSize size = frameGeometry().size().expandedTo(this->size());
+        // Right of the window where it fits, else left of it, else at the screen's edge.
+        int x = frame.right() + 1;
+        if (x + size.width() > screen.right() + 1)
+            x = frame.left() - size.width() >= screen.left() ? frame.left() - size.width()
+                                                             : screen.right() + 1 - size.width();
+        const int y = std::clamp(frame.top(), screen.top(),
+                                 std::max(screen.top(), screen.bottom() + 1 - size.height()));
+        move(x, y);
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 } // namespace drova

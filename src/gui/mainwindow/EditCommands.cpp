@@ -94,9 +94,7 @@ CalcCharPalette* EditCommands::palette() {
 }
 
 void EditCommands::Characters() {
-    palette()->show();
-    Palette->raise();
-    Palette->activateWindow();
+    palette()->showBeside(ws_.window);
 }
 
 void EditCommands::Find() {

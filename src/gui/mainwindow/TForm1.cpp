@@ -1,4 +1,5 @@
 #include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/CalcFont.h"
 
 #include "core/mainwindow/CaretPosition.h"
 #include "gui/mainwindow/ElidedLabel.h"
@@ -80,10 +81,7 @@ void TForm1::applyStoredSettings() {
 
 void TForm1::createEditor() {
     Editor->setObjectName("Editor");
-    QFont font("Courier New");
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(17);
-    Editor->setFont(font);
+    Editor->setFont(calcFont(17));
     Editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     Editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
