@@ -92,11 +92,15 @@ TEST_F(NothingLost, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
     ::chmod(dir.file("ro.txt").c_str(), 0444);
     window->OpenDocumentFile(file("ro.txt"));
     type("x");
-    ModalAnswers answers;
-    answers.then(pressButton(Button::Ok));
-    trigger("MNU_Files_Save");
-    ASSERT_EQ(answers.seen().size(), 1u);
-    EXPECT_NE(answers.seen()[0].find("Permission denied"), std::string::npos) << answers.seen()[0];
+    {
+        // Answered and gone before the export, which another answerer takes.
+        ModalAnswers answers;
+        answers.then(pressButton(Button::Ok));
+        trigger("MNU_Files_Save");
+        ASSERT_EQ(answers.seen().size(), 1u);
+        EXPECT_NE(answers.seen()[0].find("Permission denied"), std::string::npos)
+            << answers.seen()[0];
+    }
     EXPECT_EQ(readBytes(dir.file("ro.txt")), "read-only");
     EXPECT_TRUE(state().Modified);
 
