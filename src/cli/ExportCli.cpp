@@ -210,7 +210,8 @@ public:
 
 private:
     bool fail(const std::string& file, const std::string& why) {
-        err_ << kProgram << ": " << file << ": " << why << "\n";
+        // Names and reasons may hold control characters: never raw to a terminal.
+        err_ << kProgram << ": " << printable(file) << ": " << printable(why) << "\n";
         return false;
     }
 
@@ -265,7 +266,7 @@ private:
             }))
             return fail(input, why->reason);
         if (!lines.tooLarge() && sniffer.looksLikeUtf8())
-            err_ << kProgram << ": " << input
+            err_ << kProgram << ": " << printable(input)
                  << ": warning: this looks like UTF-8 text; its bytes were exported as they are "
                     "(use --utf8 to read it as UTF-8)\n";
         return true;
@@ -291,7 +292,7 @@ private:
         out_.flush();
         if (!out_)
             return fail("standard output", "cannot be written");
-        err_ << input << " -> standard output (" << shown(name) << ")\n";
+        err_ << printable(input) << " -> standard output (" << shown(name) << ")\n";
         warnAboutName(name);
         return true;
     }
@@ -312,7 +313,7 @@ private:
             !r)
             return fail(input, r.message);
         wrote(target);
-        out_ << input << " -> " << target << " (" << shown(name) << ")\n";
+        out_ << printable(input) << " -> " << printable(target) << " (" << shown(name) << ")\n";
         warnAboutName(name);
         return true;
     }
@@ -357,8 +358,9 @@ private:
                 return fail(target, *why);
             wrote(target);
         }
-        out_ << input << " -> " << folder << " (" << pages.size() << " screen(s) of " << size.width
-             << " x " << size.height << ", " << displayNameOf(model) << ")\n";
+        out_ << printable(input) << " -> " << printable(folder) << " (" << pages.size()
+             << " screen(s) of " << size.width << " x " << size.height << ", "
+             << displayNameOf(model) << ")\n";
         return true;
     }
 
@@ -384,7 +386,7 @@ private:
             out_.flush();
             if (!out_)
                 return fail("standard output", "cannot be written");
-            err_ << input << " -> standard output\n";
+            err_ << printable(input) << " -> standard output\n";
             return true;
         }
         if (!mayWrite(target))
@@ -392,10 +394,11 @@ private:
         if (auto error = replaceFile(target, text))
             return fail(target, *error);
         wrote(target);
-        out_ << input << " -> " << target << " (" << displayNameOf(r.variable.model) << " "
-             << shown(r.variable.folder) << "\\" << shown(r.variable.name) << ")\n";
+        out_ << printable(input) << " -> " << printable(target) << " ("
+             << displayNameOf(r.variable.model) << " " << shown(r.variable.folder) << "\\"
+             << shown(r.variable.name) << ")\n";
         if (r.variable.markedLines > 0)
-            err_ << kProgram << ": " << input << ": " << r.variable.markedLines
+            err_ << kProgram << ": " << printable(input) << ": " << r.variable.markedLines
                  << " line(s) had a command mark of the calculator's editor and became plain "
                     "lines\n";
         return true;
@@ -415,7 +418,7 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
     try {
         o = parse(args);
     } catch (const UsageError& e) {
-        err << kProgram << ": " << e.message << "\n"
+        err << kProgram << ": " << printable(e.message) << "\n"
             << "Try 'drova-export --help' for more information.\n";
         return 2;
     }
@@ -429,8 +432,16 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     Run run(o, out, err);
     bool allWritten = true;
-    for (const auto& input : o.inputs)
-        allWritten = run.one(input) && allWritten;
+    for (const auto& input : o.inputs) {
+        // The one boundary: whatever a file's work throws (a file system error,
+        // memory) fails that file with its reason, and the others go on.
+        try {
+            allWritten = run.one(input) && allWritten;
+        } catch (const std::exception& e) {
+            err << kProgram << ": " << printable(input) << ": " << printable(e.what()) << "\n";
+            allWritten = false;
+        }
+    }
     return allWritten ? 0 : 1;
 }
 

@@ -8,6 +8,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,11 +58,13 @@ const char* kindOf(mode_t mode) {
     return "it is not a regular file";
 }
 
-// /dev/stdout, /proc/self/fd/1 and their like name whatever a process has
-// open: never a file to replace.
+// /proc/self/fd/1 and its like (where /dev/stdout leads) name whatever a
+// process has open, often no file at all: never a file to replace. Elsewhere,
+// /dev/shm included, the target's own type decides.
 bool isSpecialPlace(const fs::path& path) {
-    const std::string p = fs::absolute(path).lexically_normal().string();
-    return p.rfind("/dev/", 0) == 0 || p.rfind("/proc/", 0) == 0;
+    std::error_code ec;
+    const std::string p = fs::absolute(path, ec).lexically_normal().string();
+    return p.rfind("/proc/", 0) == 0;
 }
 
 // Where the bytes really go: a symlink (also a dangling one) is followed to
@@ -163,8 +166,11 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
         return failure(path, kindOf(old.st_mode));
     // Also for root, whom access() lets through: a file without any write
     // bit was made read-only on purpose.
-    if (exists && ((old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
+    if (exists && (old.st_mode & 0222) == 0)
         return failure(path, std::strerror(EACCES));
+    // The system's own reason: a read-only mount says so.
+    if (exists && access(target.c_str(), W_OK) != 0)
+        return failure(path, std::strerror(errno));
 
     const fs::path folder = target.parent_path();
     const long limit = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
@@ -196,7 +202,13 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
     return std::nullopt;
 }
 
+void letWritesFailPastTheFileSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 #else
+
+void letWritesFailPastTheFileSizeLimit() {}
 
 namespace {
 

@@ -25,4 +25,9 @@ struct ReplaceOptions {
 std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes,
                                        const ReplaceOptions& options = {});
 
+// Past a file-size limit (ulimit -f) a write then fails with "File too large",
+// as on a full disk, instead of the system ending the process. Called once at
+// the start of each program.
+void letWritesFailPastTheFileSizeLimit();
+
 } // namespace drova
