@@ -215,6 +215,14 @@ private:
         return false;
     }
 
+    // Without --force a file that appears while we write (another run, say)
+    // is never replaced.
+    ReplaceOptions replacing() const {
+        ReplaceOptions options;
+        options.mayReplace = o_.force;
+        return options;
+    }
+
     bool mayWrite(const std::string& target) {
         const auto id = fileIdOf(target);
         if (!id)
@@ -309,7 +317,7 @@ private:
         if (!mayWrite(target))
             return false;
         if (const WriteResult r =
-                Write92t(target, name, document, o_.model.value_or(CalcModel::TI92));
+                Write92t(target, name, document, o_.model.value_or(CalcModel::TI92), replacing());
             !r)
             return fail(input, r.message);
         wrote(target);
@@ -354,7 +362,7 @@ private:
                 return fail(target, "the picture could not be encoded");
             if (!mayWrite(target))
                 return false;
-            if (auto why = replaceFile(target, *png))
+            if (auto why = replaceFile(target, *png, replacing()))
                 return fail(target, *why);
             wrote(target);
         }
@@ -391,7 +399,7 @@ private:
         }
         if (!mayWrite(target))
             return false;
-        if (auto error = replaceFile(target, text))
+        if (auto error = replaceFile(target, text, replacing()))
             return fail(target, *error);
         wrote(target);
         out_ << printable(input) << " -> " << printable(target) << " ("

@@ -27,10 +27,15 @@ struct ProcessRun {
     std::string err;
 };
 
+struct Started {
+    pid_t pid = -1;
+    int errFd = -1;
+};
+
 // The real program, with a file-size limit (0: none) and, when given, a
 // current folder that is removed before it starts.
-ProcessRun runProgram(const std::vector<std::string>& args, rlim_t fileSizeLimit,
-                      const std::string& goneFolder = {}) {
+Started startProgram(const std::vector<std::string>& args, rlim_t fileSizeLimit,
+                     const std::string& goneFolder = {}) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
         return {};
@@ -53,15 +58,24 @@ ProcessRun runProgram(const std::vector<std::string>& args, rlim_t fileSizeLimit
         ::_exit(98);
     }
     ::close(pipeFds[1]);
+    return {pid, pipeFds[0]};
+}
+
+ProcessRun finish(const Started& started) {
     ProcessRun run;
     std::array<char, 4096> buffer{};
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer.data(), buffer.size())) > 0;)
+    for (ssize_t n; (n = ::read(started.errFd, buffer.data(), buffer.size())) > 0;)
         run.err.append(buffer.data(), static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
+    ::close(started.errFd);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    ::waitpid(started.pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
+}
+
+ProcessRun runProgram(const std::vector<std::string>& args, rlim_t fileSizeLimit,
+                      const std::string& goneFolder = {}) {
+    return finish(startProgram(args, fileSizeLimit, goneFolder));
 }
 
 TEST(EdgesCli, AFileSizeLimitFailsTheWriteWithItsReason) {
@@ -73,6 +87,33 @@ TEST(EdgesCli, AFileSizeLimitFailsTheWriteWithItsReason) {
     EXPECT_NE(r.err.find(std::strerror(EFBIG)), std::string::npos) << r.err;
     EXPECT_EQ(readBytes(dir.file("in.92t")), "old export");
     EXPECT_EQ(filesIn(dir.path()).size(), 2u) << "no temporary file left";
+}
+
+TEST(EdgesCli, OfRunsRacingForANewFileWithoutForceExactlyOneWrites) {
+    TempDir dir;
+    std::vector<Started> runs;
+    for (int i = 0; i < 20; ++i) {
+        writeBytes(dir.file("in" + std::to_string(i) + ".txt"), "text " + std::to_string(i));
+        runs.push_back(startProgram(
+            {"-o", dir.file("out.92t"), dir.file("in" + std::to_string(i) + ".txt")}, 0));
+    }
+    int written = 0;
+    for (const Started& run : runs) {
+        const ProcessRun r = finish(run);
+        if (r.status == 0) {
+            ++written;
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << r.err;
+        const bool saysItExists = r.err.find("exists already") != std::string::npos ||
+                                  r.err.find(std::strerror(EEXIST)) != std::string::npos;
+        EXPECT_TRUE(saysItExists) << r.err;
+    }
+    EXPECT_EQ(written, 1);
+    // One whole file: "text N" or "text NN" as its one line.
+    const std::size_t size = readBytes(dir.file("out.92t")).size();
+    EXPECT_TRUE(size == 101u || size == 102u) << size;
+    EXPECT_EQ(filesIn(dir.path()).size(), 21u) << "the inputs and one output, nothing left";
 }
 
 TEST(EdgesCli, FileSystemErrorsAreMessagesNotAborts) {

@@ -1,6 +1,7 @@
 #include "core/export/ReplaceFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -138,6 +139,22 @@ void syncFolder(const fs::path& folder) {
     }
 }
 
+// The temporary file takes the target's name, over an existing file only
+// when that is allowed.
+bool commit(const fs::path& temp, const fs::path& target, bool mayReplace) {
+    if (mayReplace)
+        return ::rename(temp.c_str(), target.c_str()) == 0;
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without that rename: a link fails the same way on an existing name.
+    if (::link(temp.c_str(), target.c_str()) != 0)
+        return false;
+    ::unlink(temp.c_str());
+    return true;
+}
+
 std::optional<std::string> writeTemporary(const Descriptor& fd, std::string_view bytes) {
     if (!writeAll(fd.get(), bytes) || fsync(fd.get()) != 0)
         return std::strerror(errno);
@@ -192,7 +209,7 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
     auto why = writeTemporary(file, bytes);
     if (!why && !file.close())
         why = std::strerror(errno);
-    if (!why && ::rename(temp.c_str(), target.c_str()) != 0)
+    if (!why && !commit(temp, target, options.mayReplace))
         why = std::strerror(errno);
     if (why) {
         ::unlink(temp.c_str());
@@ -225,7 +242,7 @@ std::string lastError() {
 } // namespace
 
 std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes,
-                                       const ReplaceOptions&) {
+                                       const ReplaceOptions& options) {
     std::error_code ec;
     fs::path target = fs::path(path);
     if (fs::is_symlink(target, ec))
@@ -258,7 +275,7 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
         ok = false, why = lastError();
     if (ok && !exists &&
         !MoveFileExW(temp.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                     (options.mayReplace ? MOVEFILE_REPLACE_EXISTING : 0) | MOVEFILE_WRITE_THROUGH))
         ok = false, why = lastError();
     if (!ok) {
         DeleteFileW(temp.c_str());

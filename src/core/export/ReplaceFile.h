@@ -10,6 +10,9 @@ struct ReplaceOptions {
     // Permission bits of a file that does not exist yet (the umask applies);
     // an existing file keeps its own.
     unsigned newFileMode = 0666;
+    // False: the target must not exist when the new file takes its name, so of
+    // several writers racing for a new name exactly one wins ("File exists").
+    bool mayReplace = true;
 };
 
 // The one way this program writes a file. The bytes go to a temporary file in

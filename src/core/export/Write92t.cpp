@@ -6,7 +6,7 @@
 namespace drova {
 
 WriteResult Write92t(const std::string& targetPath, const std::string& variableName,
-                     const EditorSurface& lines, CalcModel model) {
+                     const EditorSurface& lines, CalcModel model, const ReplaceOptions& options) {
     std::vector<unsigned char> image;
     try {
         image = textVariableImage(variableName, lines, model);
@@ -15,8 +15,8 @@ WriteResult Write92t(const std::string& targetPath, const std::string& variableN
     } catch (const NulCharacterError& e) {
         return {WriteResult::Status::NulCharacter, e.what()};
     }
-    if (auto error =
-            replaceFile(targetPath, {reinterpret_cast<const char*>(image.data()), image.size()}))
+    if (auto error = replaceFile(
+            targetPath, {reinterpret_cast<const char*>(image.data()), image.size()}, options))
         return {WriteResult::Status::WriteFailed, *error};
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/export/CalcModel.h"
+#include "core/export/ReplaceFile.h"
 
 #include <string>
 
@@ -20,6 +21,7 @@ struct WriteResult {
 // (at most 8 characters are used) in folder "main". An existing file is
 // replaced only by a complete new one; on any failure it stays as it was.
 WriteResult Write92t(const std::string& targetPath, const std::string& variableName,
-                     const EditorSurface& lines, CalcModel model = CalcModel::TI92);
+                     const EditorSurface& lines, CalcModel model = CalcModel::TI92,
+                     const ReplaceOptions& options = {});
 
 } // namespace drova
