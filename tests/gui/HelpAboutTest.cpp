@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include <filesystem>
+
 namespace {
 
 using namespace drova::test;
@@ -133,6 +135,19 @@ TEST_F(HelpAbout, MissingGuideIsReportedWithThePathsLookedAt) {
     EXPECT_TRUE(text.contains("could not be found"));
     EXPECT_TRUE(text.contains(file("bin/reviriru.html")));
     EXPECT_TRUE(text.contains(file("share/drova/reviriru.html"))) << "the installed place";
+}
+
+TEST_F(HelpAbout, AHugeHelpFileIsNotLoaded) {
+    std::filesystem::create_directory(dir.path() / "bin");
+    writeBytes(dir.file("bin/reviriru.html"),
+               "<html><body>" + std::string(2 * 1024 * 1024, 'x') + "</body></html>");
+    state().ProgramDir = file("bin/").toStdString();
+    trigger("MNU_Help_Content");
+    HelpWindow* help = window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    const QString text = help->browser()->toPlainText();
+    EXPECT_TRUE(text.contains("too large to show")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains(file("bin/reviriru.html")));
 }
 
 TEST(HelpWindowPaths, LooksBesideTheProgramThenInTheInstalledDataFolder) {

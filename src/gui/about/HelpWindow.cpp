@@ -63,6 +63,8 @@ void HelpWindow::showContents(const QStringList& candidates) {
     }
     if (shownFile_.isEmpty())
         showMissing(candidates);
+    else if (const QFileInfo info(shownFile_); info.size() > kMaxHelpSize)
+        showTooLarge(info);
     else
         browser_->setSource(QUrl::fromLocalFile(shownFile_));
     // The guide opens with its contents.
@@ -73,6 +75,16 @@ void HelpWindow::showContents(const QStringList& candidates) {
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::showTooLarge(const QFileInfo& file) {
+    browser_->setHtml(
+        QStringLiteral("<h2>The help file is too large to show</h2><p><code>%1</code> "
+                       "holds %2 bytes; the guide is at most %3. Reinstalling the "
+                       "program puts the guide back.</p>")
+            .arg(file.filePath().toHtmlEscaped())
+            .arg(file.size())
+            .arg(kMaxHelpSize));
 }
 
 void HelpWindow::showMissing(const QStringList& candidates) {

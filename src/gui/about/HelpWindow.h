@@ -5,6 +5,8 @@
 
 class QTextBrowser;
 
+class QFileInfo;
+
 namespace drova {
 
 // The help viewer: shows the user's guide at its contents, or says which paths
@@ -13,6 +15,9 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kHelpFile = "reviriru.html";
+    // The guide is far smaller; a larger file is not ours and would freeze
+    // the window while it is laid out.
+    static constexpr qint64 kMaxHelpSize = 1024 * 1024;
 
     explicit HelpWindow(QWidget* owner);
 
@@ -27,6 +32,7 @@ public:
 
 private:
     void showMissing(const QStringList& candidates);
+    void showTooLarge(const QFileInfo& file);
     void findText();
 
     QTextBrowser* browser_ = nullptr;
