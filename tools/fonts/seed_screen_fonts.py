@@ -402,6 +402,8 @@ PREAMBLE = """// The preview's three screen fonts, one drawing per calculator co
 // arrows, accented letters, the small font's wide and narrow letters.
 #include "core/screen/ScreenFontGlyphs.h"
 
+// One drawing a line, as generated: not for the formatter.
+// clang-format off
 namespace drova::glyphs {
 """
 
@@ -471,6 +473,7 @@ def main():
             print("}};")
         print()
     print("} // namespace drova::glyphs")
+    print("// clang-format on")
 
 
 main()

@@ -7,6 +7,8 @@
 // arrows, accented letters, the small font's wide and narrow letters.
 #include "core/screen/ScreenFontGlyphs.h"
 
+// One drawing a line, as generated: not for the formatter.
+// clang-format off
 namespace drova::glyphs {
 
 const std::array<const char*, 256> kSmall = {{
@@ -805,3 +807,4 @@ const std::array<const char*, 256> kLarge = {{
 }};
 
 } // namespace drova::glyphs
+// clang-format on
