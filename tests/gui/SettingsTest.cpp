@@ -8,6 +8,13 @@
 #include <QScreen>
 #include <QSignalSpy>
 
+#include "FullFilesystem.h"
+
+#include <QFile>
+
+#include <limits>
+#include <sys/stat.h>
+
 namespace {
 
 using namespace drova::test;
@@ -73,7 +80,7 @@ TEST_F(Settings, QuitStoresNothing) {
 }
 
 TEST_F(Settings, ClosingMaximisedKeepsTheNormalBounds) {
-    window->setGeometry(30, 40, 500, 400);
+    window->setGeometry(30, 40, 600, 450);
     const QRect normal = window->geometry();
     closeAndRestart();
     const QPoint normalPos = window->pos();
@@ -130,6 +137,10 @@ TEST_F(Settings, StoredPlacementIsMadeUsableBeforeItIsApplied) {
         {"tiny", 10, 10, 1, 1, 0},
         {"unknown window state", 30, 30, 500, 400, 7},
         {"negative window state", 30, 30, 500, 400, -1},
+        {"no size at all", 30, 30, 0, -5, 0},
+        {"the lowest height there is", 30, 30, 500, std::numeric_limits<int>::min(), 0},
+        {"the highest position there is", std::numeric_limits<int>::max(),
+         std::numeric_limits<int>::max(), 500, 400, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,8 +161,55 @@ TEST_F(Settings, StoredPlacementIsMadeUsableBeforeItIsApplied) {
         EXPECT_LE(placed.width(), area.width());
         EXPECT_LE(placed.height(), area.height());
         EXPECT_GE(placed.width(), window->minimumSizeHint().width());
+        // No smaller than the design size, where the screen allows it.
+        EXPECT_GE(placed.width(), std::min(517, area.width()));
+        EXPECT_GE(placed.height(), std::min(365, area.height()));
         EXPECT_EQ(window->windowState(), Qt::WindowNoState);
     }
+}
+
+TEST_F(Settings, ASettingsFileThatIsNoRegularFileIsLeftAloneAndTheDefaultsUsed) {
+    const QString file =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Kalp Software", "DAdiziZazi")
+            .fileName();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+    window->state().Modified = false;
+    windows.reset();
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Ok));
+    start(); // a FIFO read would hang here
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_NE(answers.seen()[0].find("is not a regular file"), std::string::npos)
+        << answers.seen()[0];
+    EXPECT_EQ(window->pos(), QPoint(127, 99)) << "the design placement";
+    window->resize(600, 450);
+    {
+        ModalAnswers closing; // stores nothing, asks nothing
+        EXPECT_TRUE(window->close());
+        EXPECT_TRUE(closing.seen().empty()) << closing.seen().front();
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "not replaced";
+    ::unlink(QFile::encodeName(file).constData());
+}
+
+TEST_F(Settings, APlacementThatCannotBeStoredIsReportedOnceAndTheWindowCloses) {
+    FullFilesystem disk;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(disk.folder()));
+    restart(); // first run there: the defaults are stored while there is room
+    disk.fill();
+    const auto full = disk.whileFull();
+    window->resize(640, 480);
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Ok));
+    EXPECT_TRUE(window->close()) << "the window closes all the same";
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_NE(answers.seen()[0].find("Cannot store the setting"), std::string::npos)
+        << answers.seen()[0];
+    EXPECT_FALSE(window->isVisible());
 }
 
 ModalAnswers::Answer options(const QString& path, const char* button, bool browse = false) {

@@ -27,8 +27,8 @@ namespace drova {
 
 namespace {
 
-constexpr int kClientWidth = 517;
-constexpr int kClientHeight = 365;
+constexpr int kClientWidth = SettingsCommands::kDesignWidth;
+constexpr int kClientHeight = SettingsCommands::kDesignHeight;
 constexpr QPoint kDesignPosition{127, 99};
 
 } // namespace
@@ -64,6 +64,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::applyStoredSettings() {
+    if (const QString why = SettingsStore::unusableFileReason(); !why.isEmpty())
+        showStandardError(why);
     try {
         if (!LoadSettings()) {
             WriteDefaultSettings();
@@ -360,12 +362,13 @@ void TForm1::MNU_Files_ExitClick() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Ignored first, so a failed save or a failure to store keeps the window open.
+    // Ignored first, so a failed save keeps the window open. A placement that
+    // cannot be stored is reported once and the window closes all the same.
     event->ignore();
     runCommand([&] {
         if (files_.QuerySave()) {
-            settings_.FormClose();
             event->accept();
+            settings_.FormClose();
         }
     });
 }

@@ -31,14 +31,30 @@ Qt::WindowStates windowStateOf(int number) {
     }
 }
 
+// The screen that holds most of a placement, or the primary one.
+const QScreen* screenHolding(const QRect& placement) {
+    const QScreen* best = QGuiApplication::primaryScreen();
+    long long most = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(placement);
+        const long long area = static_cast<long long>(shared.width()) * shared.height();
+        if (area > most) {
+            most = area;
+            best = screen;
+        }
+    }
+    return best;
+}
+
 // Stored values may come from another screen or a hand edit: the window is
-// made no larger than the screen, with its title bar on a screen.
-QRect onScreen(const QRect& stored, const QSize& smallest) {
-    const QPoint titleBar(stored.left() + stored.width() / 2, stored.top() + 8);
-    const QScreen* screen = QGuiApplication::screenAt(titleBar);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
+// made no smaller than its design size and no larger than the screen that
+// holds most of it, and put wholly on that screen.
+QRect onScreen(int left, int top, int width, int height, const QSize& smallest) {
+    // Sane numbers first, so that nothing below overflows.
+    constexpr int kFar = 1 << 20;
+    const QRect stored(std::clamp(left, -kFar, kFar), std::clamp(top, -kFar, kFar),
+                       std::clamp(width, 0, kFar), std::clamp(height, 0, kFar));
+    const QRect area = screenHolding(stored)->availableGeometry();
     const QSize size(
         std::clamp(stored.width(), std::min(smallest.width(), area.width()), area.width()),
         std::clamp(stored.height(), std::min(smallest.height(), area.height()), area.height()));
@@ -62,7 +78,9 @@ bool SettingsCommands::LoadSettings() {
     const int top = key.readInteger("Top");
     const int width = key.readInteger("Width");
     const int height = key.readInteger("Height");
-    const QRect placed = onScreen(QRect(left, top, width, height), window.minimumSizeHint());
+    const QRect placed =
+        onScreen(left, top, width, height,
+                 QSize(kDesignWidth, kDesignHeight).expandedTo(window.minimumSizeHint()));
     window.move(placed.topLeft());
     window.resize(placed.size());
     window.setWindowState(windowStateOf(key.readInteger("WinState")));

@@ -1,30 +1,61 @@
 #include "gui/settings/SettingsStore.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <stdexcept>
 
 namespace drova {
 
-SettingsStore::SettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            kOrganisation, kApplication)) {
+namespace {
+
+// Where QSettings keeps our file, found without opening it: a store of another
+// name in the same folder is asked for its path (it opens nothing that exists).
+QString settingsFilePath() {
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
+                          SettingsStore::kOrganisation, QStringLiteral(".drova-settings-probe"));
+    const QFileInfo probed(probe.fileName());
+    if (!probed.isAbsolute()) // the registry: no file
+        return {};
+    return probed.dir().filePath(QString(SettingsStore::kApplication) + "." + probed.suffix());
+}
+
+} // namespace
+
+QString SettingsStore::unusableFileReason() {
+    const QString path = settingsFilePath();
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists() || file.isFile())
+        return {};
+    return QStringLiteral("The settings file \"%1\" is not a regular file; the defaults are used "
+                          "and the file is left as it is.")
+        .arg(path);
+}
+
+SettingsStore::SettingsStore() {
+    if (!unusableFileReason().isEmpty())
+        return;
+    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                            kOrganisation, kApplication);
     settings_->beginGroup(kGroup);
 }
 
 SettingsStore::~SettingsStore() = default;
 
 bool SettingsStore::openKey(bool create) {
-    open_ = create || !settings_->childKeys().isEmpty();
+    open_ = settings_ && (create || !settings_->childKeys().isEmpty());
     return open_;
 }
 
 void SettingsStore::closeKey() {
-    settings_->sync();
+    if (settings_)
+        settings_->sync();
     open_ = false;
 }
 
 int SettingsStore::readInteger(const char* name) const {
     bool ok = false;
-    const QVariant value = settings_->value(name);
+    const QVariant value = settings_ ? settings_->value(name) : QVariant();
     const int number = value.toInt(&ok);
     if (!value.isValid() || !ok)
         throw std::runtime_error(std::string("Invalid value for the setting \"") + name +
@@ -33,35 +64,40 @@ int SettingsStore::readInteger(const char* name) const {
 }
 
 std::string SettingsStore::readString(const char* name) const {
-    return settings_->value(name).toString().toStdString();
+    return settings_ ? settings_->value(name).toString().toStdString() : std::string();
 }
 
 int SettingsStore::readIntegerOr(const char* name, int fallback) const {
     bool ok = false;
-    const int number = settings_->value(name).toInt(&ok);
+    const int number = settings_ ? settings_->value(name).toInt(&ok) : 0;
     return ok ? number : fallback;
 }
 
 QStringList SettingsStore::readList(const char* name) const {
-    return settings_->value(name).toStringList();
+    return settings_ ? settings_->value(name).toStringList() : QStringList();
 }
 
 void SettingsStore::writeList(const char* name, const QStringList& value) {
-    settings_->setValue(name, value);
+    if (settings_)
+        settings_->setValue(name, value);
     checkWritten(name);
 }
 
 void SettingsStore::writeInteger(const char* name, int value) {
-    settings_->setValue(name, value);
+    if (settings_)
+        settings_->setValue(name, value);
     checkWritten(name);
 }
 
 void SettingsStore::writeString(const char* name, const std::string& value) {
-    settings_->setValue(name, QString::fromStdString(value));
+    if (settings_)
+        settings_->setValue(name, QString::fromStdString(value));
     checkWritten(name);
 }
 
 void SettingsStore::checkWritten(const char* name) {
+    if (!settings_)
+        return; // an unusable file is not replaced
     settings_->sync();
     if (settings_->status() != QSettings::NoError)
         throw std::runtime_error(std::string("Cannot store the setting \"") + name +

@@ -21,6 +21,11 @@ public:
     SettingsStore();
     ~SettingsStore();
 
+    // Why the settings file cannot be used, when it exists but is not a
+    // regular file (a FIFO would hang the reading): the defaults are used
+    // then, and the file is neither read nor replaced. Empty when it is fine.
+    static QString unusableFileReason();
+
     // Opens the key; without `create`, only a key that holds a value opens.
     bool openKey(bool create);
     void closeKey();
@@ -40,7 +45,7 @@ public:
 private:
     void checkWritten(const char* name);
 
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> settings_; // none while the file is unusable
     bool open_ = false;
 };
 
