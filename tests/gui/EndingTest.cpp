@@ -9,6 +9,7 @@
 #include "gui/mainwindow/DocumentRecovery.h"
 #include "gui/mainwindow/TForm1.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSettings>
@@ -19,6 +20,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -138,6 +141,50 @@ TEST_F(Ending, TextOfAKilledEditorIsOfferedAndComesBackModified) {
         form->state().Modified = false;
         windows.reset();
     }
+}
+
+TEST_F(Ending, ASignalWhileRecoverTextIsAskedKeepsTheText) {
+    auto killed = editorProcess({"lost words"}, "kept");
+    end(*killed, SIGKILL);
+    ModalAnswers answers;
+    // A real SIGTERM to this process while the box is shown.
+    answers.then([](QWidget*) { ::raise(SIGTERM); });
+    startEditor();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allUsed(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+    windows->Form1->state().Modified = false;
+    windows.reset();
+    const auto left = DocumentRecovery::leftOvers();
+    ASSERT_EQ(left.size(), 1u) << "the text is kept for the next start";
+    EXPECT_EQ(recoveredText(left[0]), "lost words");
+}
+
+TEST_F(Ending, ARecoveredUtf8DocumentComesBackAsItWas) {
+    const std::string path = dir.file("caf\xC3\xA9.txt");
+    { std::ofstream(path, std::ios::binary) << "caf\xC3\xA9 \xCF\x80"; }
+    drova::TForm1* form = startEditor();
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(Button::Yes)); // read it as UTF-8
+        form->OpenDocumentFile(QString::fromStdString(path));
+    }
+    QTest::keyClicks(form->editor(), " x");
+    form->recovery().writeNow();
+    form->recovery().keepOnExit(); // as a killed editor leaves it
+    form->state().Modified = false;
+    windows.reset();
+
+    ModalAnswers answers;
+    answers.then(pressButton(Button::Yes));
+    form = startEditor();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allUsed(); }, 5000));
+    EXPECT_TRUE(form->state().Modified);
+    EXPECT_EQ(form->state().DocPath, path);
+    EXPECT_TRUE(form->state().Utf8);
+    form->MNU_Files_SaveClick();
+    std::ifstream in(path, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, " xcaf\xC3\xA9 \xCF\x80") << "the same encoding, the same file";
 }
 
 TEST_F(Ending, SigtermBringsTheRecoveryFileUpToDate) {

@@ -11,11 +11,16 @@ namespace drova {
 struct RecoveredText {
     std::string documentPath;
     std::string text;
+    // How the document's file is kept, so it is saved back the same way.
+    bool utf8 = false;
+    bool utf8Bom = false;
+    bool lfOnly = false;
     bool operator==(const RecoveredText&) const = default;
 };
 
 std::string encodeRecovery(const RecoveredText& recovered);
-// Nothing when the bytes are not a whole recovery file.
+// Nothing when the bytes are not a whole recovery file. Files of the first
+// layout, without the encoding, read as 8-bit documents.
 std::optional<RecoveredText> decodeRecovery(std::string_view bytes);
 
 } // namespace drova

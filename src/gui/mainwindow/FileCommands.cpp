@@ -28,8 +28,12 @@ FileCommands::FileCommands(Workspace& ws)
                    [&ws]() -> std::optional<RecoveredText> {
                        if (!ws.state.Modified)
                            return std::nullopt;
-                       return RecoveredText{ws.state.HasFileName ? ws.state.DocPath : std::string(),
-                                            plainTextOf(*ws.editor.document()).toStdString()};
+                       RecoveredText kept{ws.state.HasFileName ? ws.state.DocPath : std::string(),
+                                          plainTextOf(*ws.editor.document()).toStdString()};
+                       kept.utf8 = ws.state.Utf8;
+                       kept.utf8Bom = ws.state.Utf8Bom;
+                       kept.lfOnly = ws.state.LfOnly;
+                       return kept;
                    },
                    &ws.window)) {}
 
@@ -257,17 +261,26 @@ void FileCommands::offerRecovery() {
         const std::string& path = left.text.documentPath;
         const QString name =
             path.empty() ? QString(kUntitled) : QFileInfo(QString::fromStdString(path)).fileName();
-        const auto answer = QMessageBox::question(
-            &ws_.window, "Recover Text",
-            "The editor ended without saving the text of " + name + ".\nDo you want to recover it?",
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        DocumentRecovery::remove(left);
-        if (answer == QMessageBox::Yes) {
-            ws_.editor.setPlainText(QString::fromStdString(left.text.text));
-            setDocument(path, true);
-            recovery_->writeNow(); // kept again at once, now as this editor's own
-            return;                // one document at a time: any others wait for the next start
+        QMessageBox box(QMessageBox::Question, "Recover Text",
+                        "The editor ended without saving the text of " + name +
+                            ".\nDo you want to recover it?",
+                        QMessageBox::Yes | QMessageBox::No, &ws_.window);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.exec();
+        // The text goes only once it is safe again: refused with No, or kept as
+        // this editor's own. A box ended by a signal leaves it for next time.
+        if (box.clickedButton() == box.button(QMessageBox::No)) {
+            DocumentRecovery::remove(left);
+            continue;
         }
+        if (box.clickedButton() != box.button(QMessageBox::Yes))
+            return;
+        ws_.editor.setPlainText(QString::fromStdString(left.text.text));
+        setEncoding({left.text.utf8, left.text.utf8Bom, left.text.lfOnly});
+        setDocument(path, true);
+        recovery_->writeNow(); // kept again at once, now as this editor's own
+        DocumentRecovery::remove(left);
+        return; // one document at a time: any others wait for the next start
     }
 }
 
