@@ -2,8 +2,10 @@
 
 #include "gui/mainwindow/RunCommand.h"
 
+#include "gui/mainwindow/NativePath.h"
 #include "gui/mainwindow/TForm1.h"
-#include <QFileInfo>
+
+#include <filesystem>
 
 namespace drova {
 
@@ -11,8 +13,20 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     if (arguments.size() <= 1)
         return {};
     if (arguments.size() == 2)
-        return {Kind::OpenFile, arguments[1]};
-    return {Kind::Usage, {}};
+        return {Kind::OpenFile, arguments[1], nativePath(arguments[1])};
+    return {Kind::Usage, {}, {}};
+}
+
+CommandLine CommandLine::parse(const QStringList& arguments, int argc, char** argv) {
+    CommandLine line = parse(arguments);
+#ifndef _WIN32
+    if (line.kind == Kind::OpenFile && argc == 2)
+        line.nativeFile = argv[1];
+#else
+    (void)argc;
+    (void)argv;
+#endif
+    return line;
 }
 
 QString CommandLine::usage() {
@@ -24,10 +38,11 @@ void openFromCommandLine(TForm1& form, const CommandLine& line) {
         return;
     runCommand([&] {
         // As other editors do: a new file of that name, written by the first Save.
-        if (!QFileInfo::exists(line.file))
-            form.files().StartNamed(line.file);
+        std::error_code error;
+        if (!std::filesystem::exists(line.nativeFile, error))
+            form.files().StartNamed(line.nativeFile);
         else
-            form.OpenDocumentFile(line.file);
+            form.files().OpenNative(line.nativeFile);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <string>
+
 namespace drova {
 
 class TForm1;
@@ -11,9 +13,13 @@ struct CommandLine {
     enum class Kind { Empty, OpenFile, Usage };
     Kind kind = Kind::Empty;
     QString file;
+    std::string nativeFile; // the file's name as the system's bytes
 
     // `arguments` as QCoreApplication::arguments() gives them, the program first.
     static CommandLine parse(const QStringList& arguments);
+    // The same from main's own arguments: on Linux the file's name keeps its
+    // bytes, which need not be UTF-8.
+    static CommandLine parse(const QStringList& arguments, int argc, char** argv);
     static QString usage();
 };
 

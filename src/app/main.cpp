@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     drova::DrovaApplication app(argc, argv);
-    const auto line = drova::CommandLine::parse(QCoreApplication::arguments());
+    const auto line = drova::CommandLine::parse(QCoreApplication::arguments(), argc, argv);
     if (line.kind == drova::CommandLine::Kind::Usage) {
         std::fputs(drova::CommandLine::usage().toLocal8Bit().constData(), stderr);
         return 2;

@@ -4,6 +4,7 @@
 #include "gui/about/HelpWindow.h"
 #include "gui/about/TAboutFrm.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -182,6 +183,25 @@ TEST_F(HelpAbout, CommandLineFileOpensAsOpenWould) {
     EXPECT_TRUE(state().HasFileName);
     EXPECT_FALSE(state().Modified);
     EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : story.txt");
+}
+
+// File names are bytes: a Latin-1 name opens, shows readably and saves back
+// to itself.
+TEST_F(HelpAbout, CommandLineFileWithANameThatIsNotUtf8) {
+    const std::string path = dir.file("caf\xE9.txt");
+    writeBytes(path, "old text");
+    char program[] = "drova";
+    std::string name = path;
+    char* argv[] = {program, name.data(), nullptr};
+    const QStringList args = {"drova", QFile::decodeName(QByteArray::fromStdString(path))};
+    drova::openFromCommandLine(*window, CommandLine::parse(args, 2, argv));
+    EXPECT_EQ(text(), "old text");
+    EXPECT_EQ(state().DocPath, path);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Radirizori Varov Uderiv : caf\u00e9.txt"));
+    QTest::keyClicks(editor(), "new ");
+    trigger("MNU_Files_Save");
+    EXPECT_EQ(readBytes(path), "new old text");
+    EXPECT_EQ(filesIn(dir.path()).size(), 2u) << "the file and the settings folder, nothing new";
 }
 
 TEST_F(HelpAbout, CommandLineFileThatCannotBeReadIsReported) {

@@ -134,7 +134,7 @@ TEST_F(NothingLost, OpenRefusesWhatIsNotAnOrdinaryTextFile) {
         SCOPED_TRACE(c.name);
         ModalAnswers answers;
         answers.then(pressButton(Button::Ok));
-        drova::openFromCommandLine(*window, {drova::CommandLine::Kind::OpenFile, file(c.name)});
+        drova::openFromCommandLine(*window, drova::CommandLine::parse({"drova", file(c.name)}));
         ASSERT_EQ(answers.seen().size(), 1u);
         EXPECT_EQ(answers.seen()[0].rfind("File Error: \"" + dir.file(c.name) + "\"", 0), 0u)
             << answers.seen()[0];

@@ -9,6 +9,7 @@
 #include "gui/mainwindow/BusyCursor.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FileDialogs.h"
+#include "gui/mainwindow/NativePath.h"
 #include "gui/settings/SettingsStore.h"
 
 #include <QFileInfo>
@@ -78,8 +79,7 @@ void ExportCommands::ExportTo92t() {
     int type = 0;
     // The text's own name is proposed; an untitled one proposes nothing.
     const QString proposed =
-        ws_.state.HasFileName ? QString::fromStdString(withoutExtension(ws_.state.DocName)) + ".92t"
-                              : "*.92t";
+        ws_.state.HasFileName ? shownPath(withoutExtension(ws_.state.DocName)) + ".92t" : "*.92t";
     const QString target =
         ws_.fileDialogs.askSaveTarget(proposed, "Convert to 92T File", kExportFilter,
                                       exportExtensions(), &type, FileDialogs::Folder::Calculator);
@@ -92,7 +92,7 @@ void ExportCommands::ExportTo92t() {
     // An imported variable keeps its name until the text is saved under a file name.
     InputFrm->setProposedName(!s.HasFileName && !s.ImportedName.empty()
                                   ? fromCalcBytes(s.ImportedName)
-                                  : QString::fromStdString(withoutExtension(s.DocName)));
+                                  : shownPath(withoutExtension(s.DocName)));
     if (InputFrm->exec() != QDialog::Accepted)
         return;
     const bool compress = InputFrm->compressionWanted();

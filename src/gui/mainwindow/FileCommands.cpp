@@ -1,4 +1,5 @@
 #include "gui/mainwindow/FileCommands.h"
+#include "gui/mainwindow/NativePath.h"
 
 #include "core/export/CalcCharset.h"
 #include "core/export/CalcModel.h"
@@ -16,10 +17,13 @@
 #include "gui/settings/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSessionManager>
+
+#include <filesystem>
 
 namespace drova {
 
@@ -46,8 +50,7 @@ bool FileCommands::QuerySave() {
     if (!ws_.state.Modified)
         return true;
     QMessageBox box(QMessageBox::NoIcon, "Save",
-                    QString::fromStdString(ws_.state.DocName) +
-                        " has changed. Do you want to save it ?",
+                    shownPath(ws_.state.DocName) + " has changed. Do you want to save it ?",
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &ws_.window);
     box.setDefaultButton(QMessageBox::Yes);
     const int answer = box.exec();
@@ -86,6 +89,10 @@ void FileCommands::Open() {
 }
 
 void FileCommands::OpenDocumentFile(const QString& path) {
+    OpenNative(nativePath(path));
+}
+
+void FileCommands::OpenNative(const std::string& path) {
     const QByteArray bytes = [&] {
         const BusyCursor busy;
         return readFileBytes(path); // throws, leaving everything as it was
@@ -93,7 +100,7 @@ void FileCommands::OpenDocumentFile(const QString& path) {
     TextEncoding encoding;
     if (looksLikeUtf8({bytes.constData(), std::size_t(bytes.size())}) &&
         QMessageBox::question(&ws_.window, "Text Encoding",
-                              QFileInfo(path).fileName() +
+                              shownPath(fileNamePart(path)) +
                                   " looks like a UTF-8 text file.\nDo you want to read it as "
                                   "UTF-8? It is then saved back as UTF-8.\nNo reads each byte "
                                   "as a calculator character.",
@@ -103,19 +110,20 @@ void FileCommands::OpenDocumentFile(const QString& path) {
     const BusyCursor busy;
     ws_.editor.setPlainText(textOfFile(bytes, encoding));
     ws_.editor.viewport()->update();
-    setDocument(QFileInfo(path).absoluteFilePath().toStdString(), false);
+    setDocument(absoluteNative(path), false);
     setEncoding(encoding);
     rememberRecent(path);
 }
 
-void FileCommands::StartNamed(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.absoluteDir().exists())
+void FileCommands::StartNamed(const std::string& path) {
+    const std::string absolute = absoluteNative(path);
+    std::error_code error;
+    if (!std::filesystem::is_directory(std::filesystem::path(absolute).parent_path(), error))
         throw FileRefused(QStringLiteral("\"%1\" was not opened: its folder does not exist")
-                              .arg(path)
+                              .arg(shownPath(path))
                               .toStdString());
     ws_.editor.clear();
-    setDocument(info.absoluteFilePath().toStdString(), false);
+    setDocument(absolute, false);
     setEncoding({});
 }
 
@@ -130,9 +138,12 @@ void FileCommands::storeRecent(const QStringList& files) {
         key.writeList("RecentFiles", files);
 }
 
-void FileCommands::rememberRecent(const QString& path) {
+void FileCommands::rememberRecent(const std::string& path) {
+    // A name a QString cannot carry could not be opened again from the list.
+    if (!fitsQString(path))
+        return;
     QStringList files = recentFiles();
-    const QString full = QFileInfo(path).absoluteFilePath();
+    const QString full = QFile::decodeName(QByteArray::fromStdString(absoluteNative(path)));
     files.removeAll(full);
     files.prepend(full);
     storeRecent(files.mid(0, kRecentFiles));
@@ -195,7 +206,7 @@ void FileCommands::Import() {
 void FileCommands::importFile(const QString& path) {
     const ReadTextResult read = [&] {
         const BusyCursor busy;
-        const QByteArray bytes = readFileBytes(path); // throws, leaving everything as it was
+        const QByteArray bytes = readFileBytes(nativePath(path)); // throws, changing nothing
         return readTextVariable({bytes.constData(), std::size_t(bytes.size())},
                                 ("." + QFileInfo(path).suffix()).toStdString());
     }();
@@ -223,7 +234,7 @@ void FileCommands::showImported(const TextVariable& variable) {
                 .arg(variable.markedLines));
 }
 
-void FileCommands::saveDocument(const QString& path) {
+void FileCommands::saveDocument(const std::string& path) {
     const AppState& s = ws_.state;
     // Throws; nothing changes then.
     writeTextFile(path, plainTextOf(*ws_.editor.document()), {s.Utf8, s.Utf8Bom, s.LfOnly});
@@ -231,26 +242,26 @@ void FileCommands::saveDocument(const QString& path) {
 
 bool FileCommands::SaveAs() {
     // The document's own name is proposed; an untitled one proposes nothing.
-    const QString proposed =
-        ws_.state.HasFileName ? QString::fromStdString(ws_.state.DocName) : "*.txt";
+    const QString proposed = ws_.state.HasFileName ? shownPath(ws_.state.DocName) : "*.txt";
     const QString path =
         ws_.fileDialogs.askSaveTarget(proposed, "Save Text File", "Text Files (*.txt)|*.txt",
                                       {".txt"}, nullptr, FileDialogs::Folder::Texts);
     if (path.isEmpty())
         return false;
+    const std::string target = nativePath(path);
     {
         UpdateScope update(ws_.surface);
-        saveDocument(path);
+        saveDocument(target);
     }
-    setDocument(path.toStdString(), false);
-    rememberRecent(path);
+    setDocument(absoluteNative(target), false);
+    rememberRecent(target);
     return true;
 }
 
 bool FileCommands::Save() {
     if (!ws_.state.HasFileName)
         return SaveAs();
-    saveDocument(QString::fromStdString(ws_.state.DocPath));
+    saveDocument(ws_.state.DocPath);
     ws_.state.Modified = false;
     recovery_->discard();
     return true;
@@ -259,8 +270,7 @@ bool FileCommands::Save() {
 void FileCommands::offerRecovery() {
     for (const DocumentRecovery::LeftOver& left : DocumentRecovery::leftOvers()) {
         const std::string& path = left.text.documentPath;
-        const QString name =
-            path.empty() ? QString(kUntitled) : QFileInfo(QString::fromStdString(path)).fileName();
+        const QString name = path.empty() ? QString(kUntitled) : shownPath(fileNamePart(path));
         QMessageBox box(QMessageBox::Question, "Recover Text",
                         "The editor ended without saving the text of " + name +
                             ".\nDo you want to recover it?",

@@ -31,7 +31,7 @@ public:
     void OpenDropped(const QStringList& paths);
     // A file named on the command line that does not exist yet, in a folder
     // that does: an empty document of that name, which the first Save writes.
-    void StartNamed(const QString& path);
+    void StartNamed(const std::string& path);
     // The last files opened or saved, newest first, kept with the settings.
     QStringList recentFiles() const;
     static constexpr int kRecentFiles = 8;
@@ -47,6 +47,8 @@ public:
     // it cannot be read (FileRefused for what is not a text file); nothing
     // changes then.
     void OpenDocumentFile(const QString& path);
+    // Opens a file named by the file system's own bytes (the command line's).
+    void OpenNative(const std::string& path);
     // The editor's text changed.
     void TextChanged();
 
@@ -57,9 +59,9 @@ public:
     void commitData(QSessionManager& manager);
 
 private:
-    void saveDocument(const QString& path);
+    void saveDocument(const std::string& path);
     void importFile(const QString& path);
-    void rememberRecent(const QString& path);
+    void rememberRecent(const std::string& path);
     void storeRecent(const QStringList& files);
     void setEncoding(const TextEncoding& encoding);
     bool trySave();

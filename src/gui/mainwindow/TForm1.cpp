@@ -1,5 +1,6 @@
 #include "gui/mainwindow/TForm1.h"
 #include "gui/mainwindow/CalcFont.h"
+#include "gui/mainwindow/NativePath.h"
 
 #include "core/mainwindow/CaretPosition.h"
 #include "gui/mainwindow/ElidedLabel.h"
@@ -312,9 +313,9 @@ void TForm1::createStatusBar() {
 }
 
 void TForm1::UpdateTitle() {
-    panels_[1]->setText(QString::fromStdString(state_.DocPath));
+    panels_[1]->setText(shownPath(state_.DocPath));
     panels_[1]->setToolTip(panels_[1]->text());
-    setWindowTitle(QString(kTitle) + " : " + QString::fromStdString(state_.DocName));
+    setWindowTitle(QString(kTitle) + " : " + shownPath(state_.DocName));
     screen_.documentNamed(); // its pictures may lie in another folder now
 }
 

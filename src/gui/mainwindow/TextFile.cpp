@@ -6,6 +6,7 @@
 #include "core/mainwindow/LineBreaks.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FileRefused.h"
+#include "gui/mainwindow/NativePath.h"
 
 #include <QFile>
 
@@ -21,20 +22,19 @@ namespace {
 
 } // namespace
 
-QByteArray readFileBytes(const QString& path) {
+QByteArray readFileBytes(const std::string& path) {
     QByteArray bytes;
-    const auto failure =
-        readRegularFile(QFile::encodeName(path).toStdString(), [&bytes](std::string_view piece) {
-            bytes.append(piece.data(), qsizetype(piece.size()));
-            return true;
-        });
+    const auto failure = readRegularFile(path, [&bytes](std::string_view piece) {
+        bytes.append(piece.data(), qsizetype(piece.size()));
+        return true;
+    });
     if (failure && failure->refused)
         throw FileRefused(QStringLiteral("\"%1\" was not opened: %2")
-                              .arg(path, QString::fromStdString(failure->reason))
+                              .arg(shownPath(path), QString::fromStdString(failure->reason))
                               .toStdString());
     if (failure)
         fail(QStringLiteral("Cannot read the file \"%1\": %2")
-                 .arg(path, QString::fromStdString(failure->reason)));
+                 .arg(shownPath(path), QString::fromStdString(failure->reason)));
     return bytes;
 }
 
@@ -55,11 +55,11 @@ TextEncoding utf8EncodingOf(const QByteArray& bytes) {
             lf != std::string_view::npos && (lf == 0 || view[lf - 1] != '\r')};
 }
 
-QString readTextFile(const QString& path) {
+QString readTextFile(const std::string& path) {
     return textOfFile(readFileBytes(path), {});
 }
 
-void writeTextFile(const QString& path, const QString& text, const TextEncoding& encoding) {
+void writeTextFile(const std::string& path, const QString& text, const TextEncoding& encoding) {
     std::string bytes;
     if (encoding.utf8) {
         const std::string utf8 = text.toStdString();
@@ -68,11 +68,11 @@ void writeTextFile(const QString& path, const QString& text, const TextEncoding&
     } else {
         if (const auto bad = firstUnencodable(text))
             fail(QStringLiteral("The text was not saved to \"%1\". %2 Replace it and save again.")
-                     .arg(path, describe(*bad)));
+                     .arg(shownPath(path), describe(*bad)));
         bytes = withCrLf(toCalcBytes(text));
     }
-    if (const auto error = replaceFile(path.toStdString(), bytes))
-        fail(QString::fromStdString(*error));
+    if (const auto error = replaceFile(path, bytes))
+        fail(shownPath(*error));
 }
 
 } // namespace drova
