@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <sys/mount.h>
@@ -46,6 +47,7 @@ Started startProgram(const std::vector<std::string>& args, rlim_t fileSizeLimit,
         if (fileSizeLimit) {
             const rlimit limit{fileSizeLimit, fileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::signal(SIGXFSZ, SIG_DFL); // as a shell starts it, whatever this process does
         }
         if (!goneFolder.empty() && (::chdir(goneFolder.c_str()) != 0 || ::rmdir(".") != 0) &&
             ::rmdir(goneFolder.c_str()) != 0)

@@ -10,6 +10,7 @@
 #include "gui/mainwindow/TForm1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSettings>
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -63,8 +65,16 @@ protected:
     }
 
     // An editor in a process of its own, started as main starts it.
-    std::unique_ptr<QProcess> editorProcess(const QStringList& typed, const char* until) {
+    // With a file-size limit (ulimit -f) when one is given.
+    std::unique_ptr<QProcess> editorProcess(const QStringList& typed, const char* until,
+                                            rlim_t fileSizeLimit = 0) {
         auto p = std::make_unique<QProcess>();
+        if (fileSizeLimit)
+            p->setChildProcessModifier([fileSizeLimit] {
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                ::signal(SIGXFSZ, SIG_DFL); // as a shell starts it: this process ignores it
+            });
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", QString::fromStdString(dir.file("data")));
         env.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.file("child-config")));
@@ -196,6 +206,21 @@ TEST_F(Ending, SigtermBringsTheRecoveryFileUpToDate) {
     EXPECT_EQ(recoveredText(left[0]), "abcdef");
     EXPECT_EQ(std::filesystem::status(left[0].file.toStdString()).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(Ending, AFileSizeLimitNeverEndsTheEditorOrLosesTheKeptText) {
+    // The first text fits under the limit; the second makes the recovery file
+    // too large, and SIGTERM then writes it at once.
+    auto editor = editorProcess({"abc", QString(3000, u'x')}, "typed", 1000);
+    end(*editor, SIGTERM);
+    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit) << "not ended by SIGXFSZ";
+    EXPECT_EQ(editor->exitCode(), 128 + SIGTERM);
+    const auto left = DocumentRecovery::leftOvers();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(recoveredText(left[0]), "abc") << "the last text that could be kept";
+    const QDir folder(DocumentRecovery::folder());
+    EXPECT_TRUE(folder.entryList({".*~"}, QDir::Files | QDir::Hidden).isEmpty())
+        << "no temporary file left";
 }
 
 TEST_F(Ending, EditorsRunningAtOnceKeepTheirOwnFiles) {
