@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-for b in build/bench/bench_export build/bench/bench_open build/bench/bench_tags build/bench/bench_screen; do
+for b in build/bench/bench_export build/bench/bench_open build/bench/bench_tags build/bench/bench_screen \
+         build/bench/bench_long_line; do
     "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
 build/bench/bench_startup

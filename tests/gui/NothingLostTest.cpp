@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include <QLineEdit>
+#include <QTextBlock>
 
 #include "FullFilesystem.h"
 #include "app/CommandLine.h"
@@ -143,6 +144,16 @@ TEST_F(NothingLost, OpenRefusesWhatIsNotAnOrdinaryTextFile) {
         EXPECT_EQ(state().DocName, "[Untitled]");
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+}
+
+TEST_F(NothingLost, AFileOfOneHugeLineOpensWithANote) {
+    writeBytes(dir.file("long.txt"), std::string(1500000, 'w') + "\r\nshort\r\n");
+    window->OpenDocumentFile(file("long.txt"));
+    EXPECT_EQ(editor()->document()->blockCount(), 3);
+    EXPECT_NE(window->statusBar()->currentMessage().indexOf("a line of 1500000 characters"), -1)
+        << window->statusBar()->currentMessage().toStdString();
+    QTest::keyClick(editor(), Qt::Key_X);
+    EXPECT_EQ(editor()->document()->firstBlock().length(), 1500002) << "the key arrived";
 }
 
 TEST_F(NothingLost, ImportKeepsATrailingBlankLineForTheWayBack) {

@@ -22,7 +22,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSessionManager>
+#include <QTextBlock>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace drova {
@@ -113,6 +115,20 @@ void FileCommands::OpenNative(const std::string& path) {
     setDocument(absoluteNative(path), false);
     setEncoding(encoding);
     rememberRecent(path);
+    noteLongLines();
+}
+
+void FileCommands::noteLongLines() {
+    // Qt lays out a line as one piece: on a line this long every key press
+    // takes seconds, in any editor built on it. Say so rather than seem frozen.
+    constexpr int kLongLine = 1000000;
+    int longest = 0;
+    for (QTextBlock b = ws_.editor.document()->begin(); b.isValid(); b = b.next())
+        longest = std::max(longest, b.length() - 1);
+    if (longest > kLongLine)
+        ws_.view.ShowNote(QStringLiteral("This file has a line of %1 characters: the editor may "
+                                         "take seconds for each key press on it.")
+                              .arg(longest));
 }
 
 void FileCommands::StartNamed(const std::string& path) {

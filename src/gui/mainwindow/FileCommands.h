@@ -60,6 +60,7 @@ public:
 
 private:
     void saveDocument(const std::string& path);
+    void noteLongLines();
     void importFile(const QString& path);
     void rememberRecent(const std::string& path);
     void storeRecent(const QStringList& files);

@@ -324,6 +324,10 @@ void TForm1::UpdateCursorPos() {
     panels_[0]->setText(QString::fromStdString(caretPositionText(state_)));
 }
 
+void TForm1::ShowNote(const QString& note) {
+    statusBar()->showMessage(note, 15000);
+}
+
 void TForm1::FormResize() {
     panels_[1]->setFixedWidth(statusBar()->width() / 2);
 }

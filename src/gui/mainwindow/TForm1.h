@@ -59,6 +59,7 @@ public:
     void FormCreate();
     void UpdateTitle() override;
     void UpdateCursorPos() override;
+    void ShowNote(const QString& note) override;
     bool QuerySave() { return files_.QuerySave(); }
     void OpenDocumentFile(const QString& path) { files_.OpenDocumentFile(path); }
     void offerRecovery() { files_.offerRecovery(); }

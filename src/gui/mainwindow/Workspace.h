@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "core/mainwindow/AppState.h"
 
 class QPlainTextEdit;
@@ -15,6 +17,8 @@ class MainWindowView {
 public:
     virtual void UpdateTitle() = 0;
     virtual void UpdateCursorPos() = 0;
+    // A passing note in the status bar.
+    virtual void ShowNote(const QString& note) = 0;
 
 protected:
     ~MainWindowView() = default;
