@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "gui/export/TOptFrm.h"
+#include "gui/settings/SettingsCommands.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -165,6 +166,31 @@ TEST_F(Settings, StoredPlacementIsMadeUsableBeforeItIsApplied) {
         EXPECT_GE(placed.width(), std::min(517, area.width()));
         EXPECT_GE(placed.height(), std::min(365, area.height()));
         EXPECT_EQ(window->windowState(), Qt::WindowNoState);
+    }
+}
+
+// With a window manager the frame (title bar, borders) is the window system's:
+// the whole of it goes on the screen, status bar included.
+TEST(SettingsPlacement, TheWholeFrameLiesOnTheScreen) {
+    using drova::SettingsCommands;
+    const QRect area(0, 0, 1280, 1024);
+    const QMargins frame(4, 30, 4, 4);
+    const struct {
+        const char* what;
+        QRect client;
+        QRect placed;
+    } cases[] = {
+        {"inside", {100, 100, 600, 400}, {100, 100, 600, 400}},
+        {"status bar below the screen", {100, 700, 600, 324}, {100, 696, 600, 324}},
+        {"title bar above the screen", {100, 10, 600, 400}, {100, 30, 600, 400}},
+        {"off to the right", {1000, 100, 600, 400}, {676, 100, 600, 400}},
+        {"taller than the screen", {100, 0, 600, 1200}, {100, 30, 600, 990}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect placed = SettingsCommands::placementWithin(c.client, frame, area);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_TRUE(area.contains(placed.marginsAdded(frame)));
     }
 }
 

@@ -332,6 +332,15 @@ void TForm1::FormResize() {
     panels_[1]->setFixedWidth(statusBar()->width() / 2);
 }
 
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
+    // The window system's frame is known once the window is up.
+    QTimer::singleShot(0, this, [this] { runCommand([&] { settings_.KeepFrameOnScreen(); }); });
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize();

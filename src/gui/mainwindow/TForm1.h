@@ -117,6 +117,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -132,6 +133,7 @@ private:
     void applyStoredSettings();
     void FormResize();
 
+    bool shownBefore_ = false;
     AppState state_;
     CalcTextEdit* Editor;
     QtEditorSurface surface_;

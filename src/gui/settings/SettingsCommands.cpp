@@ -110,6 +110,29 @@ void SettingsCommands::WriteDefaultSettings() {
     key.closeKey();
 }
 
+QRect SettingsCommands::placementWithin(const QRect& client, const QMargins& frame,
+                                        const QRect& area) {
+    const QRect whole = client.marginsAdded(frame);
+    const int width = std::min(whole.width(), area.width());
+    const int height = std::min(whole.height(), area.height());
+    const int left = std::clamp(whole.left(), area.left(), area.right() + 1 - width);
+    const int top = std::clamp(whole.top(), area.top(), area.bottom() + 1 - height);
+    return QRect(left, top, width, height).marginsRemoved(frame);
+}
+
+void SettingsCommands::KeepFrameOnScreen() {
+    QWidget& window = ws_.window;
+    if (window.isMaximized() || window.isFullScreen() || window.isMinimized())
+        return;
+    const QRect client = window.geometry();
+    const QRect frame = window.frameGeometry();
+    const QMargins border(client.left() - frame.left(), client.top() - frame.top(),
+                          frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QRect placed = placementWithin(client, border, screenHolding(frame)->availableGeometry());
+    if (placed != client)
+        window.setGeometry(placed);
+}
+
 void SettingsCommands::FormClose() {
     const QWidget& window = ws_.window;
     SettingsStore key;

@@ -2,6 +2,9 @@
 
 #include "gui/mainwindow/Workspace.h"
 
+#include <QMargins>
+#include <QRect>
+
 namespace drova {
 
 // The main window's placement and the compressor path, kept between runs.
@@ -20,6 +23,13 @@ public:
     void WriteDefaultSettings();
     // The main window is being closed with its close box: stores the placement.
     void FormClose();
+    // Once the window is shown and the window system's frame is known: the
+    // whole frame, title bar and status bar included, goes on the screen.
+    void KeepFrameOnScreen();
+
+    // Where a window's client area goes so that it and its frame lie within
+    // `area`: moved first, shrunk only where it cannot fit.
+    static QRect placementWithin(const QRect& client, const QMargins& frame, const QRect& area);
 
 private:
     Workspace& ws_;
