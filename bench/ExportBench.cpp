@@ -1,9 +1,9 @@
 // Exporting the largest text against writing the same number of bytes with one
 // plain write made durable (fsync), as every write of the program is. Target:
 // at most 2x.
-#include "core/export/TextVariableImage.h"
-#include "core/export/Write92t.h"
-#include "core/mainwindow/MemorySurface.h"
+#include "core/calc/TextVariableImage.h"
+#include "core/calc/Write92t.h"
+#include "core/document/MemorySurface.h"
 
 #include "FloorReporter.h"
 

@@ -4,7 +4,7 @@
 // whole text from nothing.
 #include "WindowBench.h"
 
-#include "core/export/TextVariableImage.h"
+#include "core/calc/TextVariableImage.h"
 #include "core/screen/ScreenLayout.h"
 #include "gui/mainwindow/TForm1.h"
 

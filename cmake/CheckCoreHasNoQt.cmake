@@ -2,18 +2,26 @@
 # the tests, and must build without Qt. Fails when a core file includes a Qt
 # header or a header of the layers above it.
 # Run as a script: cmake -DROOT=<source folder> -P CheckCoreHasNoQt.cmake
+cmake_policy(SET CMP0057 NEW) # IN_LIST, also when run as a script
 if(NOT ROOT)
   set(ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 endif()
+# The command-line exporter is held to the same rule: it builds where Qt does not.
 file(GLOB_RECURSE core_files ${ROOT}/src/core/*.h ${ROOT}/src/core/*.cpp)
+file(GLOB_RECURSE cli_files ${ROOT}/src/cli/*.h ${ROOT}/src/cli/*.cpp)
 set(offences "")
-foreach(f ${core_files})
-  file(STRINGS ${f} bad REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|gui/|app/|cli/)")
+foreach(f ${core_files} ${cli_files})
+  if(f IN_LIST core_files)
+    set(above "|cli/")
+  else()
+    set(above "")
+  endif()
+  file(STRINGS ${f} bad REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|gui/|app/${above})")
   foreach(line ${bad})
     file(RELATIVE_PATH rel ${ROOT} ${f})
     string(APPEND offences "\n  ${rel}: ${line}")
   endforeach()
 endforeach()
 if(offences)
-  message(FATAL_ERROR "The core (src/core) must not include Qt or the layers above it:${offences}")
+  message(FATAL_ERROR "The core (src/core) and the command line (src/cli) must not include Qt or the window layers:${offences}")
 endif()

@@ -10,8 +10,8 @@ seconds=${1:-30}
 out=${2:-build/fuzz}
 mkdir -p "$out"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -Isrc tests/fuzz/ReadTextFuzzer.cpp src/core/export/TextVariableReader.cpp \
-    src/core/export/CalcModel.cpp -o "$out/read_text_fuzzer"
+    -Isrc tests/fuzz/ReadTextFuzzer.cpp src/core/calc/TextVariableReader.cpp \
+    src/core/calc/CalcModel.cpp -o "$out/read_text_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/ScreenLayoutFuzzer.cpp src/core/screen/ScreenLayout.cpp \
     src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \

@@ -1,6 +1,6 @@
 #include "app/DrovaApplication.h"
 
-#include "core/export/ReplaceFile.h"
+#include "core/files/ReplaceFile.h"
 #include "gui/about/AppIcon.h"
 
 namespace drova {

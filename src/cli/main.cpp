@@ -1,5 +1,5 @@
 #include "cli/ExportCli.h"
-#include "core/export/ReplaceFile.h"
+#include "core/files/ReplaceFile.h"
 
 #include <iostream>
 

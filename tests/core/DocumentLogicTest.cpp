@@ -1,8 +1,8 @@
-#include "core/mainwindow/AppState.h"
-#include "core/mainwindow/CaretPosition.h"
-#include "core/mainwindow/DocumentNames.h"
-#include "core/mainwindow/FindStep.h"
-#include "core/mainwindow/MemorySurface.h"
+#include "core/document/AppState.h"
+#include "core/document/CaretPosition.h"
+#include "core/document/DocumentNames.h"
+#include "core/document/FindStep.h"
+#include "core/document/MemorySurface.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "CliRun.h"
 #include "TempDir.h"
 
-#include "core/export/ExportLines.h"
-#include "core/export/TextVariableImage.h"
-#include "core/export/Write92t.h"
-#include "core/mainwindow/MemorySurface.h"
+#include "core/calc/ExportLines.h"
+#include "core/calc/TextVariableImage.h"
+#include "core/calc/Write92t.h"
+#include "core/document/MemorySurface.h"
 #include "core/screen/ScreenLayout.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "SurfaceContractTests.h"
 
-#include "core/mainwindow/LineBreaks.h"
-#include "core/mainwindow/MemorySurface.h"
+#include "core/document/LineBreaks.h"
+#include "core/document/MemorySurface.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The recovery file keeps an unsaved document whole: its path, its text and
 // how its file is kept, whatever bytes they hold.
-#include "core/mainwindow/RecoveryFile.h"
+#include "core/document/RecoveryFile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "FullFilesystem.h"
 #include "TempDir.h"
 
-#include "core/export/ReplaceFile.h"
+#include "core/files/ReplaceFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,24 +1,28 @@
 // drova-export --screens: one PNG per calculator screen of a text.
 #include "CliRun.h"
-#include "FullFilesystem.h"
 #include "TempDir.h"
 
-#include <QImage>
+#include "PngImage.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#ifndef _WIN32
+#include "FullFilesystem.h"
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
 namespace fs = std::filesystem;
 using drova::test::cli;
 using drova::test::filesIn;
+using drova::test::PngImage;
 using drova::test::readBytes;
 using drova::test::TempDir;
 using drova::test::writeBytes;
@@ -30,7 +34,7 @@ std::string lines(int count) {
     return text;
 }
 
-bool blank(const QImage& image) {
+bool blank(const PngImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != image.pixel(0, 0))
@@ -39,7 +43,7 @@ bool blank(const QImage& image) {
 }
 
 // The rightmost dark column in rows [top, bottom), or -1.
-int rightmostInk(const QImage& image, int top, int bottom) {
+int rightmostInk(const PngImage& image, int top, int bottom) {
     int right = -1;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -55,7 +59,7 @@ TEST(ScreensCli, ShowsSymbolsAtLineEndsAndTheSmallFontsWidths) {
     writeBytes(dir.file("story.txt"), "\x16\x0F\r\n#1iiiiiiiiii#1\r\n#1mmmmmmmmmm#1\r\n");
     const auto r = cli({"--screens", dir.file("shots"), dir.file("story.txt")});
     ASSERT_EQ(r.code, 0) << r.err;
-    const QImage page(QString::fromStdString(dir.file("shots/page-001.png")));
+    const PngImage page(dir.file("shots/page-001.png"));
     ASSERT_FALSE(page.isNull());
     EXPECT_GE(rightmostInk(page, 0, 8), 6) << "both symbols drawn";
     const int iRow = rightmostInk(page, 8, 14);
@@ -69,7 +73,7 @@ TEST(ScreensCli, OnePictureAScreenOfTheModelsSize) {
         std::vector<std::string> model;
         std::string text;
         int pages;
-        QSize size;
+        std::pair<int, int> size;
     } cases[] = {
         {{}, lines(40), 3, {240, 128}},
         {{"--model", "v200"}, lines(40), 3, {240, 128}},
@@ -90,9 +94,9 @@ TEST(ScreensCli, OnePictureAScreenOfTheModelsSize) {
         for (int page = 1; page <= c.pages; ++page) {
             char name[32];
             std::snprintf(name, sizeof name, "page-%03d.png", page);
-            const QImage image(QString::fromStdString(dir.file("shots/" + std::string(name))));
+            const PngImage image(dir.file("shots/" + std::string(name)));
             ASSERT_FALSE(image.isNull()) << name;
-            EXPECT_EQ(image.size(), c.size);
+            EXPECT_EQ(std::make_pair(image.width(), image.height()), c.size);
             EXPECT_EQ(blank(image), c.text.empty()) << name;
         }
         EXPECT_NE(r.out.find(std::to_string(c.pages) + " screen(s)"), std::string::npos) << r.out;
@@ -104,8 +108,8 @@ TEST(ScreensCli, Utf8InputIsReadAsUtf8) {
     writeBytes(dir.file("pi.txt"), "\xCF\x80"); // one character, pi
     ASSERT_EQ(cli({"--utf8", "--screens", dir.file("a"), dir.file("pi.txt")}).code, 0);
     ASSERT_EQ(cli({"--screens", dir.file("b"), dir.file("pi.txt")}).code, 0);
-    const QImage utf8(QString::fromStdString(dir.file("a/page-001.png")));
-    const QImage bytes(QString::fromStdString(dir.file("b/page-001.png")));
+    const PngImage utf8(dir.file("a/page-001.png"));
+    const PngImage bytes(dir.file("b/page-001.png"));
     EXPECT_NE(utf8, bytes) << "one glyph against two";
 }
 
@@ -138,6 +142,8 @@ TEST(ScreensCli, ExitCodes) {
 
 // The pictures go through the program's one way of replacing a file: what
 // it refuses or cannot write keeps its old bytes, and nothing is left behind.
+// Modes, limits, devices and mounts of POSIX systems.
+#ifndef _WIN32
 TEST(ScreensCli, PageFilesAreReplacedSafelyOrLeftAsTheyWere) {
     const struct {
         const char* what;
@@ -154,7 +160,7 @@ TEST(ScreensCli, PageFilesAreReplacedSafelyOrLeftAsTheyWere) {
          "",
          [](const TempDir& d) {
              EXPECT_TRUE(fs::is_symlink(d.path() / "shots/page-001.png")) << "the link stays";
-             EXPECT_FALSE(QImage(QString::fromStdString(d.file("kept/p.png"))).isNull());
+             EXPECT_FALSE(PngImage(d.file("kept/p.png")).isNull());
          }},
         {"read-only file",
          [](const TempDir& d) {
@@ -210,5 +216,7 @@ TEST(ScreensCli, KeepsTheOldPagesOnAFullFileSystem) {
     EXPECT_EQ(readBytes(disk.file("page-001.png")), "old page");
     EXPECT_EQ(filesIn(disk.folder()).size(), disk.mounted() ? 2u : 1u);
 }
+
+#endif
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "TagCases.h"
 
-#include "core/mainwindow/AppState.h"
-#include "core/mainwindow/MemorySurface.h"
+#include "core/document/AppState.h"
+#include "core/document/MemorySurface.h"
 #include "core/tags/TagInserter.h"
 #include "core/tags/TagTable.h"
 

@@ -1,10 +1,10 @@
 #include "Bytes.h"
 #include "CalcFileFixtures.h"
 
-#include "core/export/CalcModel.h"
-#include "core/export/TextVariableImage.h"
-#include "core/export/TextVariableReader.h"
-#include "core/mainwindow/MemorySurface.h"
+#include "core/calc/CalcModel.h"
+#include "core/calc/TextVariableImage.h"
+#include "core/calc/TextVariableReader.h"
+#include "core/document/MemorySurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,17 @@
 #include "Bytes.h"
 #include "TempDir.h"
 
-#include "core/export/TextVariableImage.h"
-#include "core/export/Write92t.h"
-#include "core/mainwindow/MemorySurface.h"
+#include "core/calc/TextVariableImage.h"
+#include "core/calc/Write92t.h"
+#include "core/document/MemorySurface.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -117,6 +119,8 @@ TEST(Write92t, ReplacesAnExistingFile) {
     EXPECT_EQ(drova::test::filesIn(dir.path()).size(), 1u) << "no temporary file left";
 }
 
+// Modes, limits, devices and mounts of POSIX systems.
+#ifndef _WIN32
 TEST(Write92tFailure, ReportsAFolderThatCannotBeWritten) {
     TempDir dir;
     const std::string missingFolder = dir.file("no-such-folder/story.92t");
@@ -158,5 +162,7 @@ TEST(Write92tFailure, KeepsTheOldFileWhenTheWriteFails) {
     EXPECT_EQ(readBytes(target), old);
     EXPECT_EQ(drova::test::filesIn(dir.path()), std::vector<std::string>{"story.92t"});
 }
+
+#endif
 
 } // namespace

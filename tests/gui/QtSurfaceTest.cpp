@@ -1,6 +1,6 @@
 #include "SurfaceContractTests.h"
 
-#include "core/mainwindow/LineBreaks.h"
+#include "core/document/LineBreaks.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/QtEditorSurface.h"
 

@@ -4,9 +4,9 @@
 #include "CalcFileFixtures.h"
 #include "TempDir.h"
 
-#include "core/export/TextVariableReader.h"
-#include "core/export/Write92t.h"
-#include "core/mainwindow/MemorySurface.h"
+#include "core/calc/TextVariableReader.h"
+#include "core/calc/Write92t.h"
+#include "core/document/MemorySurface.h"
 #include "core/screen/CalcPicture.h"
 
 #include <gtest/gtest.h>

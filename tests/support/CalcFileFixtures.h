@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/export/CalcModel.h"
-#include "core/export/TextVariableImage.h"
-#include "core/mainwindow/MemorySurface.h"
+#include "core/calc/CalcModel.h"
+#include "core/calc/TextVariableImage.h"
+#include "core/document/MemorySurface.h"
 
 #include <numeric>
 #include <string>

@@ -5,7 +5,7 @@
 //   static std::unique_ptr<drova::EditorSurface> make(std::string_view bytes);
 //   static void select(drova::EditorSurface&, int anchor, int caret);
 
-#include "core/mainwindow/EditorSurface.h"
+#include "core/document/EditorSurface.h"
 
 #include <gtest/gtest.h>
 

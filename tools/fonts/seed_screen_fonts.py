@@ -7,7 +7,7 @@ so change the drawings here. Needs BDF files converted from Debian's xfonts-base
 (pcf2bdf): 4x6, 5x7 and 6x10 (misc-fixed, public domain), clR6x8 and clR8x10
 (Schumacher Clean, notice in src/core/screen/FONT-NOTICES).
 
-usage: seed_screen_fonts.py BDF_DIR src/core/export/CalcCharsetTable.cpp
+usage: seed_screen_fonts.py BDF_DIR src/core/calc/CalcCharsetTable.cpp
            > src/core/screen/ScreenFontGlyphs.cpp
 """
 import re

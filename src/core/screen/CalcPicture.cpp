@@ -1,7 +1,7 @@
 #include "core/screen/CalcPicture.h"
 
-#include "core/export/CalcCharset.h"
-#include "core/export/InputFile.h"
+#include "core/calc/CalcCharset.h"
+#include "core/files/InputFile.h"
 
 #include <cctype>
 #include <filesystem>

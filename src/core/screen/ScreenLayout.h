@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/export/CalcModel.h"
+#include "core/calc/CalcModel.h"
 #include "core/screen/PreviewRules.h"
 #include "core/screen/ScreenBitmap.h"
 #include "core/screen/ScreenFont.h"

@@ -1,8 +1,8 @@
 #include "core/tags/TagInserter.h"
 
-#include "core/mainwindow/AppState.h"
-#include "core/mainwindow/CaretPosition.h"
-#include "core/mainwindow/EditorSurface.h"
+#include "core/document/AppState.h"
+#include "core/document/CaretPosition.h"
+#include "core/document/EditorSurface.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "gui/export/ExportCommands.h"
 
-#include "core/export/TextVariableImage.h"
-#include "core/export/Write92t.h"
-#include "core/mainwindow/DocumentNames.h"
-#include "core/mainwindow/EditorSurface.h"
+#include "core/calc/TextVariableImage.h"
+#include "core/calc/Write92t.h"
+#include "core/document/DocumentNames.h"
+#include "core/document/EditorSurface.h"
 #include "gui/export/TInputFrm.h"
 #include "gui/export/TOptFrm.h"
 #include "gui/mainwindow/BusyCursor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/export/CalcModel.h"
+#include "core/calc/CalcModel.h"
 #include "gui/mainwindow/Workspace.h"
 
 #include <QString>

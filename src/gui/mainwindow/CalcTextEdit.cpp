@@ -1,6 +1,6 @@
 #include "gui/mainwindow/CalcTextEdit.h"
 
-#include "core/export/CalcCharset.h"
+#include "core/calc/CalcCharset.h"
 #include "gui/mainwindow/CalcText.h"
 
 #include <QDropEvent>

@@ -1,6 +1,6 @@
 #include "gui/mainwindow/DocumentRecovery.h"
 
-#include "core/export/ReplaceFile.h"
+#include "core/files/ReplaceFile.h"
 
 #include <QDir>
 #include <QFile>

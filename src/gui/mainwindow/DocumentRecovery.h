@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mainwindow/RecoveryFile.h"
+#include "core/document/RecoveryFile.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "gui/mainwindow/EditCommands.h"
 
-#include "core/mainwindow/EditorSurface.h"
-#include "core/mainwindow/FindStep.h"
+#include "core/document/EditorSurface.h"
+#include "core/document/FindStep.h"
 #include "gui/mainwindow/CalcCharPalette.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FindTextDialog.h"

@@ -1,6 +1,6 @@
 #include "gui/mainwindow/FileDialogs.h"
 
-#include "core/mainwindow/DocumentNames.h"
+#include "core/document/DocumentNames.h"
 #include "gui/settings/SettingsStore.h"
 
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "gui/mainwindow/NativePath.h"
 
-#include "core/export/CalcCharset.h"
+#include "core/calc/CalcCharset.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mainwindow/EditorSurface.h"
+#include "core/document/EditorSurface.h"
 
 #include <QTextCursor>
 

@@ -2,7 +2,7 @@
 #include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/NativePath.h"
 
-#include "core/mainwindow/CaretPosition.h"
+#include "core/document/CaretPosition.h"
 #include "gui/mainwindow/ElidedLabel.h"
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/mainwindow/ToolbarIcons.h"

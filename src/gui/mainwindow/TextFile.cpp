@@ -1,9 +1,9 @@
 #include "gui/mainwindow/TextFile.h"
 
-#include "core/export/CalcCharset.h"
-#include "core/export/InputFile.h"
-#include "core/export/ReplaceFile.h"
-#include "core/mainwindow/LineBreaks.h"
+#include "core/calc/CalcCharset.h"
+#include "core/document/LineBreaks.h"
+#include "core/files/InputFile.h"
+#include "core/files/ReplaceFile.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FileRefused.h"
 #include "gui/mainwindow/NativePath.h"

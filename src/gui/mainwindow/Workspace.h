@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/mainwindow/AppState.h"
+#include "core/document/AppState.h"
 
 class QPlainTextEdit;
 class QWidget;

@@ -1,6 +1,6 @@
 #include "gui/screen/ScreenCommands.h"
 
-#include "core/export/TextVariableImage.h"
+#include "core/calc/TextVariableImage.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/screen/ScreenDock.h"

@@ -2,8 +2,6 @@
 
 #include "core/screen/ScreenColours.h"
 
-#include <QBuffer>
-
 namespace drova {
 
 QImage screenImage(const ScreenBitmap& bitmap) {
@@ -15,15 +13,6 @@ QImage screenImage(const ScreenBitmap& bitmap) {
         std::copy(pixels, pixels + bitmap.width(), line);
     }
     return image;
-}
-
-std::optional<std::string> screenPng(const ScreenBitmap& bitmap) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!screenImage(bitmap).save(&buffer, "PNG"))
-        return std::nullopt;
-    return bytes.toStdString();
 }
 
 } // namespace drova

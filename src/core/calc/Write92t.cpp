@@ -1,7 +1,7 @@
-#include "core/export/Write92t.h"
+#include "core/calc/Write92t.h"
 
-#include "core/export/ReplaceFile.h"
-#include "core/export/TextVariableImage.h"
+#include "core/calc/TextVariableImage.h"
+#include "core/files/ReplaceFile.h"
 
 namespace drova {
 

@@ -1,4 +1,4 @@
-#include "core/mainwindow/DocumentNames.h"
+#include "core/document/DocumentNames.h"
 
 #include <algorithm>
 #include <vector>

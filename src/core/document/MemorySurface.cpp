@@ -1,6 +1,6 @@
-#include "core/mainwindow/MemorySurface.h"
+#include "core/document/MemorySurface.h"
 
-#include "core/mainwindow/LineBreaks.h"
+#include "core/document/LineBreaks.h"
 
 #include <algorithm>
 

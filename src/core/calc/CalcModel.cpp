@@ -1,4 +1,4 @@
-#include "core/export/CalcModel.h"
+#include "core/calc/CalcModel.h"
 
 #include <algorithm>
 #include <cctype>

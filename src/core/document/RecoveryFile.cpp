@@ -1,4 +1,4 @@
-#include "core/mainwindow/RecoveryFile.h"
+#include "core/document/RecoveryFile.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "core/export/ReplaceFile.h"
+#include "core/files/ReplaceFile.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "core/export/CalcCharset.h"
+#include "core/calc/CalcCharset.h"
 
 namespace drova {
 

@@ -1,4 +1,4 @@
-#include "core/export/TextVariableReader.h"
+#include "core/calc/TextVariableReader.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "core/mainwindow/CaretPosition.h"
+#include "core/document/CaretPosition.h"
 
-#include "core/mainwindow/AppState.h"
-#include "core/mainwindow/EditorSurface.h"
+#include "core/document/AppState.h"
+#include "core/document/EditorSurface.h"
 
 namespace drova {
 

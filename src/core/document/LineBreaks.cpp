@@ -1,4 +1,4 @@
-#include "core/mainwindow/LineBreaks.h"
+#include "core/document/LineBreaks.h"
 
 namespace drova {
 

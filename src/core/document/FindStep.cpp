@@ -1,7 +1,7 @@
-#include "core/mainwindow/FindStep.h"
+#include "core/document/FindStep.h"
 
-#include "core/mainwindow/AppState.h"
-#include "core/mainwindow/EditorSurface.h"
+#include "core/document/AppState.h"
+#include "core/document/EditorSurface.h"
 
 #include <algorithm>
 

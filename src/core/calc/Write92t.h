@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/export/CalcModel.h"
-#include "core/export/ReplaceFile.h"
+#include "core/calc/CalcModel.h"
+#include "core/files/ReplaceFile.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "core/export/TextVariableImage.h"
+#include "core/calc/TextVariableImage.h"
 
-#include "core/mainwindow/EditorSurface.h"
+#include "core/document/EditorSurface.h"
 
 #include <algorithm>
 #include <cstdint>

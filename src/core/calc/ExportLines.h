@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/export/TextVariableImage.h"
+#include "core/calc/TextVariableImage.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "core/export/InputFile.h"
+#include "core/files/InputFile.h"
 
-#include "core/export/CalcCharset.h"
+#include "core/calc/CalcCharset.h"
 
 #include <cerrno>
 #include <cstdio>

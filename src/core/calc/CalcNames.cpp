@@ -1,7 +1,7 @@
-#include "core/export/CalcNames.h"
+#include "core/calc/CalcNames.h"
 
-#include "core/export/CalcCharset.h"
-#include "core/export/TextVariableImage.h"
+#include "core/calc/CalcCharset.h"
+#include "core/calc/TextVariableImage.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "core/export/ExportLines.h"
+#include "core/calc/ExportLines.h"
 
 namespace drova {
 
