@@ -10,6 +10,7 @@
 #include "core/document/LineBreaks.h"
 #include "core/document/MemorySurface.h"
 #include "core/files/InputFile.h"
+#include "core/files/Paths.h"
 #include "core/files/ReplaceFile.h"
 #include "core/screen/CalcPicture.h"
 #include "core/screen/ScreenLayout.h"
@@ -158,7 +159,7 @@ std::string shown(std::string_view calcBytes) {
 }
 
 std::string defaultName(const std::string& input) {
-    const std::string stem = fs::path(input).stem().string();
+    const std::string stem = nameOf(pathOf(input).stem());
     // A file name in UTF-8 gives the same name the editor would; any other
     // is taken byte for byte, as before.
     if (const auto text = decodeUtf8(stem)) {
@@ -189,7 +190,7 @@ std::string placeOf(std::u32string_view text, std::size_t index) {
 std::string defaultOutput(const Options& o, const std::string& input) {
     const std::string extension =
         o.toText ? ".txt" : textExtensionOf(o.model.value_or(CalcModel::TI92));
-    return fs::path(input).replace_extension(extension).string();
+    return nameOf(pathOf(input).replace_extension(extension));
 }
 
 // One run over the inputs: no output may be one of the inputs, or a file that
@@ -346,9 +347,10 @@ private:
         if (!readText(input, lines))
             return false;
         std::error_code error;
-        if (!fs::is_directory(folder) && !fs::create_directory(folder, error))
+        if (!fs::is_directory(pathOf(folder), error) &&
+            !fs::create_directory(pathOf(folder), error))
             return fail(folder, error ? error.message() : "is not a folder");
-        PicturesBeside pictures(fs::absolute(input).parent_path().string());
+        PicturesBeside pictures(nameOf(fs::absolute(pathOf(input)).parent_path()));
         const CalcModel model = o_.model.value_or(CalcModel::TI92);
         const ScreenSize size = screenSizeOf(model);
         const auto pages = renderScreens(
@@ -356,7 +358,7 @@ private:
         for (std::size_t i = 0; i < pages.size(); ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "page-%03zu.png", i + 1);
-            const std::string target = (fs::path(folder) / name).string();
+            const std::string target = nameOf(pathOf(folder) / name);
             const auto png = screenPng(pages[i]);
             if (!png)
                 return fail(target, "the picture could not be encoded");
@@ -384,7 +386,7 @@ private:
             return fail(input, why->reason);
         if (bytes.size() > kMaxFile)
             return fail(input, "is too large to be a calculator text file");
-        const ReadTextResult r = readTextVariable(bytes, fs::path(input).extension().string());
+        const ReadTextResult r = readTextVariable(bytes, nameOf(pathOf(input).extension()));
         if (!r)
             return fail(input, r.message);
         const std::string joined = joinLines(r.variable.lines, "\r\n");

@@ -61,7 +61,8 @@ TEST(ExportCli, ReportsFailedFilesAndGoesOnWithTheOthers) {
 
     const CliRun r = cli({dir.file("missing.txt"), dir.file("huge.txt"), dir.file("good.txt")});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("missing.txt: No such file or directory"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("missing.txt: " + drova::test::notFoundMessage()), std::string::npos)
+        << r.err;
     EXPECT_NE(r.err.find("too large"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("65445"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(dir.file("huge.92t")));

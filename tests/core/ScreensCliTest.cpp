@@ -121,13 +121,13 @@ TEST(ScreensCli, ExitCodes) {
     const struct {
         std::vector<std::string> args;
         int code;
-        const char* words;
+        std::string words;
     } cases[] = {
         {{"--screens"}, 2, "needs a value"},
         {{"--screens", dir.file("s"), dir.file("in.txt"), dir.file("other.txt")}, 2, "one input"},
         {{"--screens", dir.file("s"), "-n", "x", dir.file("in.txt")}, 2, "--screens takes no"},
         {{"--screens", dir.file("s"), "--to-text", dir.file("in.txt")}, 2, "--screens takes no"},
-        {{"--screens", dir.file("s"), dir.file("missing.txt")}, 1, "No such file"},
+        {{"--screens", dir.file("s"), dir.file("missing.txt")}, 1, drova::test::notFoundMessage()},
         {{"--screens", dir.file("afile"), dir.file("in.txt")}, 1, "afile"},
         {{"--screens", dir.file("s"), dir.file("in.txt")}, 0, ""},
         {{"--screens", dir.file("s"), dir.file("in.txt")}, 1, "exists already"},

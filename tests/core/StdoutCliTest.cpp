@@ -35,10 +35,12 @@ TEST(StdoutCli, WritesToStandardOutputOnRequest) {
         EXPECT_EQ(r.out, c.out);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("-")));
+#ifndef _WIN32
     // /dev/stdout is a device, never replaced by a file.
     const auto device = cli({"--force", "-o", "/dev/stdout", dir.file("in.txt")});
     EXPECT_EQ(device.code, 1);
     EXPECT_NE(device.err.find("not a regular file"), std::string::npos) << device.err;
+#endif
 }
 
 } // namespace

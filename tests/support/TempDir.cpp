@@ -1,5 +1,13 @@
 #include "TempDir.h"
 
+#include "core/files/Paths.h"
+#include "core/files/SystemError.h"
+
+#include <cerrno>
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -8,6 +16,8 @@
 namespace drova::test {
 
 namespace fs = std::filesystem;
+using drova::nameOf;
+using drova::pathOf;
 
 TempDir::TempDir() {
     std::random_device rd;
@@ -25,15 +35,19 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ec);
 }
 
+std::string TempDir::file(const std::string& name) const {
+    return nameOf(path_ / pathOf(name));
+}
+
 std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(pathOf(path), std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(pathOf(path), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);
@@ -42,8 +56,16 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 std::vector<std::string> filesIn(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
+        names.push_back(nameOf(e.path().filename()));
     return names;
+}
+
+std::string notFoundMessage() {
+#ifdef _WIN32
+    return drova::systemMessage(ERROR_FILE_NOT_FOUND);
+#else
+    return drova::systemMessage(ENOENT);
+#endif
 }
 
 } // namespace drova::test

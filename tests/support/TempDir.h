@@ -15,7 +15,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // A name in the folder, as the program takes names (UTF-8 on Windows).
+    std::string file(const std::string& name) const;
 
 private:
     std::filesystem::path path_;
@@ -24,5 +25,7 @@ private:
 std::string readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::string& bytes);
 std::vector<std::string> filesIn(const std::filesystem::path& folder);
+// The system's words for a file that is not there.
+std::string notFoundMessage();
 
 } // namespace drova::test

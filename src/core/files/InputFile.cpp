@@ -9,7 +9,10 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <fstream>
+#include "core/files/Paths.h"
+#include "core/files/SystemError.h"
+
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,40 +69,62 @@ std::optional<FileId> fileIdOf(const std::string& path) {
 
 #else
 
+namespace {
+
+std::string windowsError(DWORD code) {
+    return systemMessage(code);
+}
+
+} // namespace
+
 std::optional<ReadFailure> readRegularFile(const std::string& path,
                                            const std::function<bool(std::string_view)>& sink) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (ec)
-        return ReadFailure{ec.message()};
-    if (std::filesystem::is_directory(status))
+    const std::filesystem::path file = pathOf(path);
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return ReadFailure{windowsError(GetLastError())};
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return ReadFailure{"it is a folder, not a file", true};
-    if (!std::filesystem::is_regular_file(status))
-        return ReadFailure{"it is not a regular file", true};
-    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxInputFileSize)
-        return ReadFailure{tooLargeToRead(size), true};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return ReadFailure{"it cannot be read"};
-    std::vector<char> buffer(kChunk);
-    while (in) {
-        in.read(buffer.data(), std::streamsize(buffer.size()));
-        const auto n = std::size_t(in.gcount());
-        if (n == 0 || !sink({buffer.data(), n}))
+    HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return ReadFailure{windowsError(GetLastError())};
+    std::optional<ReadFailure> why;
+    LARGE_INTEGER size{};
+    if (GetFileType(h) != FILE_TYPE_DISK)
+        why = ReadFailure{"it is not a regular file (a device or a pipe)", true};
+    else if (!GetFileSizeEx(h, &size))
+        why = ReadFailure{windowsError(GetLastError())};
+    else if (static_cast<unsigned long long>(size.QuadPart) > kMaxInputFileSize)
+        why = ReadFailure{tooLargeToRead(static_cast<unsigned long long>(size.QuadPart)), true};
+    std::vector<char> buffer(why ? 0 : kChunk);
+    while (!why) {
+        DWORD n = 0;
+        if (!ReadFile(h, buffer.data(), DWORD(buffer.size()), &n, nullptr))
+            why = ReadFailure{windowsError(GetLastError())};
+        if (why || n == 0 || !sink({buffer.data(), std::size_t(n)}))
             break;
     }
-    if (in.bad())
-        return ReadFailure{"it cannot be read"};
-    return std::nullopt;
+    CloseHandle(h);
+    return why;
 }
 
 std::optional<FileId> fileIdOf(const std::string& path) {
-    // No inode numbers here: the canonical name stands in for the identity.
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    // The volume's serial number and the file's index: one file, however its
+    // name is spelt (letter case, short names, links).
+    HANDLE h =
+        CreateFileW(pathOf(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
         return std::nullopt;
-    const auto name = std::filesystem::canonical(path, ec).u8string();
-    return FileId{0, std::hash<std::u8string>{}(name)};
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = GetFileInformationByHandle(h, &info);
+    CloseHandle(h);
+    if (!ok)
+        return std::nullopt;
+    return FileId{info.dwVolumeSerialNumber,
+                  (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) |
+                      info.nFileIndexLow};
 }
 
 #endif

@@ -1,5 +1,9 @@
 #include "core/files/ReplaceFile.h"
 
+#include "core/files/Paths.h"
+#include "core/files/SystemError.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,11 +42,16 @@ std::string randomSuffix() {
 // folder's name limit: a target whose own name is near the limit still works.
 fs::path temporaryBeside(const fs::path& target, std::size_t nameMax) {
     const std::string suffix = randomSuffix();
-    std::string name = target.filename().string();
+    std::string name = nameOf(target.filename());
     const std::size_t room = nameMax > suffix.size() + 1 ? nameMax - suffix.size() - 1 : 1;
     if (name.size() > room)
         name.resize(room);
-    return target.parent_path() / ("." + name + suffix);
+    // No half of a UTF-8 character at the cut.
+    while (!name.empty() && (name.back() & 0xC0) == 0x80)
+        name.pop_back();
+    if (!name.empty() && (name.back() & 0xC0) == 0xC0)
+        name.pop_back();
+    return target.parent_path() / pathOf("." + name + suffix);
 }
 
 #ifndef _WIN32
@@ -169,7 +178,7 @@ std::optional<std::string> writeTemporary(const Descriptor& fd, std::string_view
 
 std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes,
                                        const ReplaceOptions& options) {
-    fs::path target(path);
+    fs::path target = pathOf(path);
     if (target.filename().empty())
         return failure(path, "no file name was given");
     if (auto why = followLinks(target))
@@ -230,13 +239,29 @@ void letWritesFailPastTheFileSizeLimit() {}
 namespace {
 
 std::string lastError() {
-    char buffer[512] = {};
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                   GetLastError(), 0, buffer, sizeof buffer, nullptr);
-    std::string s = buffer;
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == '.'))
-        s.pop_back();
-    return s;
+    return systemMessage(GetLastError());
+}
+
+// Where the bytes really go: a link (symbolic link or junction) is resolved
+// by the system itself; MinGW's std::filesystem does not see links.
+fs::path finalPathOf(const fs::path& path) {
+    HANDLE h = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return path;
+    std::wstring buffer(32768, L'\0');
+    const DWORD n = GetFinalPathNameByHandleW(h, buffer.data(), DWORD(buffer.size()), 0);
+    CloseHandle(h);
+    if (n == 0 || n >= buffer.size())
+        return path;
+    buffer.resize(n);
+    const std::wstring unc = LR"(\\?\UNC\)";
+    const std::wstring local = LR"(\\?\)";
+    if (buffer.rfind(unc, 0) == 0)
+        return fs::path(LR"(\\)" + buffer.substr(unc.size()));
+    if (buffer.rfind(local, 0) == 0)
+        return fs::path(buffer.substr(local.size()));
+    return fs::path(buffer);
 }
 
 } // namespace
@@ -244,26 +269,41 @@ std::string lastError() {
 std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes,
                                        const ReplaceOptions& options) {
     std::error_code ec;
-    fs::path target = fs::path(path);
-    if (fs::is_symlink(target, ec))
-        target = fs::weakly_canonical(target, ec);
+    // ReplaceFileW wants whole names: a bare relative one fails.
+    fs::path target = fs::absolute(pathOf(path), ec);
+    if (ec)
+        return failure(path, ec.message());
     if (target.filename().empty())
         return failure(path, "no file name was given");
+    target = finalPathOf(target);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return failure(path, "it is a folder, not a file");
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
-        return failure(path, "Access is denied");
+        return failure(path, systemMessage(ERROR_ACCESS_DENIED));
+    if (exists) {
+        // Only a file on a disk: not a device or a pipe.
+        HANDLE h = CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+        const DWORD type = h == INVALID_HANDLE_VALUE ? FILE_TYPE_DISK : GetFileType(h);
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+        if (type != FILE_TYPE_DISK)
+            return failure(path, "it is a device, not a regular file");
+    }
     const fs::path temp = temporaryBeside(target, 255);
     HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return failure(path, lastError());
-    DWORD written = 0;
-    bool ok =
-        bytes.empty() || (WriteFile(h, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-                          written == bytes.size());
+    bool ok = true;
+    for (std::string_view rest = bytes; ok && !rest.empty();) {
+        DWORD written = 0;
+        const DWORD chunk = DWORD(std::min<std::size_t>(rest.size(), 1u << 20));
+        ok = WriteFile(h, rest.data(), chunk, &written, nullptr) && written > 0;
+        rest.remove_prefix(written);
+    }
     ok = ok && FlushFileBuffers(h);
     std::string why = ok ? std::string() : lastError();
     if (!CloseHandle(h) && ok) {
@@ -271,9 +311,10 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
         why = lastError();
     }
     // ReplaceFileW keeps the old file's attributes and security on the new one.
-    if (ok && exists && !ReplaceFileW(target.c_str(), temp.c_str(), nullptr, 0, nullptr, nullptr))
+    if (ok && exists && options.mayReplace &&
+        !ReplaceFileW(target.c_str(), temp.c_str(), nullptr, 0, nullptr, nullptr))
         ok = false, why = lastError();
-    if (ok && !exists &&
+    if (ok && (!exists || !options.mayReplace) &&
         !MoveFileExW(temp.c_str(), target.c_str(),
                      (options.mayReplace ? MOVEFILE_REPLACE_EXISTING : 0) | MOVEFILE_WRITE_THROUGH))
         ok = false, why = lastError();

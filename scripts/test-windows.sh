@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Cross-builds the core, drova-export and the core tests for Windows with
+# MinGW-w64, runs the tests under Wine, and checks that the Windows exporter
+# writes the same bytes as the Linux one. Installs what is missing first.
+# Run after scripts/test.sh (the Linux exporter in build/ is the reference).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 libstb-dev libgtest-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DDROVA_CORE_ONLY=ON \
+      -DDROVA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-windows -j"$(nproc)"
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/wine WINEDEBUG=-all
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+
+echo "== core tests under Wine"
+(cd build-windows/tests && wine core_tests.exe)
+
+echo "== the same bytes from the Windows and the Linux exporter"
+linux=build/drova-export
+windows=build-windows/drova-export.exe
+[[ -x $linux ]] || { echo "no Linux exporter in build/: run scripts/test.sh first" >&2; exit 1; }
+cases=$work/cases
+mkdir -p "$cases/αβγ café folder"
+cp docs/screen-example.txt "$cases/αβγ café folder/résumé 1.txt"
+# Every code but NUL, CR and LF, in lines of 16, and symbols at the line ends.
+python3 - "$cases/αβγ café folder/all codes.txt" <<'PY'
+import sys
+codes = [c for c in range(1, 256) if c not in (10, 13)]
+lines = [bytes(codes[i:i + 16]) for i in range(0, len(codes), 16)]
+open(sys.argv[1], "wb").write(b"\r\n".join(lines) + b"\r\n\x16 Answer \x0f\r\n")
+PY
+failed=0
+for input in "$cases/αβγ café folder/"*.txt; do
+    for model in 92 89 92p v200; do
+        "$linux" --model "$model" -n story -o "$work/linux.out" --force "$input" >/dev/null
+        wine "$windows" --model "$model" -n story -o - "$input" 2>/dev/null >"$work/windows.out"
+        if ! cmp -s "$work/linux.out" "$work/windows.out"; then
+            echo "DIFFERS: $(basename "$input") --model $model" >&2
+            failed=1
+        fi
+    done
+    "$linux" --to-text -o "$work/linux.txt" --force "$work/linux.out" >/dev/null
+    wine "$windows" --to-text -o "$work/windows.txt" --force "$work/linux.out" >/dev/null 2>&1
+    cmp -s "$work/linux.txt" "$work/windows.txt" || { echo "DIFFERS: --to-text of $(basename "$input")" >&2; failed=1; }
+    rm -rf "$work/ls" "$work/ws"
+    "$linux" --screens "$work/ls" "$input" >/dev/null
+    wine "$windows" --screens "$work/ws" "$input" >/dev/null 2>&1
+    diff -r "$work/ls" "$work/ws" >/dev/null || { echo "DIFFERS: --screens of $(basename "$input")" >&2; failed=1; }
+done
+if ((failed)); then
+    echo "1 failed: the Windows exporter differs from the Linux one" >&2
+    exit 1
+fi
+echo "Windows exporter: the same bytes as on Linux (export, --to-text, --screens)"
