@@ -55,7 +55,7 @@ void BM_KeyInLongLineEditor(benchmark::State& state) {
     window.editor()->setPlainText(longLine());
     window.MNU_View_ScreenClick();
     typeInTheMiddle(state, *window.editor());
-    window.state().Modified = false;
+    window.document().setModified(false);
 }
 
 BENCHMARK(BM_KeyInLongLineBare)->Iterations(3)->Unit(benchmark::kMillisecond);

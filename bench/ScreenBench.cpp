@@ -81,8 +81,8 @@ void typeByTurns(benchmark::State& state, bool measureShown) {
         state.ResumeTiming();
         typeOnce(measureShown ? *turns.shown : *turns.hidden);
     }
-    turns.hidden->state().Modified = false;
-    turns.shown->state().Modified = false;
+    turns.hidden->document().setModified(false);
+    turns.shown->document().setModified(false);
 }
 
 void BM_TypeWithPaneHidden(benchmark::State& state) {

@@ -27,7 +27,7 @@ void insertInTheMiddle(benchmark::State& state, int lines) {
         window.surface().replaceLine(line, original);
         state.ResumeTiming();
     }
-    window.state().Modified = false;
+    window.document().setModified(false);
 }
 
 void BM_TagIn10Lines(benchmark::State& state) {

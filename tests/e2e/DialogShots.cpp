@@ -31,7 +31,7 @@ int grabWindowWithScreen(drova::TForm1& form, const QString& file) {
         return 1;
     QTest::qWait(200);
     const bool saved = form.grab().save(file);
-    form.state().Modified = false;
+    form.document().setModified(false);
     return saved ? 0 : 1;
 }
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         return 2;
     drova::AppWindows windows;
     drova::TForm1* form = windows.Form1.get();
-    form->state().DocName = "story.txt";
+    form->document().setFile("story.txt", false);
     const std::pair<const char*, QWidget*> dialogs[] = {
         {"find", form->findDialog()},
         {"picture", form->tags().putPicture()},

@@ -91,9 +91,9 @@ TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
     }
     EXPECT_EQ(filters.value(0), "Calculator Text Files (*.92t *.89t *.9xt *.v2t)");
     EXPECT_EQ(text(), QString::fromLatin1("Once upon\n\ncaf\xE9"));
-    EXPECT_EQ(state().DocName, "[Untitled]");
-    EXPECT_FALSE(state().HasFileName);
-    EXPECT_TRUE(state().Modified) << "not saved as a text file yet";
+    EXPECT_EQ(document().DocName(), "[Untitled]");
+    EXPECT_FALSE(document().HasFileName());
+    EXPECT_TRUE(document().Modified()) << "not saved as a text file yet";
     EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : [Untitled]");
 
     // The next export proposes the variable's own name, until the text gets a file name.
@@ -148,7 +148,7 @@ TEST_F(CalculatorFiles, ImportRefusesABrokenFileAndKeepsTheDocument) {
         EXPECT_NE(answers.seen()[1].find("checksum"), std::string::npos) << answers.seen()[1];
     }
     EXPECT_EQ(text(), "my text");
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().Modified());
 
     // Cancel at the save question stops before the file dialog.
     type("!");

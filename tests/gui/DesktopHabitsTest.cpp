@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 class DesktopHabits : public WindowTest {
 protected:
     void restart() {
-        state().Modified = false;
+        document().setModified(false);
         windows.reset();
         start();
     }
@@ -66,8 +66,8 @@ TEST_F(DesktopHabits, DropsOpenFilesImportCalculatorFilesAndInsertText) {
     writeBytes(dir.file("story.txt"), "dropped story");
     drop(files({dir.file("story.txt"), dir.file("other.txt")}));
     EXPECT_EQ(text(), "dropped story");
-    EXPECT_EQ(state().DocName, "story.txt");
-    EXPECT_FALSE(state().Modified) << "a file's path is not written into the text";
+    EXPECT_EQ(document().DocName(), "story.txt");
+    EXPECT_FALSE(document().Modified()) << "a file's path is not written into the text";
 
     // Anywhere on the window, as on the text.
     writeBytes(dir.file("second.txt"), "second");
@@ -80,7 +80,7 @@ TEST_F(DesktopHabits, DropsOpenFilesImportCalculatorFilesAndInsertText) {
         QApplication::processEvents();
         delete data;
     }
-    EXPECT_EQ(state().DocName, "second.txt");
+    EXPECT_EQ(document().DocName(), "second.txt");
     writeBytes(dir.file("story.txt"), "dropped story");
     drop(files({dir.file("story.txt")}));
 
@@ -96,7 +96,7 @@ TEST_F(DesktopHabits, DropsOpenFilesImportCalculatorFilesAndInsertText) {
     drop(files({dir.file("tale.89t")}));
     EXPECT_EQ(answers.seen().at(0).rfind("Save: story.txt has changed", 0), 0u);
     EXPECT_EQ(text(), "dropped story");
-    EXPECT_EQ(state().DocName, "[Untitled]") << "imported as a new text";
+    EXPECT_EQ(document().DocName(), "[Untitled]") << "imported as a new text";
 }
 
 TEST_F(DesktopHabits, DialogsComeBackWhereTheyWereLeft) {
@@ -202,8 +202,8 @@ TEST_F(DesktopHabits, EachFileDialogProposesItsOwnName) {
 
 TEST_F(DesktopHabits, AMissingFileOnTheCommandLineIsANewDocumentOfThatName) {
     drova::openFromCommandLine(*window, drova::CommandLine::parse({"drova", file("new.txt")}));
-    EXPECT_EQ(state().DocName, "new.txt");
-    EXPECT_TRUE(state().HasFileName);
+    EXPECT_EQ(document().DocName(), "new.txt");
+    EXPECT_TRUE(document().HasFileName());
     EXPECT_FALSE(fs::exists(dir.file("new.txt")));
     type("first words");
     trigger("MNU_Files_Save");

@@ -80,10 +80,10 @@ TEST_F(EditCommands, ClipboardCommandsWorkOnTheSelection) {
     editor()->moveCursor(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
     trigger("MNU_Edit_Copy");
     EXPECT_EQ(QApplication::clipboard()->text(), "two");
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().Modified());
     trigger("MNu_Edit_Cut");
     EXPECT_EQ(text(), "one ");
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().Modified());
     editor()->moveCursor(QTextCursor::Start);
     trigger("PasteBt");
     EXPECT_EQ(text(), "twoone ");

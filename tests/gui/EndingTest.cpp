@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override {
         if (windows)
-            windows->Form1->state().Modified = false;
+            windows->Form1->document().setModified(false);
         windows.reset();
         qputenv("XDG_DATA_HOME", savedData_.toLocal8Bit());
     }
@@ -141,14 +141,14 @@ TEST_F(Ending, TextOfAKilledEditorIsOfferedAndComesBackModified) {
         EXPECT_NE(answers.seen()[0].find("[Untitled]"), std::string::npos) << answers.seen()[0];
         if (answer == Button::Yes) {
             EXPECT_EQ(form->editor()->toPlainText(), "lost words");
-            EXPECT_TRUE(form->state().Modified);
-            EXPECT_EQ(form->state().DocName, "[Untitled]");
+            EXPECT_TRUE(form->document().Modified());
+            EXPECT_EQ(form->document().DocName(), "[Untitled]");
         } else {
             EXPECT_EQ(form->editor()->toPlainText(), "");
-            EXPECT_FALSE(form->state().Modified);
+            EXPECT_FALSE(form->document().Modified());
         }
         EXPECT_TRUE(DocumentRecovery::leftOvers().empty()) << "the old file is gone";
-        form->state().Modified = false;
+        form->document().setModified(false);
         windows.reset();
     }
 }
@@ -162,7 +162,7 @@ TEST_F(Ending, ASignalWhileRecoverTextIsAskedKeepsTheText) {
     startEditor();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allUsed(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
-    windows->Form1->state().Modified = false;
+    windows->Form1->document().setModified(false);
     windows.reset();
     const auto left = DocumentRecovery::leftOvers();
     ASSERT_EQ(left.size(), 1u) << "the text is kept for the next start";
@@ -181,16 +181,15 @@ TEST_F(Ending, ARecoveredUtf8DocumentComesBackAsItWas) {
     QTest::keyClicks(form->editor(), " x");
     form->recovery().writeNow();
     form->recovery().keepOnExit(); // as a killed editor leaves it
-    form->state().Modified = false;
     windows.reset();
 
     ModalAnswers answers;
     answers.then(pressButton(Button::Yes));
     form = startEditor();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allUsed(); }, 5000));
-    EXPECT_TRUE(form->state().Modified);
-    EXPECT_EQ(form->state().DocPath, path);
-    EXPECT_TRUE(form->state().Utf8);
+    EXPECT_TRUE(form->document().Modified());
+    EXPECT_EQ(form->document().DocPath(), path);
+    EXPECT_TRUE(form->document().encoding().utf8);
     form->MNU_Files_SaveClick();
     std::ifstream in(path, std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

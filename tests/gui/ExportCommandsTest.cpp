@@ -67,8 +67,8 @@ TEST_F(ExportCommands, WritesWhatTheCommandLineWritesAndLeavesTheDocumentAlone) 
     EXPECT_EQ(answers.seen().at(1), "Export >92T");
     EXPECT_EQ(proposed, "[Untitle");
     EXPECT_EQ(readBytes(dir.file("story.92t")), cliExport("  Hello\n#Uworld#U  ", "[Untitle"));
-    EXPECT_TRUE(state().Modified);
-    EXPECT_EQ(state().DocName, "[Untitled]");
+    EXPECT_TRUE(document().Modified());
+    EXPECT_EQ(document().DocName(), "[Untitled]");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -82,8 +82,8 @@ TEST_F(ExportCommands, ProposesTheDocumentNameAndTakesEightCharacters) {
     EXPECT_EQ(proposed, "my.story");
     const std::string written = readBytes(dir.file("out.bin"));
     EXPECT_EQ(written.substr(64, 9), "abcdefgh\x0B");
-    EXPECT_FALSE(state().Modified);
-    EXPECT_EQ(state().DocName, "my.story.txt");
+    EXPECT_FALSE(document().Modified());
+    EXPECT_EQ(document().DocName(), "my.story.txt");
 }
 
 TEST_F(ExportCommands, CancellingEitherDialogWritesNothing) {
@@ -103,7 +103,7 @@ TEST_F(ExportCommands, CancellingEitherDialogWritesNothing) {
     }
     EXPECT_TRUE(filesIn(dir.path()).size() <= 1u) << "only the settings folder";
     EXPECT_FALSE(fs::exists(dir.file("story.92t")));
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().Modified());
 }
 
 TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {

@@ -16,12 +16,12 @@ protected:
     void makeChanged(const QString& t = "changed") {
         setText("");
         type(t);
-        ASSERT_TRUE(state().Modified);
+        ASSERT_TRUE(document().Modified());
     }
     void expectUntitled() {
-        EXPECT_EQ(state().DocPath, "[Untitled]");
-        EXPECT_EQ(state().DocName, "[Untitled]");
-        EXPECT_FALSE(state().HasFileName);
+        EXPECT_EQ(document().DocPath(), "[Untitled]");
+        EXPECT_EQ(document().DocName(), "[Untitled]");
+        EXPECT_FALSE(document().HasFileName());
     }
 };
 
@@ -35,7 +35,7 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
         trigger("MNU_Files_New");
         EXPECT_EQ(answers.seen(), std::vector<std::string>{kQuestion});
         EXPECT_EQ(text(), "changed") << "Cancel leaves everything as it was";
-        EXPECT_TRUE(state().Modified);
+        EXPECT_TRUE(document().Modified());
     }
     {
         // Yes, then cancelling Save As: the changes must not be dropped.
@@ -45,14 +45,14 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(answers.seen().at(1), "Save Text File");
         EXPECT_EQ(text(), "changed");
-        EXPECT_TRUE(state().Modified);
+        EXPECT_TRUE(document().Modified());
     }
     {
         ModalAnswers answers;
         answers.then(pressButton(Button::No));
         trigger("MNU_Files_New");
         EXPECT_EQ(text(), "");
-        EXPECT_FALSE(state().Modified);
+        EXPECT_FALSE(document().Modified());
         expectUntitled();
         EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : [Untitled]");
     }
@@ -75,13 +75,13 @@ TEST_F(FileCommands, SaveAsAppendsTxtOnlyToANameWithoutADot) {
         ModalAnswers answers;
         answers.then(chooseFile(file(c.typed)));
         // Save on an untitled document is Save As.
-        trigger(state().HasFileName ? "MNU_Files_SaveAs" : "MNU_Files_Save");
+        trigger(document().HasFileName() ? "MNU_Files_SaveAs" : "MNU_Files_Save");
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(readBytes(dir.file(c.written)), "text of " + std::string(c.typed));
-        EXPECT_EQ(state().DocPath, dir.file(c.written));
-        EXPECT_EQ(state().DocName, fs::path(c.written).filename().string());
-        EXPECT_TRUE(state().HasFileName);
-        EXPECT_FALSE(state().Modified);
+        EXPECT_EQ(document().DocPath(), dir.file(c.written));
+        EXPECT_EQ(document().DocName(), fs::path(c.written).filename().string());
+        EXPECT_TRUE(document().HasFileName());
+        EXPECT_FALSE(document().Modified());
         EXPECT_EQ(panel(1).toStdString(), dir.file(c.written));
     }
     EXPECT_FALSE(fs::exists(dir.path() / "notes.md.txt"));
@@ -98,8 +98,8 @@ TEST_F(FileCommands, AsksBeforeReplacingTheFileWithTheAppendedExtension) {
         EXPECT_EQ(answers.seen().at(1),
                   "Save Text File: notes.txt already exists.\nDo you want to replace it?");
         EXPECT_EQ(readBytes(dir.file("notes.txt")), "old");
-        EXPECT_TRUE(state().Modified);
-        EXPECT_FALSE(state().HasFileName);
+        EXPECT_TRUE(document().Modified());
+        EXPECT_FALSE(document().HasFileName());
     }
     ModalAnswers answers;
     answers.then(chooseFile(file("notes"))).then(pressButton(Button::Yes));
@@ -116,24 +116,24 @@ TEST_F(FileCommands, OpenLoadsTheFileAndNamesTheDocument) {
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(answers.seen().at(1), "Open a Text File");
     EXPECT_EQ(text(), "first\nsecond\nthird\n");
-    EXPECT_EQ(state().DocName, "story.txt");
-    EXPECT_EQ(state().DocPath, dir.file("story.txt"));
-    EXPECT_TRUE(state().HasFileName);
-    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(document().DocName(), "story.txt");
+    EXPECT_EQ(document().DocPath(), dir.file("story.txt"));
+    EXPECT_TRUE(document().HasFileName());
+    EXPECT_FALSE(document().Modified());
     EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : story.txt");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     type("!");
     trigger("MNU_Files_Save"); // has a file: no dialog
     EXPECT_EQ(readBytes(dir.file("story.txt")), "!first\r\nsecond\r\nthird\r\n");
-    EXPECT_FALSE(state().Modified);
+    EXPECT_FALSE(document().Modified());
 }
 
 TEST_F(FileCommands, AFailedLoadKeepsEverythingAsItWas) {
     makeChanged("kept");
     EXPECT_THROW(window->OpenDocumentFile(file("missing.txt")), std::runtime_error);
     EXPECT_EQ(text(), "kept");
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().Modified());
     expectUntitled();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -153,8 +153,8 @@ TEST_F(FileCommands, AFailedSaveShowsTheErrorAndKeepsTheChanges) {
                                      dir.file("sub/doc.txt") + "\": No such file or directory"),
               std::string::npos)
         << answers.seen()[0];
-    EXPECT_TRUE(state().Modified);
-    EXPECT_EQ(state().DocName, "doc.txt");
+    EXPECT_TRUE(document().Modified());
+    EXPECT_EQ(document().DocName(), "doc.txt");
 }
 
 TEST_F(FileCommands, AFailedSaveAtTheQuestionStopsTheCommand) {
@@ -170,13 +170,14 @@ TEST_F(FileCommands, AFailedSaveAtTheQuestionStopsTheCommand) {
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(quit.count(), 0);
     EXPECT_EQ(text(), "unsaved on disk");
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().Modified());
 }
 
 TEST_F(FileCommands, RefusesToSaveACharacterWithoutAn8BitCode) {
     writeBytes(dir.file("doc.txt"), "old");
     window->OpenDocumentFile(file("doc.txt"));
-    editor()->setPlainText(QString::fromUtf8("price\n12 \u20ac"));
+    editor()->selectAll();
+    editor()->insertPlainText(QString::fromUtf8("price\n12 \u20ac")); // as an input method gives it
     ModalAnswers answers;
     answers.then(pressButton(Button::Ok));
     QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
@@ -184,7 +185,7 @@ TEST_F(FileCommands, RefusesToSaveACharacterWithoutAn8BitCode) {
     EXPECT_NE(answers.seen()[0].find("U+20AC on line 2, column 4"), std::string::npos)
         << answers.seen()[0];
     EXPECT_EQ(readBytes(dir.file("doc.txt")), "old");
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().Modified());
 }
 
 TEST_F(FileCommands, QuitAsksAndEndsOnlyWhenAllowed) {

@@ -178,10 +178,10 @@ TEST_F(HelpAbout, CommandLineFileOpensAsOpenWould) {
     writeBytes(dir.file("story.txt"), "first\r\nsecond \xE9\r\n");
     drova::openFromCommandLine(*window, CommandLine::parse({"drova", file("story.txt")}));
     EXPECT_EQ(text(), QString::fromLatin1("first\nsecond \xE9\n"));
-    EXPECT_EQ(state().DocPath, dir.file("story.txt"));
-    EXPECT_EQ(state().DocName, "story.txt");
-    EXPECT_TRUE(state().HasFileName);
-    EXPECT_FALSE(state().Modified);
+    EXPECT_EQ(document().DocPath(), dir.file("story.txt"));
+    EXPECT_EQ(document().DocName(), "story.txt");
+    EXPECT_TRUE(document().HasFileName());
+    EXPECT_FALSE(document().Modified());
     EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : story.txt");
 }
 
@@ -196,7 +196,7 @@ TEST_F(HelpAbout, CommandLineFileWithANameThatIsNotUtf8) {
     const QStringList args = {"drova", QFile::decodeName(QByteArray::fromStdString(path))};
     drova::openFromCommandLine(*window, CommandLine::parse(args, 2, argv));
     EXPECT_EQ(text(), "old text");
-    EXPECT_EQ(state().DocPath, path);
+    EXPECT_EQ(document().DocPath(), path);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Radirizori Varov Uderiv : caf\u00e9.txt"));
     QTest::keyClicks(editor(), "new ");
     trigger("MNU_Files_Save");
@@ -214,8 +214,8 @@ TEST_F(HelpAbout, CommandLineFileThatCannotBeReadIsReported) {
     EXPECT_TRUE(answers.allUsed());
     ASSERT_EQ(answers.seen().size(), 1u);
     EXPECT_NE(answers.seen()[0].find("missing.txt"), std::string::npos) << answers.seen()[0];
-    EXPECT_EQ(state().DocPath, "[Untitled]");
-    EXPECT_FALSE(state().HasFileName);
+    EXPECT_EQ(document().DocPath(), "[Untitled]");
+    EXPECT_FALSE(document().HasFileName());
 }
 
 } // namespace

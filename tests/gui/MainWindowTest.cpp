@@ -26,9 +26,9 @@ TEST_F(MainWindow, StartsUntitledAtItsDesignPlace) {
                                     (screen.height() - window->height()) / 2));
     EXPECT_EQ(window->width(), 517);
     EXPECT_EQ(window->height() - window->menuBar()->height(), 365) << "client area";
-    EXPECT_FALSE(state().Modified);
-    EXPECT_FALSE(state().HasFileName);
-    EXPECT_EQ(state().DocPath, "[Untitled]");
+    EXPECT_FALSE(document().Modified());
+    EXPECT_FALSE(document().HasFileName());
+    EXPECT_EQ(document().DocPath(), "[Untitled]");
 }
 
 TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
@@ -92,7 +92,7 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
 TEST_F(MainWindow, ShowsTheCaretAsItMoves) {
     type("abc");
     EXPECT_EQ(panel(0), "1 : 4");
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().Modified());
     QTest::keyClick(editor(), Qt::Key_Return);
     type("de");
     EXPECT_EQ(panel(0), "2 : 3");

@@ -69,8 +69,8 @@ TEST_F(NothingLost, SaveSaveAsAndExportKeepTheOldBytesOnAFullDisk) {
     EXPECT_NE(seen.at(3).find(cannot), std::string::npos) << seen.at(3);
     EXPECT_EQ(seen.at(7), "File Error: Error when saving the file\nCannot write \"" +
                               disk.file("doc.92t") + "\": " + disk.reason());
-    EXPECT_TRUE(state().Modified);
-    EXPECT_EQ(state().DocPath, disk.file("doc.txt"));
+    EXPECT_TRUE(document().Modified());
+    EXPECT_EQ(document().DocPath(), disk.file("doc.txt"));
     EXPECT_EQ(readBytes(disk.file("doc.txt")), "old text");
     EXPECT_EQ(readBytes(disk.file("doc.92t")), "old export");
     auto expected = std::vector<std::string>{"doc.92t", "doc.txt"};
@@ -103,7 +103,7 @@ TEST_F(NothingLost, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
             << answers.seen()[0];
     }
     EXPECT_EQ(readBytes(dir.file("ro.txt")), "read-only");
-    EXPECT_TRUE(state().Modified);
+    EXPECT_TRUE(document().Modified());
 
     ::mkfifo(dir.file("pipe.92t").c_str(), 0644);
     ModalAnswers exportAnswers;
@@ -141,7 +141,7 @@ TEST_F(NothingLost, OpenRefusesWhatIsNotAnOrdinaryTextFile) {
             << answers.seen()[0];
         EXPECT_NE(answers.seen()[0].find(c.reason), std::string::npos) << answers.seen()[0];
         EXPECT_EQ(text(), "kept");
-        EXPECT_EQ(state().DocName, "[Untitled]");
+        EXPECT_EQ(document().DocName(), "[Untitled]");
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }

@@ -34,7 +34,7 @@ protected:
             s.remove(QString("1/") + name);
     }
     void restart() {
-        window->state().Modified = false;
+        window->document().setModified(false);
         windows.reset();
         start();
     }
@@ -111,7 +111,7 @@ TEST_F(Settings, AnotherMinVersionRewritesTheDefaults) {
 TEST_F(Settings, AMissingValueIsReportedAndTheDesignPlacementKept) {
     setValue("Left", QVariant());
     setValue("HuffText", "/somewhere/huftext.exe");
-    window->state().Modified = false;
+    window->document().setModified(false);
     windows.reset();
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Ok));
@@ -200,7 +200,7 @@ TEST_F(Settings, ASettingsFileThatIsNoRegularFileIsLeftAloneAndTheDefaultsUsed) 
             .fileName();
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
-    window->state().Modified = false;
+    window->document().setModified(false);
     windows.reset();
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Ok));

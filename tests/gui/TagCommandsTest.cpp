@@ -48,7 +48,7 @@ TEST_F(TagCommands, InsertsThroughBothMenusAsTheTableSays) {
             EXPECT_EQ(answers.seen(), std::vector<std::string>{kRefusal});
         else
             EXPECT_TRUE(answers.seen().empty());
-        EXPECT_EQ(state().Modified, c.outcome == Expect::Inserted);
+        EXPECT_EQ(document().Modified(), c.outcome == Expect::Inserted);
         if (c.outcome != Expect::Inserted)
             continue;
         EXPECT_EQ(editor()->textCursor().position(), c.caretAfter);

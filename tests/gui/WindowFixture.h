@@ -48,11 +48,12 @@ protected:
         window->editor()->setFocus();
     }
     void TearDown() override {
-        window->state().Modified = false; // closing must not ask
+        window->document().setModified(false); // closing must not ask
         windows.reset();
     }
 
     AppState& state() { return window->state(); }
+    Document& document() { return window->document(); }
     QPlainTextEdit* editor() { return window->editor(); }
     QString text() { return editor()->toPlainText(); }
     QString panel(int i) { return window->statusPanel(i)->text(); }
@@ -64,7 +65,7 @@ protected:
     void type(const QString& keys) { QTest::keyClicks(editor(), keys); }
     void setText(const QString& t) {
         editor()->setPlainText(t);
-        state().Modified = false;
+        document().setModified(false);
     }
     QString file(const std::string& name) { return QString::fromStdString(dir.file(name)); }
 

@@ -8,9 +8,10 @@
 #include "gui/export/TOptFrm.h"
 #include "gui/mainwindow/BusyCursor.h"
 #include "gui/mainwindow/CalcText.h"
+#include "gui/mainwindow/Document.h"
 #include "gui/mainwindow/FileDialogs.h"
 #include "gui/mainwindow/NativePath.h"
-#include "gui/settings/SettingsStore.h"
+#include "gui/settings/StoredValues.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -78,8 +79,9 @@ void ExportCommands::ExportTo92t() {
         return;
     int type = 0;
     // The text's own name is proposed; an untitled one proposes nothing.
-    const QString proposed =
-        ws_.state.HasFileName ? shownPath(withoutExtension(ws_.state.DocName)) + ".92t" : "*.92t";
+    const QString proposed = ws_.document.HasFileName()
+                                 ? shownPath(withoutExtension(ws_.document.DocName())) + ".92t"
+                                 : "*.92t";
     const QString target =
         ws_.fileDialogs.askSaveTarget(proposed, "Convert to 92T File", kExportFilter,
                                       exportExtensions(), &type, FileDialogs::Folder::Calculator);
@@ -90,9 +92,10 @@ void ExportCommands::ExportTo92t() {
     TInputFrm* InputFrm = inputFrm();
     InputFrm->setCompressionAvailable(!s.HuffTextPath.empty());
     // An imported variable keeps its name until the text is saved under a file name.
-    InputFrm->setProposedName(!s.HasFileName && !s.ImportedName.empty()
-                                  ? fromCalcBytes(s.ImportedName)
-                                  : shownPath(withoutExtension(s.DocName)));
+    const Document& d = ws_.document;
+    InputFrm->setProposedName(!d.HasFileName() && !d.importedName().empty()
+                                  ? fromCalcBytes(d.importedName())
+                                  : shownPath(withoutExtension(d.DocName())));
     if (InputFrm->exec() != QDialog::Accepted)
         return;
     const bool compress = InputFrm->compressionWanted();
@@ -131,12 +134,9 @@ void ExportCommands::Options() {
     OptFrm->setPath(QString::fromStdString(ws_.state.HuffTextPath));
     if (OptFrm->exec() != QDialog::Accepted)
         return;
-    SettingsStore key;
-    if (key.openKey(false)) {
+    // Taken only where the settings key can keep it; the first run makes the key.
+    if (StoredValues::setCompressor(OptFrm->path().toStdString()))
         ws_.state.HuffTextPath = OptFrm->path().toStdString();
-        key.writeString("HuffText", ws_.state.HuffTextPath);
-        key.closeKey();
-    }
 }
 
 } // namespace drova

@@ -8,7 +8,7 @@
 #include "gui/mainwindow/KeepPlace.h"
 #include "gui/mainwindow/RunCommand.h"
 
-#include "gui/settings/SettingsStore.h"
+#include "gui/settings/StoredValues.h"
 
 #include <QMessageBox>
 
@@ -54,9 +54,7 @@ void EditCommands::applyZoom(int zoom) {
 
 void EditCommands::Zoom(int steps) {
     applyZoom(steps == 0 ? 0 : zoom_ + steps);
-    SettingsStore key;
-    if (key.openKey(false))
-        key.writeInteger("Zoom", zoom_);
+    StoredValues::setZoom(zoom_);
 }
 
 void EditCommands::Cut() {

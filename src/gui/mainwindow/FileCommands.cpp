@@ -9,12 +9,13 @@
 #include "core/document/LineBreaks.h"
 #include "gui/mainwindow/BusyCursor.h"
 #include "gui/mainwindow/CalcText.h"
+#include "gui/mainwindow/Document.h"
 #include "gui/mainwindow/DocumentRecovery.h"
 #include "gui/mainwindow/FileDialogs.h"
 #include "gui/mainwindow/FileRefused.h"
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/mainwindow/TextFile.h"
-#include "gui/settings/SettingsStore.h"
+#include "gui/settings/StoredValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,37 +30,24 @@
 
 namespace drova {
 
-FileCommands::FileCommands(Workspace& ws)
-    : ws_(ws), recovery_(new DocumentRecovery(
-                   [&ws]() -> std::optional<RecoveredText> {
-                       if (!ws.state.Modified)
-                           return std::nullopt;
-                       RecoveredText kept{ws.state.HasFileName ? ws.state.DocPath : std::string(),
-                                          plainTextOf(*ws.editor.document()).toStdString()};
-                       kept.utf8 = ws.state.Utf8;
-                       kept.utf8Bom = ws.state.Utf8Bom;
-                       kept.lfOnly = ws.state.LfOnly;
-                       return kept;
-                   },
-                   &ws.window)) {}
+FileCommands::FileCommands(Workspace& ws) : ws_(ws) {}
 
-void FileCommands::TextChanged() {
-    ws_.state.Modified = true;
-    recovery_->documentChanged();
+DocumentRecovery& FileCommands::recovery() {
+    return ws_.document.recovery();
 }
 
 bool FileCommands::QuerySave() {
-    if (!ws_.state.Modified)
+    if (!ws_.document.Modified())
         return true;
     QMessageBox box(QMessageBox::NoIcon, "Save",
-                    shownPath(ws_.state.DocName) + " has changed. Do you want to save it ?",
+                    shownPath(ws_.document.DocName()) + " has changed. Do you want to save it ?",
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &ws_.window);
     box.setDefaultButton(QMessageBox::Yes);
     const int answer = box.exec();
     if (answer == QMessageBox::Yes)
         return trySave(); // a cancelled or failed save stops the command too
     if (answer == QMessageBox::No)
-        recovery_->discard();
+        recovery().discard();
     return answer == QMessageBox::No;
 }
 
@@ -76,8 +64,8 @@ void FileCommands::New() {
         UpdateScope update(ws_.surface);
         ws_.editor.clear();
     }
-    setDocument({}, false);
-    setEncoding({});
+    ws_.document.setEncoding({});
+    ws_.document.setFile({}, false);
 }
 
 void FileCommands::Open() {
@@ -95,25 +83,17 @@ void FileCommands::OpenDocumentFile(const QString& path) {
 }
 
 void FileCommands::OpenNative(const std::string& path) {
-    const QByteArray bytes = [&] {
-        const BusyCursor busy;
-        return readFileBytes(path); // throws, leaving everything as it was
-    }();
-    TextEncoding encoding;
-    if (looksLikeUtf8({bytes.constData(), std::size_t(bytes.size())}) &&
-        QMessageBox::question(&ws_.window, "Text Encoding",
-                              shownPath(fileNamePart(path)) +
-                                  " looks like a UTF-8 text file.\nDo you want to read it as "
-                                  "UTF-8? It is then saved back as UTF-8.\nNo reads each byte "
-                                  "as a calculator character.",
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::Yes) == QMessageBox::Yes)
-        encoding = utf8EncodingOf(bytes);
-    const BusyCursor busy;
-    ws_.editor.setPlainText(textOfFile(bytes, encoding));
-    ws_.editor.viewport()->update();
-    setDocument(absoluteNative(path), false);
-    setEncoding(encoding);
+    // Throws when the file cannot be read, leaving everything as it was.
+    ws_.document.read(path, [&] {
+        return QMessageBox::question(&ws_.window, "Text Encoding",
+                                     shownPath(fileNamePart(path)) +
+                                         " looks like a UTF-8 text file.\nDo you want to read it "
+                                         "as UTF-8? It is then saved back as UTF-8.\nNo reads "
+                                         "each byte as a calculator character.",
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::Yes) == QMessageBox::Yes;
+    });
+    ws_.document.setFile(absoluteNative(path), false);
     rememberRecent(path);
     noteLongLines();
 }
@@ -139,19 +119,16 @@ void FileCommands::StartNamed(const std::string& path) {
                               .arg(shownPath(path))
                               .toStdString());
     ws_.editor.clear();
-    setDocument(absolute, false);
-    setEncoding({});
+    ws_.document.setEncoding({});
+    ws_.document.setFile(absolute, false);
 }
 
 QStringList FileCommands::recentFiles() const {
-    SettingsStore key;
-    return key.openKey(false) ? key.readList("RecentFiles") : QStringList();
+    return StoredValues::recentFiles();
 }
 
 void FileCommands::storeRecent(const QStringList& files) {
-    SettingsStore key;
-    if (key.openKey(false))
-        key.writeList("RecentFiles", files);
+    StoredValues::setRecentFiles(files);
 }
 
 void FileCommands::rememberRecent(const std::string& path) {
@@ -188,25 +165,6 @@ void FileCommands::OpenDropped(const QStringList& paths) {
         OpenDocumentFile(path);
 }
 
-void FileCommands::setEncoding(const TextEncoding& encoding) {
-    ws_.state.Utf8 = encoding.utf8;
-    ws_.state.Utf8Bom = encoding.bom;
-    ws_.state.LfOnly = encoding.lfOnly;
-}
-
-void FileCommands::setDocument(const std::string& path, bool modified,
-                               const std::string& importedName) {
-    AppState& s = ws_.state;
-    s.HasFileName = !path.empty();
-    s.DocPath = path.empty() ? kUntitled : path;
-    s.DocName = path.empty() ? kUntitled : fileNamePart(path);
-    s.ImportedName = importedName;
-    s.Modified = modified;
-    if (!modified)
-        recovery_->discard();
-    ws_.view.UpdateTitle();
-}
-
 void FileCommands::Import() {
     if (!QuerySave())
         return;
@@ -236,11 +194,10 @@ void FileCommands::importFile(const QString& path) {
 }
 
 void FileCommands::showImported(const TextVariable& variable) {
-    ws_.editor.setPlainText(fromCalcBytes(joinLines(variable.lines, "\n")));
-    ws_.editor.viewport()->update();
+    ws_.document.setText(fromCalcBytes(joinLines(variable.lines, "\n")));
     // A new document that has not been saved as text yet.
-    setDocument({}, !variable.lines.empty(), variable.name);
-    setEncoding({});
+    ws_.document.setEncoding({});
+    ws_.document.setFile({}, !variable.lines.empty(), variable.name);
     if (variable.markedLines > 0)
         QMessageBox::information(
             &ws_.window, "Import",
@@ -251,14 +208,13 @@ void FileCommands::showImported(const TextVariable& variable) {
 }
 
 void FileCommands::saveDocument(const std::string& path) {
-    const AppState& s = ws_.state;
-    // Throws; nothing changes then.
-    writeTextFile(path, plainTextOf(*ws_.editor.document()), {s.Utf8, s.Utf8Bom, s.LfOnly});
+    ws_.document.write(path); // throws; nothing changes then
 }
 
 bool FileCommands::SaveAs() {
     // The document's own name is proposed; an untitled one proposes nothing.
-    const QString proposed = ws_.state.HasFileName ? shownPath(ws_.state.DocName) : "*.txt";
+    const QString proposed =
+        ws_.document.HasFileName() ? shownPath(ws_.document.DocName()) : "*.txt";
     const QString path =
         ws_.fileDialogs.askSaveTarget(proposed, "Save Text File", "Text Files (*.txt)|*.txt",
                                       {".txt"}, nullptr, FileDialogs::Folder::Texts);
@@ -269,17 +225,16 @@ bool FileCommands::SaveAs() {
         UpdateScope update(ws_.surface);
         saveDocument(target);
     }
-    setDocument(absoluteNative(target), false);
+    ws_.document.setFile(absoluteNative(target), false);
     rememberRecent(target);
     return true;
 }
 
 bool FileCommands::Save() {
-    if (!ws_.state.HasFileName)
+    if (!ws_.document.HasFileName())
         return SaveAs();
-    saveDocument(ws_.state.DocPath);
-    ws_.state.Modified = false;
-    recovery_->discard();
+    saveDocument(ws_.document.DocPath());
+    ws_.document.setModified(false);
     return true;
 }
 
@@ -301,10 +256,10 @@ void FileCommands::offerRecovery() {
         }
         if (box.clickedButton() != box.button(QMessageBox::Yes))
             return;
-        ws_.editor.setPlainText(QString::fromStdString(left.text.text));
-        setEncoding({left.text.utf8, left.text.utf8Bom, left.text.lfOnly});
-        setDocument(path, true);
-        recovery_->writeNow(); // kept again at once, now as this editor's own
+        ws_.document.setText(QString::fromStdString(left.text.text));
+        ws_.document.setEncoding({left.text.utf8, left.text.utf8Bom, left.text.lfOnly});
+        ws_.document.setFile(path, true);
+        recovery().writeNow(); // kept again at once, now as this editor's own
         DocumentRecovery::remove(left);
         return; // one document at a time: any others wait for the next start
     }
@@ -315,8 +270,8 @@ void FileCommands::commitData(QSessionManager& manager) {
         if (!QuerySave())
             manager.cancel();
     } else {
-        recovery_->writeNow();
-        recovery_->keepOnExit();
+        recovery().writeNow();
+        recovery().keepOnExit();
     }
 }
 

@@ -49,10 +49,7 @@ public:
     void OpenDocumentFile(const QString& path);
     // Opens a file named by the file system's own bytes (the command line's).
     void OpenNative(const std::string& path);
-    // The editor's text changed.
-    void TextChanged();
-
-    DocumentRecovery& recovery() { return *recovery_; }
+    DocumentRecovery& recovery();
     // Offers the unsaved text that an editor no longer running left behind.
     void offerRecovery();
     // The desktop session ends: ask about unsaved changes where it lets us.
@@ -64,14 +61,10 @@ private:
     void importFile(const QString& path);
     void rememberRecent(const std::string& path);
     void storeRecent(const QStringList& files);
-    void setEncoding(const TextEncoding& encoding);
     bool trySave();
     void showImported(const TextVariable& variable);
-    // Names the document (an empty path: untitled) and sets its state; shows it in the title.
-    void setDocument(const std::string& path, bool modified, const std::string& importedName = {});
 
     Workspace& ws_;
-    DocumentRecovery* recovery_;
 };
 
 } // namespace drova

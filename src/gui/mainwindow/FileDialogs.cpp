@@ -1,7 +1,7 @@
 #include "gui/mainwindow/FileDialogs.h"
 
 #include "core/document/DocumentNames.h"
-#include "gui/settings/SettingsStore.h"
+#include "gui/settings/StoredValues.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,7 +38,7 @@ void prepare(QFileDialog* dialog, const QString& fileName, const QString& title,
 }
 
 const char* settingOf(FileDialogs::Folder folder) {
-    return folder == FileDialogs::Folder::Texts ? "TextFolder" : "CalcFolder";
+    return folder == FileDialogs::Folder::Texts ? setting::kTextFolder : setting::kCalcFolder;
 }
 
 QString chosen(QFileDialog* dialog) {
@@ -66,10 +66,7 @@ QFileDialog* FileDialogs::saveDialog() {
 void FileDialogs::startIn(QFileDialog* dialog, Folder folder) {
     if (folder == Folder::Any)
         return;
-    SettingsStore key;
-    if (!key.openKey(false))
-        return;
-    const QString stored = QString::fromStdString(key.readString(settingOf(folder)));
+    const QString stored = StoredValues::folder(settingOf(folder));
     if (!stored.isEmpty() && QFileInfo(stored).isDir())
         dialog->setDirectory(stored);
 }
@@ -78,9 +75,7 @@ void FileDialogs::remember(Folder folder, const QString& chosenPath) {
     if (folder == Folder::Any || chosenPath.isEmpty())
         return;
     try {
-        SettingsStore key;
-        if (key.openKey(false))
-            key.writeString(settingOf(folder), QFileInfo(chosenPath).absolutePath().toStdString());
+        StoredValues::setFolder(settingOf(folder), QFileInfo(chosenPath).absolutePath());
     } catch (const std::exception&) {
         // Only a convenience: the command itself goes on.
     }

@@ -7,6 +7,7 @@
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/mainwindow/ToolbarIcons.h"
 #include "gui/settings/SettingsStore.h"
+#include "gui/settings/StoredValues.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -36,7 +37,9 @@ constexpr QPoint kDesignPosition{127, 99};
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), Editor(new CalcTextEdit(this)), surface_(*Editor),
-      fileDialogs_(*this), workspace_{state_, *Editor, surface_, *this, *this, fileDialogs_},
+      document_(*Editor, this),
+      fileDialogs_(*this), workspace_{state_, document_, *Editor,     surface_,
+                                      *this,  *this,     fileDialogs_},
       files_(workspace_), edit_(workspace_), tags_(workspace_), export_(workspace_),
       settings_(workspace_), help_(workspace_), screen_(workspace_, *this) {
     setObjectName("Form1");
@@ -57,9 +60,6 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
     state_.ProgramDir = (QCoreApplication::applicationDirPath() + "/").toStdString();
     QCoreApplication::setApplicationName(kTitle);
-    state_.HasFileName = false;
-    state_.DocPath = kUntitled;
-    state_.DocName = kUntitled;
     UpdateTitle();
     applyStoredSettings();
 }
@@ -72,9 +72,7 @@ void TForm1::applyStoredSettings() {
             WriteDefaultSettings();
             LoadSettings();
         }
-        SettingsStore key;
-        if (key.openKey(false))
-            edit_.applyZoom(key.readIntegerOr("Zoom", 0));
+        edit_.applyZoom(StoredValues::zoom());
         screen_.readSettings();
     } catch (const std::exception& e) {
         // The rest of the settings step is skipped; the program runs on.
@@ -97,7 +95,7 @@ void TForm1::createEditor() {
     setCentralWidget(Editor);
     Editor->setFocus(); // typing goes to the text from the start
 
-    connect(Editor, &QPlainTextEdit::textChanged, this, [this] { files_.TextChanged(); });
+    connect(&document_, &Document::fileChanged, this, &TForm1::UpdateTitle);
     connect(Editor, &CalcTextEdit::zoomRequested, this,
             [this](int steps) { runCommand([&] { edit_.Zoom(steps); }); });
     connect(Editor, &CalcTextEdit::filesDropped, this, &TForm1::openDropped);
@@ -313,9 +311,9 @@ void TForm1::createStatusBar() {
 }
 
 void TForm1::UpdateTitle() {
-    panels_[1]->setText(shownPath(state_.DocPath));
+    panels_[1]->setText(shownPath(document_.DocPath()));
     panels_[1]->setToolTip(panels_[1]->text());
-    setWindowTitle(QString(kTitle) + " : " + shownPath(state_.DocName));
+    setWindowTitle(QString(kTitle) + " : " + shownPath(document_.DocName()));
     screen_.documentNamed(); // its pictures may lie in another folder now
 }
 

@@ -5,6 +5,7 @@
 #include "gui/about/HelpCommands.h"
 #include "gui/export/ExportCommands.h"
 #include "gui/mainwindow/CalcTextEdit.h"
+#include "gui/mainwindow/Document.h"
 #include "gui/mainwindow/EditCommands.h"
 #include "gui/mainwindow/FileCommands.h"
 #include "gui/mainwindow/FileDialogs.h"
@@ -38,6 +39,7 @@ public:
     ~TForm1() override;
 
     AppState& state() { return state_; }
+    Document& document() { return document_; }
     QPlainTextEdit* editor() const { return Editor; }
     EditorSurface& surface() { return surface_; }
     QMenu* editMenu() const { return EditMenu; }
@@ -54,7 +56,7 @@ public:
     FindTextDialog* findDialog() { return edit_.findDialog(); }
     CalcCharPalette* palette() { return edit_.palette(); }
     HelpWindow* helpWindow() const { return help_.helpWindow(); }
-    DocumentRecovery& recovery() { return files_.recovery(); }
+    DocumentRecovery& recovery() { return document_.recovery(); }
 
     void FormCreate();
     void UpdateTitle() override;
@@ -137,6 +139,7 @@ private:
     AppState state_;
     CalcTextEdit* Editor;
     QtEditorSurface surface_;
+    Document document_;
     FileDialogs fileDialogs_;
     Workspace workspace_;
     FileCommands files_;

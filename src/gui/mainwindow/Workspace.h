@@ -9,6 +9,7 @@ class QWidget;
 
 namespace drova {
 
+class Document;
 class EditorSurface;
 class FileDialogs;
 
@@ -25,10 +26,11 @@ protected:
 };
 
 // What the commands of every subsystem work on: the application state, the
-// editor and its surface, the main window (the parent of their dialogs) with
-// its displays, and the file dialogs they share.
+// document, the editor that shows it and its surface, the main window (the parent of their dialogs)
+// with its displays, and the file dialogs they share.
 struct Workspace {
     AppState& state;
+    Document& document;
     QPlainTextEdit& editor;
     EditorSurface& surface;
     QWidget& window;

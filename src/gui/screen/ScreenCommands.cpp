@@ -1,4 +1,6 @@
 #include "gui/screen/ScreenCommands.h"
+#include "core/files/Paths.h"
+#include "gui/mainwindow/Document.h"
 
 #include "core/calc/TextVariableImage.h"
 #include "gui/mainwindow/CalcText.h"
@@ -6,7 +8,7 @@
 #include "gui/screen/ScreenDock.h"
 #include "gui/screen/ScreenImage.h"
 #include "gui/screen/ScreenView.h"
-#include "gui/settings/SettingsStore.h"
+#include "gui/settings/StoredValues.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -59,7 +61,7 @@ void ScreenCommands::build() {
     connect(dock_, &ScreenDock::zoomChosen, this, [this](int zoom) {
         runCommand([&] {
             zoom_ = zoom;
-            storeInteger("ScreenZoom", zoom);
+            StoredValues::setScreenZoom(zoom);
         });
     });
     connect(dock_, &ScreenDock::pageStepRequested, this, [this](int step) {
@@ -69,7 +71,7 @@ void ScreenCommands::build() {
     connect(dock_, &ScreenDock::visibilityChosen, this, [this](bool shown) {
         runCommand([&] {
             setShown(shown);
-            storeInteger("ScreenShown", shown ? 1 : 0);
+            StoredValues::setScreenShown(shown);
         });
     });
 }
@@ -83,7 +85,7 @@ void ScreenCommands::Toggle() {
     setShown(show);
     if (show && !window_.isMaximized() && !window_.isFullScreen())
         growForPane();
-    storeInteger("ScreenShown", show ? 1 : 0);
+    StoredValues::setScreenShown(show);
 }
 
 // The editor keeps its width: the window grows by the pane, and moves left
@@ -120,33 +122,22 @@ void ScreenCommands::setModel(CalcModel model) {
     if (dock_)
         dock_->setModel(model);
     layout_.setSize(screenSizeOf(model));
-    SettingsStore key;
-    if (key.openKey(false))
-        key.writeString("ScreenModel", optionNameOf(model));
+    StoredValues::setScreenModel(optionNameOf(model));
     followCaret_ = true;
     scheduleRefresh();
 }
 
 void ScreenCommands::readSettings() {
-    SettingsStore key;
-    if (!key.openKey(false))
-        return;
-    model_ = modelFromOptionName(key.readString("ScreenModel")).value_or(CalcModel::TI92);
+    model_ = modelFromOptionName(StoredValues::screenModel()).value_or(CalcModel::TI92);
     layout_.setSize(screenSizeOf(model_));
-    zoom_ =
-        std::clamp(key.readIntegerOr("ScreenZoom", 2), ScreenDock::kMinZoom, ScreenDock::kMaxZoom);
+    zoom_ = std::clamp(StoredValues::screenZoom().value_or(2), ScreenDock::kMinZoom,
+                       ScreenDock::kMaxZoom);
     if (dock_) {
         dock_->setModel(model_);
         dock_->setZoom(zoom_);
     }
-    if (key.readIntegerOr("ScreenShown", 0) == 1)
+    if (StoredValues::screenShown())
         setShown(true);
-}
-
-void ScreenCommands::storeInteger(const char* name, int value) {
-    SettingsStore key;
-    if (key.openKey(false))
-        key.writeInteger(name, value);
 }
 
 // Keeps the calculator's copy of the lines in step with the editor, touching
@@ -246,9 +237,9 @@ void ScreenCommands::lookForPictures() {
 }
 
 std::string ScreenCommands::pictureFolder() const {
-    if (!ws_.state.HasFileName)
+    if (!ws_.document.HasFileName())
         return {};
-    return std::filesystem::path(ws_.state.DocPath).parent_path().string();
+    return nameOf(pathOf(ws_.document.DocPath()).parent_path());
 }
 
 } // namespace drova

@@ -50,7 +50,6 @@ private:
     void rebuildLines();
     void followCaret();
     void showPage(int page);
-    void storeInteger(const char* name, int value);
     void lookForPictures();
     std::string pictureFolder() const;
 

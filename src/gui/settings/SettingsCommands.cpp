@@ -1,6 +1,7 @@
 #include "gui/settings/SettingsCommands.h"
 
 #include "gui/settings/SettingsStore.h"
+#include "gui/settings/StoredValues.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -70,21 +71,21 @@ bool SettingsCommands::LoadSettings() {
     SettingsStore key;
     if (!key.openKey(false))
         return false;
-    if (key.readInteger("MinVersion") != 0) {
+    if (key.readInteger(setting::kMinVersion) != 0) {
         key.closeKey();
         return false;
     }
-    const int left = key.readInteger("Left");
-    const int top = key.readInteger("Top");
-    const int width = key.readInteger("Width");
-    const int height = key.readInteger("Height");
+    const int left = key.readInteger(setting::kLeft);
+    const int top = key.readInteger(setting::kTop);
+    const int width = key.readInteger(setting::kWidth);
+    const int height = key.readInteger(setting::kHeight);
     const QRect placed =
         onScreen(left, top, width, height,
                  QSize(kDesignWidth, kDesignHeight).expandedTo(window.minimumSizeHint()));
     window.move(placed.topLeft());
     window.resize(placed.size());
-    window.setWindowState(windowStateOf(key.readInteger("WinState")));
-    ws_.state.HuffTextPath = key.readString("HuffText");
+    window.setWindowState(windowStateOf(key.readInteger(setting::kWinState)));
+    ws_.state.HuffTextPath = key.readString(setting::kHuffText);
     key.closeKey();
     return true;
 }
@@ -100,13 +101,13 @@ void SettingsCommands::WriteDefaultSettings() {
     if (!key.openKey(true))
         return;
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    key.writeInteger("MinVersion", 0);
-    key.writeInteger("Left", (screen.width() - window.width()) / 2);
-    key.writeInteger("Top", (screen.height() - window.height()) / 2);
-    key.writeInteger("Width", window.width());
-    key.writeInteger("Height", window.height());
-    key.writeInteger("WinState", stateNumber(window.windowState()));
-    key.writeString("HuffText", "");
+    key.writeInteger(setting::kMinVersion, 0);
+    key.writeInteger(setting::kLeft, (screen.width() - window.width()) / 2);
+    key.writeInteger(setting::kTop, (screen.height() - window.height()) / 2);
+    key.writeInteger(setting::kWidth, window.width());
+    key.writeInteger(setting::kHeight, window.height());
+    key.writeInteger(setting::kWinState, stateNumber(window.windowState()));
+    key.writeString(setting::kHuffText, "");
     key.closeKey();
 }
 
@@ -139,14 +140,14 @@ void SettingsCommands::FormClose() {
     if (!key.openKey(false))
         return;
     const int winState = stateNumber(window.windowState());
-    key.writeInteger("WinState", winState);
+    key.writeInteger(setting::kWinState, winState);
     if (winState == 0) {
         // The position is the frame's; the size is the window's own, which the
         // window system's frame does not change, so nothing drifts between runs.
-        key.writeInteger("Left", window.pos().x());
-        key.writeInteger("Top", window.pos().y());
-        key.writeInteger("Width", window.width());
-        key.writeInteger("Height", window.height());
+        key.writeInteger(setting::kLeft, window.pos().x());
+        key.writeInteger(setting::kTop, window.pos().y());
+        key.writeInteger(setting::kWidth, window.width());
+        key.writeInteger(setting::kHeight, window.height());
     }
     key.closeKey();
 }

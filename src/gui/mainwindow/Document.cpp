@@ -1,0 +1,87 @@
+#include "gui/mainwindow/Document.h"
+
+#include "core/calc/CalcCharset.h"
+#include "core/document/AppState.h"
+#include "core/document/DocumentNames.h"
+#include "gui/mainwindow/BusyCursor.h"
+#include "gui/mainwindow/CalcText.h"
+#include "gui/mainwindow/DocumentRecovery.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace drova {
+
+Document::Document(QPlainTextEdit& editor, QObject* parent)
+    : QObject(parent), editor_(editor), path_(kUntitled), name_(kUntitled),
+      recovery_(new DocumentRecovery(
+          [this]() -> std::optional<RecoveredText> {
+              if (!Modified())
+                  return std::nullopt;
+              RecoveredText kept{hasFile_ ? path_ : std::string(), text().toStdString()};
+              kept.utf8 = encoding_.utf8;
+              kept.utf8Bom = encoding_.bom;
+              kept.lfOnly = encoding_.lfOnly;
+              return kept;
+          },
+          this)) {
+    connect(&textDocument(), &QTextDocument::contentsChanged, this, [this] {
+        if (Modified())
+            recovery_->documentChanged();
+    });
+    connect(&textDocument(), &QTextDocument::modificationChanged, this,
+            &Document::modificationChanged);
+}
+
+Document::~Document() = default;
+
+QTextDocument& Document::textDocument() const {
+    return *editor_.document();
+}
+
+bool Document::Modified() const {
+    return textDocument().isModified();
+}
+
+void Document::setModified(bool modified) {
+    textDocument().setModified(modified);
+    if (!modified)
+        recovery_->discard();
+}
+
+void Document::setFile(const std::string& path, bool modified, const std::string& importedName) {
+    hasFile_ = !path.empty();
+    path_ = path.empty() ? kUntitled : path;
+    name_ = path.empty() ? kUntitled : fileNamePart(path);
+    importedName_ = importedName;
+    setModified(modified);
+    emit fileChanged();
+}
+
+QString Document::text() const {
+    return plainTextOf(textDocument());
+}
+
+void Document::setText(const QString& text) {
+    editor_.setPlainText(text);
+    editor_.viewport()->update();
+}
+
+void Document::read(const std::string& path, const std::function<bool()>& readAsUtf8) {
+    const QByteArray bytes = [&] {
+        const BusyCursor busy;
+        return readFileBytes(path);
+    }();
+    TextEncoding encoding;
+    if (looksLikeUtf8({bytes.constData(), std::size_t(bytes.size())}) && readAsUtf8())
+        encoding = utf8EncodingOf(bytes);
+    const BusyCursor busy;
+    setText(textOfFile(bytes, encoding));
+    encoding_ = encoding;
+}
+
+void Document::write(const std::string& path) const {
+    writeTextFile(path, text(), encoding_);
+}
+
+} // namespace drova

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "gui/mainwindow/TextFile.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QPlainTextEdit;
+class QTextDocument;
+
+namespace drova {
+
+class DocumentRecovery;
+
+// The text being edited and all that belongs to it: its file (the system's
+// bytes for the path), how that file is kept (8-bit, or UTF-8 with its mark
+// and line breaks), whether it changed since it was opened or saved (the text
+// document's own modification state), and the recovery file that keeps it
+// when the editor dies. The editor widget only shows it, as a Kate view shows
+// its document; the commands ask the document, never the widget.
+class Document : public QObject {
+    Q_OBJECT
+public:
+    explicit Document(QPlainTextEdit& editor, QObject* parent = nullptr);
+    ~Document() override;
+
+    // The names the commands use.
+    const std::string& DocPath() const { return path_; } // "[Untitled]" without a file
+    const std::string& DocName() const { return name_; }
+    bool HasFileName() const { return hasFile_; }
+    bool Modified() const;
+    void setModified(bool modified);
+
+    const TextEncoding& encoding() const { return encoding_; }
+    void setEncoding(const TextEncoding& encoding) { encoding_ = encoding; }
+    // The variable name of an imported text, proposed while it is untitled.
+    const std::string& importedName() const { return importedName_; }
+
+    // Names the document (an empty path: untitled) and sets whether it is modified.
+    void setFile(const std::string& path, bool modified, const std::string& importedName = {});
+
+    // The characters exactly, line breaks as '\n'.
+    QString text() const;
+    void setText(const QString& text);
+    QTextDocument& textDocument() const;
+
+    // Reads a text file: its bytes through the core's reader (throws as
+    // readFileBytes; nothing changes then), read as UTF-8 when it looks so and
+    // `readAsUtf8` agrees, else each byte as a calculator character.
+    void read(const std::string& path, const std::function<bool()>& readAsUtf8);
+    // Writes the text to a file in the document's encoding. Throws, writing nothing.
+    void write(const std::string& path) const;
+
+    DocumentRecovery& recovery() { return *recovery_; }
+
+signals:
+    // The path or name changed.
+    void fileChanged();
+    void modificationChanged(bool modified);
+
+private:
+    QPlainTextEdit& editor_;
+    std::string path_;
+    std::string name_;
+    bool hasFile_ = false;
+    TextEncoding encoding_;
+    std::string importedName_;
+    DocumentRecovery* recovery_;
+};
+
+} // namespace drova
