@@ -199,7 +199,7 @@ class Run {
 public:
     Run(const Options& o, std::ostream& out, std::ostream& err) : o_(o), out_(out), err_(err) {
         for (const auto& input : o.inputs)
-            if (const auto id = fileIdOf(input))
+            if (const auto id = fileIdOf(pathOf(input)))
                 inputs_.push_back(*id);
     }
 
@@ -225,7 +225,7 @@ private:
     }
 
     bool mayWrite(const std::string& target) {
-        const auto id = fileIdOf(target);
+        const auto id = fileIdOf(pathOf(target));
         if (!id)
             return true;
         if (std::find(inputs_.begin(), inputs_.end(), *id) != inputs_.end())
@@ -238,14 +238,14 @@ private:
     }
 
     void wrote(const std::string& target) {
-        if (const auto id = fileIdOf(target))
+        if (const auto id = fileIdOf(pathOf(target)))
             written_.push_back(*id);
     }
 
     // Reads a UTF-8 input and feeds its calculator bytes to `lines`.
     bool readUtf8(const std::string& input, ExportLines& lines) {
         std::string bytes;
-        if (auto why = readRegularFile(input, [&](std::string_view b) {
+        if (auto why = readRegularFile(pathOf(input), [&](std::string_view b) {
                 bytes.append(b);
                 return true;
             }))
@@ -269,7 +269,7 @@ private:
 
     bool readBytes(const std::string& input, ExportLines& lines) {
         Utf8Sniffer sniffer;
-        if (auto why = readRegularFile(input, [&](std::string_view b) {
+        if (auto why = readRegularFile(pathOf(input), [&](std::string_view b) {
                 sniffer.add(b);
                 return lines.add(b);
             }))
@@ -317,8 +317,8 @@ private:
             return writeToStandardOutput(input, name, document);
         if (!mayWrite(target))
             return false;
-        if (const WriteResult r =
-                Write92t(target, name, document, o_.model.value_or(CalcModel::TI92), replacing());
+        if (const WriteResult r = Write92t(pathOf(target), name, document,
+                                           o_.model.value_or(CalcModel::TI92), replacing());
             !r)
             return fail(input, r.message);
         wrote(target);
@@ -350,7 +350,7 @@ private:
         if (!fs::is_directory(pathOf(folder), error) &&
             !fs::create_directory(pathOf(folder), error))
             return fail(folder, error ? error.message() : "is not a folder");
-        PicturesBeside pictures(nameOf(fs::absolute(pathOf(input)).parent_path()));
+        PicturesBeside pictures(fs::absolute(pathOf(input)).parent_path());
         const CalcModel model = o_.model.value_or(CalcModel::TI92);
         const ScreenSize size = screenSizeOf(model);
         const auto pages = renderScreens(
@@ -364,7 +364,7 @@ private:
                 return fail(target, "the picture could not be encoded");
             if (!mayWrite(target))
                 return false;
-            if (auto why = replaceFile(target, *png, replacing()))
+            if (auto why = replaceFile(pathOf(target), *png, replacing()))
                 return fail(target, *why);
             wrote(target);
         }
@@ -379,7 +379,7 @@ private:
         // A calculator file holds at most 16-bit lengths; more is not one.
         constexpr std::size_t kMaxFile = 0x10000 + kTextFileOverhead;
         std::string bytes;
-        if (auto why = readRegularFile(input, [&](std::string_view b) {
+        if (auto why = readRegularFile(pathOf(input), [&](std::string_view b) {
                 bytes.append(b);
                 return bytes.size() <= kMaxFile;
             }))
@@ -401,7 +401,7 @@ private:
         }
         if (!mayWrite(target))
             return false;
-        if (auto error = replaceFile(target, text, replacing()))
+        if (auto error = replaceFile(pathOf(target), text, replacing()))
             return fail(target, *error);
         wrote(target);
         out_ << printable(input) << " -> " << printable(target) << " ("

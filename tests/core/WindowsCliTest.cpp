@@ -27,7 +27,8 @@ using drova::test::writeBytes;
 // What the writer makes of a text, for comparing with the command's file.
 std::string expectedExport(const std::string& text, const std::string& name) {
     TempDir dir;
-    const auto written = drova::Write92t(dir.file("x.92t"), name, drova::MemorySurface(text));
+    const auto written =
+        drova::Write92t(pathOf(dir.file("x.92t")), name, drova::MemorySurface(text));
     EXPECT_TRUE(written) << written.message;
     return readBytes(dir.file("x.92t"));
 }

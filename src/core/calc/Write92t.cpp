@@ -5,7 +5,7 @@
 
 namespace drova {
 
-WriteResult Write92t(const std::string& targetPath, const std::string& variableName,
+WriteResult Write92t(const std::filesystem::path& targetPath, const std::string& variableName,
                      const EditorSurface& lines, CalcModel model, const ReplaceOptions& options) {
     std::vector<unsigned char> image;
     try {

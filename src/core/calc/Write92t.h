@@ -3,6 +3,7 @@
 #include "core/calc/CalcModel.h"
 #include "core/files/ReplaceFile.h"
 
+#include <filesystem>
 #include <string>
 
 namespace drova {
@@ -20,7 +21,7 @@ struct WriteResult {
 // Writes the document's lines as a calculator text variable of the given name
 // (at most 8 characters are used) in folder "main". An existing file is
 // replaced only by a complete new one; on any failure it stays as it was.
-WriteResult Write92t(const std::string& targetPath, const std::string& variableName,
+WriteResult Write92t(const std::filesystem::path& targetPath, const std::string& variableName,
                      const EditorSurface& lines, CalcModel model = CalcModel::TI92,
                      const ReplaceOptions& options = {});
 

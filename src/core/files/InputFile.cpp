@@ -29,7 +29,7 @@ constexpr std::size_t kChunk = 1 << 16;
 
 #ifndef _WIN32
 
-std::optional<ReadFailure> readRegularFile(const std::string& path,
+std::optional<ReadFailure> readRegularFile(const std::filesystem::path& path,
                                            const std::function<bool(std::string_view)>& sink) {
     // Non-blocking, so opening a FIFO does not wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -59,7 +59,7 @@ std::optional<ReadFailure> readRegularFile(const std::string& path,
     return why;
 }
 
-std::optional<FileId> fileIdOf(const std::string& path) {
+std::optional<FileId> fileIdOf(const std::filesystem::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return std::nullopt;
@@ -77,9 +77,9 @@ std::string windowsError(DWORD code) {
 
 } // namespace
 
-std::optional<ReadFailure> readRegularFile(const std::string& path,
+std::optional<ReadFailure> readRegularFile(const std::filesystem::path& path,
                                            const std::function<bool(std::string_view)>& sink) {
-    const std::filesystem::path file = pathOf(path);
+    const std::filesystem::path& file = path;
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return ReadFailure{windowsError(GetLastError())};
@@ -109,12 +109,11 @@ std::optional<ReadFailure> readRegularFile(const std::string& path,
     return why;
 }
 
-std::optional<FileId> fileIdOf(const std::string& path) {
+std::optional<FileId> fileIdOf(const std::filesystem::path& path) {
     // The volume's serial number and the file's index: one file, however its
     // name is spelt (letter case, short names, links).
-    HANDLE h =
-        CreateFileW(pathOf(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE h = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};

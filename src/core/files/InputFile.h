@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ struct ReadFailure {
 // to stop early. A FIFO, a device or a folder is refused without being read,
 // so nothing can block or run forever, and so is a file larger than
 // kMaxInputFileSize. Answers why the file was not read, or nothing.
-std::optional<ReadFailure> readRegularFile(const std::string& path,
+std::optional<ReadFailure> readRegularFile(const std::filesystem::path& path,
                                            const std::function<bool(std::string_view)>& sink);
 
 // "it is 2147483648 bytes, more than the 64 MiB this program reads"
@@ -36,7 +37,7 @@ struct FileId {
     unsigned long long inode = 0;
     bool operator==(const FileId&) const = default;
 };
-std::optional<FileId> fileIdOf(const std::string& path);
+std::optional<FileId> fileIdOf(const std::filesystem::path& path);
 
 // Text from a file shown on a terminal: control codes become \xHH escapes,
 // so a crafted file cannot steer the terminal. Valid UTF-8 keeps its

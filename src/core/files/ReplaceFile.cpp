@@ -25,8 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string failure(const std::string& path, const std::string& why) {
-    return "Cannot write \"" + path + "\": " + why;
+std::string failure(const fs::path& path, const std::string& why) {
+    return "Cannot write \"" + nameOf(path) + "\": " + why;
 }
 
 std::string randomSuffix() {
@@ -73,7 +73,7 @@ const char* kindOf(mode_t mode) {
 // /dev/shm included, the target's own type decides.
 bool isSpecialPlace(const fs::path& path) {
     std::error_code ec;
-    const std::string p = fs::absolute(path, ec).lexically_normal().string();
+    const std::string p = nameOf(fs::absolute(path, ec).lexically_normal());
     return p.rfind("/proc/", 0) == 0;
 }
 
@@ -176,9 +176,9 @@ std::optional<std::string> writeTemporary(const Descriptor& fd, std::string_view
 
 #ifndef _WIN32
 
-std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes,
+std::optional<std::string> replaceFile(const fs::path& path, std::string_view bytes,
                                        const ReplaceOptions& options) {
-    fs::path target = pathOf(path);
+    fs::path target = path;
     if (target.filename().empty())
         return failure(path, "no file name was given");
     if (auto why = followLinks(target))
@@ -266,11 +266,11 @@ fs::path finalPathOf(const fs::path& path) {
 
 } // namespace
 
-std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes,
+std::optional<std::string> replaceFile(const fs::path& path, std::string_view bytes,
                                        const ReplaceOptions& options) {
     std::error_code ec;
     // ReplaceFileW wants whole names: a bare relative one fails.
-    fs::path target = fs::absolute(pathOf(path), ec);
+    fs::path target = fs::absolute(path, ec);
     if (ec)
         return failure(path, ec.message());
     if (target.filename().empty())

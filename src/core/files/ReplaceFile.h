@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ struct ReplaceOptions {
 // was and nothing is left behind.
 // Answers the error for the user, naming the file and the system's reason, or
 // nothing when the file was written.
-std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes,
+std::optional<std::string> replaceFile(const std::filesystem::path& path, std::string_view bytes,
                                        const ReplaceOptions& options = {});
 
 // Past a file-size limit (ulimit -f) a write then fails with "File too large",

@@ -79,8 +79,8 @@ const ScreenBitmap* PicturesBeside::find(std::string_view tagPath) {
 std::unique_ptr<ScreenBitmap> PicturesBeside::load(const std::string& name) const {
     std::error_code error;
     std::filesystem::path files[std::size(kPictureExtensions)];
-    for (std::filesystem::directory_iterator entry(pathOf(folder_), error), end;
-         !error && entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
+         entry.increment(error)) {
         const std::string file = lowerAscii(nameOf(entry->path().filename()));
         for (std::size_t i = 0; i < std::size(kPictureExtensions); ++i)
             if (file == name + std::string(kPictureExtensions[i]))
@@ -90,7 +90,7 @@ std::unique_ptr<ScreenBitmap> PicturesBeside::load(const std::string& name) cons
         if (file.empty())
             continue;
         std::string bytes;
-        const auto failure = readRegularFile(nameOf(file), [&](std::string_view piece) {
+        const auto failure = readRegularFile(file, [&](std::string_view piece) {
             bytes += piece;
             return bytes.size() <= kMaxPictureFile;
         });
@@ -102,7 +102,7 @@ std::unique_ptr<ScreenBitmap> PicturesBeside::load(const std::string& name) cons
     return nullptr;
 }
 
-void PicturesBeside::reset(std::string folder) {
+void PicturesBeside::reset(std::filesystem::path folder) {
     folder_ = std::move(folder);
     found_.clear();
 }

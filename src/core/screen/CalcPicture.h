@@ -2,6 +2,7 @@
 
 #include "core/screen/ScreenBitmap.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,17 +27,17 @@ constexpr std::string_view kPictureExtensions[] = {".92i", ".89i", ".9xi", ".v2i
 // case. Each name is looked up once; `reset` forgets what was found.
 class PicturesBeside {
 public:
-    explicit PicturesBeside(std::string folder = {}) : folder_(std::move(folder)) {}
+    explicit PicturesBeside(std::filesystem::path folder = {}) : folder_(std::move(folder)) {}
 
     // The picture for a tag's path (calculator bytes), or nothing.
     const ScreenBitmap* find(std::string_view tagPath);
-    void reset(std::string folder);
-    const std::string& folder() const { return folder_; }
+    void reset(std::filesystem::path folder);
+    const std::filesystem::path& folder() const { return folder_; }
 
 private:
     std::unique_ptr<ScreenBitmap> load(const std::string& name) const;
 
-    std::string folder_;
+    std::filesystem::path folder_;
     std::map<std::string, std::unique_ptr<ScreenBitmap>> found_;
 };
 

@@ -4,6 +4,7 @@
 #include "core/calc/Write92t.h"
 #include "core/document/DocumentNames.h"
 #include "core/document/EditorSurface.h"
+#include "core/files/Paths.h"
 #include "gui/export/TInputFrm.h"
 #include "gui/export/TOptFrm.h"
 #include "gui/mainwindow/BusyCursor.h"
@@ -103,7 +104,7 @@ void ExportCommands::ExportTo92t() {
 
     const WriteResult written = [&] {
         const BusyCursor busy;
-        return Write92t(target.toStdString(), name, ws_.surface, model);
+        return Write92t(pathOf(nativePath(target)), name, ws_.surface, model);
     }();
     if (!written) {
         QMessageBox::critical(&ws_.window, "File Error",

@@ -1,6 +1,8 @@
 #include "gui/mainwindow/DocumentRecovery.h"
 
+#include "core/files/Paths.h"
 #include "core/files/ReplaceFile.h"
+#include "gui/mainwindow/NativePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,8 +71,7 @@ void DocumentRecovery::writeNow() {
     }
     // A failure here must not interrupt the user's typing: the next change tries again.
     if (lockOwnFile())
-        (void)replaceFile(QFile::encodeName(filePath()).toStdString(), encodeRecovery(*snapshot),
-                          {0600});
+        (void)replaceFile(pathOf(nativePath(filePath())), encodeRecovery(*snapshot), {0600});
 }
 
 void DocumentRecovery::discard() {

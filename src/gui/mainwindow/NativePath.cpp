@@ -1,6 +1,7 @@
 #include "gui/mainwindow/NativePath.h"
 
 #include "core/calc/CalcCharset.h"
+#include "core/files/Paths.h"
 
 #include <QFile>
 
@@ -20,8 +21,8 @@ QString shownPath(const std::string& native) {
 
 std::string absoluteNative(const std::string& native) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(native, error);
-    return error ? native : absolute.lexically_normal().string();
+    const std::filesystem::path absolute = std::filesystem::absolute(pathOf(native), error);
+    return error ? native : nameOf(absolute.lexically_normal());
 }
 
 bool fitsQString(const std::string& native) {

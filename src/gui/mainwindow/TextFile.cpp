@@ -3,6 +3,7 @@
 #include "core/calc/CalcCharset.h"
 #include "core/document/LineBreaks.h"
 #include "core/files/InputFile.h"
+#include "core/files/Paths.h"
 #include "core/files/ReplaceFile.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FileRefused.h"
@@ -24,7 +25,7 @@ namespace {
 
 QByteArray readFileBytes(const std::string& path) {
     QByteArray bytes;
-    const auto failure = readRegularFile(path, [&bytes](std::string_view piece) {
+    const auto failure = readRegularFile(pathOf(path), [&bytes](std::string_view piece) {
         bytes.append(piece.data(), qsizetype(piece.size()));
         return true;
     });
@@ -71,7 +72,7 @@ void writeTextFile(const std::string& path, const QString& text, const TextEncod
                      .arg(shownPath(path), describe(*bad)));
         bytes = withCrLf(toCalcBytes(text));
     }
-    if (const auto error = replaceFile(path, bytes))
+    if (const auto error = replaceFile(pathOf(path), bytes))
         fail(shownPath(*error));
 }
 

@@ -236,10 +236,10 @@ void ScreenCommands::lookForPictures() {
     layout_.clear();
 }
 
-std::string ScreenCommands::pictureFolder() const {
+std::filesystem::path ScreenCommands::pictureFolder() const {
     if (!ws_.document.HasFileName())
         return {};
-    return nameOf(pathOf(ws_.document.DocPath()).parent_path());
+    return pathOf(ws_.document.DocPath()).parent_path();
 }
 
 } // namespace drova

@@ -6,6 +6,7 @@
 #include "gui/mainwindow/Workspace.h"
 
 #include <QObject>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ private:
     void followCaret();
     void showPage(int page);
     void lookForPictures();
-    std::string pictureFolder() const;
+    std::filesystem::path pictureFolder() const;
 
     Workspace& ws_;
     QMainWindow& window_;
