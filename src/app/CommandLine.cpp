@@ -6,6 +6,7 @@
 #include "gui/mainwindow/TForm1.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace drova {
 
@@ -30,7 +31,26 @@ CommandLine CommandLine::parse(const QStringList& arguments, int argc, char** ar
 }
 
 QString CommandLine::usage() {
-    return "usage: drova [FILE]\nOpens FILE, a text file, in the editor.\n";
+    return "usage: drova [FILE]\n"
+           "Opens FILE, a text file, in the editor; a FILE that does not exist yet is\n"
+           "written by the first Save.\n"
+           "  --help     print this and end\n"
+           "  --version  print the version and end\n";
+}
+
+QString CommandLine::version() {
+    return "drova 1.0.0\n";
+}
+
+CommandLine::Kind CommandLine::earlyAnswer(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h")
+            return Kind::Help;
+        if (arg == "--version")
+            return Kind::Version;
+    }
+    return Kind::Empty;
 }
 
 void openFromCommandLine(TForm1& form, const CommandLine& line) {

@@ -10,7 +10,7 @@ class TForm1;
 
 // What the editor makes of its command line: nothing, or one file to open.
 struct CommandLine {
-    enum class Kind { Empty, OpenFile, Usage };
+    enum class Kind { Empty, OpenFile, Usage, Help, Version };
     Kind kind = Kind::Empty;
     QString file;
     std::string nativeFile; // the file's name as the system's bytes
@@ -21,6 +21,9 @@ struct CommandLine {
     // bytes, which need not be UTF-8.
     static CommandLine parse(const QStringList& arguments, int argc, char** argv);
     static QString usage();
+    static QString version();
+    // --help and --version, answered before any window system is needed.
+    static Kind earlyAnswer(int argc, char** argv);
 };
 
 // Opens the command line's file as Open would; a file that cannot be read is

@@ -6,6 +6,15 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // Before the application object: these need no display.
+    using drova::CommandLine;
+    if (const auto early = CommandLine::earlyAnswer(argc, argv);
+        early != CommandLine::Kind::Empty) {
+        const QString text =
+            early == CommandLine::Kind::Help ? CommandLine::usage() : CommandLine::version();
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     drova::DrovaApplication app(argc, argv);
     const auto line = drova::CommandLine::parse(QCoreApplication::arguments(), argc, argv);
     if (line.kind == drova::CommandLine::Kind::Usage) {

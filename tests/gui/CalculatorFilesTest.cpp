@@ -94,7 +94,7 @@ TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
     EXPECT_EQ(document().DocName(), "[Untitled]");
     EXPECT_FALSE(document().HasFileName());
     EXPECT_TRUE(document().Modified()) << "not saved as a text file yet";
-    EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : [Untitled]");
+    EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : [Untitled]*");
 
     // The next export proposes the variable's own name, until the text gets a file name.
     QString proposed;

@@ -54,7 +54,7 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
         EXPECT_EQ(text(), "");
         EXPECT_FALSE(document().Modified());
         expectUntitled();
-        EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : [Untitled]");
+        EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : [Untitled]");
     }
     {
         ModalAnswers answers; // no changes: no question
@@ -120,7 +120,7 @@ TEST_F(FileCommands, OpenLoadsTheFileAndNamesTheDocument) {
     EXPECT_EQ(document().DocPath(), dir.file("story.txt"));
     EXPECT_TRUE(document().HasFileName());
     EXPECT_FALSE(document().Modified());
-    EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : story.txt");
+    EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     type("!");

@@ -182,7 +182,7 @@ TEST_F(HelpAbout, CommandLineFileOpensAsOpenWould) {
     EXPECT_EQ(document().DocName(), "story.txt");
     EXPECT_TRUE(document().HasFileName());
     EXPECT_FALSE(document().Modified());
-    EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : story.txt");
+    EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt");
 }
 
 // File names are bytes: a Latin-1 name opens, shows readably and saves back
@@ -197,7 +197,7 @@ TEST_F(HelpAbout, CommandLineFileWithANameThatIsNotUtf8) {
     drova::openFromCommandLine(*window, CommandLine::parse(args, 2, argv));
     EXPECT_EQ(text(), "old text");
     EXPECT_EQ(document().DocPath(), path);
-    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Radirizori Varov Uderiv : caf\u00e9.txt"));
+    EXPECT_EQ(shownTitle(), QString::fromUtf8("Radirizori Varov Uderiv : caf\u00e9.txt"));
     QTest::keyClicks(editor(), "new ");
     trigger("MNU_Files_Save");
     EXPECT_EQ(readBytes(path), "new old text");

@@ -16,7 +16,7 @@ using namespace drova::test;
 using MainWindow = WindowTest;
 
 TEST_F(MainWindow, StartsUntitledAtItsDesignPlace) {
-    EXPECT_EQ(window->windowTitle(), "Radirizori Varov Uderiv : [Untitled]");
+    EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : [Untitled]");
     EXPECT_EQ(panel(0), "1 : 1");
     EXPECT_EQ(panel(1), "[Untitled]");
     EXPECT_EQ(panel(2), "Kalp Software      ");
@@ -79,8 +79,11 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
         popupSubmenus << a->text();
     EXPECT_EQ(tagSubmenus,
               QStringList({"Font &Size", "&Format", "&Alignment", "&Margin", "MIS&C"}));
-    // The popup repeats the Tags menu, then offers the character palette.
-    EXPECT_EQ(popupSubmenus, tagSubmenus + QStringList({"", "Calculator C&haracters..."}));
+    // The popup has the usual editing entries, the Tags menu, then the character palette.
+    const QStringList editing = {"&Undo",  "&Redo",   "", "&Cut",        "C&opy",
+                                 "&Paste", "&Delete", "", "&Select All", ""};
+    EXPECT_EQ(popupSubmenus,
+              editing + tagSubmenus + QStringList({"", "Calculator C&haracters..."}));
 
     const char* tips[][2] = {{"NewBt", "New File"},           {"OpenBt", "Open File"},
                              {"SaveBt", "Save File"},         {"CutBt", "Cut"},

@@ -55,6 +55,11 @@ protected:
     AppState& state() { return window->state(); }
     Document& document() { return window->document(); }
     QPlainTextEdit* editor() { return window->editor(); }
+    // The caption as the window system shows it, the unsaved-changes mark included.
+    QString shownTitle() const {
+        QString title = window->windowTitle();
+        return title.replace("[*]", window->isWindowModified() ? "*" : "");
+    }
     QString text() { return editor()->toPlainText(); }
     QString panel(int i) { return window->statusPanel(i)->text(); }
     void trigger(const char* action) {

@@ -55,6 +55,34 @@ int findText(std::string_view text, std::string_view what, int from, int to, Fin
     return -1;
 }
 
+int findLastText(std::string_view text, std::string_view what, int from, int to,
+                 FindOptions options) {
+    int last = -1;
+    for (int at = findText(text, what, from, to, options); at >= 0;
+         at = findText(text, what, at + 1, to, options))
+        last = at;
+    return last;
+}
+
+bool FindAgainStep(EditorSurface& editor, AppState& state, std::string_view what,
+                   FindOptions options, bool backwards) {
+    const std::string text = editor.wholeText();
+    const int total = static_cast<int>(text.size());
+    const int start = editor.selectionStart();
+    int pos = backwards
+                  ? findLastText(text, what, 0, start + static_cast<int>(what.size()) - 1, options)
+                  : findText(text, what, start + 1, total, options);
+    if (pos < 0) // round the end of the text
+        pos = backwards ? findLastText(text, what, 0, total, options)
+                        : findText(text, what, 0, total, options);
+    if (pos < 0)
+        return false;
+    editor.setCaret(pos);
+    editor.setSelectionLength(static_cast<int>(what.size()));
+    state.FindStart = pos + 1;
+    return true;
+}
+
 bool FindNextStep(EditorSurface& editor, AppState& state, std::string_view what,
                   FindOptions options) {
     const std::string text = editor.wholeText();

@@ -13,6 +13,9 @@ struct FindOptions {
 // or -1. Case folding and word characters follow the calculator's 8-bit set, which has Latin-1's
 // letters.
 int findText(std::string_view text, std::string_view what, int from, int to, FindOptions options);
+// The last such position, or -1.
+int findLastText(std::string_view text, std::string_view what, int from, int to,
+                 FindOptions options);
 
 struct AppState;
 class EditorSurface;
@@ -21,5 +24,11 @@ class EditorSurface;
 // one past the hit (back to the top after a miss). Answers whether it found.
 bool FindNextStep(EditorSurface& editor, AppState& state, std::string_view what,
                   FindOptions options);
+
+// F3 and Shift+F3: the next hit after the selection's start, or the last one
+// before it, round the end of the text; selects it and moves FindStart past
+// it. Answers whether it found.
+bool FindAgainStep(EditorSurface& editor, AppState& state, std::string_view what,
+                   FindOptions options, bool backwards);
 
 } // namespace drova

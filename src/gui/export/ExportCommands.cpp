@@ -83,17 +83,25 @@ void ExportCommands::ExportTo92t() {
     const QString proposed = ws_.document.HasFileName()
                                  ? shownPath(withoutExtension(ws_.document.DocName())) + ".92t"
                                  : "*.92t";
-    const QString target =
-        ws_.fileDialogs.askSaveTarget(proposed, "Convert to 92T File", kExportFilter,
-                                      exportExtensions(), &type, FileDialogs::Folder::Calculator);
+    // Until a folder for calculator files is remembered, the export goes
+    // beside the document rather than to the home folder.
+    const Document& d = ws_.document;
+    const bool folderRemembered = QFileInfo(StoredValues::folder(setting::kCalcFolder)).isDir();
+    const QString startFolder = d.HasFileName() && !folderRemembered
+                                    ? shownPath(nameOf(pathOf(d.DocPath()).parent_path()))
+                                    : QString();
+    const QString target = ws_.fileDialogs.askSaveTarget(
+        proposed, "Convert to 92T File", kExportFilter, exportExtensions(), &type,
+        FileDialogs::Folder::Calculator, startFolder);
     if (target.isEmpty())
         return;
     const CalcModel model = exportModel(target.toStdString(), type);
     const AppState& s = ws_.state;
     TInputFrm* InputFrm = inputFrm();
     InputFrm->setCompressionAvailable(!s.HuffTextPath.empty());
+    InputFrm->setCalculator(
+        model == CalcModel::TI92 ? QString("TI92") : QString::fromStdString(displayNameOf(model)));
     // An imported variable keeps its name until the text is saved under a file name.
-    const Document& d = ws_.document;
     InputFrm->setProposedName(!d.HasFileName() && !d.importedName().empty()
                                   ? fromCalcBytes(d.importedName())
                                   : shownPath(withoutExtension(d.DocName())));
@@ -112,6 +120,10 @@ void ExportCommands::ExportTo92t() {
                                   QString::fromStdString(written.message));
         return;
     }
+    // Said where it went, without another box to close.
+    ws_.view.ShowNote(QStringLiteral("Exported %1 for the %2 as \"%3\"")
+                          .arg(target, QString::fromStdString(displayNameOf(model)),
+                               fromCalcBytes(name.substr(0, kVariableNameSize))));
     if (exported_)
         exported_(model);
     if (compress)

@@ -77,6 +77,11 @@ void TInputFrm::showEvent(QShowEvent* event) {
     FormActivate();
 }
 
+void TInputFrm::setCalculator(const QString& name) {
+    findChild<QLabel*>("Label1")->setText("Enter the name that the text file will have on the " +
+                                          name + " :");
+}
+
 void TInputFrm::setProposedName(const QString& name) {
     EditBox->setText(name);
 }

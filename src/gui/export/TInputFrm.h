@@ -17,6 +17,8 @@ public:
 
     // The name shown when the dialog opens (cut to 8 characters then).
     void setProposedName(const QString& name);
+    // The calculator the file is for, named in the question ("TI92" when none other).
+    void setCalculator(const QString& name);
     QString name() const;
     // The check box is enabled only when a compressor is set; it keeps the
     // user's tick between exports.

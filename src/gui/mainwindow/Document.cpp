@@ -58,6 +58,11 @@ void Document::setFile(const std::string& path, bool modified, const std::string
     emit fileChanged();
 }
 
+void Document::setEncoding(const TextEncoding& encoding) {
+    encoding_ = encoding;
+    emit encodingChanged();
+}
+
 QString Document::text() const {
     return plainTextOf(textDocument());
 }
@@ -77,7 +82,7 @@ void Document::read(const std::string& path, const std::function<bool()>& readAs
         encoding = utf8EncodingOf(bytes);
     const BusyCursor busy;
     setText(textOfFile(bytes, encoding));
-    encoding_ = encoding;
+    setEncoding(encoding);
 }
 
 void Document::write(const std::string& path) const {

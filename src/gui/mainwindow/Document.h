@@ -35,7 +35,7 @@ public:
     void setModified(bool modified);
 
     const TextEncoding& encoding() const { return encoding_; }
-    void setEncoding(const TextEncoding& encoding) { encoding_ = encoding; }
+    void setEncoding(const TextEncoding& encoding);
     // The variable name of an imported text, proposed while it is untitled.
     const std::string& importedName() const { return importedName_; }
 
@@ -60,6 +60,7 @@ signals:
     // The path or name changed.
     void fileChanged();
     void modificationChanged(bool modified);
+    void encodingChanged();
 
 private:
     QPlainTextEdit& editor_;

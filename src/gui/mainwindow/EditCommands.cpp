@@ -69,6 +69,10 @@ void EditCommands::Paste() {
     ws_.editor.paste();
 }
 
+void EditCommands::Delete() {
+    ws_.editor.textCursor().removeSelectedText();
+}
+
 void EditCommands::SelectAll() {
     ws_.surface.setCaret(0);
     ws_.surface.setSelectionLength(-1);
@@ -99,6 +103,17 @@ void EditCommands::Find() {
     findDialog()->show();
     FindDialog->raise();
     FindDialog->activateWindow();
+}
+
+void EditCommands::FindAgain(bool backwards) {
+    if (!FindDialog || FindDialog->findText().isEmpty())
+        return Find();
+    const QString text = FindDialog->findText();
+    const FindOptions options{FindDialog->wholeWord(), FindDialog->matchCase()};
+    const bool found = isCalcText(text) &&
+                       FindAgainStep(ws_.surface, ws_.state, toCalcBytes(text), options, backwards);
+    if (!found)
+        ws_.view.ShowNote("Text Not Found: " + text);
 }
 
 void EditCommands::FindDialogFind() {

@@ -23,10 +23,15 @@ public:
     void Cut();
     void Copy();
     void Paste();
+    // Removes the selection, as the Delete key does.
+    void Delete();
     void SelectAll();
     void Find();
     // One search step from FindStart, for the find dialog's Find Next.
     void FindDialogFind();
+    // F3 and Shift+F3: the last search again, forwards or backwards; the find
+    // dialog opens when there was none.
+    void FindAgain(bool backwards);
     // Shows the palette of calculator characters; a pick goes in at the caret.
     void Characters();
 

@@ -93,9 +93,12 @@ QString FileDialogs::askOpen(const QString& fileName, const QString& title,
 QString FileDialogs::askSaveTarget(const QString& fileName, const QString& title,
                                    const QString& filter,
                                    const std::vector<std::string>& extensions, int* chosenType,
-                                   Folder folder) {
+                                   Folder folder, const QString& startFolder) {
     prepare(saveDialog(), fileName, title, filter.toStdString());
-    startIn(save_, folder);
+    if (startFolder.isEmpty())
+        startIn(save_, folder);
+    else
+        save_->setDirectory(startFolder);
     for (;;) {
         const QString path = chosen(save_);
         if (path.isEmpty())

@@ -34,9 +34,11 @@ public:
     // of the type the dialog ended on. An existing file of the final name is
     // replaced only after the same question the dialog asks; No to it goes
     // back to the dialog. Empty when cancelled.
+    // `startFolder`, when given, is where the dialog opens instead of the
+    // folder remembered for `folder`.
     QString askSaveTarget(const QString& fileName, const QString& title, const QString& filter,
                           const std::vector<std::string>& extensions, int* chosenType = nullptr,
-                          Folder folder = Folder::Any);
+                          Folder folder = Folder::Any, const QString& startFolder = {});
 
 private:
     void startIn(QFileDialog* dialog, Folder folder);

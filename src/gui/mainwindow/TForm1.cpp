@@ -10,9 +10,13 @@
 #include "gui/settings/StoredValues.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -45,9 +49,11 @@ TForm1::TForm1(QWidget* parent)
     setObjectName("Form1");
     setWindowTitle(kTitle);
     setAcceptDrops(true);
+    qApp->installEventFilter(this);
     export_.onExported([this](CalcModel model) { screen_.setModel(model); });
     createEditor();
     createMenus();
+    followEditStates();
     createToolBar();
     createStatusBar();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -73,6 +79,8 @@ void TForm1::applyStoredSettings() {
             LoadSettings();
         }
         edit_.applyZoom(StoredValues::zoom());
+        action("MNU_View_Wrap")->setChecked(StoredValues::wrapLines());
+        showWrapped(StoredValues::wrapLines());
         screen_.readSettings();
     } catch (const std::exception& e) {
         // The rest of the settings step is skipped; the program runs on.
@@ -96,6 +104,8 @@ void TForm1::createEditor() {
     Editor->setFocus(); // typing goes to the text from the start
 
     connect(&document_, &Document::fileChanged, this, &TForm1::UpdateTitle);
+    connect(&document_, &Document::modificationChanged, this, &QWidget::setWindowModified);
+    connect(&document_, &Document::encodingChanged, this, &TForm1::showEncoding);
     connect(Editor, &CalcTextEdit::zoomRequested, this,
             [this](int steps) { runCommand([&] { edit_.Zoom(steps); }); });
     connect(Editor, &CalcTextEdit::filesDropped, this, &TForm1::openDropped);
@@ -168,11 +178,17 @@ void TForm1::createMenus() {
               [this] { MNU_Edit_CopyClick(); });
     addAction(edit, "MNU_Edit_Paste", "&Paste", QKeySequence("Ctrl+V"),
               [this] { MNU_Edit_PasteClick(); });
+    // No shortcut: the Delete key is the editor's own.
+    addAction(edit, "MNU_Edit_Delete", "&Delete", {}, [this] { edit_.Delete(); });
     addAction(edit, "MNU_Edit_SlctAll", "&Select All", QKeySequence("Ctrl+A"),
               [this] { MNU_Edit_SlctAllClick(); });
     edit->addSeparator()->setObjectName("N2");
     addAction(edit, "MNU_Edit_Find", "&Find", QKeySequence("Ctrl+F"),
               [this] { MNU_Edit_FindClick(); });
+    addAction(edit, "MNU_Edit_FindNext", "Find &Next", QKeySequence(Qt::Key_F3),
+              [this] { edit_.FindAgain(false); });
+    addAction(edit, "MNU_Edit_FindPrev", "Find Pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3),
+              [this] { edit_.FindAgain(true); });
     addAction(edit, "MNU_Edit_Chars", "Calculator C&haracters...", {},
               [this] { MNU_Edit_CharsClick(); });
 
@@ -194,12 +210,37 @@ void TForm1::createMenus() {
                                 QKeySequence(Qt::Key_F2), [this] { MNU_View_ScreenClick(); });
     screen->setCheckable(true);
     screen_.setToggleAction(screen);
+    // Soft wrapping at the window's edge: the display only, never the text.
+    QAction* wrap = addAction(view, "MNU_View_Wrap", "&Wrap Lines", {}, [this] {
+        const bool on = action("MNU_View_Wrap")->isChecked();
+        showWrapped(on);
+        StoredValues::setWrapLines(on);
+    });
+    wrap->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&?");
     help->setObjectName("MNU_Help");
     addAction(help, "MNU_Help_Content", "&Contents", QKeySequence(Qt::Key_F1),
               [this] { MNU_Help_ContentClick(); });
     addAction(help, "MNU_File_About", "&About", {}, [this] { MNU_File_AboutClick(); });
+}
+
+void TForm1::followEditStates() {
+    // Enabled as the editor allows; the Edit menu, the right-click menu and the
+    // toolbar share these actions, and so their states.
+    const auto follow = [this](const char* name, void (QPlainTextEdit::*signal)(bool)) {
+        QAction* a = action(name);
+        a->setEnabled(false);
+        connect(Editor, signal, a, &QAction::setEnabled);
+    };
+    follow("MNU_Edit_Undo", &QPlainTextEdit::undoAvailable);
+    follow("MNU_Edit_Redo", &QPlainTextEdit::redoAvailable);
+    for (const char* name : {"MNu_Edit_Cut", "MNU_Edit_Copy", "MNU_Edit_Delete"})
+        follow(name, &QPlainTextEdit::copyAvailable);
+    QAction* paste = action("MNU_Edit_Paste");
+    const auto updatePaste = [this, paste] { paste->setEnabled(Editor->canPaste()); };
+    updatePaste();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, updatePaste);
 }
 
 void TForm1::createRecentMenu(QMenu* files) {
@@ -234,6 +275,14 @@ void TForm1::createTagMenus(QMenu* tags) {
     };
     EditMenu = new QMenu(this);
     EditMenu->setObjectName("EditMenu");
+    // The usual editing entries first, the very actions of the Edit menu.
+    for (const char* name : {"MNU_Edit_Undo", "MNU_Edit_Redo", "", "MNu_Edit_Cut", "MNU_Edit_Copy",
+                             "MNU_Edit_Paste", "MNU_Edit_Delete", "", "MNU_Edit_SlctAll", ""}) {
+        if (*name)
+            EditMenu->addAction(action(name));
+        else
+            EditMenu->addSeparator();
+    }
     for (const TagMenu& group : tagMenus()) {
         QMenu* main = tags->addMenu(group.caption);
         main->setObjectName(group.name);
@@ -268,6 +317,8 @@ void TForm1::createToolBar() {
         {"CutBt", "MNu_Edit_Cut", "Cut", ToolbarGlyph::Cut},
         {"CopyBt", "MNU_Edit_Copy", "Copy to Clipboard", ToolbarGlyph::Copy},
         {"PasteBt", "MNU_Edit_Paste", "Paste from Clipboard", ToolbarGlyph::Paste},
+        {"ExportBt", "MNU_File_Convert", "Export for the Calculator", ToolbarGlyph::Export},
+        {"ScreenBt", "MNU_View_Screen", "Calculator Screen", ToolbarGlyph::Screen},
     };
     for (const auto& b : buttons) {
         QAction* a = action(b.action);
@@ -277,7 +328,7 @@ void TForm1::createToolBar() {
         bar->widgetForAction(a)->setObjectName(b.name);
         // The theme's pictures once the window is up: looking them up costs start-up time.
         QTimer::singleShot(0, this, [a, glyph = b.glyph] { a->setIcon(themedToolbarIcon(glyph)); });
-        if (b.glyph == ToolbarGlyph::Save)
+        if (b.glyph == ToolbarGlyph::Save || b.glyph == ToolbarGlyph::Paste)
             bar->addSeparator();
     }
 }
@@ -308,12 +359,31 @@ void TForm1::createStatusBar() {
         bar->addWidget(label, i == 2 ? 1 : 0);
         panels_[i] = label;
     }
+    // The encoding of a document kept as UTF-8, as gedit and Kate show it.
+    encodingPanel_ = new QLabel(bar);
+    encodingPanel_->setObjectName("EncodingPanel");
+    encodingPanel_->setFrameShape(QFrame::Panel);
+    encodingPanel_->setFrameShadow(QFrame::Sunken);
+    bar->insertWidget(2, encodingPanel_);
+    showEncoding();
+}
+
+void TForm1::showWrapped(bool wrap) {
+    Editor->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TForm1::showEncoding() {
+    const TextEncoding& encoding = document_.encoding();
+    encodingPanel_->setText(encoding.bom ? "UTF-8 BOM" : "UTF-8");
+    encodingPanel_->setVisible(encoding.utf8); // nothing for the 8-bit texts of the calculator
 }
 
 void TForm1::UpdateTitle() {
     panels_[1]->setText(shownPath(document_.DocPath()));
     panels_[1]->setToolTip(panels_[1]->text());
-    setWindowTitle(QString(kTitle) + " : " + shownPath(document_.DocName()));
+    // "[*]": the window system shows the unsaved-changes mark there.
+    setWindowTitle(QString(kTitle) + " : " + shownPath(document_.DocName()) + "[*]");
+    setWindowModified(document_.Modified());
     screen_.documentNamed(); // its pictures may lie in another folder now
 }
 
@@ -328,6 +398,23 @@ void TForm1::ShowNote(const QString& note) {
 
 void TForm1::FormResize() {
     panels_[1]->setFixedWidth(statusBar()->width() / 2);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched != this && qobject_cast<QDialog*>(watched)) {
+        // Without a window manager nobody else activates this window again, and
+        // its shortcuts would stay dead until a click. After the dialog's own
+        // work, and only when no other dialog is up.
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() || QApplication::activeModalWidget() ||
+                QApplication::activePopupWidget())
+                return;
+            activateWindow();
+            if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != this)
+                Editor->setFocus();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

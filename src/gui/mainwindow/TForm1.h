@@ -120,6 +120,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Every dialog that closes gives the keyboard back to this window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -127,6 +129,9 @@ private:
     void createMenus();
     void createTagMenus(QMenu* tags);
     void createRecentMenu(QMenu* files);
+    void followEditStates();
+    void showWrapped(bool wrap);
+    void showEncoding();
     void openDropped(const QStringList& paths);
     void createToolBar();
     void createStatusBar();
@@ -151,6 +156,7 @@ private:
     ScreenCommands screen_;
     QMenu* EditMenu = nullptr;
     QLabel* panels_[3] = {};
+    QLabel* encodingPanel_ = nullptr;
 };
 
 } // namespace drova

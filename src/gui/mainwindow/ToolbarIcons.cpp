@@ -50,6 +50,19 @@ QIcon drawn(ToolbarGlyph glyph) {
         p.setBrush(Qt::gray);
         p.drawRect(QRectF(5.5, 1.5, 5, 2));
         break;
+    case ToolbarGlyph::Export: // a sheet going to the right
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(1.5, 2.5, 8, 11));
+        p.setBrush(Qt::black);
+        p.drawPolygon(QPolygonF({{9.5, 5.5}, {14.5, 8}, {9.5, 10.5}}));
+        p.drawLine(QPointF(5, 8), QPointF(10, 8));
+        break;
+    case ToolbarGlyph::Screen: // the calculator's screen
+        p.setBrush(QColor(0xC6, 0xCF, 0xB6));
+        p.drawRect(QRectF(1.5, 3.5, 13, 9));
+        p.drawLine(QPointF(4, 6.5), QPointF(11, 6.5));
+        p.drawLine(QPointF(4, 9.5), QPointF(9, 9.5));
+        break;
     default:
         break;
     }
@@ -59,8 +72,9 @@ QIcon drawn(ToolbarGlyph glyph) {
 } // namespace
 
 QIcon themedToolbarIcon(ToolbarGlyph glyph) {
-    static constexpr const char* names[] = {"document-new", "document-open", "document-save",
-                                            "edit-cut",     "edit-copy",     "edit-paste"};
+    static constexpr const char* names[] = {"document-new",  "document-open", "document-save",
+                                            "edit-cut",      "edit-copy",     "edit-paste",
+                                            "document-send", "video-display"};
     return QIcon::fromTheme(names[static_cast<int>(glyph)], drawn(glyph));
 }
 

@@ -4,7 +4,7 @@
 
 namespace drova {
 
-enum class ToolbarGlyph { New, Open, Save, Cut, Copy, Paste };
+enum class ToolbarGlyph { New, Open, Save, Cut, Copy, Paste, Export, Screen };
 
 // The toolbar's pictures, drawn by the program.
 QIcon toolbarIcon(ToolbarGlyph glyph);

@@ -11,9 +11,11 @@
 #include "gui/settings/StoredValues.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -100,6 +102,28 @@ void ScreenCommands::growForPane() {
         window_.move(std::max(room.x(), window_.x() - overflow), window_.y());
 }
 
+// A pane shown again at start-up must not squeeze the editor below 40
+// columns: the window grows to hold both within the screen, or the pane yields
+// (and shows at the next start where there is room).
+void ScreenCommands::showRestored() {
+    setShown(true);
+    const int columns40 = 40 * QFontMetrics(ws_.editor.font()).horizontalAdvance(QLatin1Char('M')) +
+                          ws_.editor.verticalScrollBar()->sizeHint().width() +
+                          2 * ws_.editor.frameWidth() + 8;
+    const int pane = dock_->sizeHint().width();
+    if (window_.width() - pane >= columns40 || window_.isMaximized() || window_.isFullScreen())
+        return;
+    const QRect room = window_.screen()->availableGeometry();
+    const int frame = window_.frameGeometry().width() - window_.width();
+    const int wider = std::min(columns40 + pane, room.width() - frame);
+    window_.resize(std::max(window_.width(), wider), window_.height());
+    const int overflow = window_.x() + window_.width() + frame - (room.x() + room.width());
+    if (overflow > 0)
+        window_.move(std::max(room.x(), window_.x() - overflow), window_.y());
+    if (window_.width() - pane < columns40)
+        setShown(false);
+}
+
 void ScreenCommands::setShown(bool shown) {
     build();
     if (toggle_)
@@ -137,7 +161,7 @@ void ScreenCommands::readSettings() {
         dock_->setZoom(zoom_);
     }
     if (StoredValues::screenShown())
-        setShown(true);
+        showRestored();
 }
 
 // Keeps the calculator's copy of the lines in step with the editor, touching

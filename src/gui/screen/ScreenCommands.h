@@ -43,6 +43,7 @@ public:
 private:
     void build();
     void growForPane();
+    void showRestored();
     // Shown as far as the pane goes, even before the window itself shows.
     bool paneShown() const;
     void documentChanged(int position, int removed, int added);

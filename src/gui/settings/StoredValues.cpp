@@ -92,4 +92,12 @@ void StoredValues::setScreenZoom(int zoom) {
     writeInteger(setting::kScreenZoom, zoom);
 }
 
+bool StoredValues::wrapLines() {
+    return integerOr(setting::kWrapLines, 0) == 1;
+}
+
+void StoredValues::setWrapLines(bool wrap) {
+    writeInteger(setting::kWrapLines, wrap ? 1 : 0);
+}
+
 } // namespace drova

@@ -29,6 +29,7 @@ inline constexpr const char* kCalcFolder = "CalcFolder";
 inline constexpr const char* kScreenShown = "ScreenShown";
 inline constexpr const char* kScreenModel = "ScreenModel";
 inline constexpr const char* kScreenZoom = "ScreenZoom";
+inline constexpr const char* kWrapLines = "WrapLines";
 } // namespace setting
 
 class StoredValues {
@@ -50,6 +51,9 @@ public:
     static void setScreenModel(const std::string& model);
     static std::optional<int> screenZoom();
     static void setScreenZoom(int zoom);
+    // View, Wrap Lines.
+    static bool wrapLines();
+    static void setWrapLines(bool wrap);
 };
 
 } // namespace drova
