@@ -4,6 +4,7 @@
 #include "gui/tags/TPutPicture.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBlock>
 
@@ -122,19 +123,23 @@ TEST_F(TagCommands, PictureInsertsFolderAndNameAtTheCaret) {
 TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
     setText("");
     ModalAnswers answers;
-    answers.then([](QWidget* w) {
+    QPointer<QWidget> picture;
+    answers.then([&picture](QWidget* w) {
+        picture = w;
         auto* dialog = qobject_cast<drova::TPutPicture*>(w);
         child<QLineEdit>(dialog, "Fold")->setText("main");
         child<QLineEdit>(dialog, "FileN")->clear();
         QMetaObject::invokeMethod(child<QPushButton>(dialog, "BtOK"), "click",
                                   Qt::QueuedConnection);
-        // The error box comes while the dialog stays open; Cancel follows it.
-        QTimer::singleShot(0, dialog, [dialog] {
-            QTimer::singleShot(50, dialog,
-                               [dialog] { child<QPushButton>(dialog, "BtCancel")->click(); });
-        });
     });
-    answers.then(pressButton(QMessageBox::Ok));
+    // The error box comes while the dialog stays open; once it is answered,
+    // Cancel closes the dialog.
+    answers.then([&picture](QWidget* box) {
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        ASSERT_TRUE(picture);
+        QMetaObject::invokeMethod(child<QPushButton>(picture, "BtCancel"), "click",
+                                  Qt::QueuedConnection);
+    });
     trigger("MNU_Misc_Picture");
     EXPECT_EQ(answers.seen().at(1),
               "Path of Picture: Both Folder and Picture Name MUST be definited");

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -103,25 +104,32 @@ void ScreenCommands::growForPane() {
 }
 
 // A pane shown again at start-up must not squeeze the editor below 40
-// columns: the window grows to hold both within the screen, or the pane yields
-// (and shows at the next start where there is room).
+// columns: once the window is laid out, it grows to hold both within the
+// screen, or the pane yields (and shows at the next start where there is room).
 void ScreenCommands::showRestored() {
     setShown(true);
-    const int columns40 = 40 * QFontMetrics(ws_.editor.font()).horizontalAdvance(QLatin1Char('M')) +
-                          ws_.editor.verticalScrollBar()->sizeHint().width() +
-                          2 * ws_.editor.frameWidth() + 8;
-    const int pane = dock_->sizeHint().width();
-    if (window_.width() - pane >= columns40 || window_.isMaximized() || window_.isFullScreen())
+    QTimer::singleShot(0, this, [this] { runCommand([&] { makeRoomForEditor(); }); });
+}
+
+int ScreenCommands::fortyColumns() const {
+    return 40 * QFontMetrics(ws_.editor.font()).horizontalAdvance(QLatin1Char('M')) +
+           ws_.editor.verticalScrollBar()->sizeHint().width() + 2 * ws_.editor.frameWidth();
+}
+
+void ScreenCommands::makeRoomForEditor() {
+    const int missing = fortyColumns() - ws_.editor.width();
+    if (!paneShown() || missing <= 0 || window_.isMaximized() || window_.isFullScreen())
         return;
     const QRect room = window_.screen()->availableGeometry();
     const int frame = window_.frameGeometry().width() - window_.width();
-    const int wider = std::min(columns40 + pane, room.width() - frame);
-    window_.resize(std::max(window_.width(), wider), window_.height());
+    if (window_.width() + missing > room.width() - frame) {
+        setShown(false); // no room on this screen: the pane yields
+        return;
+    }
+    window_.resize(window_.width() + missing, window_.height());
     const int overflow = window_.x() + window_.width() + frame - (room.x() + room.width());
     if (overflow > 0)
         window_.move(std::max(room.x(), window_.x() - overflow), window_.y());
-    if (window_.width() - pane < columns40)
-        setShown(false);
 }
 
 void ScreenCommands::setShown(bool shown) {

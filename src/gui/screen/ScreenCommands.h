@@ -44,6 +44,8 @@ private:
     void build();
     void growForPane();
     void showRestored();
+    void makeRoomForEditor();
+    int fortyColumns() const;
     // Shown as far as the pane goes, even before the window itself shows.
     bool paneShown() const;
     void documentChanged(int position, int removed, int added);

@@ -1,0 +1,196 @@
+// The habits of a good desktop editor, through the window: the right-click
+// menu, the unsaved-changes mark, F3, what an export says, the keyboard after a
+// dialog, a restored screen pane, the encoding, the toolbar and Wrap Lines.
+#include "WindowFixture.h"
+
+#include "gui/export/TInputFrm.h"
+#include "gui/mainwindow/FindTextDialog.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace {
+
+using namespace drova::test;
+
+class DesktopFinish : public WindowTest {
+protected:
+    void restart() {
+        document().setModified(false);
+        windows.reset();
+        start();
+    }
+    bool enabled(const char* name) {
+        QAction* a = window->action(name);
+        EXPECT_NE(a, nullptr) << name;
+        return a && a->isEnabled();
+    }
+    int selectionStart() { return editor()->textCursor().selectionStart(); }
+};
+
+TEST_F(DesktopFinish, TheRightClickMenuEditsWithTheEditMenusActions) {
+    const QList<QAction*> popup = window->editMenu()->actions();
+    for (const char* name : {"MNU_Edit_Undo", "MNU_Edit_Redo", "MNu_Edit_Cut", "MNU_Edit_Copy",
+                             "MNU_Edit_Paste", "MNU_Edit_Delete", "MNU_Edit_SlctAll"})
+        EXPECT_TRUE(popup.contains(window->action(name))) << name;
+
+    EXPECT_FALSE(enabled("MNU_Edit_Undo"));
+    EXPECT_FALSE(enabled("MNu_Edit_Cut"));
+    type("abc def");
+    EXPECT_TRUE(enabled("MNU_Edit_Undo"));
+    EXPECT_FALSE(enabled("MNU_Edit_Delete")) << "nothing selected";
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(editor(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_TRUE(enabled("MNu_Edit_Cut"));
+    EXPECT_TRUE(enabled("MNU_Edit_Delete"));
+    window->action("MNU_Edit_Delete")->trigger();
+    EXPECT_EQ(text(), "abc ");
+    window->action("MNU_Edit_Undo")->trigger();
+    EXPECT_EQ(text(), "abc def");
+    EXPECT_TRUE(enabled("MNU_Edit_Redo"));
+}
+
+TEST_F(DesktopFinish, TheCaptionMarksUnsavedChanges) {
+    writeBytes(dir.file("story.txt"), "text");
+    window->OpenDocumentFile(file("story.txt"));
+    EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt");
+    type("x");
+    EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt*");
+    QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt");
+    EXPECT_EQ(readBytes(dir.file("story.txt")), "xtext") << "the mark is no part of the text";
+}
+
+TEST_F(DesktopFinish, F3FindsTheLastSearchAgainInBothDirections) {
+    setText("two one two one two");
+    editor()->moveCursor(QTextCursor::Start);
+    QTest::keyClick(editor(), Qt::Key_F3);
+    ASSERT_TRUE(window->findDialog()->isVisible()) << "no search yet: the dialog opens";
+    QTest::keyClicks(window->findDialog()->textBox(), "two");
+    window->findDialog()->findNextButton()->click();
+    EXPECT_EQ(selectionStart(), 0);
+    window->findDialog()->close();
+    editor()->setFocus();
+    QTest::keyClick(editor(), Qt::Key_F3);
+    EXPECT_EQ(selectionStart(), 8);
+    QTest::keyClick(editor(), Qt::Key_F3);
+    EXPECT_EQ(selectionStart(), 16);
+    QTest::keyClick(editor(), Qt::Key_F3);
+    EXPECT_EQ(selectionStart(), 0) << "round the end";
+    QTest::keyClick(editor(), Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(selectionStart(), 16) << "round the start";
+    QTest::keyClick(editor(), Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(selectionStart(), 8);
+    EXPECT_EQ(editor()->textCursor().selectedText(), "two");
+}
+
+TEST_F(DesktopFinish, AnExportSaysWhatItDidAndNamesTheCalculator) {
+    std::filesystem::create_directory(dir.path() / "texts");
+    writeBytes(dir.file("texts/tale.txt"), "Once");
+    window->OpenDocumentFile(file("texts/tale.txt"));
+    QString startedIn, question;
+    ModalAnswers answers;
+    answers.then([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        startedIn = dialog->directory().absolutePath();
+        dialog->selectNameFilter(dialog->nameFilters().at(1)); // the TI-89's
+        chooseFile(file("texts/tale.89t"))(w);
+    });
+    answers.then([&](QWidget* w) {
+        question = child<QLabel>(w, "Label1")->text();
+        child<QPushButton>(w, "OkBt")->click();
+    });
+    trigger("MNU_File_Convert");
+    ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
+    EXPECT_EQ(startedIn, file("texts")) << "beside the document, not the home folder";
+    EXPECT_EQ(question, "Enter the name that the text file will have on the TI-89 :");
+    const QString note = window->statusBar()->currentMessage();
+    EXPECT_TRUE(note.contains(file("texts/tale.89t"))) << note.toStdString();
+    EXPECT_TRUE(note.contains("TI-89")) << note.toStdString();
+    EXPECT_TRUE(note.contains("\"tale\"")) << note.toStdString();
+}
+
+TEST_F(DesktopFinish, TheKeyboardComesBackToTheWindowAfterADialog) {
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Ok));
+    window->action("MNU_File_About")->trigger(); // closed as Esc closes it
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor(); }));
+    type("still typing");
+    EXPECT_EQ(text(), "still typing");
+}
+
+TEST_F(DesktopFinish, ARestoredScreenPaneLeavesTheEditorFortyColumns) {
+    {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Kalp Software", "DAdiziZazi");
+        s.setValue("1/ScreenShown", 1); // as Quit leaves it: no placement stored
+    }
+    restart();
+    const int forty = 40 * QFontMetrics(editor()->font()).horizontalAdvance(QLatin1Char('M'));
+    auto* pane = window->findChild<QDockWidget*>();
+    ASSERT_NE(pane, nullptr);
+    // Once laid out: the editor wide enough beside the pane, or the pane gone.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor()->width() >= forty || !pane->isVisible(); }));
+    const bool shown = pane->isVisible();
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << "on the screen";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor()->width() >= forty; }))
+        << (shown ? "beside the pane" : "the pane yielded") << ": " << editor()->width();
+}
+
+TEST_F(DesktopFinish, TheStatusBarShowsAUtf8Document) {
+    auto* panel = window->findChild<QLabel*>("EncodingPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isHidden()) << "nothing for 8-bit texts";
+    writeBytes(dir.file("u.txt"), "caf\xC3\xA9");
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Yes));
+    window->OpenDocumentFile(file("u.txt"));
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->text(), "UTF-8");
+    trigger("MNU_Files_New");
+    EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(DesktopFinish, TheToolbarHasExportAndTheCalculatorScreen) {
+    auto* exportButton = window->findChild<QToolButton*>("ExportBt");
+    auto* screenButton = window->findChild<QToolButton*>("ScreenBt");
+    ASSERT_NE(exportButton, nullptr);
+    ASSERT_NE(screenButton, nullptr);
+    EXPECT_EQ(exportButton->defaultAction(), window->findChild<QAction*>("MNU_File_Convert"));
+    EXPECT_EQ(screenButton->defaultAction(), window->findChild<QAction*>("MNU_View_Screen"));
+    EXPECT_FALSE(exportButton->icon().isNull());
+    screenButton->click();
+    EXPECT_TRUE(window->findChild<QAction*>("MNU_View_Screen")->isChecked());
+}
+
+TEST_F(DesktopFinish, WrapLinesChangesTheViewOnlyAndIsKept) {
+    const QString line = QString(300, 'w') + " and more words";
+    setText(line);
+    EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::NoWrap) << "off by default";
+    trigger("MNU_View_Wrap");
+    EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_GT(editor()->document()->firstBlock().layout()->lineCount(), 1);
+    EXPECT_EQ(text(), line);
+    EXPECT_FALSE(document().Modified());
+    restart();
+    EXPECT_TRUE(window->action("MNU_View_Wrap")->isChecked());
+    EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+} // namespace
