@@ -119,7 +119,7 @@ TEST_F(DesktopFinish, AnExportSaysWhatItDidAndNamesTheCalculator) {
     EXPECT_EQ(startedIn, file("texts")) << "beside the document, not the home folder";
     EXPECT_EQ(question, "Enter the name that the text file will have on the TI-89 :");
     const QString note = window->statusBar()->currentMessage();
-    EXPECT_TRUE(note.contains(file("texts/tale.89t"))) << note.toStdString();
+    EXPECT_TRUE(note.contains("Exported tale.89t")) << note.toStdString();
     EXPECT_TRUE(note.contains("TI-89")) << note.toStdString();
     EXPECT_TRUE(note.contains("\"tale\"")) << note.toStdString();
 }

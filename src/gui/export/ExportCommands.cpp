@@ -122,7 +122,8 @@ void ExportCommands::ExportTo92t() {
     }
     // Said where it went, without another box to close.
     ws_.view.ShowNote(QStringLiteral("Exported %1 for the %2 as \"%3\"")
-                          .arg(target, QString::fromStdString(displayNameOf(model)),
+                          .arg(QFileInfo(target).fileName(),
+                               QString::fromStdString(displayNameOf(model)),
                                fromCalcBytes(name.substr(0, kVariableNameSize))));
     if (exported_)
         exported_(model);
