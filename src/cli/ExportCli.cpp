@@ -15,6 +15,7 @@
 #include "core/screen/CalcPicture.h"
 #include "core/screen/ScreenLayout.h"
 #include "core/screen/ScreenPng.h"
+#include "core/tags/TextProblems.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +36,7 @@ constexpr const char* kUsage =
     "Usage: drova-export [--model MODEL] [-n NAME] [-o OUT] [--utf8] [--force] INPUT...\n"
     "       drova-export --to-text [-o OUT] [--utf8] [--force] FILE...\n"
     "       drova-export --screens DIR [--model MODEL] [--utf8] [--force] INPUT\n"
+    "       drova-export --check [--utf8] INPUT...\n"
     "Writes each text file INPUT as a calculator text variable file, or with\n"
     "--to-text each calculator text file FILE back as a text file, or with\n"
     "--screens the calculator's screens of INPUT as pictures.\n"
@@ -52,6 +54,10 @@ constexpr const char* kUsage =
     "                    lays it out into DIR/page-001.png, page-002.png, ...\n"
     "                    (DIR is made if missing; pictures of &P tags are\n"
     "                    looked for beside INPUT)\n"
+    "  -c, --check       write nothing: print each problem of the INPUTs (a tag\n"
+    "                    left open, misplaced or unknown, a missing picture, a\n"
+    "                    NUL, a text too large) as FILE:LINE:COLUMN: message;\n"
+    "                    exit status 1 when there is any\n"
     "  -u, --utf8        read the text files as UTF-8 (with --to-text: write\n"
     "                    them as UTF-8); otherwise each byte is a calculator\n"
     "                    character\n"
@@ -59,10 +65,12 @@ constexpr const char* kUsage =
     "  -h, --help        show this help\n"
     "      --version     show the version\n"
     "\n"
-    "Lines lose their leading and trailing blanks, as on export from the editor.\n"
+    "Lines lose their leading and trailing spaces and tabs, as on export from the\n"
+    "editor; every calculator symbol stays.\n"
     "The name is given in UTF-8 and written in the calculator's characters; a\n"
     "name the calculator would change or refuse is warned about.\n"
-    "Exit status: 0 all files written, 1 a file failed, 2 bad usage.\n";
+    "Exit status: 0 all files written (or, with --check, no problem), 1 a file\n"
+    "failed (or a problem was found), 2 bad usage.\n";
 
 struct Options {
     std::optional<std::string> name;
@@ -70,6 +78,7 @@ struct Options {
     std::optional<CalcModel> model;
     std::optional<std::string> screens;
     bool toText = false;
+    bool check = false;
     bool utf8 = false;
     bool force = false;
     bool help = false;
@@ -127,6 +136,8 @@ Options parse(const std::vector<std::string>& args) {
             o.screens = value();
         else if (a == "-t" || a == "--to-text")
             o.toText = true;
+        else if (a == "-c" || a == "--check")
+            o.check = true;
         else if (a == "-f" || a == "--force")
             o.force = true;
         else if (a == "-h" || a == "--help")
@@ -146,6 +157,8 @@ Options parse(const std::vector<std::string>& args) {
         throw UsageError{"--to-text takes no variable name or model: the file has them"};
     if (o.screens && (o.toText || o.name || o.output))
         throw UsageError{"--screens takes no --to-text, variable name or output file"};
+    if (o.check && (o.toText || o.screens || o.name || o.output || o.model || o.force))
+        throw UsageError{"--check takes only --utf8 and the input files"};
     if (o.screens && o.inputs.size() > 1)
         throw UsageError{"--screens takes one input file only"};
     if (o.name)
@@ -170,21 +183,27 @@ std::string defaultName(const std::string& input) {
     return stem.substr(0, kVariableNameSize);
 }
 
-// "line 2, column 5" of the character at `index` of a text.
-std::string placeOf(std::u32string_view text, std::size_t index) {
-    std::size_t line = 1, column = 1;
+// The line and column, from 0, of the character at `index` of a text.
+std::pair<int, int> lineAndColumn(std::u32string_view text, std::size_t index) {
+    int line = 0, column = 0;
     for (std::size_t i = 0; i < index; ++i) {
         const bool crlf = text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n';
         if (crlf)
             continue;
         if (text[i] == U'\r' || text[i] == U'\n') {
             ++line;
-            column = 1;
+            column = 0;
         } else {
             ++column;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return {line, column};
+}
+
+// "line 2, column 5" of the character at `index` of a text.
+std::string placeOf(std::u32string_view text, std::size_t index) {
+    const auto [line, column] = lineAndColumn(text, index);
+    return "line " + std::to_string(line + 1) + ", column " + std::to_string(column + 1);
 }
 
 std::string defaultOutput(const Options& o, const std::string& input) {
@@ -204,12 +223,54 @@ public:
     }
 
     bool one(const std::string& input) {
+        if (o_.check)
+            return check(input);
         if (o_.screens)
             return screens(input, *o_.screens);
         return o_.toText ? toText(input) : toCalculator(input);
     }
 
 private:
+    // --check: the problems of one text, in the compiler's format that editors,
+    // grep and CI read. Answers false when there is any.
+    bool check(const std::string& input) {
+        std::string bytes;
+        if (auto why = readRegularFile(pathOf(input), [&](std::string_view b) {
+                bytes.append(b);
+                return true;
+            }))
+            return fail(input, why->reason);
+        std::vector<TextProblem> problems;
+        if (o_.utf8) {
+            std::string_view view(bytes);
+            if (view.substr(0, kUtf8Bom.size()) == kUtf8Bom)
+                view.remove_prefix(kUtf8Bom.size());
+            const auto text = decodeUtf8(view);
+            if (!text)
+                return fail(input, "is not valid UTF-8");
+            const CalcEncoding calc = encodeCalc(*text);
+            if (calc.firstBad) { // the text before it is checked still
+                const auto [line, column] = lineAndColumn(*text, *calc.firstBad);
+                problems.push_back({line, column,
+                                    "the character " + codePointName((*text)[*calc.firstBad]) +
+                                        " has no calculator code"});
+            }
+            bytes = calc.bytes;
+        }
+        const MemorySurface document(bytes);
+        std::vector<std::string> lines;
+        for (int i = 0; i < document.lineCount(); ++i)
+            lines.push_back(document.line(i));
+        PicturesBeside pictures(fs::absolute(pathOf(input)).parent_path());
+        const auto found = findProblems(
+            lines, [&](std::string_view path) { return pictures.find(path) != nullptr; });
+        problems.insert(problems.end(), found.begin(), found.end());
+        for (const TextProblem& p : problems)
+            out_ << printable(input) << ":" << p.line + 1 << ":" << p.column + 1 << ": "
+                 << printable(p.message) << "\n";
+        return problems.empty();
+    }
+
     bool fail(const std::string& file, const std::string& why) {
         // Names and reasons may hold control characters: never raw to a terminal.
         err_ << kProgram << ": " << printable(file) << ": " << printable(why) << "\n";
