@@ -1,56 +1,19 @@
 #include "gui/mainwindow/CalcTextEdit.h"
 
 #include "core/calc/CalcCharset.h"
+#include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/CalcText.h"
 
 #include <QDropEvent>
 #include <QMimeData>
-#include <QSyntaxHighlighter>
 #include <QUrl>
 #include <QWheelEvent>
 
 namespace drova {
 
-namespace {
-
-// Marks each character without a calculator code with a red wavy underline,
-// and each NUL, which the export refuses, on a red ground.
-class UncodedMarker : public QSyntaxHighlighter {
-public:
-    explicit UncodedMarker(QTextDocument* document) : QSyntaxHighlighter(document) {
-        mark_.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        mark_.setUnderlineColor(Qt::red);
-        nulMark_.setBackground(QColor(255, 160, 160));
-        nulMark_.setForeground(Qt::black);
-    }
-
-protected:
-    void highlightBlock(const QString& text) override {
-        for (qsizetype i = 0; i < text.size();) {
-            const int n = calcCodeLength(text, i);
-            if (n) {
-                if (isNul(text.at(i)))
-                    setFormat(static_cast<int>(i), n, nulMark_);
-                i += n;
-                continue;
-            }
-            const int length = uncodedLength(text, i);
-            setFormat(static_cast<int>(i), length, mark_);
-            i += length;
-        }
-    }
-
-private:
-    static bool isNul(QChar c) { return c.unicode() == 0x2400 || c.unicode() == 0; }
-
-    QTextCharFormat mark_;
-    QTextCharFormat nulMark_;
-};
-
-} // namespace
-
 CalcTextEdit::CalcTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
-    new UncodedMarker(document());
+    highlighter_ = new CalcHighlighter(document());
+    highlighter_->setPalette(palette());
 }
 
 QStringList localFiles(const QMimeData* source) {

@@ -6,6 +6,8 @@ class QMimeData;
 
 namespace drova {
 
+class CalcHighlighter;
+
 // The local files a drag carries, in order.
 QStringList localFiles(const QMimeData* source);
 
@@ -17,6 +19,8 @@ class CalcTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit CalcTextEdit(QWidget* parent = nullptr);
+
+    CalcHighlighter& highlighter() const { return *highlighter_; }
 
 signals:
     // Pasted or dropped text had `count` characters made plain.
@@ -32,6 +36,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    CalcHighlighter* highlighter_;
 };
 
 } // namespace drova

@@ -1,5 +1,6 @@
 #include "gui/mainwindow/TForm1.h"
 #include "gui/mainwindow/CalcFont.h"
+#include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/NativePath.h"
 
 #include "core/document/CaretPosition.h"
@@ -80,6 +81,8 @@ void TForm1::applyStoredSettings() {
         }
         edit_.applyZoom(StoredValues::zoom());
         action("MNU_View_Wrap")->setChecked(StoredValues::wrapLines());
+        action("MNU_View_Tags")->setChecked(StoredValues::highlightTags());
+        Editor->highlighter().setTagsShown(StoredValues::highlightTags());
         showWrapped(StoredValues::wrapLines());
         screen_.readSettings();
     } catch (const std::exception& e) {
@@ -217,6 +220,12 @@ void TForm1::createMenus() {
         StoredValues::setWrapLines(on);
     });
     wrap->setCheckable(true);
+    QAction* highlight = addAction(view, "MNU_View_Tags", "&Highlight Tags", {}, [this] {
+        const bool on = action("MNU_View_Tags")->isChecked();
+        Editor->highlighter().setTagsShown(on);
+        StoredValues::setHighlightTags(on);
+    });
+    highlight->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&?");
     help->setObjectName("MNU_Help");

@@ -100,4 +100,12 @@ void StoredValues::setWrapLines(bool wrap) {
     writeInteger(setting::kWrapLines, wrap ? 1 : 0);
 }
 
+bool StoredValues::highlightTags() {
+    return integerOr(setting::kHighlightTags, 1) == 1;
+}
+
+void StoredValues::setHighlightTags(bool on) {
+    writeInteger(setting::kHighlightTags, on ? 1 : 0);
+}
+
 } // namespace drova

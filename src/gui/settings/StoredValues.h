@@ -30,6 +30,7 @@ inline constexpr const char* kScreenShown = "ScreenShown";
 inline constexpr const char* kScreenModel = "ScreenModel";
 inline constexpr const char* kScreenZoom = "ScreenZoom";
 inline constexpr const char* kWrapLines = "WrapLines";
+inline constexpr const char* kHighlightTags = "HighlightTags";
 } // namespace setting
 
 class StoredValues {
@@ -54,6 +55,9 @@ public:
     // View, Wrap Lines.
     static bool wrapLines();
     static void setWrapLines(bool wrap);
+    // View, Highlight Tags; on at first.
+    static bool highlightTags();
+    static void setHighlightTags(bool on);
 };
 
 } // namespace drova

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+
+namespace drova {
+
+// How the editor shows its text, never what the text is: each character
+// without a calculator code gets a red wave, each NUL a red ground, and, while
+// tags are highlighted, each tag the colour of its kind (font sizes, paired
+// styles, line-start tags, word wrap, pictures) with the text of an open pair
+// underlined, struck or bold as the calculator shows it. Colours come from
+// the editor's palette, so a dark theme works.
+class CalcHighlighter : public QSyntaxHighlighter {
+    Q_OBJECT
+public:
+    explicit CalcHighlighter(QTextDocument* document);
+
+    void setTagsShown(bool shown);
+    bool tagsShown() const { return tagsShown_; }
+    // The palette to take the tags' colours from.
+    void setPalette(const QPalette& palette);
+
+protected:
+    void highlightBlock(const QString& text) override;
+
+private:
+    void markCharacters(const QString& text);
+    void markTags(const QString& text);
+
+    bool tagsShown_ = false;
+    QTextCharFormat uncoded_;
+    QTextCharFormat nul_;
+    QTextCharFormat fontTag_;
+    QTextCharFormat pairTag_;
+    QTextCharFormat lineStartTag_;
+    QTextCharFormat otherTag_;
+};
+
+} // namespace drova

@@ -1,0 +1,56 @@
+// Tags coloured by kind in the editor, the text of an open pair in its style,
+// all as display only.
+#include "WindowFixture.h"
+
+#include "gui/mainwindow/CalcHighlighter.h"
+#include "gui/mainwindow/CalcTextEdit.h"
+
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+
+using namespace drova::test;
+
+class TagsYouCanSee : public WindowTest {
+protected:
+    // The format the display gives the character at `column` of `line`.
+    QTextCharFormat formatAt(int line, int column) {
+        const QTextBlock block = editor()->document()->findBlockByNumber(line);
+        QTextCharFormat format;
+        for (const QTextLayout::FormatRange& r : block.layout()->formats())
+            if (column >= r.start && column < r.start + r.length)
+                format.merge(r.format);
+        return format;
+    }
+    QColor link() { return editor()->palette().color(QPalette::Link); }
+};
+
+TEST_F(TagsYouCanSee, TagsHaveTheirKindsColourAndPairsTheirStyle) {
+    ASSERT_TRUE(window->action("MNU_View_Tags")->isChecked()) << "on at first";
+    setText("#1Small#1 #UOne\nstill#U after &C\n&Cstart");
+    EXPECT_EQ(formatAt(0, 0).foreground().color(), link()) << "font tag";
+    EXPECT_FALSE(formatAt(0, 3).hasProperty(QTextFormat::ForegroundBrush)) << "text stays";
+    EXPECT_TRUE(formatAt(0, 13).fontUnderline()) << "an open #U underlines";
+    EXPECT_TRUE(formatAt(1, 2).fontUnderline()) << "across lines";
+    EXPECT_FALSE(formatAt(1, 10).fontUnderline()) << "closed";
+    EXPECT_FALSE(formatAt(1, 14).hasProperty(QTextFormat::ForegroundBrush))
+        << "&C in mid-line is text";
+    EXPECT_TRUE(formatAt(2, 0).hasProperty(QTextFormat::ForegroundBrush)) << "&C at the start";
+    EXPECT_EQ(text(), "#1Small#1 #UOne\nstill#U after &C\n&Cstart");
+    EXPECT_FALSE(document().Modified()) << "display only";
+}
+
+TEST_F(TagsYouCanSee, HighlightingIsSwitchedOffAndKept) {
+    setText("#UOne#U");
+    trigger("MNU_View_Tags");
+    EXPECT_FALSE(formatAt(0, 0).hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_FALSE(formatAt(0, 3).fontUnderline());
+    document().setModified(false);
+    windows.reset();
+    start();
+    EXPECT_FALSE(window->action("MNU_View_Tags")->isChecked());
+    EXPECT_FALSE(static_cast<drova::CalcTextEdit*>(editor())->highlighter().tagsShown());
+}
+
+} // namespace
