@@ -5,6 +5,9 @@
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/CalcTextEdit.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -51,6 +54,41 @@ TEST_F(TagsYouCanSee, HighlightingIsSwitchedOffAndKept) {
     start();
     EXPECT_FALSE(window->action("MNU_View_Tags")->isChecked());
     EXPECT_FALSE(static_cast<drova::CalcTextEdit*>(editor())->highlighter().tagsShown());
+}
+
+TEST_F(TagsYouCanSee, TheProblemsPaneListsCountsAndGoesToEachProblem) {
+    QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == "No problems"; }));
+    trigger("MNU_View_Problems");
+    auto* list = window->findChild<QListWidget*>("ProblemList");
+    ASSERT_TRUE(list->isVisible());
+    type("fine line");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    typeInto(editor(), QString::fromUtf8("some #Uopen and &C \u20ac"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == "3 problem(s)"; }))
+        << count->text().toStdString();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(),
+              "2:6: \"#U\" is opened here and not closed by the end of the text");
+    EXPECT_TRUE(list->item(1)->text().startsWith("2:17: \"&C\" counts only at the start"));
+    EXPECT_EQ(list->item(2)->text(), "2:20: the character U+20AC has no calculator code");
+    EXPECT_EQ(editor()->extraSelections().size(), 3) << "underlined in place";
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(editor()->textCursor().blockNumber(), 1);
+    EXPECT_EQ(editor()->textCursor().positionInBlock(), 16);
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    window->document().setModified(false);
+    windows.reset();
+    start();
+    EXPECT_TRUE(window->findChild<QListWidget*>("ProblemList")->isVisible()) << "kept";
+}
+
+TEST_F(TagsYouCanSee, AHugeTextIsNotCheckedAtEveryKey) {
+    setText(QString(1100000, 'x'));
+    QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text().startsWith("Not checked"); }));
 }
 
 } // namespace

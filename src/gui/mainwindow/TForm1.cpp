@@ -57,6 +57,8 @@ TForm1::TForm1(QWidget* parent)
     followEditStates();
     createToolBar();
     createStatusBar();
+    problems_ = std::make_unique<ProblemsCommands>(workspace_, *this);
+    problems_->setToggleAction(action("MNU_View_Problems"));
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kDesignPosition);
     FormCreate();
@@ -83,6 +85,7 @@ void TForm1::applyStoredSettings() {
         action("MNU_View_Wrap")->setChecked(StoredValues::wrapLines());
         action("MNU_View_Tags")->setChecked(StoredValues::highlightTags());
         Editor->highlighter().setTagsShown(StoredValues::highlightTags());
+        problems_->readSettings();
         showWrapped(StoredValues::wrapLines());
         screen_.readSettings();
     } catch (const std::exception& e) {
@@ -226,6 +229,9 @@ void TForm1::createMenus() {
         StoredValues::setHighlightTags(on);
     });
     highlight->setCheckable(true);
+    QAction* problems =
+        addAction(view, "MNU_View_Problems", "&Problems", {}, [this] { problems_->Toggle(); });
+    problems->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&?");
     help->setObjectName("MNU_Help");

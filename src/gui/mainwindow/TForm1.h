@@ -11,11 +11,14 @@
 #include "gui/mainwindow/FileDialogs.h"
 #include "gui/mainwindow/QtEditorSurface.h"
 #include "gui/mainwindow/Workspace.h"
+#include "gui/problems/ProblemsCommands.h"
 #include "gui/screen/ScreenCommands.h"
 #include "gui/settings/SettingsCommands.h"
 #include "gui/tags/TagCommands.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 #include <functional>
 #include <string>
@@ -52,6 +55,7 @@ public:
     ExportCommands& exporter() { return export_; }
     HelpCommands& help() { return help_; }
     ScreenCommands& screenPane() { return screen_; }
+    ProblemsCommands& problems() { return *problems_; }
     EditCommands& edit() { return edit_; }
     FindTextDialog* findDialog() { return edit_.findDialog(); }
     CalcCharPalette* palette() { return edit_.palette(); }
@@ -154,6 +158,7 @@ private:
     SettingsCommands settings_;
     HelpCommands help_;
     ScreenCommands screen_;
+    std::unique_ptr<ProblemsCommands> problems_; // its pane and panel come with the status bar
     QMenu* EditMenu = nullptr;
     QLabel* panels_[3] = {};
     QLabel* encodingPanel_ = nullptr;

@@ -108,4 +108,12 @@ void StoredValues::setHighlightTags(bool on) {
     writeInteger(setting::kHighlightTags, on ? 1 : 0);
 }
 
+bool StoredValues::problemsShown() {
+    return integerOr(setting::kProblemsShown, 0) == 1;
+}
+
+void StoredValues::setProblemsShown(bool shown) {
+    writeInteger(setting::kProblemsShown, shown ? 1 : 0);
+}
+
 } // namespace drova

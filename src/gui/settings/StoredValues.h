@@ -31,6 +31,7 @@ inline constexpr const char* kScreenModel = "ScreenModel";
 inline constexpr const char* kScreenZoom = "ScreenZoom";
 inline constexpr const char* kWrapLines = "WrapLines";
 inline constexpr const char* kHighlightTags = "HighlightTags";
+inline constexpr const char* kProblemsShown = "ProblemsShown";
 } // namespace setting
 
 class StoredValues {
@@ -58,6 +59,9 @@ public:
     // View, Highlight Tags; on at first.
     static bool highlightTags();
     static void setHighlightTags(bool on);
+    // View, Problems.
+    static bool problemsShown();
+    static void setProblemsShown(bool shown);
 };
 
 } // namespace drova

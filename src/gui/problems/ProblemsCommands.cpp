@@ -1,0 +1,172 @@
+#include "gui/problems/ProblemsCommands.h"
+
+#include "core/files/Paths.h"
+#include "gui/mainwindow/CalcText.h"
+#include "gui/mainwindow/Document.h"
+#include "gui/mainwindow/RunCommand.h"
+#include "gui/settings/StoredValues.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace drova {
+
+namespace {
+
+// Far larger than any calculator text: checking it would slow every key.
+constexpr int kMaxCheckedChars = 1 << 20;
+constexpr std::size_t kMaxProblems = 500;
+
+QString placeText(const TextProblem& p) {
+    return QStringLiteral("%1:%2: ").arg(p.line + 1).arg(p.column + 1) +
+           QString::fromStdString(p.message);
+}
+
+} // namespace
+
+ProblemsCommands::ProblemsCommands(Workspace& ws, QMainWindow& window)
+    : ws_(ws), window_(window), dock_(new QDockWidget("Problems", &window)),
+      list_(new QListWidget(dock_)), count_(new QLabel(window.statusBar())) {
+    dock_->setObjectName("ProblemsDock");
+    list_->setObjectName("ProblemList");
+    dock_->setWidget(list_);
+    dock_->hide();
+    window.addDockWidget(Qt::BottomDockWidgetArea, dock_);
+    count_->setObjectName("ProblemsPanel");
+    count_->setFrameShape(QFrame::Panel);
+    count_->setFrameShadow(QFrame::Sunken);
+    window.statusBar()->addPermanentWidget(count_);
+    connect(ws_.editor.document(), &QTextDocument::contentsChanged, this,
+            &ProblemsCommands::scheduleCheck);
+    connect(&ws_.document, &Document::fileChanged, this, &ProblemsCommands::scheduleCheck);
+    connect(list_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { runCommand([&] { goTo(list_->row(item)); }); });
+    connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool) {
+        if (toggle_)
+            toggle_->setChecked(paneShown());
+    });
+    scheduleCheck();
+}
+
+bool ProblemsCommands::paneShown() const {
+    return !dock_->isHidden();
+}
+
+void ProblemsCommands::Toggle() {
+    setShown(!paneShown());
+    StoredValues::setProblemsShown(paneShown());
+}
+
+void ProblemsCommands::setShown(bool shown) {
+    dock_->setVisible(shown);
+    if (toggle_)
+        toggle_->setChecked(shown);
+}
+
+void ProblemsCommands::readSettings() {
+    setShown(StoredValues::problemsShown());
+}
+
+void ProblemsCommands::scheduleCheck() {
+    if (scheduled_)
+        return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scheduled_ = false;
+        runCommand([&] { check(); });
+    });
+}
+
+void ProblemsCommands::check() {
+    problems_.clear();
+    const QTextDocument& document = *ws_.editor.document();
+    if (document.characterCount() > kMaxCheckedChars) {
+        show();
+        count_->setText("Not checked: the text is too large");
+        return;
+    }
+    const std::filesystem::path folder = ws_.document.HasFileName()
+                                             ? pathOf(ws_.document.DocPath()).parent_path()
+                                             : std::filesystem::path();
+    if (folder != pictures_.folder())
+        pictures_.reset(folder);
+    std::vector<std::string> lines;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        lines.push_back(toCalcBytes(text));
+        // A character without a code is shown as "?" in those bytes: named here.
+        for (qsizetype i = 0, column = 0; i < text.size(); ++column) {
+            const int n = calcCodeLength(text, i);
+            if (!n)
+                problems_.push_back(
+                    {b.blockNumber(), static_cast<int>(column),
+                     "the character U+" +
+                         QString::number(text.at(i).unicode(), 16).toUpper().toStdString() +
+                         " has no calculator code"});
+            i += n ? n : uncodedLength(text, i);
+        }
+    }
+    const auto found = findProblems(
+        lines, folder.empty() ? PictureExists{} : PictureExists([this](std::string_view path) {
+            return pictures_.find(path) != nullptr;
+        }),
+        kMaxProblems);
+    problems_.insert(problems_.end(), found.begin(), found.end());
+    std::stable_sort(problems_.begin(), problems_.end(), [](const auto& a, const auto& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
+    if (problems_.size() > kMaxProblems)
+        problems_.resize(kMaxProblems);
+    show();
+}
+
+void ProblemsCommands::show() {
+    list_->clear();
+    QList<QTextEdit::ExtraSelection> marks;
+    for (const TextProblem& p : problems_) {
+        list_->addItem(placeText(p));
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(ws_.editor.document());
+        mark.cursor.setPosition(positionOf(p.line, p.column));
+        mark.cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 2);
+        mark.format.setUnderlineStyle(QTextCharFormat::DotLine);
+        mark.format.setUnderlineColor(QColor(230, 120, 0));
+        marks << mark;
+    }
+    ws_.editor.setExtraSelections(marks);
+    count_->setText(problems_.empty() ? QString("No problems")
+                                      : QStringLiteral("%1 problem(s)").arg(problems_.size()));
+}
+
+int ProblemsCommands::positionOf(int line, int column) const {
+    const QTextBlock block = ws_.editor.document()->findBlockByNumber(line);
+    if (!block.isValid())
+        return 0;
+    const QString text = block.text();
+    qsizetype i = 0;
+    for (int c = 0; c < column && i < text.size(); ++c) {
+        const int n = calcCodeLength(text, i);
+        i += n ? n : uncodedLength(text, i);
+    }
+    return block.position() + static_cast<int>(i);
+}
+
+void ProblemsCommands::goTo(int index) {
+    if (index < 0 || index >= static_cast<int>(problems_.size()))
+        return;
+    QTextCursor caret(ws_.editor.document());
+    caret.setPosition(positionOf(problems_[index].line, problems_[index].column));
+    ws_.editor.setTextCursor(caret);
+    ws_.editor.setFocus();
+}
+
+} // namespace drova

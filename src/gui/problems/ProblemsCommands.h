@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/screen/CalcPicture.h"
+#include "core/tags/TextProblems.h"
+#include "gui/mainwindow/Workspace.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QAction;
+class QDockWidget;
+class QLabel;
+class QListWidget;
+class QMainWindow;
+
+namespace drova {
+
+// The Problems pane: the text's problems (the core's rules, and characters
+// without a calculator code), found again after each change on a posted
+// call so typing never waits, listed in a pane, counted in the status bar
+// and underlined in place. Double-click or Enter goes to a problem.
+class ProblemsCommands : public QObject {
+    Q_OBJECT
+public:
+    ProblemsCommands(Workspace& ws, QMainWindow& window);
+
+    // View, Problems: shows or hides the pane; kept with the settings.
+    void Toggle();
+    void setShown(bool shown);
+    bool paneShown() const;
+    void setToggleAction(QAction* action) { toggle_ = action; }
+    void readSettings();
+
+    const std::vector<TextProblem>& problems() const { return problems_; }
+    QListWidget* list() const { return list_; }
+    QLabel* countLabel() const { return count_; }
+
+private:
+    void scheduleCheck();
+    void check();
+    void show();
+    void goTo(int index);
+    // The editor's position of a calculator column of a line.
+    int positionOf(int line, int column) const;
+
+    Workspace& ws_;
+    QMainWindow& window_;
+    QDockWidget* dock_;
+    QListWidget* list_;
+    QLabel* count_;
+    QAction* toggle_ = nullptr;
+    PicturesBeside pictures_;
+    std::vector<TextProblem> problems_;
+    bool scheduled_ = false;
+};
+
+} // namespace drova
