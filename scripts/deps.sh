@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libtifiles-dev libticonv-dev xvfb xdotool fonts-dejavu-core fonts-freefont-ttf dpkg-dev
-          clang libclang-rt-14-dev libxcb1-dev libstb-dev)
+          clang libclang-rt-14-dev libxcb1-dev libstb-dev
+          libhunspell-dev hunspell-en-us)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -95,3 +95,31 @@ TEST(CheckCli, PrintsFileLineColumnAndExitsOneOnAProblem) {
 }
 
 } // namespace
+
+#include "core/tags/SpellWords.h"
+
+namespace {
+
+// The words spelling looks at: tags, picture paths and numbers skipped.
+TEST(SpellWords, TakesWordsAndSkipsTagsPicturesAndNumbers) {
+    const struct {
+        std::string line;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"Hello world", {"Hello", "world"}},
+        {"#Uunderlined#U and #Itwo#I", {"underlined", "and", "two"}},
+        {"&C&.Title", {"Title"}},
+        {"see &Pmain\\logoo here", {"see", "here"}},
+        {"x2 3rd 2024 it's", {"it's"}},
+        {"caf\xE9 na\xEFve \xD7", {"caf\xE9", "na\xEFve"}},
+        {"'quoted' end", {"quoted", "end"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> found;
+        for (const auto& w : drova::wordsToCheck(c.line))
+            found.push_back(c.line.substr(w.start, w.length));
+        EXPECT_EQ(found, c.words) << c.line;
+    }
+}
+
+} // namespace

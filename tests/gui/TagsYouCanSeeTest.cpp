@@ -4,10 +4,12 @@
 
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/CalcTextEdit.h"
+#include "gui/spelling/SpellChecker.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -89,6 +91,60 @@ TEST_F(TagsYouCanSee, AHugeTextIsNotCheckedAtEveryKey) {
     setText(QString(1100000, 'x'));
     QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
     EXPECT_TRUE(QTest::qWaitFor([&] { return count->text().startsWith("Not checked"); }));
+}
+
+TEST_F(TagsYouCanSee, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
+    if (!drova::SpellChecker::installedLanguages().contains("en_US"))
+        GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.file("data").c_str()); // the personal word list goes here
+    trigger("MNU_View_Tags"); // tags plain, so only spelling formats the text
+    window->findChild<QAction*>("MNU_Spell_en_US")->trigger();
+    setText("This sentance #Uhas#U tagz x2 &Pmain\\pictr");
+    const auto misspelt = [&](int column) {
+        return formatAt(0, column).underlineStyle() == QTextCharFormat::SpellCheckUnderline;
+    };
+    EXPECT_FALSE(misspelt(0));
+    EXPECT_TRUE(misspelt(5)) << "sentance";
+    EXPECT_FALSE(misspelt(16)) << "has, after #U";
+    EXPECT_TRUE(misspelt(22)) << "tagz";
+    EXPECT_FALSE(misspelt(27)) << "x2 is no word";
+    EXPECT_FALSE(misspelt(35)) << "a picture's name";
+
+    // The right-click menu offers the fix.
+    QTextCursor c(editor()->document());
+    c.setPosition(7);
+    emit editor()->customContextMenuRequested(editor()->cursorRect(c).center());
+    auto* menu = window->findChild<QMenu*>("SpellingMenu");
+    ASSERT_NE(menu, nullptr);
+    QAction* fix = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == "sentence")
+            fix = a;
+    ASSERT_NE(fix, nullptr);
+    fix->trigger();
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // gone for good
+    EXPECT_TRUE(text().startsWith("This sentence #Uhas#U"));
+
+    // Add to Dictionary keeps the word.
+    c.setPosition(23);
+    emit editor()->customContextMenuRequested(editor()->cursorRect(c).center());
+    menu = window->findChild<QMenu*>("SpellingMenu");
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->text() == "Add to Dictionary")
+            a->trigger();
+    menu->close();
+    EXPECT_FALSE(misspelt(22));
+    EXPECT_TRUE(window->spelling().isCorrect("tagz"));
+    EXPECT_EQ(readBytes(dir.file("data/Radirizori Varov Uderiv/words.txt")), "tagz\n");
+
+    document().setModified(false);
+    windows.reset();
+    start();
+    EXPECT_TRUE(window->findChild<QAction*>("MNU_Spell_en_US")->isChecked()) << "kept";
+    qputenv("XDG_DATA_HOME", savedData);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "gui/mainwindow/CalcHighlighter.h"
 
 #include "core/screen/PreviewRules.h"
+#include "core/tags/SpellWords.h"
 #include "gui/mainwindow/CalcText.h"
+#include "gui/spelling/SpellChecker.h"
 
 #include <QPalette>
 
@@ -39,6 +41,8 @@ bool isFont(PreviewEffect effect) {
 CalcHighlighter::CalcHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
     uncoded_.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     uncoded_.setUnderlineColor(Qt::red);
+    misspelt_.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    misspelt_.setUnderlineColor(Qt::red);
     nul_.setBackground(QColor(255, 160, 160));
     nul_.setForeground(Qt::black);
     setPalette(QPalette());
@@ -56,6 +60,11 @@ void CalcHighlighter::setPalette(const QPalette& palette) {
     rehighlight();
 }
 
+void CalcHighlighter::setSpellChecker(const SpellChecker* checker) {
+    spelling_ = checker;
+    rehighlight();
+}
+
 void CalcHighlighter::setTagsShown(bool shown) {
     if (shown == tagsShown_)
         return;
@@ -68,7 +77,31 @@ void CalcHighlighter::highlightBlock(const QString& text) {
         markTags(text);
     else
         setCurrentBlockState(-1);
+    if (spelling_ && spelling_->active())
+        markSpelling(text);
     markCharacters(text);
+}
+
+void CalcHighlighter::markSpelling(const QString& text) {
+    // Words are found in the calculator's bytes; each byte's place in the text.
+    const std::string bytes = toCalcBytes(text);
+    std::vector<int> at;
+    at.reserve(bytes.size() + 1);
+    for (qsizetype i = 0; i < text.size();) {
+        at.push_back(static_cast<int>(i));
+        const int n = calcCodeLength(text, i);
+        i += n ? n : uncodedLength(text, i);
+    }
+    at.push_back(static_cast<int>(text.size()));
+    for (const WordSpan& w : wordsToCheck(bytes)) {
+        const int start = at[w.start];
+        const int length = at[w.start + w.length] - start;
+        if (spelling_->isCorrect(text.mid(start, length)))
+            continue;
+        QTextCharFormat mark = format(start);
+        mark.merge(misspelt_);
+        setFormat(start, length, mark);
+    }
 }
 
 void CalcHighlighter::markCharacters(const QString& text) {

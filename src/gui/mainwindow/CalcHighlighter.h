@@ -5,6 +5,8 @@
 
 namespace drova {
 
+class SpellChecker;
+
 // How the editor shows its text, never what the text is: each character
 // without a calculator code gets a red wave, each NUL a red ground, and, while
 // tags are highlighted, each tag the colour of its kind (font sizes, paired
@@ -20,6 +22,8 @@ public:
     bool tagsShown() const { return tagsShown_; }
     // The palette to take the tags' colours from.
     void setPalette(const QPalette& palette);
+    // Misspelt words get the usual red wave while the checker is active.
+    void setSpellChecker(const SpellChecker* checker);
 
 protected:
     void highlightBlock(const QString& text) override;
@@ -27,8 +31,11 @@ protected:
 private:
     void markCharacters(const QString& text);
     void markTags(const QString& text);
+    void markSpelling(const QString& text);
 
     bool tagsShown_ = false;
+    const SpellChecker* spelling_ = nullptr;
+    QTextCharFormat misspelt_;
     QTextCharFormat uncoded_;
     QTextCharFormat nul_;
     QTextCharFormat fontTag_;

@@ -11,6 +11,7 @@
 #include "gui/settings/StoredValues.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -86,6 +87,11 @@ void TForm1::applyStoredSettings() {
         action("MNU_View_Tags")->setChecked(StoredValues::highlightTags());
         Editor->highlighter().setTagsShown(StoredValues::highlightTags());
         problems_->readSettings();
+        const std::string stored = StoredValues::spellLanguage();
+        setSpellLanguage(stored.empty()
+                             ? SpellChecker::defaultLanguage(SpellChecker::installedLanguages())
+                         : stored == "-" ? QString()
+                                         : QString::fromStdString(stored));
         showWrapped(StoredValues::wrapLines());
         screen_.readSettings();
     } catch (const std::exception& e) {
@@ -123,7 +129,7 @@ void TForm1::createEditor() {
     connect(Editor, &QPlainTextEdit::cursorPositionChanged, this, &TForm1::UpdateCursorPos);
     connect(Editor, &QPlainTextEdit::selectionChanged, this, &TForm1::UpdateCursorPos);
     connect(Editor, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { EditMenu->popup(Editor->viewport()->mapToGlobal(at)); });
+            [this](const QPoint& at) { runCommand([&] { showContextMenu(at); }); });
 }
 
 QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,
@@ -229,6 +235,7 @@ void TForm1::createMenus() {
         StoredValues::setHighlightTags(on);
     });
     highlight->setCheckable(true);
+    createSpellingMenu(view);
     QAction* problems =
         addAction(view, "MNU_View_Problems", "&Problems", {}, [this] { problems_->Toggle(); });
     problems->setCheckable(true);
@@ -256,6 +263,63 @@ void TForm1::followEditStates() {
     const auto updatePaste = [this, paste] { paste->setEnabled(Editor->canPaste()); };
     updatePaste();
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, updatePaste);
+}
+
+void TForm1::createSpellingMenu(QMenu* view) {
+    QMenu* menu = view->addMenu("&Spelling");
+    menu->setObjectName("MNU_View_Spelling");
+    auto* group = new QActionGroup(menu);
+    const QStringList languages = SpellChecker::installedLanguages();
+    for (const QString& language : QStringList{""} + languages) {
+        QAction* a = menu->addAction(language.isEmpty() ? QString("&Off") : language);
+        a->setObjectName("MNU_Spell_" + (language.isEmpty() ? QString("Off") : language));
+        a->setCheckable(true);
+        a->setData(language);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, language] {
+            runCommand([&] {
+                setSpellLanguage(language);
+                StoredValues::setSpellLanguage(language.isEmpty() ? "-" : language.toStdString());
+            });
+        });
+    }
+    if (languages.isEmpty()) // a note, never an error
+        menu->addAction("No dictionaries are installed")->setEnabled(false);
+}
+
+void TForm1::setSpellLanguage(const QString& language) {
+    spelling_.setLanguage(language);
+    const QString checked = spelling_.language().isEmpty() ? QString("Off") : spelling_.language();
+    if (QAction* a = findChild<QAction*>("MNU_Spell_" + checked))
+        a->setChecked(true);
+    Editor->highlighter().setSpellChecker(&spelling_);
+}
+
+// The editing menu, with the spelling of the word under the mouse first.
+void TForm1::showContextMenu(const QPoint& at) {
+    QTextCursor word = Editor->cursorForPosition(at);
+    word.select(QTextCursor::WordUnderCursor);
+    const QString text = word.selectedText();
+    const bool misspelt = spelling_.active() && !text.isEmpty() && !spelling_.isCorrect(text);
+    if (!misspelt)
+        return EditMenu->popup(Editor->viewport()->mapToGlobal(at));
+    auto* menu = new QMenu(this);
+    menu->setObjectName("SpellingMenu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const QString& suggestion : spelling_.suggestions(text))
+        connect(menu->addAction(suggestion), &QAction::triggered, this, [word, suggestion] {
+            QTextCursor replace = word;
+            replace.insertText(suggestion);
+        });
+    connect(menu->addAction("Add to Dictionary"), &QAction::triggered, this, [this, text] {
+        runCommand([&] {
+            spelling_.addToDictionary(text);
+            Editor->highlighter().rehighlight();
+        });
+    });
+    menu->addSeparator();
+    menu->addActions(EditMenu->actions());
+    menu->popup(Editor->viewport()->mapToGlobal(at));
 }
 
 void TForm1::createRecentMenu(QMenu* files) {

@@ -14,6 +14,7 @@
 #include "gui/problems/ProblemsCommands.h"
 #include "gui/screen/ScreenCommands.h"
 #include "gui/settings/SettingsCommands.h"
+#include "gui/spelling/SpellChecker.h"
 #include "gui/tags/TagCommands.h"
 
 #include <QMainWindow>
@@ -56,6 +57,7 @@ public:
     HelpCommands& help() { return help_; }
     ScreenCommands& screenPane() { return screen_; }
     ProblemsCommands& problems() { return *problems_; }
+    SpellChecker& spelling() { return spelling_; }
     EditCommands& edit() { return edit_; }
     FindTextDialog* findDialog() { return edit_.findDialog(); }
     CalcCharPalette* palette() { return edit_.palette(); }
@@ -134,6 +136,9 @@ private:
     void createTagMenus(QMenu* tags);
     void createRecentMenu(QMenu* files);
     void followEditStates();
+    void createSpellingMenu(QMenu* view);
+    void setSpellLanguage(const QString& language);
+    void showContextMenu(const QPoint& at);
     void showWrapped(bool wrap);
     void showEncoding();
     void openDropped(const QStringList& paths);
@@ -145,6 +150,7 @@ private:
     void FormResize();
 
     bool shownBefore_ = false;
+    SpellChecker spelling_;
     AppState state_;
     CalcTextEdit* Editor;
     QtEditorSurface surface_;

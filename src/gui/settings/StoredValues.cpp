@@ -116,4 +116,12 @@ void StoredValues::setProblemsShown(bool shown) {
     writeInteger(setting::kProblemsShown, shown ? 1 : 0);
 }
 
+std::string StoredValues::spellLanguage() {
+    return string(setting::kSpellLanguage);
+}
+
+void StoredValues::setSpellLanguage(const std::string& language) {
+    writeString(setting::kSpellLanguage, language);
+}
+
 } // namespace drova

@@ -32,6 +32,7 @@ inline constexpr const char* kScreenZoom = "ScreenZoom";
 inline constexpr const char* kWrapLines = "WrapLines";
 inline constexpr const char* kHighlightTags = "HighlightTags";
 inline constexpr const char* kProblemsShown = "ProblemsShown";
+inline constexpr const char* kSpellLanguage = "SpellLanguage";
 } // namespace setting
 
 class StoredValues {
@@ -62,6 +63,9 @@ public:
     // View, Problems.
     static bool problemsShown();
     static void setProblemsShown(bool shown);
+    // The spelling language: empty when never chosen, "-" when turned off.
+    static std::string spellLanguage();
+    static void setSpellLanguage(const std::string& language);
 };
 
 } // namespace drova
