@@ -233,7 +233,10 @@ public:
 private:
     // --check: the problems of one text, in the compiler's format that editors,
     // grep and CI read. Answers false when there is any.
-    bool check(const std::string& input) {
+    bool check(const std::string& input) { return printProblems(input, out_, ""); }
+
+    // The problems of a text, one a line; answers false when there is any.
+    bool printProblems(const std::string& input, std::ostream& to, const std::string& prefix) {
         std::string bytes;
         if (auto why = readRegularFile(pathOf(input), [&](std::string_view b) {
                 bytes.append(b);
@@ -266,8 +269,8 @@ private:
             lines, [&](std::string_view path) { return pictures.find(path) != nullptr; });
         problems.insert(problems.end(), found.begin(), found.end());
         for (const TextProblem& p : problems)
-            out_ << printable(input) << ":" << p.line + 1 << ":" << p.column + 1 << ": "
-                 << printable(p.message) << "\n";
+            to << prefix << printable(input) << ":" << p.line + 1 << ":" << p.column + 1 << ": "
+               << printable(p.message) << "\n";
         return problems.empty();
     }
 
@@ -385,6 +388,8 @@ private:
         wrote(target);
         out_ << printable(input) << " -> " << printable(target) << " (" << shown(name) << ")\n";
         warnAboutName(name);
+        // Written all the same: what the calculator will not show as meant.
+        printProblems(input, err_, std::string(kProgram) + ": warning: ");
         return true;
     }
 

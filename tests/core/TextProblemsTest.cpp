@@ -88,6 +88,14 @@ TEST(CheckCli, PrintsFileLineColumnAndExitsOneOnAProblem) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("bad.92t"))) << "--check writes nothing";
     EXPECT_EQ(cli({"--check", "-o", "x", dir.file("good.txt")}).code, 2);
 
+    // Export writes all the same and warns.
+    const auto exported = cli({dir.file("bad.txt")});
+    EXPECT_EQ(exported.code, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("bad.92t")));
+    EXPECT_NE(exported.err.find("drova-export: warning: " + dir.file("bad.txt") + ":2:6: "),
+              std::string::npos)
+        << exported.err;
+
     writeBytes(dir.file("u.txt"), "caf\xC3\xA9 \xE2\x82\xAC");
     const auto utf8 = cli({"--check", "--utf8", dir.file("u.txt")});
     EXPECT_EQ(utf8.code, 1);
