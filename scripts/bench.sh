@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 for b in build/bench/bench_export build/bench/bench_open build/bench/bench_tags build/bench/bench_screen \
-         build/bench/bench_long_line; do
+         build/bench/bench_long_line build/bench/bench_seeing; do
     "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
 build/bench/bench_startup

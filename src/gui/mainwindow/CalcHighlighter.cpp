@@ -15,6 +15,8 @@ namespace drova {
 
 namespace {
 
+constexpr int kMaxStyledChars = 1 << 20;
+
 // The open pairs that carry over from one line to the next, as bits.
 enum OpenPair { kUnderline = 1, kStrike = 2, kInvert = 4 };
 
@@ -73,11 +75,14 @@ void CalcHighlighter::setTagsShown(bool shown) {
 }
 
 void CalcHighlighter::highlightBlock(const QString& text) {
-    if (tagsShown_)
+    // A text far beyond any calculator's gets its characters marked only: tags
+    // and words over megabytes would make opening and typing wait.
+    const bool bounded = document()->characterCount() <= kMaxStyledChars;
+    if (tagsShown_ && bounded)
         markTags(text);
     else
         setCurrentBlockState(-1);
-    if (spelling_ && spelling_->active())
+    if (spelling_ && spelling_->active() && bounded)
         markSpelling(text);
     markCharacters(text);
 }

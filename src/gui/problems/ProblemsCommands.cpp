@@ -87,6 +87,7 @@ void ProblemsCommands::scheduleCheck() {
 }
 
 void ProblemsCommands::check() {
+    const std::vector<TextProblem> before = std::move(problems_);
     problems_.clear();
     const QTextDocument& document = *ws_.editor.document();
     if (document.characterCount() > kMaxCheckedChars) {
@@ -126,7 +127,8 @@ void ProblemsCommands::check() {
     });
     if (problems_.size() > kMaxProblems)
         problems_.resize(kMaxProblems);
-    show();
+    if (problems_ != before || list_->count() != static_cast<int>(problems_.size()))
+        show(); // the same problems keep their list and marks
 }
 
 void ProblemsCommands::show() {
