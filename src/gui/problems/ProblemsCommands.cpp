@@ -129,6 +129,8 @@ void ProblemsCommands::check() {
         problems_.resize(kMaxProblems);
     if (problems_ != before || list_->count() != static_cast<int>(problems_.size()))
         show(); // the same problems keep their list and marks
+    else
+        showCount();
 }
 
 void ProblemsCommands::show() {
@@ -145,6 +147,10 @@ void ProblemsCommands::show() {
         marks << mark;
     }
     ws_.editor.setExtraSelections(marks);
+    showCount();
+}
+
+void ProblemsCommands::showCount() {
     count_->setText(problems_.empty() ? QString("No problems")
                                       : QStringLiteral("%1 problem(s)").arg(problems_.size()));
 }

@@ -40,6 +40,7 @@ private:
     void scheduleCheck();
     void check();
     void show();
+    void showCount();
     void goTo(int index);
     // The editor's position of a calculator column of a line.
     int positionOf(int line, int column) const;
