@@ -12,6 +12,7 @@
 #include "gui/screen/ScreenDock.h"
 #include "gui/tags/TPutPicture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -27,6 +28,25 @@ int grabWindowWithScreen(drova::TForm1& form, const QString& file) {
                                 "pixels.");
     form.screenPane().setShown(true);
     form.resize(form.width() + form.screenPane().dock()->sizeHint().width(), form.height());
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    QTest::qWait(200);
+    const bool saved = form.grab().save(file);
+    form.document().setModified(false);
+    return saved ? 0 : 1;
+}
+
+// A text with highlighted tags, the Problems pane and a misspelt word.
+int grabTagsProblemsSpelling(drova::TForm1& form, const QString& file) {
+    form.screenPane().setShown(false);
+    form.show();
+    if (auto* english = form.findChild<QAction*>("MNU_Spell_en_US"))
+        english->trigger();
+    form.problems().setShown(true);
+    form.editor()->setPlainText("&C#3A short story#3\n&-\n#WThe calculator shows #Uunderlined "
+                                "words and #Iinverted#I ones.\nA sentance with a tpyo &C here.\n"
+                                "&P9pictures");
+    form.resize(760, 420);
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     QTest::qWait(200);
@@ -65,6 +85,9 @@ int main(int argc, char** argv) {
             return 1;
         dialog->hide();
     }
-    return grabWindowWithScreen(
-        *form, QDir(args[1]).filePath(QString("window-screen-%1.png").arg(args[2])));
+    if (const int failed = grabWindowWithScreen(
+            *form, QDir(args[1]).filePath(QString("window-screen-%1.png").arg(args[2]))))
+        return failed;
+    return grabTagsProblemsSpelling(
+        *form, QDir(args[1]).filePath(QString("tags-problems-%1.png").arg(args[2])));
 }
