@@ -58,13 +58,7 @@ std::unique_ptr<drova::TForm1> windowWithText(bool paneShown) {
     return window;
 }
 
-// One key and its Backspace, each shown on screen before the next.
-void typeOnce(drova::TForm1& window) {
-    QTest::keyClick(window.editor(), Qt::Key_K);
-    QCoreApplication::processEvents();
-    QTest::keyClick(window.editor(), Qt::Key_Backspace);
-    QCoreApplication::processEvents();
-}
+using drova::bench::typeOnce;
 
 // Both windows are typed in by turns, so that whatever slows the machine
 // down for a while slows both alike; each benchmark reports its own turns.

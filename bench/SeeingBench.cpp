@@ -57,13 +57,7 @@ std::unique_ptr<drova::TForm1> windowWithText(bool on) {
     return window;
 }
 
-// One key and its Backspace, each with the work it posts.
-void typeOnce(drova::TForm1& window) {
-    QTest::keyClick(window.editor(), Qt::Key_K);
-    QCoreApplication::processEvents();
-    QTest::keyClick(window.editor(), Qt::Key_Backspace);
-    QCoreApplication::processEvents();
-}
+using drova::bench::typeOnce;
 
 // Both windows typed in by turns, so machine noise hits both alike.
 void typeByTurns(benchmark::State& state, bool measureOn) {

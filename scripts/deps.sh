@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing.
+# Installs the Debian packages the build and the tests need, only those missing;
+# with arguments, those packages instead.
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libtifiles-dev libticonv-dev xvfb xdotool fonts-dejavu-core fonts-freefont-ttf dpkg-dev
           clang libclang-rt-14-dev libxcb1-dev libstb-dev
           libhunspell-dev hunspell-en-us)
+if (($#)); then
+    packages=("$@")
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
