@@ -4,6 +4,7 @@
 #include "CalcFileFixtures.h"
 #include "TempDir.h"
 
+#include "core/calc/GroupFile.h"
 #include "core/calc/TextVariableReader.h"
 #include "core/calc/Write92t.h"
 #include "core/document/MemorySurface.h"
@@ -74,6 +75,48 @@ TEST_F(TifilesReadBack, AcceptsExportsWithAValidChecksum) {
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(var->data), var->size),
                   onDisk.substr(86, onDisk.size() - 88))
             << "length and text data as written";
+    }
+}
+
+// Group files: every text, in its folder, with a checksum the library agrees with.
+TEST_F(TifilesReadBack, ReadsOurGroupFilesEveryEntryWithAValidChecksum) {
+    const drova::MemorySurface story("Hi\n#Ubold#U"), chapter("Yo"), notes(std::string(30000, 'n'));
+    const std::vector<drova::GroupText> texts = {
+        {"main", "story", &story}, {"books", "ch1", &chapter}, {"main", "notes", &notes}};
+    const struct {
+        drova::CalcModel ours;
+        ::CalcModel theirs;
+        const char* extension;
+    } models[] = {{drova::CalcModel::TI92, CALC_TI92, ".92g"},
+                  {drova::CalcModel::TI89, CALC_TI89, ".89g"},
+                  {drova::CalcModel::TI92P, CALC_TI92P, ".9xg"}};
+    TempDir dir;
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.extension);
+        const std::string path = dir.file(std::string("group") + m.extension);
+        ASSERT_TRUE(drova::writeGroupFile(path, texts, m.ours));
+        const Content content = read(path, m.theirs);
+        ASSERT_EQ(content->num_entries, 3u);
+        const std::string onDisk = drova::test::readBytes(path);
+        const struct {
+            const char* folder;
+            const char* name;
+        } expected[] = {{"main", "story"}, {"main", "notes"}, {"books", "ch1"}};
+        std::size_t at = 0x3C + 16 * 5 + 6; // the first block
+        for (std::size_t i = 0; i < 3; ++i) {
+            const VarEntry* var = content->entries[i];
+            EXPECT_STREQ(var->folder, expected[i].folder);
+            EXPECT_STREQ(var->name, expected[i].name);
+            EXPECT_EQ(var->type, 0x0B);
+            // Our block: four zeros, the variable's bytes, the checksum.
+            const std::string data = onDisk.substr(at + 4, var->size);
+            EXPECT_EQ(data, std::string(reinterpret_cast<const char*>(var->data), var->size));
+            const auto low = static_cast<unsigned char>(onDisk[at + 4 + var->size]);
+            const auto high = static_cast<unsigned char>(onDisk[at + 5 + var->size]);
+            EXPECT_EQ(tifiles_checksum(var->data, var->size), low | high << 8);
+            at += 4 + var->size + 2;
+        }
+        EXPECT_EQ(at, onDisk.size());
     }
 }
 

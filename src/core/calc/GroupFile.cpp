@@ -1,0 +1,108 @@
+#include "core/calc/GroupFile.h"
+
+#include "core/calc/TextVariableImage.h"
+#include "core/files/ReplaceFile.h"
+
+#include <algorithm>
+#include <map>
+
+namespace drova {
+
+namespace {
+
+constexpr std::string_view kComment = "Radirizori Varov Uderiv Text For Drova  ";
+constexpr unsigned char kFolderType = 0x1F;
+constexpr unsigned char kTextType = 0x0B;
+constexpr std::size_t kTableStart = 0x3C;
+constexpr std::size_t kEntrySize = 16;
+// In a single-variable file the variable's size word starts here.
+constexpr std::size_t kSingleDataStart = 86;
+
+void putLe16(std::vector<unsigned char>& out, std::size_t v) {
+    out.push_back(static_cast<unsigned char>(v & 0xFF));
+    out.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
+}
+
+void putLe32(std::vector<unsigned char>& out, std::size_t v) {
+    putLe16(out, v & 0xFFFF);
+    putLe16(out, (v >> 16) & 0xFFFF);
+}
+
+void putName(std::vector<unsigned char>& out, std::string_view name) {
+    const std::size_t used = std::min<std::size_t>(name.size(), kVariableNameSize);
+    out.insert(out.end(), name.begin(), name.begin() + static_cast<long>(used));
+    out.insert(out.end(), kVariableNameSize - used, 0x00);
+}
+
+void putEntry(std::vector<unsigned char>& out, std::size_t offset, std::string_view name,
+              unsigned char type, std::size_t count) {
+    putLe32(out, offset);
+    putName(out, name);
+    out.push_back(type);
+    out.push_back(0x00);
+    putLe16(out, count);
+}
+
+} // namespace
+
+std::vector<unsigned char> groupFileImage(const std::vector<GroupText>& texts, CalcModel model) {
+    // Grouped by folder, the folders in the order they first come.
+    std::vector<std::string> folders;
+    std::map<std::string, std::vector<const GroupText*>> byFolder;
+    for (const GroupText& t : texts) {
+        if (!byFolder.count(t.folder))
+            folders.push_back(t.folder);
+        byFolder[t.folder].push_back(&t);
+    }
+    // Each variable's block: four zero bytes, its size word and data, its checksum,
+    // as the single-variable file has them.
+    std::map<const GroupText*, std::vector<unsigned char>> blocks;
+    for (const GroupText& t : texts) {
+        const auto image = textVariableImage(t.name, *t.lines, model);
+        std::vector<unsigned char> block(4, 0x00);
+        block.insert(block.end(), image.begin() + kSingleDataStart, image.end());
+        blocks[&t] = std::move(block);
+    }
+    const std::size_t entries = texts.size() + folders.size();
+    std::size_t offset = kTableStart + kEntrySize * entries + 6;
+
+    std::vector<unsigned char> out;
+    const std::string signature = signatureOf(model);
+    out.insert(out.end(), signature.begin(), signature.end());
+    out.insert(out.end(), {0x01, 0x00});
+    out.insert(out.end(), 8, 0x00); // no default folder in a group
+    out.insert(out.end(), kComment.begin(), kComment.end());
+    putLe16(out, entries);
+    for (const std::string& folder : folders) {
+        const auto& members = byFolder[folder];
+        putEntry(out, offset, folder, kFolderType, members.size());
+        for (const GroupText* t : members) {
+            putEntry(out, offset, t->name, kTextType, 0);
+            offset += blocks[t].size();
+        }
+    }
+    putLe32(out, offset); // the whole file's size
+    out.insert(out.end(), {0xA5, 0x5A});
+    for (const std::string& folder : folders)
+        for (const GroupText* t : byFolder[folder])
+            out.insert(out.end(), blocks[t].begin(), blocks[t].end());
+    return out;
+}
+
+WriteResult writeGroupFile(const std::filesystem::path& target, const std::vector<GroupText>& texts,
+                           CalcModel model, const ReplaceOptions& options) {
+    std::vector<unsigned char> image;
+    try {
+        image = groupFileImage(texts, model);
+    } catch (const TextTooLargeError& e) {
+        return {WriteResult::Status::TextTooLarge, e.what()};
+    } catch (const NulCharacterError& e) {
+        return {WriteResult::Status::NulCharacter, e.what()};
+    }
+    if (auto error = replaceFile(
+            target, {reinterpret_cast<const char*>(image.data()), image.size()}, options))
+        return {WriteResult::Status::WriteFailed, *error};
+    return {};
+}
+
+} // namespace drova

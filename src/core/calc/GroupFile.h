@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/calc/CalcModel.h"
+#include "core/calc/Write92t.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace drova {
+
+class EditorSurface;
+
+// One text variable of a group file: its folder and name (calculator bytes,
+// at most 8 each) and its text.
+struct GroupText {
+    std::string folder = "main";
+    std::string name;
+    const EditorSurface* lines = nullptr;
+};
+
+// The bytes of a group file (.92g, .89g, .9xg, .v2g) holding the texts, which
+// link software sends at once: the texts grouped by folder in the order their
+// folders first come, each with its own checksum. Throws TextTooLargeError or
+// NulCharacterError for a text the calculator cannot hold.
+std::vector<unsigned char> groupFileImage(const std::vector<GroupText>& texts, CalcModel model);
+
+// Writes a group file through the one replace-the-file routine.
+WriteResult writeGroupFile(const std::filesystem::path& target, const std::vector<GroupText>& texts,
+                           CalcModel model, const ReplaceOptions& options = {});
+
+} // namespace drova
