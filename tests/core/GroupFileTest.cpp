@@ -3,10 +3,14 @@
 #include "Bytes.h"
 #include "TempDir.h"
 
+#include "core/calc/CalcNames.h"
 #include "core/calc/GroupFile.h"
+#include "core/calc/PartNames.h"
 #include "core/document/MemorySurface.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -43,6 +47,36 @@ TEST(GroupFile, RefusesWhatOneTextCannotHoldAndWritesNothing) {
         dir.file("g.92g"), {{"main", "a", &fine}, {"main", "b", &nul}}, drova::CalcModel::TI92);
     EXPECT_EQ(r.status, drova::WriteResult::Status::NulCharacter);
     EXPECT_FALSE(std::filesystem::exists(dir.file("g.92g")));
+}
+
+TEST(PartNames, ShortenTheBaseSoThatTheNumberFits) {
+    const struct {
+        std::string base;
+        int count;
+        std::vector<std::string> first;
+        std::string last;
+    } cases[] = {
+        {"story", 12, {"story1", "story2"}, "story12"},
+        {"chapters", 10, {"chapter1", "chapter2"}, "chapte10"},
+        {"Story", 2, {"story1", "story2"}, "story2"},           // the calculator's lower case
+        {"my story!", 2, {"mystory1", "mystory2"}, "mystory2"}, // only name characters
+        {"2023 notes", 2, {"notes1", "notes2"}, "notes2"},      // from the first letter
+        {"y", 3, {"yp1", "yp2"}, "yp3"},                        // y1 is the calculator's
+        {"123", 2, {"part1", "part2"}, "part2"},                // no letter at all
+        {"abcdefgh", 100, {"abcdefg1", "abcdefg2"}, "abcde100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base);
+        const auto names = drova::partNames(c.base, c.count);
+        ASSERT_EQ(names.size(), static_cast<std::size_t>(c.count));
+        EXPECT_EQ(names[0], c.first[0]);
+        EXPECT_EQ(names[1], c.first[1]);
+        EXPECT_EQ(names.back(), c.last);
+        const std::set<std::string> distinct(names.begin(), names.end());
+        EXPECT_EQ(distinct.size(), names.size());
+        for (const auto& name : names)
+            EXPECT_EQ(drova::checkCalcName(name).verdict, drova::NameCheck::Verdict::Ok) << name;
+    }
 }
 
 } // namespace
