@@ -5,3 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The exporter for Windows: cross-built, tested under Wine, compared with Linux's.
+bash scripts/test-windows.sh

@@ -1,7 +1,6 @@
 #include "core/calc/GroupFile.h"
 
 #include "core/calc/TextVariableImage.h"
-#include "core/files/ReplaceFile.h"
 
 #include <algorithm>
 #include <map>
@@ -91,18 +90,8 @@ std::vector<unsigned char> groupFileImage(const std::vector<GroupText>& texts, C
 
 WriteResult writeGroupFile(const std::filesystem::path& target, const std::vector<GroupText>& texts,
                            CalcModel model, const ReplaceOptions& options) {
-    std::vector<unsigned char> image;
-    try {
-        image = groupFileImage(texts, model);
-    } catch (const TextTooLargeError& e) {
-        return {WriteResult::Status::TextTooLarge, e.what()};
-    } catch (const NulCharacterError& e) {
-        return {WriteResult::Status::NulCharacter, e.what()};
-    }
-    if (auto error = replaceFile(
-            target, {reinterpret_cast<const char*>(image.data()), image.size()}, options))
-        return {WriteResult::Status::WriteFailed, *error};
-    return {};
+    return writeCalcFile(
+        target, [&] { return groupFileImage(texts, model); }, options);
 }
 
 } // namespace drova

@@ -5,20 +5,27 @@
 
 namespace drova {
 
-WriteResult Write92t(const std::filesystem::path& targetPath, const std::string& variableName,
-                     const EditorSurface& lines, CalcModel model, const ReplaceOptions& options) {
-    std::vector<unsigned char> image;
+WriteResult writeCalcFile(const std::filesystem::path& target,
+                          const std::function<std::vector<unsigned char>()>& image,
+                          const ReplaceOptions& options) {
+    std::vector<unsigned char> bytes;
     try {
-        image = textVariableImage(variableName, lines, model);
+        bytes = image();
     } catch (const TextTooLargeError& e) {
         return {WriteResult::Status::TextTooLarge, e.what()};
     } catch (const NulCharacterError& e) {
         return {WriteResult::Status::NulCharacter, e.what()};
     }
     if (auto error = replaceFile(
-            targetPath, {reinterpret_cast<const char*>(image.data()), image.size()}, options))
+            target, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, options))
         return {WriteResult::Status::WriteFailed, *error};
     return {};
+}
+
+WriteResult Write92t(const std::filesystem::path& targetPath, const std::string& variableName,
+                     const EditorSurface& lines, CalcModel model, const ReplaceOptions& options) {
+    return writeCalcFile(
+        targetPath, [&] { return textVariableImage(variableName, lines, model); }, options);
 }
 
 } // namespace drova

@@ -4,7 +4,9 @@
 #include "core/files/ReplaceFile.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace drova {
 
@@ -21,6 +23,12 @@ struct WriteResult {
 // Writes the document's lines as a calculator text variable of the given name
 // (at most 8 characters are used) in folder "main". An existing file is
 // replaced only by a complete new one; on any failure it stays as it was.
+// Writes the bytes `image` builds, turning what the text cannot hold
+// (TextTooLargeError, NulCharacterError) and a failed write into a result.
+WriteResult writeCalcFile(const std::filesystem::path& target,
+                          const std::function<std::vector<unsigned char>()>& image,
+                          const ReplaceOptions& options);
+
 WriteResult Write92t(const std::filesystem::path& targetPath, const std::string& variableName,
                      const EditorSurface& lines, CalcModel model = CalcModel::TI92,
                      const ReplaceOptions& options = {});
