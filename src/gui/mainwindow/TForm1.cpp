@@ -496,12 +496,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (shownBefore_)
+// The window manager's frame arrives some time after the window is shown, as
+// a move: the first time it is known, the whole frame goes on the screen.
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (frameKept_ || !isVisible() || frameGeometry() == geometry())
         return;
-    shownBefore_ = true;
-    // The window system's frame is known once the window is up.
+    frameKept_ = true;
     QTimer::singleShot(0, this, [this] { runCommand([&] { settings_.KeepFrameOnScreen(); }); });
 }
 

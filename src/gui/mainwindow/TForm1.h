@@ -125,7 +125,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     // Every dialog that closes gives the keyboard back to this window.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -149,7 +149,7 @@ private:
     void applyStoredSettings();
     void FormResize();
 
-    bool shownBefore_ = false;
+    bool frameKept_ = false;
     SpellChecker spelling_;
     AppState state_;
     CalcTextEdit* Editor;
