@@ -22,57 +22,9 @@ constexpr int kFrameMargin = 2;
 // above nor its own characters.
 constexpr int kVectorHeadroom = 5;
 constexpr int kArrowShaft = 2;
-// Font tags nest; deeper nesting than this forgets the oldest font.
-constexpr std::size_t kMaxFontNesting = 16;
 
 const ScreenFont& fontOf(ScreenFontSize size) {
     return ScreenFont::of(size);
-}
-
-ScreenFontSize fontFor(PreviewEffect effect) {
-    if (effect == PreviewEffect::FontSmall)
-        return ScreenFontSize::Small;
-    return effect == PreviewEffect::FontLarge ? ScreenFontSize::Large : ScreenFontSize::Medium;
-}
-
-// A font tag switches to its font; the same tag again returns to the font
-// that was in effect before it.
-void switchFont(State& state, ScreenFontSize font) {
-    if (state.font == font && !state.fontsBefore.empty()) {
-        state.font = state.fontsBefore.back();
-        state.fontsBefore.pop_back();
-        return;
-    }
-    if (state.fontsBefore.size() == kMaxFontNesting)
-        state.fontsBefore.erase(state.fontsBefore.begin());
-    state.fontsBefore.push_back(state.font);
-    state.font = font;
-}
-
-void applyToggle(State& state, PreviewEffect effect) {
-    switch (effect) {
-    case PreviewEffect::Underline:
-        state.underline = !state.underline;
-        break;
-    case PreviewEffect::Strike:
-        state.strike = !state.strike;
-        break;
-    case PreviewEffect::Invert:
-        state.invert = !state.invert;
-        break;
-    case PreviewEffect::Exponent:
-        state.exponent = !state.exponent;
-        break;
-    case PreviewEffect::Vector:
-        state.vector = !state.vector;
-        break;
-    case PreviewEffect::WordWrap:
-        state.wordWrap = !state.wordWrap;
-        break;
-    default:
-        switchFont(state, fontFor(effect));
-        break;
-    }
 }
 
 std::uint8_t styleOf(const State& state) {

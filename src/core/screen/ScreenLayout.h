@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calc/CalcModel.h"
+#include "core/screen/DisplayState.h"
 #include "core/screen/PreviewRules.h"
 #include "core/screen/ScreenBitmap.h"
 #include "core/screen/ScreenFont.h"
@@ -52,19 +53,7 @@ public:
     int linesLaidOut() const { return linesLaidOut_; }
 
     // Everything a line's layout depends on, carried from line to line.
-    struct State {
-        ScreenFontSize font = ScreenFontSize::Medium;
-        std::vector<ScreenFontSize> fontsBefore;
-        bool underline = false;
-        bool strike = false;
-        bool invert = false;
-        bool exponent = false;
-        bool vector = false;
-        bool wordWrap = false;
-        PreviewEffect align = PreviewEffect::AlignLeft;
-        int margin = 0;
-        bool operator==(const State&) const = default;
-    };
+    using State = DisplayState;
 
     enum Style : std::uint8_t {
         kUnderline = 1,

@@ -1,0 +1,155 @@
+#include "core/screen/DisplayState.h"
+
+#include <algorithm>
+
+namespace drova {
+
+namespace {
+
+// Font tags nest; deeper nesting than this forgets the oldest font.
+constexpr std::size_t kMaxFontNesting = 16;
+
+ScreenFontSize fontFor(PreviewEffect effect) {
+    if (effect == PreviewEffect::FontSmall)
+        return ScreenFontSize::Small;
+    return effect == PreviewEffect::FontLarge ? ScreenFontSize::Large : ScreenFontSize::Medium;
+}
+
+std::string_view tagOf(PreviewEffect effect, int value = 0) {
+    for (const PreviewRule& rule : previewRules())
+        if (rule.effect == effect && rule.value == value)
+            return rule.tag;
+    return {};
+}
+
+std::string_view fontTag(ScreenFontSize font) {
+    switch (font) {
+    case ScreenFontSize::Small:
+        return tagOf(PreviewEffect::FontSmall);
+    case ScreenFontSize::Large:
+        return tagOf(PreviewEffect::FontLarge);
+    default:
+        return tagOf(PreviewEffect::FontMedium);
+    }
+}
+
+// The styles that are pairs, in the order their tags are written.
+struct StyleFlag {
+    PreviewEffect effect;
+    bool DisplayState::*flag;
+};
+constexpr StyleFlag kPairs[] = {
+    {PreviewEffect::Underline, &DisplayState::underline},
+    {PreviewEffect::Strike, &DisplayState::strike},
+    {PreviewEffect::Invert, &DisplayState::invert},
+    {PreviewEffect::Exponent, &DisplayState::exponent},
+    {PreviewEffect::Vector, &DisplayState::vector},
+};
+
+} // namespace
+
+void switchFont(DisplayState& state, ScreenFontSize font) {
+    if (state.font == font && !state.fontsBefore.empty()) {
+        state.font = state.fontsBefore.back();
+        state.fontsBefore.pop_back();
+        return;
+    }
+    if (state.fontsBefore.size() == kMaxFontNesting)
+        state.fontsBefore.erase(state.fontsBefore.begin());
+    state.fontsBefore.push_back(state.font);
+    state.font = font;
+}
+
+void applyToggle(DisplayState& state, PreviewEffect effect) {
+    for (const StyleFlag& pair : kPairs)
+        if (pair.effect == effect) {
+            state.*pair.flag = !(state.*pair.flag);
+            return;
+        }
+    if (effect == PreviewEffect::WordWrap)
+        state.wordWrap = !state.wordWrap;
+    else
+        switchFont(state, fontFor(effect));
+}
+
+std::size_t lineStartTagsEnd(std::string_view line) {
+    std::size_t pos = 0;
+    while (const PreviewRule* rule = previewRuleAt(line, pos)) {
+        if (!rule->lineStart)
+            break;
+        pos += rule->tag.size();
+    }
+    return pos;
+}
+
+void followTags(DisplayState& state, std::string_view line, std::size_t end) {
+    end = std::min(end, line.size());
+    std::size_t pos = 0;
+    while (const PreviewRule* rule = previewRuleAt(line, pos)) {
+        if (!rule->lineStart || pos + rule->tag.size() > end)
+            break;
+        if (rule->effect == PreviewEffect::Margin)
+            state.margin = rule->value;
+        else if (rule->effect != PreviewEffect::SingleLine &&
+                 rule->effect != PreviewEffect::DoubleLine)
+            state.align = rule->effect;
+        pos += rule->tag.size();
+    }
+    while (pos < end) {
+        const std::size_t at = line.find_first_of("#&", pos);
+        if (at >= end)
+            return;
+        const PreviewRule* rule = previewRuleAt(line, at);
+        if (!rule || rule->lineStart) {
+            pos = at + 1;
+        } else if (rule->effect == PreviewEffect::Picture) {
+            const std::size_t space = line.find(' ', at + 2);
+            pos = space == std::string_view::npos ? line.size() : space + 1;
+        } else {
+            if (at + rule->tag.size() > end)
+                return;
+            applyToggle(state, rule->effect);
+            pos = at + rule->tag.size();
+        }
+    }
+}
+
+std::string lineStartTagsFor(const DisplayState& state) {
+    std::string tags;
+    if (state.align != PreviewEffect::AlignLeft)
+        tags += tagOf(state.align);
+    if (state.margin != 0)
+        tags += tagOf(PreviewEffect::Margin, state.margin);
+    return tags;
+}
+
+std::string styleTagsFor(const DisplayState& state) {
+    std::string tags;
+    // The fonts in the order they were switched to, so that the same tags
+    // later return through the same fonts.
+    for (std::size_t i = 1; i < state.fontsBefore.size(); ++i)
+        tags += fontTag(state.fontsBefore[i]);
+    if (!state.fontsBefore.empty())
+        tags += fontTag(state.font);
+    for (const StyleFlag& pair : kPairs)
+        if (state.*pair.flag)
+            tags += tagOf(pair.effect);
+    if (state.wordWrap)
+        tags += tagOf(PreviewEffect::WordWrap);
+    return tags;
+}
+
+std::string closingTagsFor(const DisplayState& state) {
+    std::string tags;
+    for (const StyleFlag& pair : kPairs)
+        if (state.*pair.flag)
+            tags += tagOf(pair.effect);
+    DisplayState fonts = state;
+    while (!fonts.fontsBefore.empty()) {
+        tags += fontTag(fonts.font);
+        switchFont(fonts, fonts.font);
+    }
+    return tags;
+}
+
+} // namespace drova

@@ -1,0 +1,220 @@
+// Splitting a long text over several text variables: every part fits, the
+// parts join back to the text, and each part looks on the calculator as its
+// stretch of the whole text did.
+#include "core/calc/SplitText.h"
+
+#include "core/calc/TextVariableImage.h"
+#include "core/document/MemorySurface.h"
+#include "core/screen/DisplayState.h"
+#include "core/screen/ScreenLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace drova {
+namespace {
+
+std::vector<std::string> trimmed(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& line : lines)
+        out.emplace_back(trimForCalculator(line));
+    return out;
+}
+
+std::vector<std::vector<std::string>> linesOf(const std::vector<TextPart>& parts) {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& part : parts)
+        out.push_back(part.lines);
+    return out;
+}
+
+MemorySurface surfaceOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + '\n';
+    return MemorySurface(text);
+}
+
+// What every split must keep: no part over the limit (as the writer counts
+// it), and the parts joined give back the text.
+void expectSound(const std::vector<std::string>& lines, const std::vector<TextPart>& parts,
+                 std::size_t limit) {
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        EXPECT_LE(parts[k].dataSize(), limit) << "part " << k;
+        EXPECT_EQ(textDataSize(surfaceOf(parts[k].lines)), parts[k].dataSize()) << "part " << k;
+        EXPECT_EQ(endsAsSplitPart(parts[k].lines), k + 1 < parts.size()) << "part " << k;
+    }
+    const auto joined = joinParts(linesOf(parts));
+    ASSERT_TRUE(joined.has_value());
+    EXPECT_EQ(*joined, trimmed(lines));
+}
+
+std::vector<std::string> linesOfSize(std::size_t dataSize) {
+    // Lines of 98 bytes cost 100; the data's fixed part costs 3.
+    std::vector<std::string> lines;
+    std::size_t n = 3;
+    while (n + 100 <= dataSize) {
+        lines.emplace_back(98, static_cast<char>('a' + lines.size() % 26));
+        n += 100;
+    }
+    lines.emplace_back(dataSize - n - 2, 'z');
+    return lines;
+}
+
+TEST(SplitText, SizesAroundTheLimit) {
+    struct Case {
+        std::size_t dataSize;
+        std::size_t parts;
+    } cases[] = {
+        {kMaxTextDataSize, 1}, {kMaxTextDataSize + 1, 2}, {5 * kMaxTextDataSize, 6}, {10, 1}};
+    for (const Case& c : cases) {
+        const auto lines = linesOfSize(c.dataSize);
+        ASSERT_EQ(textDataSize(surfaceOf(lines)), c.dataSize);
+        const auto parts = splitText(lines);
+        EXPECT_EQ(parts.size(), c.parts) << c.dataSize;
+        expectSound(lines, parts, kMaxTextDataSize);
+        for (const auto& part : parts) // the writer takes every part
+            EXPECT_NO_THROW(textVariableImage("p", surfaceOf(part.lines)));
+    }
+}
+
+TEST(SplitText, TextThatFitsIsOnePartAsItIs) {
+    const std::vector<std::string> lines = {"  &C#Utitle#U ", "", "#1small"};
+    const auto parts = splitText(lines);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].lines, trimmed(lines));
+    EXPECT_FALSE(endsAsSplitPart(parts[0].lines));
+}
+
+TEST(SplitText, TagsInForceAreCarriedAndPairsClosed) {
+    // Centred, 10-pixel margin, small font inside large, underline open across the cut.
+    std::vector<std::string> lines = {"&C&,#3big #1small #Uunderlined"};
+    for (int i = 0; i < 2000; ++i)
+        lines.push_back("line " + std::to_string(i) + " of text that goes on a while");
+    lines.push_back("#U#1#3&Rend");
+    const auto parts = splitText(lines, {.limit = 20000, .screen = {}, .pictures = {}});
+    ASSERT_GE(parts.size(), 3u);
+    expectSound(lines, parts, 20000);
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+        EXPECT_TRUE(parts[k].lines.front().starts_with("&C&,#3#1#U")) << parts[k].lines.front();
+        // Each part leaves no pair open: the display ends as a fresh text's.
+        DisplayState state;
+        for (const auto& line : parts[k - 1].lines)
+            followTags(state, line);
+        EXPECT_TRUE(state.fontsBefore.empty() && !state.underline) << "part " << k - 1;
+    }
+}
+
+TEST(SplitText, LineStartTagsOfThePartsFirstLineStayFirst) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 400; ++i)
+        lines.push_back((i % 2 ? "&R" : "&C") + std::string("#U") + std::string(60, 'x') + "#U");
+    lines[0] = "#E" + lines[0]; // exponent open all along
+    const auto parts = splitText(lines, {.limit = 4000, .screen = {}, .pictures = {}});
+    ASSERT_GT(parts.size(), 2u);
+    expectSound(lines, parts, 4000);
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+        const std::string& first = parts[k].lines.front();
+        // Its own alignment after the carried one, then the carried exponent.
+        EXPECT_TRUE(first.starts_with("&C&R#E") || first.starts_with("&R&C#E") ||
+                    first.starts_with("&R&R#E") || first.starts_with("&C&C#E"))
+            << first;
+    }
+}
+
+// Each part, shown alone as the calculator shows it, gives the same pages as
+// its stretch of the whole text, when the parts start at page starts.
+TEST(SplitText, PartsLookAsTheirStretchOfTheWhole) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3000; ++i) {
+        std::string line = "Paragraph " + std::to_string(i) + " with words";
+        if (i % 7 == 0)
+            line = "#U" + line;
+        if (i % 11 == 0)
+            line = "&C" + line;
+        if (i % 13 == 0)
+            line += " #1small";
+        if (i % 17 == 0)
+            line = "&L" + line;
+        lines.push_back(line);
+    }
+    const ScreenSize screen{240, 128};
+    const auto parts = splitText(lines, {.limit = 12000, .screen = screen, .pictures = {}});
+    ASSERT_GT(parts.size(), 4u);
+    expectSound(lines, parts, 12000);
+    const auto whole = renderScreens(trimmed(lines), screen);
+    std::vector<ScreenBitmap> fromParts;
+    for (const auto& part : parts) {
+        auto pages = renderScreens(part.lines, screen);
+        fromParts.insert(fromParts.end(), pages.begin(), pages.end());
+    }
+    ASSERT_EQ(fromParts.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        EXPECT_TRUE(fromParts[i] == whole[i]) << "page " << i + 1;
+}
+
+TEST(SplitText, LineLongerThanAPartIsCutAtASpace) {
+    struct Case {
+        const char* name;
+        std::string line;
+    } cases[] = {
+        {"words",
+         [] {
+             std::string s;
+             for (int i = 0; i < 30000; ++i)
+                 s += "word" + std::to_string(i % 97) + (i % 50 ? " " : "   ");
+             return s;
+         }()},
+        {"no space", std::string(150000, 'q')},
+        {"tags everywhere",
+         [] {
+             std::string s;
+             for (int i = 0; i < 40000; ++i)
+                 s += i % 3 ? "#Uab" : "#1cd ";
+             return s;
+         }()},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = {"before", c.line, "after"};
+        const auto parts = splitText(lines);
+        EXPECT_GE(parts.size(), 3u) << c.name;
+        expectSound(lines, parts, kMaxTextDataSize);
+    }
+}
+
+TEST(SplitText, RandomTextsKeepEveryByte) {
+    std::mt19937 random(7);
+    const std::vector<std::string> pieces = {"word",   " ",  "  ", "#U",   "#1", "#2",
+                                             "#3",     "#W", "#I", "#E",   "#V", "#S",
+                                             "&Ppic ", "&",  "#",  "\xB0", "\t"};
+    const std::vector<std::string> starts = {"", "&C", "&R", "&L", "&,", "&.", "&-", "&="};
+    for (int round = 0; round < 30; ++round) {
+        std::vector<std::string> lines;
+        const int count = 50 + static_cast<int>(random() % 400);
+        for (int i = 0; i < count; ++i) {
+            std::string line = starts[random() % starts.size()];
+            const int length = static_cast<int>(random() % (i % 40 == 0 ? 2000 : 40));
+            for (int k = 0; k < length; ++k)
+                line += pieces[random() % pieces.size()];
+            lines.push_back(line);
+        }
+        const std::size_t limit = 300 + random() % 3000;
+        SCOPED_TRACE("round " + std::to_string(round));
+        expectSound(lines, splitText(lines, {.limit = limit, .screen = {}, .pictures = {}}), limit);
+    }
+}
+
+TEST(SplitText, JoinRefusesWhatIsNotASplit) {
+    EXPECT_FALSE(joinParts({{"one"}, {"two"}}).has_value());     // no end mark
+    EXPECT_FALSE(joinParts({{"a#W#W#U"}, {"b"}}).has_value());   // closes what was not open
+    EXPECT_FALSE(joinParts({{"#Ua#W#W#U"}, {"b"}}).has_value()); // carried tag missing
+    EXPECT_EQ(*joinParts({{"#Ua#W#W#U"}, {"#Ub"}}), (std::vector<std::string>{"#Ua", "b"}));
+}
+
+TEST(SplitText, NulIsRefused) {
+    EXPECT_THROW(splitText({"ok", std::string("a\0b", 3)}), NulCharacterError);
+}
+
+} // namespace
+} // namespace drova
