@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer): the calculator text reader, run for a bounded
-# time on a copy of the seed corpus, the screen preview's layout, run for
-# half that time, and the problem finder, for a quarter. Usage: fuzz.sh [SECONDS [BUILD-DIR]] (default 30 s,
+# time on a copy of the seed corpus, the group file reader and the splitter
+# for half that time each, the screen preview's layout for half, and the
+# problem finder for a quarter. Usage: fuzz.sh [SECONDS [BUILD-DIR]] (default 30 s,
 # build/fuzz). Fails on any crash or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     src/core/calc/CalcModel.cpp -o "$out/read_text_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/ScreenLayoutFuzzer.cpp src/core/screen/ScreenLayout.cpp \
-    src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
+    src/core/screen/DisplayState.cpp src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
     src/core/screen/ScreenFontGlyphs.cpp -o "$out/screen_layout_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/TextProblemsFuzzer.cpp src/core/tags/TextProblems.cpp \
@@ -22,10 +23,21 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     src/core/calc/CalcCharset.cpp src/core/calc/CalcCharsetTable.cpp \
     src/core/calc/TextVariableImage.cpp src/core/calc/CalcModel.cpp src/core/files/InputFile.cpp \
     src/core/files/Paths.cpp src/core/files/SystemError.cpp -o "$out/text_problems_fuzzer"
+clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -Isrc tests/fuzz/ReadGroupFuzzer.cpp src/core/calc/TextVariableReader.cpp \
+    src/core/calc/CalcModel.cpp -o "$out/read_group_fuzzer"
+clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -Isrc tests/fuzz/SplitTextFuzzer.cpp src/core/calc/SplitText.cpp \
+    src/core/calc/TextVariableImage.cpp src/core/calc/CalcModel.cpp \
+    src/core/screen/ScreenLayout.cpp src/core/screen/DisplayState.cpp \
+    src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
+    src/core/screen/ScreenFontGlyphs.cpp -o "$out/split_text_fuzzer"
 work=$(mktemp -d)
 screens=$(mktemp -d)
 problems=$(mktemp -d)
-trap 'rm -rf "$work" "$screens" "$problems"' EXIT
+groups=$(mktemp -d)
+splits=$(mktemp -d)
+trap 'rm -rf "$work" "$screens" "$problems" "$groups" "$splits"' EXIT
 cp tests/fuzz/corpus/* "$work/"
 "$out/read_text_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
     -print_final_stats=1 "$work" 2>&1 | tail -n 20
@@ -37,3 +49,9 @@ printf '&C#3Title#3\n&-\n#WSome #Uwords#U and #I#Vmore#V#I.\n&.&P main\\logo x\n
 cp "$screens/seed" "$problems/seed"
 "$out/text_problems_fuzzer" -max_total_time="$(( (seconds + 3) / 4 ))" -max_len=4096 -timeout=10 \
     -print_final_stats=1 "$problems" 2>&1 | tail -n 20
+cp tests/fuzz/corpus-group/* "$groups/"
+"$out/read_group_fuzzer" -max_total_time="$(( (seconds + 1) / 2 ))" -max_len=4096 -timeout=10 \
+    -print_final_stats=1 "$groups" 2>&1 | tail -n 20
+cp "$screens/seed" "$splits/seed"
+"$out/split_text_fuzzer" -max_total_time="$(( (seconds + 1) / 2 ))" -max_len=8192 -timeout=10 \
+    -print_final_stats=1 "$splits" 2>&1 | tail -n 20

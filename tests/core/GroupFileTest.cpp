@@ -6,6 +6,7 @@
 #include "core/calc/CalcNames.h"
 #include "core/calc/GroupFile.h"
 #include "core/calc/PartNames.h"
+#include "core/calc/TextVariableReader.h"
 #include "core/document/MemorySurface.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,96 @@ TEST(GroupFile, RefusesWhatOneTextCannotHoldAndWritesNothing) {
         dir.file("g.92g"), {{"main", "a", &fine}, {"main", "b", &nul}}, drova::CalcModel::TI92);
     EXPECT_EQ(r.status, drova::WriteResult::Status::NulCharacter);
     EXPECT_FALSE(std::filesystem::exists(dir.file("g.92g")));
+}
+
+// The whole file libtifiles wrote, with its comment as it left it.
+const char* const kReferenceFile =
+    "2A 2A 54 49 39 32 2A 2A 01 00 00 00 00 00 00 00 00 00 67 72 6F 75 70 20 77 72 69 74 74 65 6E "
+    "20 "
+    "62 79 20 6C 69 62 74 69 66 69 6C 65 73 00 20 30 38 3A 34 35 3A 30 39 20 32 30 05 00 92 00 00 "
+    "00 "
+    "6D 61 69 6E 00 00 00 00 1F 00 02 00 92 00 00 00 73 74 6F 72 79 00 00 00 0B 00 00 00 A1 00 00 "
+    "00 "
+    "6E 6F 74 65 73 00 00 00 0B 00 00 00 B0 00 00 00 62 6F 6F 6B 73 00 00 00 1F 00 01 00 B0 00 00 "
+    "00 "
+    "63 68 31 00 00 00 00 00 0B 00 00 00 BF 00 00 00 A5 5A 00 00 00 00 00 07 00 01 20 48 69 00 E0 "
+    "B9 "
+    "01 00 00 00 00 00 07 00 01 20 6F 6B 00 E0 E2 01 00 00 00 00 00 07 00 01 20 59 6F 00 E0 D0 01";
+
+std::vector<std::string> namesOf(const drova::ReadTextsResult& r) {
+    std::vector<std::string> names;
+    for (const auto& v : r.variables)
+        names.push_back(v.folder + "\\" + v.name + "=" + (v.lines.empty() ? "" : v.lines[0]));
+    return names;
+}
+
+TEST(GroupFileReader, ReadsWhatLinkSoftwareWrites) {
+    const auto r = drova::readTextVariables(hex(kReferenceFile), ".92g");
+    ASSERT_TRUE(r) << r.message;
+    EXPECT_EQ(namesOf(r),
+              (std::vector<std::string>{"main\\story=Hi", "main\\notes=ok", "books\\ch1=Yo"}));
+}
+
+TEST(GroupFileReader, ReadsBackOurGroupsForEveryModel) {
+    const MemorySurface one("first line\r\n#Usecond#U\r\n"), two(""), three("\xB0\x7F\x01");
+    const std::vector<GroupText> texts = {
+        {"main", "a", &one}, {"notes", "b", &two}, {"main", "c", &three}};
+    for (const auto model : drova::allCalcModels()) {
+        const auto image = drova::groupFileImage(texts, model);
+        const auto r = drova::readTextVariables(std::string(image.begin(), image.end()),
+                                                drova::groupExtensionOf(model));
+        ASSERT_TRUE(r) << r.message;
+        ASSERT_EQ(r.variables.size(), 3u);
+        EXPECT_EQ(r.variables[0].model, model);
+        EXPECT_EQ(namesOf(r), (std::vector<std::string>{"main\\a=first line",
+                                                        "main\\c=\xB0\x7F\x01", "notes\\b="}));
+        EXPECT_EQ(r.variables[0].lines, (std::vector<std::string>{"first line", "#Usecond#U"}));
+    }
+}
+
+// Hostile and damaged groups: each is refused with its reason, and no cut of
+// a good file is taken for one.
+TEST(GroupFileReader, RefusesDamagedGroups) {
+    const std::string good = hex(kReferenceFile);
+    const auto with = [&](std::size_t at, const std::string& bytes) {
+        std::string bad = good;
+        bad.replace(at, bytes.size(), bytes);
+        return bad;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        drova::ReadError error;
+    } cases[] = {
+        {"no entries", with(0x3A, std::string("\0\0", 2)), drova::ReadError::BadTable},
+        {"more entries than the file holds", with(0x3A, std::string("\x40\x00", 2)),
+         drova::ReadError::Truncated},
+        {"folder claims more variables than follow", with(0x3C + 14, std::string("\x07\x00", 2)),
+         drova::ReadError::BadTable},
+        {"folder claims more than its own", with(0x3C + 14, std::string("\x03\x00", 2)),
+         drova::ReadError::BadTable},
+        {"offset past the end", with(0x4C, std::string("\x00\x10\x00\x00", 4)),
+         drova::ReadError::BadTable},
+        {"overlapping entries", with(0x5C, std::string("\x92\x00\x00\x00", 4)),
+         drova::ReadError::BadTable},
+        {"a program among the texts", with(0x4C + 12, std::string("\x12", 1)),
+         drova::ReadError::NotText},
+        {"size field", with(0x8C, std::string("\xC0", 1)), drova::ReadError::Truncated},
+        {"mark after the table", with(0x90, std::string("\x5A", 1)), drova::ReadError::BadTable},
+        {"checksum", with(0xA0, std::string("\x00", 1)), drova::ReadError::BadChecksum},
+        {"data size past the end", with(0xB5, std::string("\x70", 1)), drova::ReadError::Truncated},
+        {"end mark", with(0x9D, std::string("\x01", 1)), drova::ReadError::BadChecksum},
+        {"bytes after the last", good + "xx", drova::ReadError::LengthMismatch},
+        {"not a calculator file", with(0, "**TI83**"), drova::ReadError::NotCalculatorFile},
+    };
+    for (const auto& c : cases) {
+        const auto r = drova::readTextVariables(c.bytes, ".92g");
+        EXPECT_EQ(r.error, c.error) << c.what << ": " << r.message;
+        EXPECT_FALSE(r.message.empty()) << c.what;
+        EXPECT_TRUE(r.variables.empty()) << c.what;
+    }
+    for (std::size_t n = 0; n < good.size(); ++n)
+        EXPECT_FALSE(drova::readTextVariables(good.substr(0, n), ".92g")) << n << " bytes";
 }
 
 TEST(PartNames, ShortenTheBaseSoThatTheNumberFits) {

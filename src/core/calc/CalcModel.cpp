@@ -11,16 +11,17 @@ struct ModelFacts {
     CalcModel model;
     const char* signature;
     const char* extension;
+    const char* groupExtension;
     const char* displayName;
     const char* optionName;
 };
 
 // The TI-92 Plus and the Voyage 200 share a signature; only the extension tells them apart.
 constexpr ModelFacts kModels[] = {
-    {CalcModel::TI92, "**TI92**", ".92t", "TI-92", "92"},
-    {CalcModel::TI89, "**TI89**", ".89t", "TI-89", "89"},
-    {CalcModel::TI92P, "**TI92P*", ".9xt", "TI-92 Plus", "92p"},
-    {CalcModel::V200, "**TI92P*", ".v2t", "Voyage 200", "v200"},
+    {CalcModel::TI92, "**TI92**", ".92t", ".92g", "TI-92", "92"},
+    {CalcModel::TI89, "**TI89**", ".89t", ".89g", "TI-89", "89"},
+    {CalcModel::TI92P, "**TI92P*", ".9xt", ".9xg", "TI-92 Plus", "92p"},
+    {CalcModel::V200, "**TI92P*", ".v2t", ".v2g", "Voyage 200", "v200"},
 };
 
 const ModelFacts& factsOf(CalcModel model) {
@@ -51,6 +52,10 @@ std::string textExtensionOf(CalcModel model) {
     return factsOf(model).extension;
 }
 
+std::string groupExtensionOf(CalcModel model) {
+    return factsOf(model).groupExtension;
+}
+
 std::string displayNameOf(CalcModel model) {
     return factsOf(model).displayName;
 }
@@ -70,9 +75,15 @@ std::optional<CalcModel> modelFromOptionName(std::string_view name) {
 std::optional<CalcModel> modelFromExtension(std::string_view extension) {
     const std::string wanted = lowered(extension);
     for (const ModelFacts& f : kModels)
-        if (wanted == f.extension)
+        if (wanted == f.extension || wanted == f.groupExtension)
             return f.model;
     return std::nullopt;
+}
+
+bool isGroupExtension(std::string_view extension) {
+    const std::string wanted = lowered(extension);
+    return std::any_of(std::begin(kModels), std::end(kModels),
+                       [&](const ModelFacts& f) { return wanted == f.groupExtension; });
 }
 
 } // namespace drova

@@ -17,13 +17,17 @@ const std::vector<CalcModel>& allCalcModels();
 std::string signatureOf(CalcModel model);
 // The file extension, with its dot, that link software expects for a text variable.
 std::string textExtensionOf(CalcModel model);
+// The file extension, with its dot, of a group file of several variables.
+std::string groupExtensionOf(CalcModel model);
 // The name people know the calculator by: "TI-92", "Voyage 200".
 std::string displayNameOf(CalcModel model);
 // The short form the command line takes: "92", "89", "92p", "v200".
 std::string optionNameOf(CalcModel model);
 
 std::optional<CalcModel> modelFromOptionName(std::string_view name);
-// The model whose text-file extension this is (with its dot, any case).
+// The model whose text-file or group-file extension this is (with its dot,
+// any case).
 std::optional<CalcModel> modelFromExtension(std::string_view extension);
+bool isGroupExtension(std::string_view extension);
 
 } // namespace drova

@@ -1,6 +1,8 @@
 #include "core/calc/TextVariableReader.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace drova {
 
@@ -88,6 +90,35 @@ void splitLines(std::string_view text, TextVariable& v) {
     }
 }
 
+using Problem = std::pair<ReadError, std::string>;
+
+// The text data whose size word stands at `at` (the checksum follows the
+// data): checked and cut into lines. The caller has checked that it lies
+// within the bytes.
+std::optional<Problem> readTextData(const Bytes& b, std::size_t at, TextVariable& v) {
+    const std::size_t dataSize = b.be16(at);
+    const std::size_t checksumAt = at + 2 + dataSize;
+    unsigned sum = 0;
+    for (std::size_t i = at; i < checksumAt; ++i)
+        sum += b.at(i);
+    sum &= 0xFFFF;
+    if (const unsigned stored = b.le16(checksumAt); stored != sum)
+        return Problem{ReadError::BadChecksum, "The file is damaged: its checksum is " +
+                                                   hex(stored) + ", its data sums to " + hex(sum) +
+                                                   "."};
+    // An empty document is written as 00 00 E0: the end mark overlaps the cursor.
+    if (dataSize < kEmptyDataSize)
+        return Problem{ReadError::EmptyData, "The text variable holds no text (" +
+                                                 std::to_string(dataSize) + " bytes of data)."};
+    if (b.at(checksumAt - 2) != 0x00 || b.at(checksumAt - 1) != 0xE0)
+        return Problem{ReadError::NoEndMark,
+                       "The file is damaged: the text's end mark is missing."};
+    const std::size_t textStart = at + 2 + kCursorSize;
+    if (dataSize > kEmptyDataSize)
+        splitLines(b.view(textStart, checksumAt - kEndMarkSize - textStart), v);
+    return std::nullopt;
+}
+
 } // namespace
 
 ReadTextResult readTextVariable(std::string_view bytes, std::string_view extension) {
@@ -116,6 +147,7 @@ ReadTextResult readTextVariable(std::string_view bytes, std::string_view extensi
                                                  std::to_string(b.size()) + " bytes of the " +
                                                  std::to_string(declaredSize) + " it declares.");
     const std::size_t dataSize = b.be16(kLengthAt);
+    ReadTextResult r;
     if (declaredSize != b.size() || b.le32(kDataOffsetAt) != kDataBlockAt ||
         kTextAt + dataSize + kTrailer != b.size())
         return failure(ReadError::LengthMismatch,
@@ -123,30 +155,133 @@ ReadTextResult readTextVariable(std::string_view bytes, std::string_view extensi
                            std::to_string(b.size()) + " bytes; it declares " +
                            std::to_string(declaredSize) + ", with " + std::to_string(dataSize) +
                            " bytes of text data).");
-    const std::size_t checksumAt = b.size() - kTrailer;
-    unsigned sum = 0;
-    for (std::size_t i = kLengthAt; i < checksumAt; ++i)
-        sum += b.at(i);
-    sum &= 0xFFFF;
-    if (const unsigned stored = b.le16(checksumAt); stored != sum)
-        return failure(ReadError::BadChecksum, "The file is damaged: its checksum is " +
-                                                   hex(stored) + ", its data sums to " + hex(sum) +
-                                                   ".");
-    // An empty document is written as 00 00 E0: the end mark overlaps the cursor.
-    if (dataSize < kEmptyDataSize)
-        return failure(ReadError::EmptyData, "The text variable holds no text (" +
-                                                 std::to_string(dataSize) + " bytes of data).");
-    if (b.at(checksumAt - 2) != 0x00 || b.at(checksumAt - 1) != 0xE0)
-        return failure(ReadError::NoEndMark,
-                       "The file is damaged: the text's end mark is missing.");
-
-    ReadTextResult r;
+    if (auto bad = readTextData(b, kLengthAt, r.variable))
+        return failure(bad->first, bad->second);
     r.variable.model = *model;
     r.variable.folder = b.name(kFolderAt, 8);
     r.variable.name = b.name(kNameAt, 8);
-    const std::size_t textStart = kTextAt + kCursorSize;
-    if (dataSize > kEmptyDataSize)
-        splitLines(b.view(textStart, checksumAt - kEndMarkSize - textStart), r.variable);
+    return r;
+}
+
+} // namespace drova
+
+namespace drova {
+
+namespace {
+
+constexpr std::size_t kTableAt = 60;
+constexpr std::size_t kEntrySize = 16;
+constexpr unsigned char kFolderType = 0x1F;
+constexpr std::size_t kBlockHeader = 4; // zero bytes before each variable's size word
+
+std::string entryName(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : folder + "\\" + name;
+}
+
+ReadTextsResult refused(ReadError error, std::string message) {
+    ReadTextsResult r;
+    r.error = error;
+    r.message = std::move(message);
+    return r;
+}
+
+} // namespace
+
+ReadTextsResult readTextVariables(std::string_view bytes, std::string_view extension) {
+    const Bytes b(bytes);
+    const auto model = modelOf(b, extension);
+    if (b.size() >= kEntryCountAt + 2 && model && b.le16(kEntryCountAt) == 1) {
+        ReadTextResult one = readTextVariable(bytes, extension);
+        if (!one)
+            return refused(one.error, std::move(one.message));
+        ReadTextsResult r;
+        r.variables.push_back(std::move(one.variable));
+        return r;
+    }
+    if (!model)
+        return refused(ReadError::NotCalculatorFile,
+                       "This is not a calculator file of the TI-89, TI-92, TI-92 Plus or "
+                       "Voyage 200: its signature is not one of theirs.");
+    if (b.size() < kTableAt)
+        return refused(ReadError::Truncated, "The file is cut short: it has " +
+                                                 std::to_string(b.size()) +
+                                                 " bytes, fewer than a calculator file's header.");
+    const std::size_t entries = b.le16(kEntryCountAt);
+    if (entries == 0)
+        return refused(ReadError::BadTable, "The file holds no variable.");
+    const std::size_t tableEnd = kTableAt + kEntrySize * entries;
+    if (b.size() < tableEnd + 6)
+        return refused(ReadError::Truncated,
+                       "The file is cut short: its table of " + std::to_string(entries) +
+                           " entries does not fit in its " + std::to_string(b.size()) + " bytes.");
+    const std::uint32_t declaredSize = b.le32(tableEnd);
+    if (declaredSize != b.size())
+        return refused(declaredSize > b.size() ? ReadError::Truncated : ReadError::LengthMismatch,
+                       "The file's size field says " + std::to_string(declaredSize) +
+                           " bytes; the file has " + std::to_string(b.size()) + ".");
+    if (b.at(tableEnd + 4) != 0xA5 || b.at(tableEnd + 5) != 0x5A)
+        return refused(ReadError::BadTable, "The file is damaged: the mark after its table "
+                                            "of entries is missing.");
+
+    ReadTextsResult r;
+    std::string folder;
+    std::size_t folderLeft = 0; // variables its folder entry still announces
+    std::size_t next = tableEnd + 6;
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t entry = kTableAt + kEntrySize * i;
+        const std::string name = b.name(entry + 4, 8);
+        const unsigned type = b.at(entry + 12);
+        if (type == kFolderType) {
+            if (folderLeft > 0)
+                return refused(ReadError::BadTable,
+                               "The folder " + folder + " announces " + std::to_string(folderLeft) +
+                                   " more variable(s) than follow it before the folder " + name +
+                                   ".");
+            folder = name;
+            folderLeft = b.le16(entry + 14);
+            if (folderLeft > entries - i - 1)
+                return refused(ReadError::BadTable,
+                               "The folder " + name + " announces " + std::to_string(folderLeft) +
+                                   " variable(s); only " + std::to_string(entries - i - 1) +
+                                   " entries follow it.");
+            continue;
+        }
+        const std::string shown = entryName(folderLeft > 0 ? folder : "", name);
+        if (type != kTextType)
+            return refused(ReadError::NotText, "The variable " + shown +
+                                                   " is not a text (its type is " + hex(type) +
+                                                   ", a text's is " + hex(kTextType) + ").");
+        const std::uint32_t offset = b.le32(entry);
+        if (offset != next)
+            return refused(ReadError::BadTable,
+                           "The data of the variable " + shown + " is said to start at byte " +
+                               std::to_string(offset) + ", not at " + std::to_string(next) +
+                               " where the one before it ends.");
+        if (b.size() < next + kBlockHeader + 2)
+            return refused(ReadError::Truncated,
+                           "The file is cut short in the variable " + shown + ".");
+        const std::size_t sizeAt = next + kBlockHeader;
+        const std::size_t end = sizeAt + 2 + b.be16(sizeAt) + kTrailer;
+        if (end > b.size())
+            return refused(ReadError::Truncated, "The file is cut short in the variable " + shown +
+                                                     ": its data runs past the end.");
+        TextVariable v;
+        v.model = *model;
+        v.folder = folderLeft > 0 ? folder : "main";
+        v.name = name;
+        if (auto bad = readTextData(b, sizeAt, v))
+            return refused(bad->first, "The variable " + shown + ": " + bad->second);
+        r.variables.push_back(std::move(v));
+        if (folderLeft > 0)
+            --folderLeft;
+        next = end;
+    }
+    if (r.variables.empty())
+        return refused(ReadError::BadTable, "The file holds folders but no variable.");
+    if (next != b.size())
+        return refused(ReadError::LengthMismatch, "The file has " +
+                                                      std::to_string(b.size() - next) +
+                                                      " byte(s) after its last variable.");
     return r;
 }
 

@@ -22,6 +22,7 @@ struct TextVariable {
 
 enum class ReadError {
     None,
+    BadTable,
     NotCalculatorFile,
     Truncated,
     GroupFile,
@@ -44,5 +45,19 @@ struct ReadTextResult {
 // (with its dot) tells a Voyage 200 file from a TI-92 Plus one, which share a
 // signature. Reads only within `bytes`, whatever they hold.
 ReadTextResult readTextVariable(std::string_view bytes, std::string_view extension = {});
+
+struct ReadTextsResult {
+    ReadError error = ReadError::None;
+    std::string message; // says what is wrong; empty when read
+    std::vector<TextVariable> variables;
+
+    explicit operator bool() const { return error == ReadError::None; }
+};
+
+// Reads a single-variable text file or a group file of text variables, as
+// link software writes them: every entry a text with its checksum, one after
+// the other, each folder entry followed by its variables. Anything else is
+// refused with the reason, and nothing is taken from a file refused.
+ReadTextsResult readTextVariables(std::string_view bytes, std::string_view extension = {});
 
 } // namespace drova
