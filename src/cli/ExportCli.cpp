@@ -4,6 +4,8 @@
 #include "core/calc/CalcModel.h"
 #include "core/calc/CalcNames.h"
 #include "core/calc/ExportLines.h"
+#include "core/calc/GroupFile.h"
+#include "core/calc/SplitExport.h"
 #include "core/calc/TextVariableImage.h"
 #include "core/calc/TextVariableReader.h"
 #include "core/calc/Write92t.h"
@@ -33,13 +35,15 @@ constexpr const char* kProgram = "drova-export";
 constexpr const char* kVersion = "1.0.0";
 
 constexpr const char* kUsage =
-    "Usage: drova-export [--model MODEL] [-n NAME] [-o OUT] [--utf8] [--force] INPUT...\n"
-    "       drova-export --to-text [-o OUT] [--utf8] [--force] FILE...\n"
+    "Usage: drova-export [--model MODEL] [-n NAME] [-o OUT] [--split] [--utf8] [--force] INPUT...\n"
+    "       drova-export --group OUT [--model MODEL] [-n NAME]... [--folder F] [--split] INPUT...\n"
+    "       drova-export --to-text [-o OUT] [--join] [--utf8] [--force] FILE...\n"
     "       drova-export --screens DIR [--model MODEL] [--utf8] [--force] INPUT\n"
     "       drova-export --check [--utf8] INPUT...\n"
     "Writes each text file INPUT as a calculator text variable file, or with\n"
-    "--to-text each calculator text file FILE back as a text file, or with\n"
-    "--screens the calculator's screens of INPUT as pictures.\n"
+    "--group all of them as one group file, or with --to-text each calculator\n"
+    "text or group file FILE back as text, or with --screens the calculator's\n"
+    "screens of INPUT as pictures.\n"
     "\n"
     "  -m, --model MODEL calculator: 92 (TI-92, .92t, the default), 89 (TI-89,\n"
     "                    .89t), 92p (TI-92 Plus, .9xt) or v200 (Voyage 200, .v2t)\n"
@@ -48,8 +52,20 @@ constexpr const char* kUsage =
     "  -o, --output OUT  file to write (one input only; default: the input with\n"
     "                    its extension replaced by the model's, or by .txt);\n"
     "                    - writes to standard output\n"
+    "  -p, --split       a text too large for one variable is cut into parts\n"
+    "                    (NAME1, NAME2, ...), each written as its own file named\n"
+    "                    after its variable, beside OUT, or into the group file\n"
+    "  -g, --group OUT   write one group file (.92g, .89g, .9xg, .v2g) that link\n"
+    "                    software sends at once: the parts of a split INPUT, or\n"
+    "                    one variable per INPUT, named after its file or by the\n"
+    "                    -n options in order\n"
+    "      --folder F    the calculator folder of the group's variables (main)\n"
     "  -t, --to-text     read calculator text files (.92t, .89t, .9xt, .v2t) and\n"
-    "                    write their text with CR LF line breaks\n"
+    "                    group files and write their text with CR LF line\n"
+    "                    breaks, one file per variable (named after it) for a\n"
+    "                    group\n"
+    "  -j, --join        with --to-text: join the parts of a split text (in the\n"
+    "                    order given, from group or single files) into one text\n"
     "  -s, --screens DIR draw each screen of INPUT as the calculator's reader\n"
     "                    lays it out into DIR/page-001.png, page-002.png, ...\n"
     "                    (DIR is made if missing; pictures of &P tags are\n"
@@ -73,7 +89,11 @@ constexpr const char* kUsage =
     "failed (or a problem was found), 2 bad usage.\n";
 
 struct Options {
-    std::optional<std::string> name;
+    std::vector<std::string> names;
+    std::optional<std::string> group;
+    std::string folder = "main";
+    bool split = false;
+    bool join = false;
     std::optional<std::string> output;
     std::optional<CalcModel> model;
     std::optional<std::string> screens;
@@ -122,7 +142,15 @@ Options parse(const std::vector<std::string>& args) {
         else if (a == "--")
             onlyInputs = true;
         else if (a == "-n" || a == "--name")
-            o.name = value();
+            o.names.push_back(value());
+        else if (a == "-p" || a == "--split")
+            o.split = true;
+        else if (a == "-g" || a == "--group")
+            o.group = value();
+        else if (a == "--folder")
+            o.folder = value();
+        else if (a == "-j" || a == "--join")
+            o.join = true;
         else if (a == "-u" || a == "--utf8")
             o.utf8 = true;
         else if (a == "-o" || a == "--output")
@@ -151,18 +179,33 @@ Options parse(const std::vector<std::string>& args) {
         return o;
     if (o.inputs.empty())
         throw UsageError{"no input file given"};
-    if (o.output && o.inputs.size() > 1)
+    const bool named = !o.names.empty();
+    if (o.output && o.inputs.size() > 1 && !o.join)
         throw UsageError{"-o takes one input file only"};
-    if (o.toText && (o.name || o.model))
+    if (o.join && !o.toText)
+        throw UsageError{"--join goes with --to-text"};
+    if ((o.split || o.group) && (o.toText || o.screens || o.check))
+        throw UsageError{"--split and --group write calculator files: no --to-text, --screens "
+                         "or --check"};
+    if (o.group && o.output)
+        throw UsageError{"--group names the file to write: no -o"};
+    if (o.group && o.split && o.inputs.size() > 1)
+        throw UsageError{"--split with --group takes one input file only"};
+    if (o.names.size() > 1 && !(o.group && !o.split))
+        throw UsageError{"one -n per input goes with --group only"};
+    if (o.group && !o.split && named && o.names.size() != o.inputs.size())
+        throw UsageError{"--group takes one -n per input, or none"};
+    if (o.toText && (named || o.model))
         throw UsageError{"--to-text takes no variable name or model: the file has them"};
-    if (o.screens && (o.toText || o.name || o.output))
+    if (o.screens && (o.toText || named || o.output))
         throw UsageError{"--screens takes no --to-text, variable name or output file"};
-    if (o.check && (o.toText || o.screens || o.name || o.output || o.model || o.force))
+    if (o.check && (o.toText || o.screens || named || o.output || o.model || o.force))
         throw UsageError{"--check takes only --utf8 and the input files"};
     if (o.screens && o.inputs.size() > 1)
         throw UsageError{"--screens takes one input file only"};
-    if (o.name)
-        o.name = calcName(*o.name);
+    for (std::string& name : o.names)
+        name = calcName(name);
+    o.folder = calcName(o.folder);
     return o;
 }
 
@@ -356,7 +399,7 @@ private:
                                const MemorySurface& document) {
         std::vector<unsigned char> image;
         try {
-            image = textVariableImage(name, document, o_.model.value_or(CalcModel::TI92));
+            image = textVariableImage(name, document, model());
         } catch (const TextTooLargeError& e) {
             return fail(input, e.what());
         }
@@ -372,17 +415,20 @@ private:
 
     bool toCalculator(const std::string& input) {
         const std::string target = o_.output.value_or(defaultOutput(o_, input));
-        const std::string name = o_.name.value_or(defaultName(input));
-        ExportLines lines;
+        const std::string name = o_.names.empty() ? defaultName(input) : o_.names.front();
+        ExportLines lines(o_.split ? SIZE_MAX : kMaxTextDataSize);
         if (!readText(input, lines))
             return false;
+        if (o_.group)
+            return toGroupOfParts(input, name, lines);
+        if (o_.split && dataSizeOf(lines.lines()) > kMaxTextDataSize)
+            return toPartFiles(input, name, lines, target);
         const MemorySurface document(lines.text());
         if (target == "-")
             return writeToStandardOutput(input, name, document);
         if (!mayWrite(target))
             return false;
-        if (const WriteResult r = Write92t(pathOf(target), name, document,
-                                           o_.model.value_or(CalcModel::TI92), replacing());
+        if (const WriteResult r = Write92t(pathOf(target), name, document, model(), replacing());
             !r)
             return fail(input, r.message);
         wrote(target);
@@ -393,6 +439,70 @@ private:
         return true;
     }
 
+    CalcModel model() const { return o_.model.value_or(CalcModel::TI92); }
+
+    static std::size_t dataSizeOf(const std::vector<std::string>& lines) {
+        std::size_t n = 3;
+        for (const std::string& line : lines)
+            n += line.size() + 2;
+        return n;
+    }
+
+    std::vector<NamedPart> partsOf(const std::string& input, const std::string& name,
+                                   const ExportLines& lines) const {
+        PicturesBeside pictures(fs::absolute(pathOf(input)).parent_path());
+        SplitOptions options;
+        options.screen = screenSizeOf(model());
+        options.pictures = [&](std::string_view path) { return pictures.find(path); };
+        return namedParts(lines.lines(), name, options);
+    }
+
+    static std::string namesOf(const std::vector<NamedPart>& parts) {
+        std::string names;
+        for (const NamedPart& p : parts)
+            names += (names.empty() ? "" : ", ") + shown(p.name);
+        return names;
+    }
+
+    // --split: each part in its own file beside the output, all or none.
+    bool toPartFiles(const std::string& input, const std::string& name, const ExportLines& lines,
+                     const std::string& target) {
+        if (target == "-")
+            return fail(input, "a split text is several files: it cannot go to standard output");
+        const auto parts = partsOf(input, name, lines);
+        const auto targets = partFiles(pathOf(target), parts, model());
+        for (const auto& t : targets)
+            if (!mayWrite(nameOf(t)))
+                return false;
+        if (const WriteResult r = writePartFiles(targets, parts, model(), replacing()); !r)
+            return fail(input, r.message);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            wrote(nameOf(targets[i]));
+            out_ << printable(input) << " -> " << printable(nameOf(targets[i])) << " ("
+                 << shown(parts[i].name) << ", part " << i + 1 << " of " << parts.size() << ")\n";
+        }
+        warnAboutName(parts.front().name);
+        return true;
+    }
+
+    // --group with --split: the parts (or the one text that fits) in one group file.
+    bool toGroupOfParts(const std::string& input, const std::string& name,
+                        const ExportLines& lines) {
+        const std::string& target = *o_.group;
+        const auto parts = partsOf(input, name, lines);
+        if (!mayWrite(target))
+            return false;
+        if (const WriteResult r =
+                writePartGroup(pathOf(target), parts, model(), o_.folder, replacing());
+            !r)
+            return fail(input, r.message);
+        wrote(target);
+        out_ << printable(input) << " -> " << printable(target) << " (" << parts.size()
+             << " part(s) in " << shown(o_.folder) << ": " << namesOf(parts) << ")\n";
+        warnAboutName(parts.front().name);
+        return true;
+    }
+
     // Reads a text input into the lines the calculator gets.
     bool readText(const std::string& input, ExportLines& lines) {
         if (!(o_.utf8 ? readUtf8(input, lines) : readBytes(input, lines)))
@@ -400,7 +510,8 @@ private:
         if (lines.tooLarge())
             return fail(input, "the text is too large for the calculator: its data exceeds " +
                                    std::to_string(kMaxTextDataSize) +
-                                   " bytes, the limit of a text variable; reading stopped there");
+                                   " bytes, the limit of a text variable; reading stopped "
+                                   "there (use --split to write it as several variables)");
         if (lines.nul())
             return fail(input, std::string(NulCharacterError(*lines.nul()).what()) +
                                    " Nothing was written.");
@@ -440,23 +551,81 @@ private:
         return true;
     }
 
-    bool toText(const std::string& input) {
-        const std::string target = o_.output.value_or(defaultOutput(o_, input));
-        // A calculator file holds at most 16-bit lengths; more is not one.
-        constexpr std::size_t kMaxFile = 0x10000 + kTextFileOverhead;
+public:
+    // --group without --split: every input one variable of one group file.
+    bool group() {
+        std::vector<ExportLines> texts;
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < o_.inputs.size(); ++i) {
+            const std::string& input = o_.inputs[i];
+            texts.emplace_back();
+            if (!readText(input, texts.back()))
+                return false;
+            names.push_back(o_.names.empty() ? defaultName(input) : o_.names[i]);
+            for (std::size_t k = 0; k < i; ++k)
+                if (calcLowercase(names[k]) == calcLowercase(names[i]))
+                    return fail(input, "gives the variable name \"" + shown(names[i]) + "\", as " +
+                                           o_.inputs[k] + " does; name them with one -n per input");
+        }
+        const std::string& target = *o_.group;
+        if (!mayWrite(target))
+            return false;
+        std::vector<MemorySurface> surfaces;
+        surfaces.reserve(texts.size());
+        std::vector<GroupText> group;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            surfaces.emplace_back(texts[i].text());
+            group.push_back({o_.folder, names[i], &surfaces.back()});
+        }
+        if (const WriteResult r = writeGroupFile(pathOf(target), group, model(), replacing()); !r)
+            return fail(target, r.message);
+        wrote(target);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            out_ << printable(o_.inputs[i]) << " -> " << printable(target) << " ("
+                 << shown(o_.folder) << "\\" << shown(names[i]) << ")\n";
+            warnAboutName(names[i]);
+        }
+        return true;
+    }
+
+private:
+    // The variables of a calculator text or group file.
+    std::optional<std::vector<TextVariable>> readCalculatorFile(const std::string& input) {
+        // A group of many texts is large, but not this large.
+        constexpr std::size_t kMaxFile = 64u << 20;
         std::string bytes;
         if (auto why = readRegularFile(pathOf(input), [&](std::string_view b) {
                 bytes.append(b);
                 return bytes.size() <= kMaxFile;
-            }))
-            return fail(input, why->reason);
-        if (bytes.size() > kMaxFile)
-            return fail(input, "is too large to be a calculator text file");
-        const ReadTextResult r = readTextVariable(bytes, nameOf(pathOf(input).extension()));
-        if (!r)
-            return fail(input, r.message);
-        const std::string joined = joinLines(r.variable.lines, "\r\n");
-        const std::string text = o_.utf8 ? encodeUtf8(decodeCalc(joined)) : joined;
+            })) {
+            fail(input, why->reason);
+            return std::nullopt;
+        }
+        if (bytes.size() > kMaxFile) {
+            fail(input, "is too large to be a calculator text or group file");
+            return std::nullopt;
+        }
+        ReadTextsResult r = readTextVariables(bytes, nameOf(pathOf(input).extension()));
+        if (!r) {
+            fail(input, r.message);
+            return std::nullopt;
+        }
+        for (const TextVariable& v : r.variables)
+            if (v.markedLines > 0)
+                err_ << kProgram << ": " << printable(input) << ": " << shown(v.name) << ": "
+                     << v.markedLines
+                     << " line(s) had a command mark of the calculator's editor and became "
+                        "plain lines\n";
+        return std::move(r.variables);
+    }
+
+    std::string textOf(const std::vector<std::string>& lines) const {
+        const std::string joined = joinLines(lines, "\r\n");
+        return o_.utf8 ? encodeUtf8(decodeCalc(joined)) : joined;
+    }
+
+    bool writeText(const std::string& input, const std::string& target, const std::string& text,
+                   const std::string& what) {
         if (target == "-") {
             out_ << text;
             out_.flush();
@@ -470,21 +639,85 @@ private:
         if (auto error = replaceFile(pathOf(target), text, replacing()))
             return fail(target, *error);
         wrote(target);
-        out_ << printable(input) << " -> " << printable(target) << " ("
-             << displayNameOf(r.variable.model) << " " << shown(r.variable.folder) << "\\"
-             << shown(r.variable.name) << ")\n";
-        if (r.variable.markedLines > 0)
-            err_ << kProgram << ": " << printable(input) << ": " << r.variable.markedLines
-                 << " line(s) had a command mark of the calculator's editor and became plain "
-                    "lines\n";
+        out_ << printable(input) << " -> " << printable(target) << " (" << what << ")\n";
         return true;
     }
 
+    static std::string whatOf(const TextVariable& v) {
+        return displayNameOf(v.model) + " " + shown(v.folder) + "\\" + shown(v.name);
+    }
+
+    // A variable's name as a file name, when it can be one as it stands.
+    static std::optional<std::string> fileNameOf(const std::string& name) {
+        const std::string shownName = encodeUtf8(decodeCalc(name));
+        if (shownName.empty() || shownName.find_first_of("/\\:*?\"<>|.") != std::string::npos ||
+            std::any_of(shownName.begin(), shownName.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            return std::nullopt;
+        return shownName + ".txt";
+    }
+
+    bool toText(const std::string& input) {
+        auto variables = readCalculatorFile(input);
+        if (!variables)
+            return false;
+        if (o_.join) {
+            for (TextVariable& v : *variables)
+                toJoin_.push_back(std::move(v));
+            return true;
+        }
+        if (variables->size() == 1)
+            return writeText(input, o_.output.value_or(defaultOutput(o_, input)),
+                             textOf(variables->front().lines), whatOf(variables->front()));
+        if (o_.output)
+            return fail(input, "holds " + std::to_string(variables->size()) +
+                                   " texts: leave out -o to write one file for each, or join "
+                                   "the parts of a split text with --join");
+        bool all = true;
+        for (const TextVariable& v : *variables) {
+            const auto file = fileNameOf(v.name);
+            if (!file) {
+                all = fail(input, "the variable name \"" + shown(v.name) +
+                                      "\" cannot be a file name; it was not written");
+                continue;
+            }
+            const std::string target = nameOf(pathOf(input).parent_path() / pathOf(*file));
+            all = writeText(input, target, textOf(v.lines), whatOf(v)) && all;
+        }
+        return all;
+    }
+
+public:
+    // --join: the parts read from every input, joined into one text.
+    bool finish() {
+        if (!o_.join)
+            return true;
+        const std::string& first = o_.inputs.front();
+        std::vector<std::vector<std::string>> parts;
+        for (const TextVariable& v : toJoin_)
+            parts.push_back(v.lines);
+        if (parts.empty())
+            return false; // each input has said why
+        const auto whole = joinParts(parts);
+        if (!whole)
+            return fail(first, "the texts read are not the parts of one split text, in order "
+                               "(each part but the last ends with the split's mark #W#W)");
+        std::string stem = nameOf(pathOf(first).stem());
+        while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9' && stem.size() > 1)
+            stem.pop_back();
+        const std::string target =
+            o_.output.value_or(nameOf(pathOf(first).parent_path() / pathOf(stem + ".txt")));
+        return writeText(first, target, textOf(*whole),
+                         std::to_string(parts.size()) + " part(s) joined");
+    }
+
+private:
     const Options& o_;
     std::ostream& out_;
     std::ostream& err_;
     std::vector<FileId> inputs_;
     std::vector<FileId> written_;
+    std::vector<TextVariable> toJoin_;
 };
 
 } // namespace
@@ -507,6 +740,14 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
         return 0;
     }
     Run run(o, out, err);
+    if (o.group && !o.split) {
+        try {
+            return run.group() ? 0 : 1;
+        } catch (const std::exception& e) {
+            err << kProgram << ": " << printable(*o.group) << ": " << printable(e.what()) << "\n";
+            return 1;
+        }
+    }
     bool allWritten = true;
     for (const auto& input : o.inputs) {
         // The one boundary: whatever a file's work throws (a file system error,
@@ -517,6 +758,12 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
             err << kProgram << ": " << printable(input) << ": " << printable(e.what()) << "\n";
             allWritten = false;
         }
+    }
+    try {
+        allWritten = run.finish() && allWritten;
+    } catch (const std::exception& e) {
+        err << kProgram << ": " << printable(e.what()) << "\n";
+        allWritten = false;
     }
     return allWritten ? 0 : 1;
 }

@@ -189,3 +189,30 @@ TEST(ReplaceFile, KeepsTheOldBytesOnAFullFileSystem) {
 }
 
 } // namespace
+
+// Several files as one: when the disk fills while the last is written, none of
+// the new names appears and the old files keep their bytes.
+TEST(ReplaceFiles, WritesAllOrNoneOnAFullFileSystem) {
+    drova::test::FullFilesystem disk;
+    writeBytes(disk.file("part2.92t"), "old part 2");
+    // On the 256 KiB tmpfs the third file no longer fits; under the file size
+    // limit (16 bytes) only the first does.
+    const std::string small(10, 'a'), big(120 * 1024, 'b');
+    std::optional<std::string> error;
+    {
+        const auto full = disk.mounted() ? std::optional<drova::test::FullFilesystem::Full>()
+                                         : std::optional(disk.whileFull());
+        error = drova::replaceFiles({{disk.file("part1.92t"), disk.mounted() ? big : small},
+                                     {disk.file("part2.92t"), big},
+                                     {disk.file("part3.92t"), big}});
+    }
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(disk.reason()), std::string::npos) << *error;
+    EXPECT_EQ(readBytes(disk.file("part2.92t")), "old part 2");
+    EXPECT_EQ(filesIn(disk.folder()), std::vector<std::string>{"part2.92t"});
+
+    ASSERT_FALSE(
+        drova::replaceFiles({{disk.file("part1.92t"), "one"}, {disk.file("part2.92t"), "two"}}));
+    EXPECT_EQ(readBytes(disk.file("part1.92t")), "one");
+    EXPECT_EQ(readBytes(disk.file("part2.92t")), "two");
+}

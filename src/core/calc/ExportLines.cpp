@@ -54,7 +54,7 @@ void ExportLines::blank(char c) {
     if (current_.empty())
         return; // leading blanks are trimmed
     // Past the limit only counted: a visible character after them cannot fit.
-    if (pendingBlanks_.size() <= kMaxTextDataSize)
+    if (pendingBlanks_.size() <= limit_)
         pendingBlanks_ += c;
     ++pendingCount_;
 }
@@ -72,7 +72,7 @@ void ExportLines::visible(char c) {
 }
 
 bool ExportLines::fits() const {
-    return !tooLarge_ && dataSize_ + current_.size() + (lineHasBytes_ ? 2 : 0) <= kMaxTextDataSize;
+    return !tooLarge_ && dataSize_ + current_.size() + (lineHasBytes_ ? 2 : 0) <= limit_;
 }
 
 } // namespace drova

@@ -17,6 +17,9 @@ namespace drova {
 // whatever it is fed.
 class ExportLines {
 public:
+    // A text that is to be split takes no limit.
+    explicit ExportLines(std::size_t limit = kMaxTextDataSize) : limit_(limit) {}
+
     // Answers false once the text's data exceeds the limit or a NUL came;
     // feed no more then.
     bool add(std::string_view bytes);
@@ -36,6 +39,7 @@ private:
     void visible(char c);
     bool fits() const;
 
+    std::size_t limit_;
     std::vector<std::string> lines_;
     std::string current_;       // the line so far, without leading blanks
     std::string pendingBlanks_; // blanks after the last visible character

@@ -5,21 +5,31 @@
 
 namespace drova {
 
-WriteResult writeCalcFile(const std::filesystem::path& target,
-                          const std::function<std::vector<unsigned char>()>& image,
-                          const ReplaceOptions& options) {
-    std::vector<unsigned char> bytes;
+WriteResult writeCalcFiles(const std::vector<std::filesystem::path>& targets,
+                           const std::function<std::vector<std::vector<unsigned char>>()>& images,
+                           const ReplaceOptions& options) {
+    std::vector<std::vector<unsigned char>> bytes;
     try {
-        bytes = image();
+        bytes = images();
     } catch (const TextTooLargeError& e) {
         return {WriteResult::Status::TextTooLarge, e.what()};
     } catch (const NulCharacterError& e) {
         return {WriteResult::Status::NulCharacter, e.what()};
     }
-    if (auto error = replaceFile(
-            target, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, options))
+    std::vector<FileBytes> files;
+    for (std::size_t i = 0; i < targets.size() && i < bytes.size(); ++i)
+        files.push_back(
+            {targets[i], {reinterpret_cast<const char*>(bytes[i].data()), bytes[i].size()}});
+    if (auto error = replaceFiles(files, options))
         return {WriteResult::Status::WriteFailed, *error};
     return {};
+}
+
+WriteResult writeCalcFile(const std::filesystem::path& target,
+                          const std::function<std::vector<unsigned char>()>& image,
+                          const ReplaceOptions& options) {
+    return writeCalcFiles(
+        {target}, [&] { return std::vector<std::vector<unsigned char>>{image()}; }, options);
 }
 
 WriteResult Write92t(const std::filesystem::path& targetPath, const std::string& variableName,

@@ -29,6 +29,11 @@ WriteResult writeCalcFile(const std::filesystem::path& target,
                           const std::function<std::vector<unsigned char>()>& image,
                           const ReplaceOptions& options);
 
+// The same for several files, which are written as one: all or none.
+WriteResult writeCalcFiles(const std::vector<std::filesystem::path>& targets,
+                           const std::function<std::vector<std::vector<unsigned char>>()>& images,
+                           const ReplaceOptions& options);
+
 WriteResult Write92t(const std::filesystem::path& targetPath, const std::string& variableName,
                      const EditorSurface& lines, CalcModel model = CalcModel::TI92,
                      const ReplaceOptions& options = {});

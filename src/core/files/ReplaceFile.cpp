@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <variant>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -176,8 +178,17 @@ std::optional<std::string> writeTemporary(const Descriptor& fd, std::string_view
 
 #ifndef _WIN32
 
-std::optional<std::string> replaceFile(const fs::path& path, std::string_view bytes,
-                                       const ReplaceOptions& options) {
+// A file written under a temporary name beside its target, not yet renamed.
+struct StagedFile {
+    fs::path shownPath; // as the caller named it
+    fs::path target;
+    fs::path temp;
+};
+
+namespace {
+
+std::variant<StagedFile, std::string> stage(const fs::path& path, std::string_view bytes,
+                                            const ReplaceOptions& options) {
     fs::path target = path;
     if (target.filename().empty())
         return failure(path, "no file name was given");
@@ -218,15 +229,28 @@ std::optional<std::string> replaceFile(const fs::path& path, std::string_view by
     auto why = writeTemporary(file, bytes);
     if (!why && !file.close())
         why = std::strerror(errno);
-    if (!why && !commit(temp, target, options.mayReplace))
-        why = std::strerror(errno);
     if (why) {
         ::unlink(temp.c_str());
         return failure(path, *why);
     }
-    syncFolder(folder);
+    return StagedFile{path, target, temp};
+}
+
+std::optional<std::string> commit(const StagedFile& file, const ReplaceOptions& options) {
+    if (!commit(file.temp, file.target, options.mayReplace)) {
+        const std::string why = std::strerror(errno);
+        ::unlink(file.temp.c_str());
+        return failure(file.shownPath, why);
+    }
+    syncFolder(file.target.parent_path());
     return std::nullopt;
 }
+
+void discard(const StagedFile& file) {
+    ::unlink(file.temp.c_str());
+}
+
+} // namespace
 
 void letWritesFailPastTheFileSizeLimit() {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -266,8 +290,17 @@ fs::path finalPathOf(const fs::path& path) {
 
 } // namespace
 
-std::optional<std::string> replaceFile(const fs::path& path, std::string_view bytes,
-                                       const ReplaceOptions& options) {
+struct StagedFile {
+    fs::path shownPath;
+    fs::path target;
+    fs::path temp;
+    bool exists = false;
+};
+
+namespace {
+
+std::variant<StagedFile, std::string> stage(const fs::path& path, std::string_view bytes,
+                                            const ReplaceOptions&) {
     std::error_code ec;
     // ReplaceFileW wants whole names: a bare relative one fails.
     fs::path target = fs::absolute(path, ec);
@@ -310,21 +343,66 @@ std::optional<std::string> replaceFile(const fs::path& path, std::string_view by
         ok = false;
         why = lastError();
     }
-    // ReplaceFileW keeps the old file's attributes and security on the new one.
-    if (ok && exists && options.mayReplace &&
-        !ReplaceFileW(target.c_str(), temp.c_str(), nullptr, 0, nullptr, nullptr))
-        ok = false, why = lastError();
-    if (ok && (!exists || !options.mayReplace) &&
-        !MoveFileExW(temp.c_str(), target.c_str(),
-                     (options.mayReplace ? MOVEFILE_REPLACE_EXISTING : 0) | MOVEFILE_WRITE_THROUGH))
-        ok = false, why = lastError();
     if (!ok) {
         DeleteFileW(temp.c_str());
         return failure(path, why);
     }
+    return StagedFile{path, target, temp, exists};
+}
+
+std::optional<std::string> commit(const StagedFile& file, const ReplaceOptions& options) {
+    bool ok = true;
+    // ReplaceFileW keeps the old file's attributes and security on the new one.
+    if (file.exists && options.mayReplace &&
+        !ReplaceFileW(file.target.c_str(), file.temp.c_str(), nullptr, 0, nullptr, nullptr))
+        ok = false;
+    if (ok && (!file.exists || !options.mayReplace) &&
+        !MoveFileExW(file.temp.c_str(), file.target.c_str(),
+                     (options.mayReplace ? MOVEFILE_REPLACE_EXISTING : 0) | MOVEFILE_WRITE_THROUGH))
+        ok = false;
+    if (!ok) {
+        const std::string why = lastError();
+        DeleteFileW(file.temp.c_str());
+        return failure(file.shownPath, why);
+    }
     return std::nullopt;
 }
 
+void discard(const StagedFile& file) {
+    DeleteFileW(file.temp.c_str());
+}
+
+} // namespace
+
 #endif
+
+std::optional<std::string> replaceFile(const fs::path& path, std::string_view bytes,
+                                       const ReplaceOptions& options) {
+    auto staged = stage(path, bytes, options);
+    if (auto* why = std::get_if<std::string>(&staged))
+        return *why;
+    return commit(std::get<StagedFile>(staged), options);
+}
+
+std::optional<std::string> replaceFiles(const std::vector<FileBytes>& files,
+                                        const ReplaceOptions& options) {
+    std::vector<StagedFile> staged;
+    for (const FileBytes& file : files) {
+        auto one = stage(file.path, file.bytes, options);
+        if (auto* why = std::get_if<std::string>(&one)) {
+            for (const StagedFile& done : staged)
+                discard(done);
+            return *why;
+        }
+        staged.push_back(std::get<StagedFile>(std::move(one)));
+    }
+    for (std::size_t i = 0; i < staged.size(); ++i)
+        if (auto why = commit(staged[i], options)) {
+            for (std::size_t j = i + 1; j < staged.size(); ++j)
+                discard(staged[j]);
+            return why;
+        }
+    return std::nullopt;
+}
 
 } // namespace drova

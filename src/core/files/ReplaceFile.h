@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace drova {
 
@@ -28,6 +29,18 @@ struct ReplaceOptions {
 // nothing when the file was written.
 std::optional<std::string> replaceFile(const std::filesystem::path& path, std::string_view bytes,
                                        const ReplaceOptions& options = {});
+
+struct FileBytes {
+    std::filesystem::path path;
+    std::string_view bytes;
+};
+
+// Several files as one: every file is written and synced under its temporary
+// name first, and only then do they take their names, so a failure while
+// writing (a full disk) leaves none of them behind and the old files as they
+// were. Answers the first error.
+std::optional<std::string> replaceFiles(const std::vector<FileBytes>& files,
+                                        const ReplaceOptions& options = {});
 
 // Past a file-size limit (ulimit -f) a write then fails with "File too large",
 // as on a full disk, instead of the system ending the process. Called once at

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/calc/CalcModel.h"
+#include "core/calc/SplitText.h"
+#include "core/calc/Write92t.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drova {
+
+// A part of a split text with the variable name it goes under.
+struct NamedPart {
+    std::string name;
+    TextPart part;
+};
+
+// The parts of a text too long for one variable, named after `baseName`
+// (calculator bytes) as partNames() names them. One part when it fits.
+std::vector<NamedPart> namedParts(const std::vector<std::string>& lines, std::string_view baseName,
+                                  const SplitOptions& options = {});
+
+// The file beside `where` (a file name whose folder is used) for each part:
+// its variable name with the model's extension.
+std::vector<std::filesystem::path> partFiles(const std::filesystem::path& where,
+                                             const std::vector<NamedPart>& parts, CalcModel model);
+
+// Writes each part as its own text-variable file, all or none.
+WriteResult writePartFiles(const std::vector<std::filesystem::path>& targets,
+                           const std::vector<NamedPart>& parts, CalcModel model,
+                           const ReplaceOptions& options = {});
+
+// Writes the parts as one group file, in `folder` on the calculator.
+WriteResult writePartGroup(const std::filesystem::path& target, const std::vector<NamedPart>& parts,
+                           CalcModel model, const std::string& folder = "main",
+                           const ReplaceOptions& options = {});
+
+} // namespace drova

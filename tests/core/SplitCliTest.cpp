@@ -1,0 +1,136 @@
+// drova-export --split, --group and --to-text --join: a long text becomes
+// parts or one group file, and comes back whole.
+#include "CliRun.h"
+#include "TempDir.h"
+
+#include "core/calc/TextVariableReader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using drova::test::cli;
+using drova::test::CliRun;
+using drova::test::readBytes;
+using drova::test::TempDir;
+using drova::test::writeBytes;
+namespace fs = std::filesystem;
+
+// About 180 KB: three parts, with a title and tags in force across the cuts.
+std::string longText() {
+    std::string text = "&C#3Title#3\r\n&,#1";
+    for (int i = 0; i < 3300; ++i)
+        text += "#UChapter " + std::to_string(i) + "#U: words to read on the calculator\r\n";
+    return text;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SplitCli, TooLargeWithoutSplitNamesTheOption) {
+    TempDir dir;
+    writeBytes(dir.file("book.txt"), longText());
+    const CliRun r = cli({dir.file("book.txt")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("--split"), std::string::npos) << r.err;
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"book.txt"});
+}
+
+TEST(SplitCli, PartsAsFilesOrOneGroupJoinBackToTheText) {
+    TempDir dir;
+    writeBytes(dir.file("book.txt"), longText());
+    CliRun r = cli({"--split", "-m", "89", dir.file("book.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"book.txt", "book1.89t", "book2.89t", "book3.89t"}));
+    for (const char* part : {"book1.89t", "book2.89t", "book3.89t"}) {
+        const auto read = drova::readTextVariable(readBytes(dir.file(part)), ".89t");
+        ASSERT_TRUE(read) << part << ": " << read.message;
+        EXPECT_EQ(read.variable.name + ".89t", part);
+    }
+
+    r = cli({"--split", "--group", dir.file("book.89g"), "-m", "89", "--folder", "books",
+             dir.file("book.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto group = drova::readTextVariables(readBytes(dir.file("book.89g")), ".89g");
+    ASSERT_TRUE(group) << group.message;
+    ASSERT_EQ(group.variables.size(), 3u);
+    EXPECT_EQ(group.variables[2].folder + "\\" + group.variables[2].name, "books\\book3");
+
+    // Back: from the group, and from the part files given in order.
+    const std::string original = longText().substr(0, longText().size() - 2);
+    r = cli({"--to-text", "--join", dir.file("book.89g"), "-o", dir.file("fromgroup.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readBytes(dir.file("fromgroup.txt")), original);
+    const std::vector<std::string> parts = {dir.file("book1.89t"), dir.file("book2.89t"),
+                                            dir.file("book3.89t")};
+    std::vector<std::string> args = {"--to-text", "--join"};
+    args.insert(args.end(), parts.begin(), parts.end());
+    r = cli(args); // the text's own name, which is taken
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("exists already"), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(dir.file("book.txt")), longText());
+    args.insert(args.end(), {"-o", dir.file("fromparts.txt")});
+    r = cli(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readBytes(dir.file("fromparts.txt")), original);
+}
+
+TEST(SplitCli, GroupPacksSeveralInputs) {
+    TempDir dir;
+    writeBytes(dir.file("a.txt"), "first");
+    writeBytes(dir.file("b.txt"), "second");
+    CliRun r = cli({"--group", dir.file("two.92g"), "-n", "intro", "-n", "outro", dir.file("a.txt"),
+                    dir.file("b.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto group = drova::readTextVariables(readBytes(dir.file("two.92g")), ".92g");
+    ASSERT_TRUE(group) << group.message;
+    ASSERT_EQ(group.variables.size(), 2u);
+    EXPECT_EQ(group.variables[0].name + "=" + group.variables[0].lines[0], "intro=first");
+    EXPECT_EQ(group.variables[1].name + "=" + group.variables[1].lines[0], "outro=second");
+
+    // --to-text writes one text for each, named after its variable.
+    r = cli({"--to-text", dir.file("two.92g")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readBytes(dir.file("intro.txt")), "first");
+    EXPECT_EQ(readBytes(dir.file("outro.txt")), "second");
+}
+
+TEST(SplitCli, RefusesWhatCannotBeDone) {
+    TempDir dir;
+    writeBytes(dir.file("a.txt"), "first");
+    writeBytes(dir.file("A.txt"), "clash");
+    writeBytes(dir.file("big.txt"), longText());
+    writeBytes(dir.file("two.92g"), readBytes(dir.file("a.txt")));
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    } cases[] = {
+        {{"--group", dir.file("g.92g"), dir.file("a.txt"), dir.file("A.txt")},
+         1,
+         "one -n per input"},
+        {{"--group", dir.file("g.92g"), dir.file("a.txt"), dir.file("big.txt")}, 1, "--split"},
+        {{"--group", dir.file("g.92g"), "-n", "x", dir.file("a.txt"), dir.file("big.txt")},
+         2,
+         "one -n per input"},
+        {{"--split", "-o", "-", dir.file("big.txt")}, 1, "standard output"},
+        {{"--join", dir.file("a.txt")}, 2, "--to-text"},
+        {{"--to-text", "--join", dir.file("two.92g")}, 1, "not a calculator file"},
+        {{"--split", "--to-text", dir.file("a.txt")}, 2, "--split"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.front() << ": " << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"A.txt", "a.txt", "big.txt", "two.92g"}));
+}
+
+} // namespace
