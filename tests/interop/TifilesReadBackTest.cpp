@@ -5,6 +5,7 @@
 #include "TempDir.h"
 
 #include "core/calc/GroupFile.h"
+#include "core/calc/SplitExport.h"
 #include "core/calc/TextVariableReader.h"
 #include "core/calc/Write92t.h"
 #include "core/document/MemorySurface.h"
@@ -117,6 +118,34 @@ TEST_F(TifilesReadBack, ReadsOurGroupFilesEveryEntryWithAValidChecksum) {
             at += 4 + var->size + 2;
         }
         EXPECT_EQ(at, onDisk.size());
+    }
+}
+
+// A long text split into parts: the group and each part file are read by the
+// library, every part within the limit and with a valid checksum.
+TEST_F(TifilesReadBack, ReadsTheSplitOfALongText) {
+    std::vector<std::string> lines = {"&C#3A long text#3", "#1"};
+    for (int i = 0; i < 6000; ++i)
+        lines.push_back("#ULine " + std::to_string(i) + "#U of a text too long for one variable");
+    const auto parts = drova::namedParts(lines, "story");
+    ASSERT_EQ(parts.size(), 5u);
+    TempDir dir;
+    const std::string group = dir.file("story.9xg");
+    ASSERT_TRUE(drova::writePartGroup(group, parts, drova::CalcModel::TI92P));
+    const auto files = drova::partFiles(dir.file("story.9xt"), parts, drova::CalcModel::TI92P);
+    ASSERT_TRUE(drova::writePartFiles(files, parts, drova::CalcModel::TI92P));
+    const Content content = read(group, CALC_TI92P);
+    ASSERT_EQ(content->num_entries, parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const VarEntry* var = content->entries[i];
+        EXPECT_STREQ(var->name, ("story" + std::to_string(i + 1)).c_str());
+        EXPECT_LE(var->size, 2 + drova::kMaxTextDataSize);
+        const Content single = read(files[i].string(), CALC_TI92P);
+        ASSERT_EQ(single->num_entries, 1u);
+        EXPECT_EQ(single->checksum, single->stored_checksum);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(var->data), var->size),
+                  std::string(reinterpret_cast<const char*>(single->entries[0]->data),
+                              single->entries[0]->size));
     }
 }
 
