@@ -1,14 +1,18 @@
 #include "WindowFixture.h"
 
 #include "cli/ExportCli.h"
+#include "gui/export/SplitOfferDialog.h"
 #include "gui/export/TInputFrm.h"
 #include "gui/export/TOptFrm.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -117,16 +121,75 @@ TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {
                   std::string::npos)
             << answers.seen()[0];
     }
-    QString big;
-    for (int i = 0; i < 700; ++i)
-        big += QString(100, u'b') + "\n";
-    editor()->setPlainText(big);
-    ModalAnswers answers;
-    answers.then(pressButton(QMessageBox::Ok));
-    trigger("MNU_File_Convert");
-    ASSERT_EQ(answers.seen().size(), 1u);
-    EXPECT_NE(answers.seen()[0].find("71403 bytes of data, the limit is 65445"), std::string::npos)
-        << answers.seen()[0];
+}
+
+// A text too large for one variable: the refusal offers the parts, named and
+// sized, and writes what drova-export --split writes, as a group or as files.
+TEST_F(ExportCommands, OffersToSplitATextTooLargeAsTheCommandLineSplitsIt) {
+    std::string text = "&C#3A Book#3\r\n";
+    for (int i = 0; i < 2500; ++i)
+        text += "#ULine " + std::to_string(i) + "#U of a book too long for one variable\r\n";
+    writeBytes(dir.file("book.txt"), text);
+    window->OpenDocumentFile(file("book.txt"));
+    const auto offer = [](bool group, QStringList* parts, QString* why) {
+        return [=](QWidget* w) {
+            auto* d = qobject_cast<drova::SplitOfferDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            auto* list = child<QListWidget>(d, "Parts");
+            for (int i = 0; i < list->count(); ++i)
+                *parts << list->item(i)->text();
+            *why = d->findChild<QLabel*>()->text();
+            child<QRadioButton>(d, group ? "AsGroup" : "AsFiles")->setChecked(true);
+            child<QPushButton>(d, "SplitBt")->click();
+        };
+    };
+    QStringList parts;
+    QString why;
+    {
+        ModalAnswers answers;
+        answers.then(offer(true, &parts, &why)).then(chooseFile(file("book.89g")));
+        trigger("MNU_File_Convert");
+        EXPECT_TRUE(answers.allUsed());
+        EXPECT_TRUE(answers.unexpected().empty());
+    }
+    EXPECT_TRUE(why.contains("the limit is 65445")) << why.toStdString();
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_TRUE(parts[0].startsWith(QString::fromUtf8("book1 \u2014 "))) << parts[0].toStdString();
+    EXPECT_TRUE(parts[1].contains("from line ")) << parts[1].toStdString();
+    std::ostringstream out, err;
+    ASSERT_EQ(drova::runExportCli(
+                  {"--split", "-m", "89", "--group", dir.file("cli.89g"), dir.file("book.txt")},
+                  out, err),
+              0)
+        << err.str();
+    EXPECT_EQ(readBytes(dir.file("book.89g")), readBytes(dir.file("cli.89g")));
+
+    // As files, beside the one chosen; cancelled at the offer, nothing is written.
+    parts.clear();
+    {
+        ModalAnswers answers;
+        answers.then(offer(false, &parts, &why)).then(chooseFile(file("book1.92t")));
+        trigger("MNU_File_Convert");
+        EXPECT_TRUE(answers.allUsed());
+    }
+    ASSERT_EQ(drova::runExportCli({"--split", "-o", dir.file("cli/book.92t"), dir.file("book.txt")},
+                                  out, err),
+              1)
+        << "no such folder";
+    fs::create_directory(dir.file("cli"));
+    ASSERT_EQ(drova::runExportCli({"--split", "-o", dir.file("cli/book.92t"), dir.file("book.txt")},
+                                  out, err),
+              0);
+    EXPECT_EQ(readBytes(dir.file("book1.92t")), readBytes(dir.file("cli/book1.92t")));
+    EXPECT_EQ(readBytes(dir.file("book2.92t")), readBytes(dir.file("cli/book2.92t")));
+    const auto before = filesIn(dir.path());
+    {
+        ModalAnswers answers;
+        answers.then(cancelDialog());
+        trigger("MNU_File_Convert");
+        EXPECT_EQ(answers.seen(), std::vector<std::string>{"Split the Text"});
+    }
+    EXPECT_EQ(filesIn(dir.path()), before);
 }
 
 TEST_F(ExportCommands, KeepsSymbolsAtLineEndsAsTheCommandLineDoes) {

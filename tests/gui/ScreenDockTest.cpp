@@ -140,6 +140,25 @@ TEST_F(ScreenPane, AFileFarTooLargeForTheCalculatorIsNotLaidOut) {
     EXPECT_GT(darkPixels(), 0);
 }
 
+// A text exported in parts: the page counter runs across the whole text and
+// tells each page's part, and the page where a part starts.
+TEST_F(ScreenPane, TheCounterShowsWhereEachPartStarts) {
+    showPane();
+    QString text;
+    for (int i = 0; i < 2000; ++i)
+        text += QStringLiteral("Line %1 of a text too long for one variable\n").arg(i);
+    setText(text);
+    EXPECT_TRUE(settles([&] { return pageText().endsWith("part 1 / 2"); }))
+        << pageText().toStdString();
+    auto* next = dock()->findChild<QToolButton*>("NextPage");
+    int guard = 0;
+    while (!pageText().contains("part 2 / 2") && ++guard < 1000)
+        next->click();
+    EXPECT_TRUE(pageText().endsWith("part 2 / 2 starts")) << pageText().toStdString();
+    next->click();
+    EXPECT_TRUE(pageText().endsWith("part 2 / 2")) << pageText().toStdString();
+}
+
 TEST_F(ScreenPane, AnExportForTheTI89ShowsTheTI89Screen) {
     showPane();
     type("text");

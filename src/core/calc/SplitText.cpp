@@ -113,7 +113,8 @@ public:
     std::vector<TextPart> run() {
         if (textSize() <= options_.limit) // one part, the text as it is
             return {TextPart{lines_, 0, 0}};
-        layout_.update(lines_);
+        if (!options_.startsPage)
+            layout_.update(lines_);
         std::vector<TextPart> parts;
         Start at;
         for (;;) {
@@ -134,6 +135,8 @@ private:
     }
 
     bool startsPage(std::size_t line) const {
+        if (options_.startsPage)
+            return line > 0 && line < lines_.size() && options_.startsPage(line);
         return line > 0 && line < lines_.size() &&
                layout_.placeOf(static_cast<int>(line), 0).y == 0;
     }

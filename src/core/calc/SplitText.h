@@ -4,6 +4,7 @@
 #include "core/screen/ScreenLayout.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct SplitOptions {
     std::size_t limit = kMaxTextDataSize; // of each part's text data
     ScreenSize screen;                    // whose pages the cuts prefer
     PictureLookup pictures;
+    // Whether a line starts a page, from a layout already made (the preview's);
+    // without it the text is laid out on `screen` for the purpose.
+    std::function<bool(std::size_t line)> startsPage = {};
 };
 
 // Each part but the last ends with this: the word-wrap tag twice, which the

@@ -1,10 +1,13 @@
 #include "gui/export/ExportCommands.h"
 
+#include "core/calc/SplitExport.h"
 #include "core/calc/TextVariableImage.h"
 #include "core/calc/Write92t.h"
 #include "core/document/DocumentNames.h"
 #include "core/document/EditorSurface.h"
 #include "core/files/Paths.h"
+#include "core/screen/CalcPicture.h"
+#include "gui/export/SplitOfferDialog.h"
 #include "gui/export/TInputFrm.h"
 #include "gui/export/TOptFrm.h"
 #include "gui/mainwindow/BusyCursor.h"
@@ -19,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 
+#include <memory>
+
 namespace drova {
 
 namespace {
@@ -28,6 +33,18 @@ constexpr const char* kExportFilter = "Fichier textes TI-GraphLink (*.92t)|*.92t
                                       "TI-89 Text Files (*.89t)|*.89t|"
                                       "TI-92 Plus Text Files (*.9xt)|*.9xt|"
                                       "Voyage 200 Text Files (*.v2t)|*.v2t";
+
+constexpr const char* kGroupFilter = "TI-92 Group Files (*.92g)|*.92g|"
+                                     "TI-89 Group Files (*.89g)|*.89g|"
+                                     "TI-92 Plus Group Files (*.9xg)|*.9xg|"
+                                     "Voyage 200 Group Files (*.v2g)|*.v2g";
+
+std::vector<std::string> groupExtensions() {
+    std::vector<std::string> extensions;
+    for (const CalcModel m : allCalcModels())
+        extensions.push_back(groupExtensionOf(m));
+    return extensions;
+}
 
 std::vector<std::string> exportExtensions() {
     std::vector<std::string> extensions;
@@ -67,17 +84,26 @@ bool ExportCommands::checkExportable() {
         problem = describe(*bad);
     else if (const auto nul = firstNul(ws_.surface))
         problem = QString::fromStdString(NulCharacterError(*nul).what());
-    else if (const std::size_t n = textDataSize(ws_.surface); n > kMaxTextDataSize)
-        problem = QString::fromStdString(TextTooLargeError(n).what());
     if (problem.isEmpty())
         return true;
     QMessageBox::critical(&ws_.window, "File Error", problem + "\nNothing was exported.");
     return false;
 }
 
+QString ExportCommands::proposedVariableName() const {
+    const Document& d = ws_.document;
+    // An imported variable keeps its name until the text is saved under a file name.
+    return !d.HasFileName() && !d.importedName().empty() ? fromCalcBytes(d.importedName())
+                                                         : shownPath(withoutExtension(d.DocName()));
+}
+
 void ExportCommands::ExportTo92t() {
     if (!checkExportable())
         return;
+    if (textDataSize(ws_.surface) > kMaxTextDataSize) {
+        exportInParts();
+        return;
+    }
     int type = 0;
     // The text's own name is proposed; an untitled one proposes nothing.
     const QString proposed = ws_.document.HasFileName()
@@ -101,10 +127,7 @@ void ExportCommands::ExportTo92t() {
     InputFrm->setCompressionAvailable(!s.HuffTextPath.empty());
     InputFrm->setCalculator(
         model == CalcModel::TI92 ? QString("TI92") : QString::fromStdString(displayNameOf(model)));
-    // An imported variable keeps its name until the text is saved under a file name.
-    InputFrm->setProposedName(!d.HasFileName() && !d.importedName().empty()
-                                  ? fromCalcBytes(d.importedName())
-                                  : shownPath(withoutExtension(d.DocName())));
+    InputFrm->setProposedName(proposedVariableName());
     if (InputFrm->exec() != QDialog::Accepted)
         return;
     const bool compress = InputFrm->compressionWanted();
@@ -129,6 +152,91 @@ void ExportCommands::ExportTo92t() {
         exported_(model);
     if (compress)
         LaunchCompressor(target);
+}
+
+SplitOfferDialog* ExportCommands::splitOffer() {
+    if (!SplitOffer)
+        SplitOffer = new SplitOfferDialog(&ws_.window);
+    return SplitOffer;
+}
+
+std::vector<NamedPart> ExportCommands::partsFor(CalcModel model) const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < ws_.surface.lineCount(); ++i)
+        lines.push_back(ws_.surface.line(i));
+    // Cut where the calculator's pages start, with the pictures the preview shows.
+    const Document& d = ws_.document;
+    auto pictures = std::make_shared<PicturesBeside>(
+        d.HasFileName() ? pathOf(d.DocPath()).parent_path() : std::filesystem::path());
+    SplitOptions options;
+    options.screen = screenSizeOf(model);
+    options.pictures = [pictures](std::string_view path) { return pictures->find(path); };
+    const std::string base =
+        toCalcBytes(proposedVariableName().left(static_cast<int>(kVariableNameSize)));
+    return namedParts(lines, base, options);
+}
+
+// A text too large for one variable: offered in parts, as several files or
+// one group file, all written or none.
+void ExportCommands::exportInParts() {
+    std::vector<NamedPart> parts = [&] {
+        const BusyCursor busy;
+        return partsFor(CalcModel::TI92);
+    }();
+    SplitOfferDialog* offer = splitOffer();
+    offer->setParts(parts, textDataSize(ws_.surface), ".92t");
+    if (offer->exec() != QDialog::Accepted)
+        return;
+    const bool group = offer->asGroup();
+    const Document& d = ws_.document;
+    const QString stem = d.HasFileName() ? shownPath(withoutExtension(d.DocName())) : "*";
+    int type = 0;
+    const QString target = ws_.fileDialogs.askSaveTarget(
+        group ? stem + ".92g" : fromCalcBytes(parts.front().name) + ".92t",
+        group ? "Export as One Group File" : "Export in Parts (the folder for all of them)",
+        group ? kGroupFilter : kExportFilter, group ? groupExtensions() : exportExtensions(), &type,
+        FileDialogs::Folder::Calculator);
+    if (target.isEmpty())
+        return;
+    const CalcModel model = exportModel(target.toStdString(), type);
+    if (model != CalcModel::TI92) { // another screen: its pages decide the cuts
+        const BusyCursor busy;
+        parts = partsFor(model);
+    }
+    const auto path = pathOf(nativePath(target));
+    const auto files = partFiles(path, parts, model);
+    if (!group && !mayReplaceParts(files))
+        return;
+    const WriteResult written = [&] {
+        const BusyCursor busy;
+        return group ? writePartGroup(path, parts, model) : writePartFiles(files, parts, model);
+    }();
+    if (!written) {
+        QMessageBox::critical(&ws_.window, "File Error",
+                              "Error when saving the file\n" +
+                                  QString::fromStdString(written.message));
+        return;
+    }
+    ws_.view.ShowNote(QStringLiteral("Exported %1 parts for the %2 as \"%3\" ... \"%4\"%5")
+                          .arg(parts.size())
+                          .arg(QString::fromStdString(displayNameOf(model)),
+                               fromCalcBytes(parts.front().name), fromCalcBytes(parts.back().name),
+                               group ? " in " + QFileInfo(target).fileName() : QString()));
+    if (exported_)
+        exported_(model);
+}
+
+// The part files beside the one chosen: those that exist are replaced only when the user says so.
+bool ExportCommands::mayReplaceParts(const std::vector<std::filesystem::path>& files) {
+    QStringList existing;
+    for (const auto& f : files)
+        if (std::error_code e; std::filesystem::exists(f, e))
+            existing << shownPath(nameOf(f.filename()));
+    if (existing.isEmpty())
+        return true;
+    return QMessageBox::question(&ws_.window, "Export in Parts",
+                                 "These files exist already:\n" + existing.join(", ") +
+                                     "\nReplace them?") == QMessageBox::Yes;
 }
 
 void ExportCommands::LaunchCompressor(const QString& target) {

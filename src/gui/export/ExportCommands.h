@@ -1,15 +1,19 @@
 #pragma once
 
 #include "core/calc/CalcModel.h"
+#include "core/calc/SplitExport.h"
 #include "gui/mainwindow/Workspace.h"
 
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace drova {
 
+class SplitOfferDialog;
 class TInputFrm;
 class TOptFrm;
 
@@ -28,14 +32,20 @@ public:
     // Built at their first use and kept.
     TInputFrm* inputFrm();
     TOptFrm* optFrm();
+    SplitOfferDialog* splitOffer();
 
 private:
     bool checkExportable();
+    QString proposedVariableName() const;
+    void exportInParts();
+    std::vector<NamedPart> partsFor(CalcModel model) const;
+    bool mayReplaceParts(const std::vector<std::filesystem::path>& files);
     QString browseForCompressor();
 
     Workspace& ws_;
     TInputFrm* InputFrm = nullptr;
     TOptFrm* OptFrm = nullptr;
+    SplitOfferDialog* SplitOffer = nullptr;
     std::function<void(CalcModel)> exported_;
 };
 

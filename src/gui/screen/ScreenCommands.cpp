@@ -2,6 +2,7 @@
 #include "core/files/Paths.h"
 #include "gui/mainwindow/Document.h"
 
+#include "core/calc/SplitText.h"
 #include "core/calc/TextVariableImage.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/RunCommand.h"
@@ -240,6 +241,7 @@ void ScreenCommands::refresh() {
     if (linesStale_)
         rebuildLines();
     layout_.update(lines_);
+    findPartStarts();
     if (followCaret_)
         followCaret();
     showPage(std::clamp(page_, 0, layout_.pageCount() - 1));
@@ -259,7 +261,32 @@ void ScreenCommands::followCaret() {
 void ScreenCommands::showPage(int page) {
     page_ = page;
     dock_->view()->setImage(screenImage(layout_.renderPage(page)));
-    dock_->showPage(page, layout_.pageCount());
+    // The part the page belongs to, when the text goes to the calculator in parts.
+    const auto after = std::upper_bound(partStarts_.begin(), partStarts_.end(), page);
+    const int part = static_cast<int>(after - partStarts_.begin());
+    dock_->showPage(page, layout_.pageCount(), part, static_cast<int>(partStarts_.size()),
+                    part > 1 && partStarts_[static_cast<std::size_t>(part - 1)] == page);
+}
+
+// A text too large for one variable is exported in parts: where each starts,
+// cut as the export cuts it, from the layout the preview has made.
+void ScreenCommands::findPartStarts() {
+    partStarts_.clear();
+    std::size_t size = 3;
+    for (const std::string& line : lines_)
+        size += line.size() + 2;
+    if (size <= kMaxTextDataSize)
+        return;
+    SplitOptions options;
+    options.startsPage = [this](std::size_t line) {
+        return layout_.placeOf(static_cast<int>(line), 0).y == 0;
+    };
+    try {
+        for (const TextPart& part : splitText(lines_, options))
+            partStarts_.push_back(layout_.placeOf(part.firstLine, part.firstColumn).page);
+    } catch (const NulCharacterError&) {
+        partStarts_.clear(); // not exported at all
+    }
 }
 
 // Pictures are found anew, and the lines that showed them are laid out again.

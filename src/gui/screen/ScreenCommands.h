@@ -54,6 +54,7 @@ private:
     void rebuildLines();
     void followCaret();
     void showPage(int page);
+    void findPartStarts();
     void lookForPictures();
     std::filesystem::path pictureFolder() const;
 
@@ -67,6 +68,8 @@ private:
     bool linesStale_ = true;
     bool followCaret_ = true;
     int page_ = 0;
+    // The first page of each part, when the text is split on export.
+    std::vector<int> partStarts_;
     CalcModel model_ = CalcModel::TI92;
     int zoom_ = 2;
     bool refreshPending_ = false;

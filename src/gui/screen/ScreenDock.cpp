@@ -100,9 +100,15 @@ void ScreenDock::fitToScreen() {
     scroll_->setMinimumSize(view_->sizeAtZoom(std::min(zoom(), 2)));
 }
 
-void ScreenDock::showPage(int page, int count) {
+void ScreenDock::showPage(int page, int count, int part, int parts, bool partStarts) {
     fitToScreen(); // the model may have changed the screen's size
-    page_->setText(QStringLiteral("page %1 / %2").arg(page + 1).arg(count));
+    QString text = QStringLiteral("page %1 / %2").arg(page + 1).arg(count);
+    if (parts > 0)
+        text += (partStarts ? QStringLiteral(" \u00B7 part %1 / %2 starts")
+                            : QStringLiteral(" \u00B7 part %1 / %2"))
+                    .arg(part)
+                    .arg(parts);
+    page_->setText(text);
     previous_->setEnabled(page > 0);
     next_->setEnabled(page + 1 < count);
 }

@@ -28,7 +28,8 @@ public:
     void setModel(CalcModel model);
     int zoom() const;
     void setZoom(int zoom);
-    void showPage(int page, int count);
+    // `part` of `parts` (from 1; none when parts is 0), and whether it starts on the page.
+    void showPage(int page, int count, int part = 0, int parts = 0, bool partStarts = false);
     // A text far too large for the calculator is not laid out.
     void showTooLarge();
     QString pageText() const;
