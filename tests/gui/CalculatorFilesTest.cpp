@@ -2,8 +2,12 @@
 
 #include "Bytes.h"
 #include "CalcFileFixtures.h"
+#include "cli/ExportCli.h"
 #include "gui/export/TInputFrm.h"
 
+#include <sstream>
+
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +121,59 @@ TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
         trigger("MNU_File_Convert");
     }
     EXPECT_EQ(proposed, "kept");
+}
+
+// A group: the texts are listed and the one chosen opens, or, for the parts of
+// a split text, all of them joined back into the text.
+TEST_F(CalculatorFiles, ImportOfAGroupOpensOneTextOrTheSplitTextWhole) {
+    std::string book = "&C#3A Book#3\r\n#1";
+    for (int i = 0; i < 3000; ++i)
+        book += "#ULine " + std::to_string(i) + "#U of a book too long for one variable\r\n";
+    book += "the end";
+    writeBytes(dir.file("book.txt"), book);
+    std::ostringstream out, err;
+    ASSERT_EQ(drova::runExportCli(
+                  {"--split", "--group", dir.file("book.92g"), dir.file("book.txt")}, out, err),
+              0)
+        << err.str();
+    const auto choose = [](int index, QStringList* items) {
+        return [=](QWidget* w) {
+            auto* combo = w->findChild<QComboBox*>();
+            ASSERT_NE(combo, nullptr);
+            for (int i = 0; i < combo->count(); ++i)
+                *items << combo->itemText(i);
+            combo->setCurrentIndex(index);
+            qobject_cast<QDialog*>(w)->accept();
+        };
+    };
+    QStringList items;
+    {
+        ModalAnswers answers;
+        answers.then(chooseFile(file("book.92g"))).then(choose(0, &items));
+        trigger("MNU_Files_Import");
+        EXPECT_TRUE(answers.allUsed());
+        ASSERT_EQ(answers.seen().size(), 2u);
+        EXPECT_EQ(answers.seen()[1], "Import Group");
+    }
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0], "All 3 parts of the text, joined");
+    EXPECT_TRUE(items[3].startsWith("main\\book3 (")) << items[3].toStdString();
+    QString expected = QString::fromLatin1(book.c_str());
+    expected.replace("\r\n", "\n");
+    EXPECT_EQ(text(), expected);
+    EXPECT_EQ(document().importedName(), "book") << "the split text's, without a part's number";
+
+    items.clear();
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(QMessageBox::No))
+            .then(chooseFile(file("book.92g")))
+            .then(choose(3, &items));
+        trigger("MNU_Files_Import");
+        EXPECT_TRUE(answers.allUsed());
+    }
+    EXPECT_TRUE(text().endsWith("the end"));
+    EXPECT_FALSE(text().startsWith("&C#3A Book")) << "only the last part";
 }
 
 TEST_F(CalculatorFiles, ImportSaysWhenCommandLinesBecamePlainLines) {

@@ -1,4 +1,6 @@
 #include "gui/mainwindow/FileCommands.h"
+
+#include "core/calc/SplitText.h"
 #include "gui/mainwindow/NativePath.h"
 
 #include "core/calc/CalcCharset.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSessionManager>
@@ -171,6 +174,7 @@ void FileCommands::Import() {
     const QString path = ws_.fileDialogs.askOpen(
         "", "Import Calculator Text",
         "Calculator Text Files (*.92t *.89t *.9xt *.v2t)|*.92t;*.89t;*.9xt;*.v2t|"
+        "Calculator Group Files (*.92g *.89g *.9xg *.v2g)|*.92g;*.89g;*.9xg;*.v2g|"
         "All Files (*)|*",
         FileDialogs::Folder::Calculator);
     if (!path.isEmpty())
@@ -178,19 +182,57 @@ void FileCommands::Import() {
 }
 
 void FileCommands::importFile(const QString& path) {
-    const ReadTextResult read = [&] {
+    const ReadTextsResult read = [&] {
         const BusyCursor busy;
         const QByteArray bytes = readFileBytes(nativePath(path)); // throws, changing nothing
-        return readTextVariable({bytes.constData(), std::size_t(bytes.size())},
-                                ("." + QFileInfo(path).suffix()).toStdString());
+        return readTextVariables({bytes.constData(), std::size_t(bytes.size())},
+                                 ("." + QFileInfo(path).suffix()).toStdString());
     }();
     if (!read) {
         QMessageBox::critical(&ws_.window, "File Error",
                               QFileInfo(path).fileName() + " could not be imported.\n" +
-                                  QString::fromLocal8Bit(read.message.c_str()));
+                                  fromCalcBytes(read.message));
         return;
     }
-    showImported(read.variable);
+    if (read.variables.size() == 1)
+        showImported(read.variables.front());
+    else if (const auto chosen = chooseFromGroup(QFileInfo(path).fileName(), read.variables))
+        showImported(*chosen);
+}
+
+// A group holds several texts: one is chosen, or all the parts of a split
+// text joined back into it, the tags the split added taken out again.
+std::optional<TextVariable> FileCommands::chooseFromGroup(const QString& fileName,
+                                                          const std::vector<TextVariable>& texts) {
+    std::vector<std::vector<std::string>> parts;
+    for (const TextVariable& v : texts)
+        parts.push_back(v.lines);
+    const auto joined = joinParts(parts);
+    QStringList items;
+    if (joined)
+        items << QStringLiteral("All %1 parts of the text, joined").arg(texts.size());
+    for (const TextVariable& v : texts)
+        items << QStringLiteral("%1\\%2 (%3 lines)")
+                     .arg(fromCalcBytes(v.folder), fromCalcBytes(v.name))
+                     .arg(v.lines.size());
+    bool ok = false;
+    const QString item = QInputDialog::getItem(
+        &ws_.window, "Import Group",
+        QStringLiteral("%1 holds %2 texts. Open:").arg(fileName).arg(texts.size()), items, 0, false,
+        &ok);
+    if (!ok)
+        return std::nullopt;
+    const int index = static_cast<int>(items.indexOf(item)) - (joined ? 1 : 0);
+    if (index >= 0)
+        return texts.at(static_cast<std::size_t>(index));
+    TextVariable whole = texts.front();
+    whole.lines = *joined;
+    // The split's name: its first part's without the number.
+    while (whole.name.size() > 1 && whole.name.back() >= '0' && whole.name.back() <= '9')
+        whole.name.pop_back();
+    for (const TextVariable& v : texts)
+        whole.markedLines += &v == &texts.front() ? 0 : v.markedLines;
+    return whole;
 }
 
 void FileCommands::showImported(const TextVariable& variable) {

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 #include <string>
 
 class QSessionManager;
@@ -62,6 +65,8 @@ private:
     void rememberRecent(const std::string& path);
     void storeRecent(const QStringList& files);
     bool trySave();
+    std::optional<TextVariable> chooseFromGroup(const QString& fileName,
+                                                const std::vector<TextVariable>& texts);
     void showImported(const TextVariable& variable);
 
     Workspace& ws_;
