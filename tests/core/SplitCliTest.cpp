@@ -104,7 +104,8 @@ TEST(SplitCli, GroupPacksSeveralInputs) {
 TEST(SplitCli, RefusesWhatCannotBeDone) {
     TempDir dir;
     writeBytes(dir.file("a.txt"), "first");
-    writeBytes(dir.file("A.txt"), "clash");
+    fs::create_directory(dir.file("other"));
+    writeBytes(dir.file("other/a.txt"), "clash"); // the same variable name
     writeBytes(dir.file("big.txt"), longText());
     writeBytes(dir.file("two.92g"), readBytes(dir.file("a.txt")));
     const struct {
@@ -112,7 +113,7 @@ TEST(SplitCli, RefusesWhatCannotBeDone) {
         int code;
         const char* says;
     } cases[] = {
-        {{"--group", dir.file("g.92g"), dir.file("a.txt"), dir.file("A.txt")},
+        {{"--group", dir.file("g.92g"), dir.file("a.txt"), dir.file("other/a.txt")},
          1,
          "one -n per input"},
         {{"--group", dir.file("g.92g"), dir.file("a.txt"), dir.file("big.txt")}, 1, "--split"},
@@ -130,7 +131,7 @@ TEST(SplitCli, RefusesWhatCannotBeDone) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
     EXPECT_EQ(namesIn(dir.path()),
-              (std::vector<std::string>{"A.txt", "a.txt", "big.txt", "two.92g"}));
+              (std::vector<std::string>{"a.txt", "big.txt", "other", "two.92g"}));
 }
 
 } // namespace
