@@ -33,7 +33,20 @@ codes = [c for c in range(1, 256) if c not in (10, 13)]
 lines = [bytes(codes[i:i + 16]) for i in range(0, len(codes), 16)]
 open(sys.argv[1], "wb").write(b"\r\n".join(lines) + b"\r\n\x16 Answer \x0f\r\n")
 PY
+# A long text with tags in force across the cuts, for --split and --group.
+python3 - "$cases/αβγ café folder/long book.text" <<'PY'
+import sys
+lines = ["&C#3Long book#3", "#1"] + ["#ULine %d#U of a book, in parts on the calculator" % i for i in range(4000)]
+open(sys.argv[1], "wb").write("\r\n".join(lines).encode())
+PY
 failed=0
+rm -rf "$work/lsplit" "$work/wsplit" && mkdir -p "$work/lsplit" "$work/wsplit"
+"$linux" --split -n book -o "$work/lsplit/book.92t" "$cases/αβγ café folder/long book.text" >/dev/null
+"$linux" --split -n book --group "$work/lsplit/book.9xg" -m 92p "$cases/αβγ café folder/long book.text" >/dev/null
+wine "$windows" --split -n book -o "$work/wsplit/book.92t" "$cases/αβγ café folder/long book.text" >/dev/null 2>&1
+wine "$windows" --split -n book --group "$work/wsplit/book.9xg" -m 92p "$cases/αβγ café folder/long book.text" >/dev/null 2>&1
+diff -r "$work/lsplit" "$work/wsplit" >/dev/null || { echo "DIFFERS: --split or --group" >&2; failed=1; }
+[[ -f $work/lsplit/book3.92t ]] || { echo "--split wrote no third part" >&2; failed=1; }
 for input in "$cases/αβγ café folder/"*.txt; do
     for model in 92 89 92p v200; do
         "$linux" --model "$model" -n story -o "$work/linux.out" --force "$input" >/dev/null
@@ -55,4 +68,4 @@ if ((failed)); then
     echo "1 failed: the Windows exporter differs from the Linux one" >&2
     exit 1
 fi
-echo "Windows exporter: the same bytes as on Linux (export, --to-text, --screens)"
+echo "Windows exporter: the same bytes as on Linux (export, --split, --group, --to-text, --screens)"
