@@ -15,7 +15,7 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     src/core/calc/CalcModel.cpp -o "$out/read_text_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/ScreenLayoutFuzzer.cpp src/core/screen/ScreenLayout.cpp \
-    src/core/screen/DisplayState.cpp src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
+    src/core/screen/PageStarts.cpp src/core/screen/DisplayState.cpp src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
     src/core/screen/ScreenFontGlyphs.cpp -o "$out/screen_layout_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/TextProblemsFuzzer.cpp src/core/tags/TextProblems.cpp \
@@ -29,7 +29,7 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/SplitTextFuzzer.cpp src/core/calc/SplitText.cpp \
     src/core/calc/TextVariableImage.cpp src/core/calc/CalcModel.cpp \
-    src/core/screen/ScreenLayout.cpp src/core/screen/DisplayState.cpp \
+    src/core/screen/PageStarts.cpp src/core/screen/DisplayState.cpp \
     src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
     src/core/screen/ScreenFontGlyphs.cpp -o "$out/split_text_fuzzer"
 work=$(mktemp -d)

@@ -4,6 +4,7 @@
 #include "TempDir.h"
 
 #include "core/screen/CalcPicture.h"
+#include "core/screen/PageStarts.h"
 #include "core/screen/ScreenLayout.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 #include <sstream>
 
 namespace drova {
@@ -370,3 +372,31 @@ TEST(CalcPictureTest, ReadsWhatTheFileSays) {
 
 } // namespace
 } // namespace drova
+
+// The quick measure that finds page starts for the splitter gives the pages
+// the layout gives, whatever the text.
+TEST(PageStarts, AreThoseOfTheLayout) {
+    std::mt19937 random(11);
+    const std::vector<std::string> pieces = {"word",       " ",  "  ", "#U",   "#1",       "#2",
+                                             "#3",         "#W", "#V", "#E",   "mmmmmmmm", "iiii",
+                                             "&Pmissing ", "&C", "#",  "\xB0", "Wide"};
+    const std::vector<std::string> starts = {"", "&C", "&R", "&,", "&.", "&-", "&=", "&-&="};
+    for (const drova::ScreenSize size : {drova::ScreenSize{240, 128}, drova::ScreenSize{160, 100}})
+        for (int round = 0; round < 20; ++round) {
+            std::vector<std::string> lines;
+            for (int i = 0; i < 300; ++i) {
+                std::string line = starts[random() % starts.size()];
+                const int length = static_cast<int>(random() % (i % 30 == 0 ? 300 : 30));
+                for (int k = 0; k < length; ++k)
+                    line += pieces[random() % pieces.size()];
+                lines.push_back(line);
+            }
+            drova::ScreenLayout layout(size);
+            layout.update(lines);
+            const std::vector<std::string_view> views(lines.begin(), lines.end());
+            const auto measured = drova::linesStartingPages(views, size);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                ASSERT_EQ(measured[i], layout.lineStart(static_cast<int>(i)).y == 0)
+                    << "round " << round << ", line " << i << ": " << lines[i];
+        }
+}

@@ -205,6 +205,22 @@ TEST(SplitText, RandomTextsKeepEveryByte) {
     }
 }
 
+// Lines that end in word-wrap tags, as the end marks do: the split still ends
+// every part where it can be read back, inside a line when it must.
+TEST(SplitText, LinesEndingLikeTheMarksStillSplit) {
+    const std::vector<std::string> lines = {"&\xC5#KT",
+                                            "&L&.#2&P\x0F\xFF\xBF wos andrds andW#W#W",
+                                            "#WSome" + std::string(60, '\xFF') + " dsand mor" +
+                                                std::string(40, '\x9F') + "#W#W",
+                                            "#W#W",
+                                            "x#W#W#W",
+                                            "last"};
+    for (const std::size_t limit : {120u, 140u, 200u}) {
+        SCOPED_TRACE(limit);
+        expectSound(lines, splitText(lines, {.limit = limit, .screen = {}, .pictures = {}}), limit);
+    }
+}
+
 TEST(SplitText, JoinRefusesWhatIsNotASplit) {
     EXPECT_FALSE(joinParts({{"one"}, {"two"}}).has_value());     // no end mark
     EXPECT_FALSE(joinParts({{"a#W#W#U"}, {"b"}}).has_value());   // closes what was not open

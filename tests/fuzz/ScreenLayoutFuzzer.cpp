@@ -1,6 +1,8 @@
 // libFuzzer target: the preview's layout must take any text, and laying out
 // an edited text step by step must draw what laying it out afresh draws.
+// The quick page measure the splitter uses must find the layout's page starts.
 // The input is two versions of a text separated by a 0xFF byte, lines by '\n'.
+#include "core/screen/PageStarts.h"
 #include "core/screen/ScreenLayout.h"
 
 #include <cstddef>
@@ -50,6 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 place.y >= size.height)
                 std::abort();
         }
+        const std::vector<std::string_view> views(after.begin(), after.end());
+        const auto starts = drova::linesStartingPages(views, size, kPictures);
+        for (int line = 0; line < static_cast<int>(after.size()); ++line)
+            if (starts[static_cast<std::size_t>(line)] != (fresh.lineStart(line).y == 0))
+                std::abort();
     }
     return 0;
 }

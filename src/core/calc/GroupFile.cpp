@@ -57,8 +57,11 @@ std::vector<unsigned char> groupFileImage(const std::vector<GroupText>& texts, C
     // as the single-variable file has them.
     std::map<const GroupText*, std::vector<unsigned char>> blocks;
     for (const GroupText& t : texts) {
-        const auto image = textVariableImage(t.name, *t.lines, model);
-        std::vector<unsigned char> block(4, 0x00);
+        const auto image = t.lines ? textVariableImage(t.name, *t.lines, model)
+                                   : textVariableImage(t.name, *t.lineList, model);
+        std::vector<unsigned char> block;
+        block.reserve(4 + image.size() - kSingleDataStart);
+        block.insert(block.end(), 4, 0x00);
         block.insert(block.end(), image.begin() + kSingleDataStart, image.end());
         blocks[&t] = std::move(block);
     }
@@ -66,6 +69,7 @@ std::vector<unsigned char> groupFileImage(const std::vector<GroupText>& texts, C
     std::size_t offset = kTableStart + kEntrySize * entries + 6;
 
     std::vector<unsigned char> out;
+    out.reserve(offset);
     const std::string signature = signatureOf(model);
     out.insert(out.end(), signature.begin(), signature.end());
     out.insert(out.end(), {0x01, 0x00});

@@ -17,6 +17,8 @@ struct GroupText {
     std::string folder = "main";
     std::string name;
     const EditorSurface* lines = nullptr;
+    // Or the lines themselves, when there is no surface.
+    const std::vector<std::string>* lineList = nullptr;
 };
 
 // The bytes of a group file (.92g, .89g, .9xg, .v2g) holding the texts, which

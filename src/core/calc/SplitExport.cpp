@@ -3,21 +3,9 @@
 #include "core/calc/GroupFile.h"
 #include "core/calc/PartNames.h"
 #include "core/calc/TextVariableImage.h"
-#include "core/document/MemorySurface.h"
 #include "core/files/Paths.h"
 
 namespace drova {
-
-namespace {
-
-MemorySurface surfaceOf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text.append(line).push_back('\n');
-    return MemorySurface(text);
-}
-
-} // namespace
 
 std::vector<NamedPart> namedParts(const std::vector<std::string>& lines, std::string_view baseName,
                                   const SplitOptions& options) {
@@ -45,7 +33,7 @@ WriteResult writePartFiles(const std::vector<std::filesystem::path>& targets,
         [&] {
             std::vector<std::vector<unsigned char>> images;
             for (const NamedPart& p : parts)
-                images.push_back(textVariableImage(p.name, surfaceOf(p.part.lines), model));
+                images.push_back(textVariableImage(p.name, p.part.lines, model));
             return images;
         },
         options);
@@ -54,13 +42,9 @@ WriteResult writePartFiles(const std::vector<std::filesystem::path>& targets,
 WriteResult writePartGroup(const std::filesystem::path& target, const std::vector<NamedPart>& parts,
                            CalcModel model, const std::string& folder,
                            const ReplaceOptions& options) {
-    std::vector<MemorySurface> surfaces;
-    surfaces.reserve(parts.size());
     std::vector<GroupText> texts;
-    for (const NamedPart& p : parts) {
-        surfaces.push_back(surfaceOf(p.part.lines));
-        texts.push_back({folder, p.name, &surfaces.back()});
-    }
+    for (const NamedPart& p : parts)
+        texts.push_back({folder, p.name, nullptr, &p.part.lines});
     return writeGroupFile(target, texts, model, options);
 }
 

@@ -1,6 +1,7 @@
 #include "core/calc/SplitText.h"
 
 #include "core/screen/DisplayState.h"
+#include "core/screen/PageStarts.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -101,20 +102,20 @@ std::string withEnd(std::string_view content, Cut cut, const DisplayState& state
 class Splitter {
 public:
     Splitter(const std::vector<std::string>& lines, const SplitOptions& options)
-        : options_(options), layout_(options.screen, options.pictures) {
+        : options_(options) {
         lines_.reserve(lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (const auto at = lines[i].find('\0'); at != std::string::npos)
                 throw NulCharacterError({static_cast<int>(i), static_cast<int>(at)});
-            lines_.emplace_back(trimForCalculator(lines[i]));
+            lines_.push_back(trimForCalculator(lines[i]));
         }
     }
 
     std::vector<TextPart> run() {
         if (textSize() <= options_.limit) // one part, the text as it is
-            return {TextPart{lines_, 0, 0}};
+            return {TextPart{{lines_.begin(), lines_.end()}, 0, 0}};
         if (!options_.startsPage)
-            layout_.update(lines_);
+            pageStarts_ = linesStartingPages(lines_, options_.screen, options_.pictures);
         std::vector<TextPart> parts;
         Start at;
         for (;;) {
@@ -129,116 +130,148 @@ public:
 private:
     std::size_t textSize() const {
         std::size_t n = kFixedCost;
-        for (const std::string& line : lines_)
+        for (const std::string_view line : lines_)
             n += line.size() + kLineCost;
         return n;
     }
 
     bool startsPage(std::size_t line) const {
-        if (options_.startsPage)
-            return line > 0 && line < lines_.size() && options_.startsPage(line);
-        return line > 0 && line < lines_.size() &&
-               layout_.placeOf(static_cast<int>(line), 0).y == 0;
+        if (line == 0 || line >= lines_.size())
+            return false;
+        return options_.startsPage ? options_.startsPage(line) : bool(pageStarts_[line]);
     }
 
     // Fills the part that starts at `at` and moves `at` past it. Answers
     // true for the last part.
     bool takePart(Start& at, TextPart& part) {
-        const std::string first =
-            firstLineOf(std::string_view(lines_[at.line]).substr(at.column), at);
+        const std::string first = firstLineOf(lines_[at.line].substr(at.column), at);
         struct End {
             std::size_t line;
             std::size_t size; // of the lines up to it
-            DisplayState state;
         };
         std::vector<End> ends;
         std::size_t size = kFixedCost;
         DisplayState state = at.state;
+        std::size_t over = at.line; // the first line that did not fit
         for (std::size_t j = at.line; j < lines_.size(); ++j) {
+            over = j;
             const std::size_t length = j == at.line ? first.size() : lines_[j].size();
             if (j + 1 == lines_.size() && size + length + kLineCost <= options_.limit) {
                 put(part, at, first, j);
                 return true;
             }
-            followTags(state, j == at.line ? std::string_view(lines_[j]).substr(at.column)
-                                           : std::string_view(lines_[j]));
+            followTags(state, j == at.line ? lines_[j].substr(at.column) : lines_[j]);
             const std::size_t through = size + length + kLineCost;
-            if (through + kPartEndMark.size() + closingTagsFor(state).size() > options_.limit)
+            if (through + kPartEndMark.size() + closingTagsSize(state) > options_.limit)
                 break;
-            ends.push_back({j, through, state});
+            ends.push_back({j, through});
             size = through;
         }
-        if (ends.empty())
-            return cutInside(at, part, first.size() - (lines_[at.line].size() - at.column));
-        const auto fine = [&](const End& e) {
-            const std::string& content = e.line == at.line ? first : lines_[e.line];
-            return readsBack(withEnd(content, Cut::LineEnd, e.state), Cut::LineEnd, content.size());
+        const auto stateAfter = [&](std::size_t line) {
+            DisplayState s = at.state;
+            for (std::size_t j = at.line; j <= line; ++j)
+                followTags(s, j == at.line ? lines_[j].substr(at.column) : lines_[j]);
+            return s;
+        };
+        const auto fine = [&](const End& e, const DisplayState& s) {
+            const std::string_view content = e.line == at.line ? first : lines_[e.line];
+            return readsBack(withEnd(content, Cut::LineEnd, s), Cut::LineEnd, content.size());
         };
         const End* chosen = nullptr;
+        DisplayState chosenState;
         const std::size_t slack = options_.limit / kPageSlackDivisor;
         for (auto e = ends.rbegin(); e != ends.rend() && ends.back().size - e->size <= slack; ++e)
-            if (startsPage(e->line + 1) && fine(*e)) {
-                chosen = &*e;
-                break;
+            if (startsPage(e->line + 1)) {
+                if (DisplayState s = stateAfter(e->line); fine(*e, s)) {
+                    chosen = &*e;
+                    chosenState = std::move(s);
+                    break;
+                }
             }
         for (auto e = ends.rbegin(); e != ends.rend() && !chosen; ++e)
-            if (fine(*e))
+            if (DisplayState s = stateAfter(e->line); fine(*e, s)) {
                 chosen = &*e;
-        if (!chosen)
-            return cutInside(at, part, first.size() - (lines_[at.line].size() - at.column));
+                chosenState = std::move(s);
+            }
+        if (!chosen) // a line too long, or none whose end reads back: end inside one
+            return cutInside(at, part, first, over);
         put(part, at, first, chosen->line);
-        part.lines.back() = withEnd(part.lines.back(), Cut::LineEnd, chosen->state);
-        at = {chosen->line + 1, 0, chosen->state};
+        part.lines.back() = withEnd(part.lines.back(), Cut::LineEnd, chosenState);
+        at = {chosen->line + 1, 0, std::move(chosenState)};
         return false;
     }
 
     void put(TextPart& part, const Start& at, const std::string& first, std::size_t lastLine) {
         part.lines.push_back(first);
         for (std::size_t j = at.line + 1; j <= lastLine; ++j)
-            part.lines.push_back(lines_[j]);
+            part.lines.emplace_back(lines_[j]);
     }
 
-    // A line too long for a part by itself: as much of it as fits, cut at its
-    // last space that fits (the space is dropped and comes back on joining),
-    // or anywhere without one.
-    bool cutInside(Start& at, TextPart& part, std::size_t tagsPut) {
-        const std::string_view line = lines_[at.line];
-        const std::size_t overhead =
-            kFixedCost + kLineCost + tagsPut + kPartEndHardCut.size() + kMaxClosing;
-        const std::size_t room =
-            options_.limit > overhead + kMinRoom ? options_.limit - overhead : kMinRoom;
-        const std::size_t most = std::min(line.size() - 1, at.column + room);
-        // A space followed by text: the next part must not start with a blank
-        // that its line would lose. Without one, anywhere but inside a tag.
-        for (std::size_t c = most; c > at.column; --c)
-            if (line[c] == ' ' && !isBlankForCalculator(line[c + 1]) &&
-                tryCut(at, part, c, Cut::AtSpace))
+    // The part ends inside a line: the lines before it whole, then as much
+    // of it as fits, cut at its last space that fits (the space is dropped and
+    // comes back on joining), or anywhere without one. The line that did not
+    // fit is tried first, then the lines before it.
+    bool cutInside(Start& at, TextPart& part, const std::string& first, std::size_t over) {
+        for (std::size_t line = over + 1; line-- > at.line;)
+            if (endInside(at, part, first, line))
                 return false;
-        for (std::size_t c = most; c > at.column; --c) {
-            if (const PreviewRule* tag = previewRuleAt(line, c - 1); tag)
-                continue;
-            if (tryCut(at, part, c, Cut::Hard))
-                return false;
-        }
         throw std::logic_error("a line could not be cut");
     }
 
-    bool tryCut(Start& at, TextPart& part, std::size_t cut, Cut kind) {
-        const std::string_view line = lines_[at.line];
-        DisplayState state = at.state;
-        followTags(state, line.substr(at.column, cut - at.column));
-        const std::string first = firstLineOf(line.substr(at.column, cut - at.column), at);
-        std::string ended = withEnd(first, kind, state);
-        if (!readsBack(ended, kind, first.size()))
+    bool endInside(Start& at, TextPart& part, const std::string& first, std::size_t line) {
+        std::size_t before = kFixedCost; // the whole lines before it
+        for (std::size_t j = at.line; j < line; ++j)
+            before += (j == at.line ? first.size() : lines_[j].size()) + kLineCost;
+        const std::size_t start = line == at.line ? at.column : 0;
+        const std::size_t tags = line == at.line ? first.size() - (lines_[line].size() - start) : 0;
+        const std::size_t overhead =
+            before + kLineCost + tags + kPartEndHardCut.size() + kMaxClosing;
+        if (overhead + kMinRoom > options_.limit && line > at.line)
             return false;
+        const std::size_t room =
+            options_.limit > overhead + kMinRoom ? options_.limit - overhead : kMinRoom;
+        const std::string_view text = lines_[line];
+        if (text.size() <= start + 1)
+            return false;
+        const std::size_t most = std::min(text.size() - 1, start + room);
+        // A space followed by text: the next part must not start with a blank
+        // that its line would lose. Without one, anywhere but inside a tag.
+        for (std::size_t c = most; c > start; --c)
+            if (text[c] == ' ' && !isBlankForCalculator(text[c + 1]) &&
+                tryCut(at, part, first, line, c, Cut::AtSpace))
+                return true;
+        for (std::size_t c = most; c > start; --c) {
+            if (const PreviewRule* tag = previewRuleAt(text, c - 1); tag)
+                continue;
+            if (tryCut(at, part, first, line, c, Cut::Hard))
+                return true;
+        }
+        return false;
+    }
+
+    bool tryCut(Start& at, TextPart& part, const std::string& first, std::size_t line,
+                std::size_t cut, Cut kind) {
+        const std::string_view text = lines_[line];
+        const std::size_t start = line == at.line ? at.column : 0;
+        DisplayState state = at.state;
+        for (std::size_t j = at.line; j < line; ++j)
+            followTags(state, j == at.line ? lines_[j].substr(at.column) : lines_[j]);
+        followTags(state, text.substr(start, cut - start));
+        const std::string_view piece = text.substr(start, cut - start);
+        const std::string content = line == at.line ? firstLineOf(piece, at) : std::string(piece);
+        std::string ended = withEnd(content, kind, state);
+        if (!readsBack(ended, kind, content.size()))
+            return false;
+        if (line > at.line)
+            put(part, at, first, line - 1);
         part.lines.push_back(std::move(ended));
-        at = {at.line, kind == Cut::AtSpace ? cut + 1 : cut, state};
+        at = {line, kind == Cut::AtSpace ? cut + 1 : cut, state};
         return true;
     }
 
     const SplitOptions& options_;
-    std::vector<std::string> lines_;
-    ScreenLayout layout_;
+    std::vector<std::string_view> lines_; // trimmed, as the calculator gets them
+    std::vector<bool> pageStarts_;
 };
 
 } // namespace

@@ -69,9 +69,14 @@ std::optional<TextPlace> firstNul(const EditorSurface& lines) {
     return std::nullopt;
 }
 
-std::vector<unsigned char> textVariableImage(std::string_view variableName,
-                                             const EditorSurface& lines, CalcModel model) {
+namespace {
+
+// The file of `count` lines, line i given by `lineAt(i)`.
+template <class LineAt>
+std::vector<unsigned char> imageOf(std::string_view variableName, int count, const LineAt& lineAt,
+                                   CalcModel model, std::size_t reserve = 0) {
     std::vector<unsigned char> out;
+    out.reserve(reserve);
     put(out, signatureOf(model));
     put(out, std::string_view("\x01\x00", 2));
     putPadded(out, kFolder, 8);
@@ -87,9 +92,8 @@ std::vector<unsigned char> textVariableImage(std::string_view variableName,
     out.insert(out.end(), {0x00, 0x00}); // the data size, filled in below
 
     out.insert(out.end(), {0x00, 0x0E, 0x20});
-    const int count = lines.lineCount();
     for (int i = 0; i < count; ++i) {
-        const std::string line = lines.line(i);
+        const std::string_view line = lineAt(i);
         if (const auto at = line.find('\0'); at != std::string::npos)
             throw NulCharacterError({i, static_cast<int>(at)});
         put(out, trimForCalculator(line));
@@ -111,6 +115,31 @@ std::vector<unsigned char> textVariableImage(std::string_view variableName,
     const auto sum = std::accumulate(out.begin() + dataSizeAt, out.end(), std::uint32_t{0});
     putLe16(out, sum & 0xFFFF);
     return out;
+}
+
+} // namespace
+
+std::vector<unsigned char> textVariableImage(std::string_view variableName,
+                                             const EditorSurface& lines, CalcModel model) {
+    std::string line;
+    return imageOf(
+        variableName, lines.lineCount(),
+        [&](int i) -> std::string_view {
+            line = lines.line(i);
+            return line;
+        },
+        model);
+}
+
+std::vector<unsigned char> textVariableImage(std::string_view variableName,
+                                             const std::vector<std::string>& lines,
+                                             CalcModel model) {
+    std::size_t size = kTextFileOverhead + 8;
+    for (const std::string& line : lines)
+        size += line.size() + 2;
+    return imageOf(
+        variableName, static_cast<int>(lines.size()),
+        [&](int i) -> std::string_view { return lines[static_cast<std::size_t>(i)]; }, model, size);
 }
 
 } // namespace drova

@@ -65,5 +65,9 @@ std::size_t textDataSize(const EditorSurface& lines);
 std::vector<unsigned char> textVariableImage(std::string_view variableName,
                                              const EditorSurface& lines,
                                              CalcModel model = CalcModel::TI92);
+// The same from the lines themselves.
+std::vector<unsigned char> textVariableImage(std::string_view variableName,
+                                             const std::vector<std::string>& lines,
+                                             CalcModel model = CalcModel::TI92);
 
 } // namespace drova

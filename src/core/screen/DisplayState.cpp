@@ -96,7 +96,9 @@ void followTags(DisplayState& state, std::string_view line, std::size_t end) {
         pos += rule->tag.size();
     }
     while (pos < end) {
-        const std::size_t at = line.find_first_of("#&", pos);
+        std::size_t at = pos;
+        while (at < end && line[at] != '#' && line[at] != '&')
+            ++at;
         if (at >= end)
             return;
         const PreviewRule* rule = previewRuleAt(line, at);
@@ -150,6 +152,17 @@ std::string closingTagsFor(const DisplayState& state) {
         switchFont(fonts, fonts.font);
     }
     return tags;
+}
+
+} // namespace drova
+
+namespace drova {
+
+std::size_t closingTagsSize(const DisplayState& state) {
+    std::size_t n = 2 * state.fontsBefore.size();
+    for (const StyleFlag& pair : kPairs)
+        n += state.*pair.flag ? 2 : 0;
+    return n;
 }
 
 } // namespace drova

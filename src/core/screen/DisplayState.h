@@ -45,5 +45,7 @@ std::string lineStartTagsFor(const DisplayState& state);
 std::string styleTagsFor(const DisplayState& state);
 // Tags that close every font and style pair open in `state`.
 std::string closingTagsFor(const DisplayState& state);
+// Their size, without making them.
+std::size_t closingTagsSize(const DisplayState& state);
 
 } // namespace drova

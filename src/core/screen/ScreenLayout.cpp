@@ -347,6 +347,13 @@ ScreenPlace ScreenLayout::placeOf(int line, int column) const {
     return rowPlaces_[static_cast<std::size_t>(found)];
 }
 
+ScreenPlace ScreenLayout::lineStart(int line) const {
+    if (lines_.empty())
+        return {};
+    line = std::clamp(line, 0, static_cast<int>(lines_.size()) - 1);
+    return rowPlaces_[static_cast<std::size_t>(firstRow_[static_cast<std::size_t>(line)])];
+}
+
 ScreenBitmap ScreenLayout::renderPage(int page) const {
     ScreenBitmap bitmap(size_.width, size_.height);
     const auto first = std::lower_bound(rowPlaces_.begin(), rowPlaces_.end(), page,

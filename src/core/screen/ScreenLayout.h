@@ -48,6 +48,8 @@ public:
     int pageCount() const { return pageCount_; }
     // The place of byte `column` of line `line` (clamped to the text).
     ScreenPlace placeOf(int line, int column) const;
+    // The place of the first row of a line (a separator, a picture or text).
+    ScreenPlace lineStart(int line) const;
     ScreenBitmap renderPage(int page) const;
     // How many lines the last update laid out anew.
     int linesLaidOut() const { return linesLaidOut_; }

@@ -279,7 +279,7 @@ void ScreenCommands::findPartStarts() {
         return;
     SplitOptions options;
     options.startsPage = [this](std::size_t line) {
-        return layout_.placeOf(static_cast<int>(line), 0).y == 0;
+        return layout_.lineStart(static_cast<int>(line)).y == 0;
     };
     try {
         for (const TextPart& part : splitText(lines_, options))
