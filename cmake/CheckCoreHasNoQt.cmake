@@ -6,9 +6,11 @@ cmake_policy(SET CMP0057 NEW) # IN_LIST, also when run as a script
 if(NOT ROOT)
   set(ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 endif()
-# The command-line exporter is held to the same rule: it builds where Qt does not.
+# The command-line exporter and the link to the calculator are held to the same
+# rule: they build where Qt does not.
 file(GLOB_RECURSE core_files ${ROOT}/src/core/*.h ${ROOT}/src/core/*.cpp)
-file(GLOB_RECURSE cli_files ${ROOT}/src/cli/*.h ${ROOT}/src/cli/*.cpp)
+file(GLOB_RECURSE cli_files ${ROOT}/src/cli/*.h ${ROOT}/src/cli/*.cpp ${ROOT}/src/link/*.h
+     ${ROOT}/src/link/*.cpp)
 set(offences "")
 foreach(f ${core_files} ${cli_files})
   if(f IN_LIST core_files)
@@ -23,5 +25,5 @@ foreach(f ${core_files} ${cli_files})
   endforeach()
 endforeach()
 if(offences)
-  message(FATAL_ERROR "The core (src/core) and the command line (src/cli) must not include Qt or the window layers:${offences}")
+  message(FATAL_ERROR "The core (src/core), the command line (src/cli) and the link (src/link) must not include Qt or the window layers:${offences}")
 endif()

@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libtifiles-dev libticonv-dev xvfb xdotool fonts-dejavu-core fonts-freefont-ttf dpkg-dev
           clang libclang-rt-14-dev libxcb1-dev libstb-dev
-          libhunspell-dev hunspell-en-us)
+          libhunspell-dev hunspell-en-us libticalcs-dev libticables-dev libusb-1.0-0-dev
+          tiemu)
 if (($#)); then
     packages=("$@")
 fi

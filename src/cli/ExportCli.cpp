@@ -18,9 +18,16 @@
 #include "core/screen/ScreenLayout.h"
 #include "core/screen/ScreenPng.h"
 #include "core/tags/TextProblems.h"
+#ifdef DROVA_HAVE_LINK
+#include "link/CalcLink.h"
+
+#include <stdlib.h>
+#endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -40,6 +47,7 @@ constexpr const char* kUsage =
     "       drova-export --to-text [-o OUT] [--join] [--utf8] [--force] FILE...\n"
     "       drova-export --screens DIR [--model MODEL] [--utf8] [--force] INPUT\n"
     "       drova-export --check [--utf8] INPUT...\n"
+    "       drova-export --send [--cable CABLE[:PORT]] [--model MODEL] [-n NAME] [--split] INPUT\n"
     "Writes each text file INPUT as a calculator text variable file, or with\n"
     "--group all of them as one group file, or with --to-text each calculator\n"
     "text or group file FILE back as text, or with --screens the calculator's\n"
@@ -70,6 +78,11 @@ constexpr const char* kUsage =
     "                    lays it out into DIR/page-001.png, page-002.png, ...\n"
     "                    (DIR is made if missing; pictures of &P tags are\n"
     "                    looked for beside INPUT)\n"
+    "      --send        send INPUT to the calculator through the cable, as it\n"
+    "                    would be exported (with --split, its parts as one group)\n"
+    "      --cable C[:P] the cable for --send and its port (1 to 4): silverlink\n"
+    "                    (the default), usb, graylink, blacklink, parallel, or\n"
+    "                    the virtual vti and tie (to an emulator)\n"
     "  -c, --check       write nothing: print each problem of the INPUTs (a tag\n"
     "                    left open, misplaced or unknown, a missing picture, a\n"
     "                    NUL, a text too large) as FILE:LINE:COLUMN: message;\n"
@@ -94,6 +107,8 @@ struct Options {
     std::string folder = "main";
     bool split = false;
     bool join = false;
+    bool send = false;
+    std::string cable = "silverlink:1";
     std::optional<std::string> output;
     std::optional<CalcModel> model;
     std::optional<std::string> screens;
@@ -151,6 +166,10 @@ Options parse(const std::vector<std::string>& args) {
             o.folder = value();
         else if (a == "-j" || a == "--join")
             o.join = true;
+        else if (a == "--send")
+            o.send = true;
+        else if (a == "--cable")
+            o.cable = value();
         else if (a == "-u" || a == "--utf8")
             o.utf8 = true;
         else if (a == "-o" || a == "--output")
@@ -182,6 +201,11 @@ Options parse(const std::vector<std::string>& args) {
     const bool named = !o.names.empty();
     if (o.output && o.inputs.size() > 1 && !o.join)
         throw UsageError{"-o takes one input file only"};
+    if (o.send && (o.toText || o.screens || o.check || o.group || o.output))
+        throw UsageError{"--send goes to the calculator: no --to-text, --screens, --check, "
+                         "--group or -o"};
+    if (o.send && o.inputs.size() > 1)
+        throw UsageError{"--send takes one input file"};
     if (o.join && !o.toText)
         throw UsageError{"--join goes with --to-text"};
     if ((o.split || o.group) && (o.toText || o.screens || o.check))
@@ -419,6 +443,8 @@ private:
         ExportLines lines(o_.split ? SIZE_MAX : kMaxTextDataSize);
         if (!readText(input, lines))
             return false;
+        if (o_.send)
+            return send(input, name, lines);
         if (o_.group)
             return toGroupOfParts(input, name, lines);
         if (o_.split && dataSizeOf(lines.lines()) > kMaxTextDataSize)
@@ -440,6 +466,54 @@ private:
     }
 
     CalcModel model() const { return o_.model.value_or(CalcModel::TI92); }
+
+#ifdef DROVA_HAVE_LINK
+    // --send: the file export would write, in a folder of its own that goes
+    // away after, sent through the cable.
+    bool send(const std::string& input, const std::string& name, const ExportLines& lines) {
+        CableChoice cable;
+        const auto colon = o_.cable.find(':');
+        if (!cableFromName(o_.cable.substr(0, colon), cable.kind))
+            return fail(o_.cable, "is no cable this program knows (see --help)");
+        if (colon != std::string::npos) {
+            const std::string port = o_.cable.substr(colon + 1);
+            if (port.size() != 1 || port[0] < '1' || port[0] > '4')
+                return fail(o_.cable, "the port is 1, 2, 3 or 4");
+            cable.port = port[0] - '0';
+        }
+        std::string folderName = (fs::temp_directory_path() / "drova-send-XXXXXX").string();
+        if (!mkdtemp(folderName.data()))
+            return fail(folderName, std::strerror(errno));
+        const fs::path folder = folderName;
+        struct Gone {
+            fs::path path;
+            ~Gone() {
+                std::error_code ignored;
+                fs::remove_all(path, ignored);
+            }
+        } gone{folder};
+        const bool parts = dataSizeOf(lines.lines()) > kMaxTextDataSize;
+        const fs::path file = folder / (parts ? "text" + groupExtensionOf(model())
+                                              : "text" + textExtensionOf(model()));
+        const WriteResult written =
+            parts ? writePartGroup(file, partsOf(input, name, lines), model())
+                  : Write92t(file, name, MemorySurface(lines.text()), model());
+        if (!written)
+            return fail(input, written.message);
+        const LinkResult sent = sendToCalculator(cable, model(), file);
+        if (!sent)
+            return fail(input, sent.message);
+        out_ << printable(input) << " -> " << displayNameOf(model()) << " (" << shown(name)
+             << (parts ? ", in parts" : "") << ") through " << cableTitle(cable.kind) << " port "
+             << cable.port << "\n";
+        warnAboutName(name);
+        return true;
+    }
+#else
+    bool send(const std::string& input, const std::string&, const ExportLines&) {
+        return fail(input, "this build of drova-export cannot send to a calculator");
+    }
+#endif
 
     static std::size_t dataSizeOf(const std::vector<std::string>& lines) {
         std::size_t n = 3;

@@ -1,0 +1,253 @@
+#include "link/CalcLink.h"
+
+#include "core/files/Paths.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#define restrict __restrict
+#include <ticables.h>
+#include <ticalcs.h>
+#include <tifiles.h>
+#undef restrict
+
+namespace drova {
+
+namespace {
+
+struct CableFacts {
+    CableKind kind;
+    CableModel model;
+    const char* name;
+    const char* title;
+};
+
+constexpr CableFacts kCables[] = {
+    {CableKind::SilverLink, CABLE_SLV, "silverlink", "SilverLink (USB)"},
+    {CableKind::DirectUsb, CABLE_USB, "usb", "Direct USB (TI-89 Titanium, Voyage 200)"},
+    {CableKind::GrayLink, CABLE_GRY, "graylink", "Gray TI-GraphLink (serial)"},
+    {CableKind::BlackLink, CABLE_BLK, "blacklink", "Black TI-GraphLink (serial)"},
+    {CableKind::Parallel, CABLE_PAR, "parallel", "Parallel link"},
+    {CableKind::VirtualTi, CABLE_VTI, "vti", "Virtual link to an emulator (VTi)"},
+    {CableKind::TiEmu, CABLE_TIE, "tie", "Virtual link to TiEmu"},
+};
+
+const CableFacts& factsOf(CableKind kind) {
+    return *std::find_if(std::begin(kCables), std::end(kCables),
+                         [kind](const CableFacts& f) { return f.kind == kind; });
+}
+
+::CalcModel libraryModel(drova::CalcModel model) {
+    switch (model) {
+    case drova::CalcModel::TI89:
+        return CALC_TI89;
+    case drova::CalcModel::TI92P:
+        return CALC_TI92P;
+    case drova::CalcModel::V200:
+        return CALC_V200;
+    default:
+        return CALC_TI92;
+    }
+}
+
+// The libraries' own log: noise on attaching a cable, and errors this program
+// reports itself, in words, from the codes.
+void quiet(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+// The libraries are set up once for the program.
+void initLibraries() {
+    static const bool once = [] {
+        for (const char* domain : {"ticables", "ticalcs", "tifiles"})
+            g_log_set_handler(domain,
+                              static_cast<GLogLevelFlags>(
+                                  G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_MESSAGE |
+                                  G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG),
+                              quiet, nullptr);
+        tifiles_library_init();
+        ticables_library_init();
+        ticalcs_library_init();
+        return true;
+    }();
+    (void)once;
+}
+
+// The library's own words for an error: its calculator layer first, then the
+// cable's, then the files'.
+std::string libraryText(int code) {
+    char* text = nullptr;
+    if (ticalcs_error_get(code, &text) == 0 && text) {
+    } else if (ticables_error_get(code, &text) == 0 && text) {
+    } else if (tifiles_error_get(code, &text) == 0 && text) {
+    }
+    std::string raw = text ? text : "error " + std::to_string(code);
+    g_free(text);
+    // "Msg: what.\nCause: why." as one sentence pair, without the labels.
+    std::string out;
+    for (std::size_t start = 0; start < raw.size();) {
+        std::size_t end = raw.find('\n', start);
+        if (end == std::string::npos)
+            end = raw.size();
+        std::string part = raw.substr(start, end - start);
+        for (const char* label : {"Msg: ", "Cause: "})
+            if (part.rfind(label, 0) == 0)
+                part.erase(0, std::strlen(label));
+        while (!part.empty() && (part.back() == '.' || part.back() == ' '))
+            part.pop_back();
+        if (!part.empty())
+            out += (out.empty() ? "" : ": ") + part;
+        start = end + 1;
+    }
+    while (!out.empty() && (out.back() == '.' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
+
+// The codes this program tells apart (from the libraries' error lists).
+constexpr int kTimeout = ERROR_READ_TIMEOUT;
+constexpr int kAborted = 256;       // the user cancelled
+constexpr int kRejectedTi92 = 263;  // the TI-92 skipped the variable
+constexpr int kRejectedTi89 = 350;  // the TI-89 family did
+constexpr int kFirstCableError = 1; // ticables' codes run below 256
+constexpr int kLastOpenError = 60;  // opening or probing the cable
+constexpr int kFirstCalcError = 256;
+
+LinkResult resultOf(int code, const CableChoice& cable) {
+    LinkResult r;
+    r.code = code;
+    const std::string said = libraryText(code);
+    const std::string cableText = cableTitle(cable.kind) + " on port " + std::to_string(cable.port);
+    if (code == kAborted) {
+        r.status = LinkResult::Status::Cancelled;
+        r.message = "The send was cancelled.";
+    } else if (code == kTimeout) {
+        r.status = LinkResult::Status::NoAnswer;
+        r.message = "The calculator did not answer. Check that it is on and at its home screen, "
+                    "that the cable is plugged in at both ends, and that the right calculator "
+                    "is chosen. (" +
+                    said + ")";
+    } else if (code == kRejectedTi92 || code == kRejectedTi89) {
+        r.status = LinkResult::Status::Refused;
+        r.message = "The calculator refused the variable. A variable of that name may be locked "
+                    "or archived there, or its memory is full: free some memory, or export "
+                    "under another name. (" +
+                    said + ")";
+    } else if (code >= kFirstCableError && code <= kLastOpenError && code != kTimeout) {
+        r.status = LinkResult::Status::NoCable;
+        r.message = "No cable was found (" + cableText +
+                    "). Plug it in, or choose another cable "
+                    "with Files, Cable Settings. (" +
+                    said + ")";
+    } else {
+        r.status = LinkResult::Status::Failed;
+        r.message = "The send failed: " + said + ".";
+    }
+    return r;
+}
+
+// The progress of the send on this thread: the library's callbacks take no
+// argument.
+thread_local SendProgress* tProgress = nullptr;
+thread_local CalcUpdate* tUpdate = nullptr;
+
+void refresh() {
+    if (!tProgress || !tUpdate)
+        return;
+    if (tUpdate->max1 > 0)
+        tProgress->percent = std::clamp(100 * tUpdate->cnt1 / tUpdate->max1, 0, 100);
+    tUpdate->cancel = tProgress->cancel ? 1 : 0;
+}
+void nothing() {}
+
+struct CableDeleter {
+    void operator()(CableHandle* h) const {
+        ticables_cable_close(h);
+        ticables_handle_del(h);
+    }
+};
+struct CalcDeleter {
+    void operator()(CalcHandle* h) const {
+        ticalcs_cable_detach(h);
+        ticalcs_handle_del(h);
+    }
+};
+
+} // namespace
+
+std::string cableName(CableKind kind) {
+    return factsOf(kind).name;
+}
+
+std::string cableTitle(CableKind kind) {
+    return factsOf(kind).title;
+}
+
+bool cableFromName(const std::string& name, CableKind& kind) {
+    for (const CableFacts& f : kCables)
+        if (name == f.name) {
+            kind = f.kind;
+            return true;
+        }
+    return false;
+}
+
+const std::vector<CableKind>& allCables() {
+    static const std::vector<CableKind> kinds = [] {
+        std::vector<CableKind> k;
+        for (const CableFacts& f : kCables)
+            k.push_back(f.kind);
+        return k;
+    }();
+    return kinds;
+}
+
+LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
+                            const std::filesystem::path& file, SendProgress* progress,
+                            unsigned timeoutTenths) {
+    initLibraries();
+    std::unique_ptr<CableHandle, CableDeleter> link(
+        ticables_handle_new(factsOf(cable.kind).model, static_cast<CablePort>(cable.port)));
+    if (!link)
+        return resultOf(kLastOpenError, cable);
+    ticables_options_set_timeout(link.get(), timeoutTenths);
+    std::unique_ptr<CalcHandle, CalcDeleter> calc(ticalcs_handle_new(libraryModel(model)));
+    if (!calc)
+        return resultOf(kFirstCalcError + 1, cable);
+    CalcUpdate update{};
+    update.start = update.stop = update.label = nothing;
+    update.refresh = update.pbar = refresh;
+    ticalcs_update_set(calc.get(), &update);
+    tProgress = progress;
+    tUpdate = &update;
+    int code = ticalcs_cable_attach(calc.get(), link.get());
+    if (code == 0)
+        code = ticalcs_calc_send_var2(calc.get(), MODE_NORMAL, nameOf(file).c_str());
+    if (code == 0 && progress && progress->cancel)
+        code = kAborted;
+    tProgress = nullptr;
+    tUpdate = nullptr;
+    if (code != 0)
+        return resultOf(code, cable);
+    if (progress)
+        progress->percent = 100;
+    return {};
+}
+
+std::vector<CableChoice> findCables() {
+    initLibraries();
+    std::vector<CableChoice> found;
+    int** result = nullptr;
+    if (ticables_probing_do(&result, 5, PROBE_ALL) != 0 || !result)
+        return found;
+    for (const CableFacts& f : kCables) {
+        if (f.model == CABLE_VTI || f.model == CABLE_TIE)
+            continue;
+        for (int port = PORT_1; port <= PORT_4; ++port)
+            if (result[f.model] && result[f.model][port])
+                found.push_back({f.kind, port});
+    }
+    ticables_probing_finish(&result);
+    return found;
+}
+
+} // namespace drova

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace drova::test {
+
+// The stand-in calculator (drova-standin) at the other end of a virtual
+// cable, as a process of its own. Started, it is ready to receive: its end of
+// the cable is open. Its folder gets NAME.var for each variable received.
+class StandIn {
+public:
+    StandIn(const std::string& cable, const std::string& model, const std::string& behave,
+            const std::filesystem::path& folder);
+    ~StandIn();
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+    bool ready() const { return ready_; }
+    // Waits until it has ended (a second after the last variable) and
+    // answers how many variables it received.
+    int finish();
+    // The data of a variable it received ("main\notes" is kept as main_notes).
+    std::string received(const std::string& name) const;
+
+private:
+    std::filesystem::path folder_;
+    int pid_ = -1;
+    int out_ = -1;
+    bool ready_ = false;
+    std::string said_;
+};
+
+} // namespace drova::test
