@@ -19,9 +19,7 @@
 #include "core/screen/ScreenPng.h"
 #include "core/tags/TextProblems.h"
 #ifdef DROVA_HAVE_LINK
-#include "link/CalcLink.h"
-
-#include <stdlib.h>
+#include "link/SendText.h"
 #endif
 
 #include <algorithm>
@@ -471,41 +469,20 @@ private:
     // --send: the file export would write, in a folder of its own that goes
     // away after, sent through the cable.
     bool send(const std::string& input, const std::string& name, const ExportLines& lines) {
-        CableChoice cable;
-        const auto colon = o_.cable.find(':');
-        if (!cableFromName(o_.cable.substr(0, colon), cable.kind))
-            return fail(o_.cable, "is no cable this program knows (see --help)");
-        if (colon != std::string::npos) {
-            const std::string port = o_.cable.substr(colon + 1);
-            if (port.size() != 1 || port[0] < '1' || port[0] > '4')
-                return fail(o_.cable, "the port is 1, 2, 3 or 4");
-            cable.port = port[0] - '0';
-        }
-        std::string folderName = (fs::temp_directory_path() / "drova-send-XXXXXX").string();
-        if (!mkdtemp(folderName.data()))
-            return fail(folderName, std::strerror(errno));
-        const fs::path folder = folderName;
-        struct Gone {
-            fs::path path;
-            ~Gone() {
-                std::error_code ignored;
-                fs::remove_all(path, ignored);
-            }
-        } gone{folder};
-        const bool parts = dataSizeOf(lines.lines()) > kMaxTextDataSize;
-        const fs::path file = folder / (parts ? "text" + groupExtensionOf(model())
-                                              : "text" + textExtensionOf(model()));
-        const WriteResult written =
-            parts ? writePartGroup(file, partsOf(input, name, lines), model())
-                  : Write92t(file, name, MemorySurface(lines.text()), model());
-        if (!written)
-            return fail(input, written.message);
-        const LinkResult sent = sendToCalculator(cable, model(), file);
+        const auto cable = cableFromText(o_.cable);
+        if (!cable)
+            return fail(o_.cable, "is no cable this program knows, or its port is not 1, 2, 3 "
+                                  "or 4 (see --help)");
+        PicturesBeside pictures(fs::absolute(pathOf(input)).parent_path());
+        SplitOptions split;
+        split.screen = screenSizeOf(model());
+        split.pictures = [&](std::string_view path) { return pictures.find(path); };
+        const LinkResult sent = sendText(*cable, model(), name, lines.lines(), split);
         if (!sent)
             return fail(input, sent.message);
         out_ << printable(input) << " -> " << displayNameOf(model()) << " (" << shown(name)
-             << (parts ? ", in parts" : "") << ") through " << cableTitle(cable.kind) << " port "
-             << cable.port << "\n";
+             << (dataSizeOf(lines.lines()) > kMaxTextDataSize ? ", in parts" : "")
+             << ") through " << cableTitle(cable->kind) << " port " << cable->port << "\n";
         warnAboutName(name);
         return true;
     }

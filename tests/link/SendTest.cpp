@@ -48,8 +48,9 @@ TEST(Send, A40KBTextArrivesAsExportedForEachModel) {
                        dir.file("notes.txt")})
                       .code,
                   0);
-        EXPECT_EQ(calculator.received("main_notes"),
-                  dataOf(readBytes(dir.file(std::string("notes") + m.extension))));
+        const std::string sent = dataOf(readBytes(dir.file(std::string("notes") + m.extension)));
+        EXPECT_TRUE(calculator.received("main_notes") == sent)
+            << calculator.received("main_notes").size() << " bytes received of " << sent.size();
     }
 }
 
@@ -77,8 +78,8 @@ TEST(Send, ASplitTextGoesAsOneGroupEveryPartIntact) {
     EXPECT_EQ(calculator.finish(), 3);
     ASSERT_EQ(cli({"--split", "-m", "89", dir.file("book.txt")}).code, 0);
     for (const char* part : {"book1", "book2", "book3"})
-        EXPECT_EQ(calculator.received(std::string("main_") + part),
-                  dataOf(readBytes(dir.file(std::string(part) + ".89t"))))
+        EXPECT_TRUE(calculator.received(std::string("main_") + part) ==
+                    dataOf(readBytes(dir.file(std::string(part) + ".89t"))))
             << part;
 }
 
@@ -130,7 +131,7 @@ TEST(Send, NoCableIsSaidSo) {
     } cases[] = {
         {{"--send", "--cable", "vti:2", dir.file("hello.txt")}, 1, "did not answer"},
         {{"--send", "--cable", "pigeon", dir.file("hello.txt")}, 1, "no cable this program knows"},
-        {{"--send", "--cable", "vti:7", dir.file("hello.txt")}, 1, "port is 1, 2, 3 or 4"},
+        {{"--send", "--cable", "vti:7", dir.file("hello.txt")}, 1, "not 1, 2, 3 or 4"},
         {{"--send", "-o", "x", dir.file("hello.txt")}, 2, "--send goes to the calculator"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,59 @@
+#include "link/SendText.h"
+
+#include "core/calc/SplitExport.h"
+#include "core/calc/Write92t.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdlib.h>
+
+namespace drova {
+
+namespace fs = std::filesystem;
+
+std::optional<CableChoice> cableFromText(const std::string& text) {
+    CableChoice cable;
+    const auto colon = text.find(':');
+    if (!cableFromName(text.substr(0, colon), cable.kind))
+        return std::nullopt;
+    if (colon != std::string::npos) {
+        const std::string port = text.substr(colon + 1);
+        if (port.size() != 1 || port[0] < '1' || port[0] > '4')
+            return std::nullopt;
+        cable.port = port[0] - '0';
+    }
+    return cable;
+}
+
+std::string cableText(const CableChoice& cable) {
+    return cableName(cable.kind) + ":" + std::to_string(cable.port);
+}
+
+LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string& name,
+                    const std::vector<std::string>& lines, const SplitOptions& split,
+                    SendProgress* progress) {
+    std::string folderName = (fs::temp_directory_path() / "drova-send-XXXXXX").string();
+    if (!mkdtemp(folderName.data()))
+        return {LinkResult::Status::Failed, errno,
+                "The file to send could not be made: " + std::string(std::strerror(errno)) + "."};
+    struct Gone {
+        fs::path path;
+        ~Gone() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } gone{folderName};
+    auto parts = namedParts(lines, name, split);
+    const bool group = parts.size() > 1;
+    if (!group) // a text that fits keeps its own name
+        parts.front().name = name;
+    const fs::path file =
+        gone.path / ("text" + (group ? groupExtensionOf(model) : textExtensionOf(model)));
+    const WriteResult written = group ? writePartGroup(file, parts, model)
+                                      : writePartFiles({file}, parts, model);
+    if (!written)
+        return {LinkResult::Status::Failed, 0, written.message};
+    return sendToCalculator(cable, model, file, progress);
+}
+
+} // namespace drova
