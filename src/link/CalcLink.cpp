@@ -222,7 +222,8 @@ LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
     int code = ticalcs_cable_attach(calc.get(), link.get());
     if (code == 0)
         code = ticalcs_calc_send_var2(calc.get(), MODE_NORMAL, nameOf(file).c_str());
-    if (code == 0 && progress && progress->cancel)
+    // Asked to stop: whatever the library made of it (a timeout, an abort).
+    if (progress && progress->cancel)
         code = kAborted;
     tProgress = nullptr;
     tUpdate = nullptr;

@@ -49,8 +49,8 @@ LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string
         parts.front().name = name;
     const fs::path file =
         gone.path / ("text" + (group ? groupExtensionOf(model) : textExtensionOf(model)));
-    const WriteResult written = group ? writePartGroup(file, parts, model)
-                                      : writePartFiles({file}, parts, model);
+    const WriteResult written =
+        group ? writePartGroup(file, parts, model) : writePartFiles({file}, parts, model);
     if (!written)
         return {LinkResult::Status::Failed, 0, written.message};
     return sendToCalculator(cable, model, file, progress);

@@ -29,6 +29,14 @@ public:
 
     ModalAnswers& then(Answer answer) {
         answers_.push_back(std::move(answer));
+        staysOpen_.push_back(false);
+        return *this;
+    }
+    // A dialog that stays while work goes on (a progress bar): answered once,
+    // then left alone until it goes.
+    ModalAnswers& whileOpen(Answer answer) {
+        answers_.push_back(std::move(answer));
+        staysOpen_.push_back(true);
         return *this;
     }
 
@@ -39,8 +47,10 @@ public:
 
 private:
     void poll() {
+        if (open_ && !open_->isVisible())
+            open_ = nullptr;
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w == handled_ ||
+        if (!w || !w->isVisible() || w == handled_ || w == open_ ||
             std::find(answering_.begin(), answering_.end(), w) != answering_.end())
             return;
         handled_ = w;
@@ -55,6 +65,9 @@ private:
         }
         Answer answer = std::move(answers_.front());
         answers_.pop_front();
+        if (staysOpen_.front())
+            open_ = w;
+        staysOpen_.pop_front();
         QPointer<QWidget> target(w);
         // Run from the event loop, so a modal the answer opens is answered too.
         QTimer::singleShot(0, [answer, target, this] {
@@ -70,7 +83,9 @@ private:
 
     QTimer timer_;
     std::deque<Answer> answers_;
+    std::deque<bool> staysOpen_;
     QWidget* handled_ = nullptr;
+    QPointer<QWidget> open_;
     std::vector<QWidget*> answering_;
     std::vector<std::string> seen_;
     std::vector<std::string> unexpected_;

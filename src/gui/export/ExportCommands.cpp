@@ -90,8 +90,7 @@ bool ExportCommands::checkExportable() {
     return false;
 }
 
-QString ExportCommands::proposedVariableName() const {
-    const Document& d = ws_.document;
+QString ExportCommands::proposedVariableName(const Document& d) {
     // An imported variable keeps its name until the text is saved under a file name.
     return !d.HasFileName() && !d.importedName().empty() ? fromCalcBytes(d.importedName())
                                                          : shownPath(withoutExtension(d.DocName()));
@@ -127,7 +126,7 @@ void ExportCommands::ExportTo92t() {
     InputFrm->setCompressionAvailable(!s.HuffTextPath.empty());
     InputFrm->setCalculator(
         model == CalcModel::TI92 ? QString("TI92") : QString::fromStdString(displayNameOf(model)));
-    InputFrm->setProposedName(proposedVariableName());
+    InputFrm->setProposedName(proposedVariableName(ws_.document));
     if (InputFrm->exec() != QDialog::Accepted)
         return;
     const bool compress = InputFrm->compressionWanted();
@@ -172,7 +171,7 @@ std::vector<NamedPart> ExportCommands::partsFor(CalcModel model) const {
     options.screen = screenSizeOf(model);
     options.pictures = [pictures](std::string_view path) { return pictures->find(path); };
     const std::string base =
-        toCalcBytes(proposedVariableName().left(static_cast<int>(kVariableNameSize)));
+        toCalcBytes(proposedVariableName(ws_.document).left(static_cast<int>(kVariableNameSize)));
     return namedParts(lines, base, options);
 }
 

@@ -13,6 +13,7 @@
 
 namespace drova {
 
+class Document;
 class SplitOfferDialog;
 class TInputFrm;
 class TOptFrm;
@@ -33,10 +34,12 @@ public:
     TInputFrm* inputFrm();
     TOptFrm* optFrm();
     SplitOfferDialog* splitOffer();
+    // The variable name export and send propose: an imported variable's own
+    // until the text is saved under a file name, else the document's.
+    static QString proposedVariableName(const Document& document);
 
 private:
     bool checkExportable();
-    QString proposedVariableName() const;
     void exportInParts();
     std::vector<NamedPart> partsFor(CalcModel model) const;
     bool mayReplaceParts(const std::vector<std::filesystem::path>& files);

@@ -47,7 +47,7 @@ TForm1::TForm1(QWidget* parent)
       fileDialogs_(*this), workspace_{state_, document_, *Editor,     surface_,
                                       *this,  *this,     fileDialogs_},
       files_(workspace_), edit_(workspace_), tags_(workspace_), export_(workspace_),
-      settings_(workspace_), help_(workspace_), screen_(workspace_, *this) {
+      send_(workspace_), settings_(workspace_), help_(workspace_), screen_(workspace_, *this) {
     setObjectName("Form1");
     setWindowTitle(kTitle);
     setAcceptDrops(true);
@@ -171,6 +171,10 @@ void TForm1::createMenus() {
     files->addSeparator()->setObjectName("N3");
     addAction(files, "MNU_File_Convert", "&Export >92T", QKeySequence("Ctrl+E"),
               [this] { MNU_File_ConvertClick(); });
+    addAction(files, "MNU_Files_Send", "Send to &Calculator", QKeySequence("Ctrl+Shift+E"),
+              [this] { MNU_Files_SendClick(); });
+    addAction(files, "MNU_Files_Cable", "Cable Se&ttings...", {},
+              [this] { MNU_Files_CableClick(); });
     files->addSeparator()->setObjectName("N1");
     addAction(files, "MNu_File_Opt", "Compression Options", {}, [this] { MNu_File_OptClick(); });
     files->addSeparator()->setObjectName("N4");

@@ -13,6 +13,7 @@
 #include "gui/mainwindow/Workspace.h"
 #include "gui/problems/ProblemsCommands.h"
 #include "gui/screen/ScreenCommands.h"
+#include "gui/send/SendCommands.h"
 #include "gui/settings/SettingsCommands.h"
 #include "gui/spelling/SpellChecker.h"
 #include "gui/tags/TagCommands.h"
@@ -54,6 +55,7 @@ public:
     FileCommands& files() { return files_; }
     TagCommands& tags() { return tags_; }
     ExportCommands& exporter() { return export_; }
+    SendCommands& sender() { return send_; }
     HelpCommands& help() { return help_; }
     ScreenCommands& screenPane() { return screen_; }
     ProblemsCommands& problems() { return *problems_; }
@@ -99,6 +101,8 @@ public slots:
 
     void MNU_File_ConvertClick() { export_.ExportTo92t(); }
     void MNu_File_OptClick() { export_.Options(); }
+    void MNU_Files_SendClick() { send_.Send(); }
+    void MNU_Files_CableClick() { send_.CableSettings(); }
 
     void MNU_Help_ContentClick() { help_.Contents(); }
     void MNU_File_AboutClick() { help_.About(); }
@@ -161,6 +165,7 @@ private:
     EditCommands edit_;
     TagCommands tags_;
     ExportCommands export_;
+    SendCommands send_;
     SettingsCommands settings_;
     HelpCommands help_;
     ScreenCommands screen_;

@@ -124,4 +124,12 @@ void StoredValues::setSpellLanguage(const std::string& language) {
     writeString(setting::kSpellLanguage, language);
 }
 
+std::string StoredValues::cable() {
+    return string(setting::kCable);
+}
+
+void StoredValues::setCable(const std::string& cable) {
+    writeString(setting::kCable, cable);
+}
+
 } // namespace drova

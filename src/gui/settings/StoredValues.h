@@ -33,6 +33,7 @@ inline constexpr const char* kWrapLines = "WrapLines";
 inline constexpr const char* kHighlightTags = "HighlightTags";
 inline constexpr const char* kProblemsShown = "ProblemsShown";
 inline constexpr const char* kSpellLanguage = "SpellLanguage";
+inline constexpr const char* kCable = "Cable";
 } // namespace setting
 
 class StoredValues {
@@ -65,6 +66,9 @@ public:
     static void setProblemsShown(bool shown);
     // The spelling language: empty when never chosen, "-" when turned off.
     static std::string spellLanguage();
+    // The cable to the calculator, as "silverlink:1"; empty until chosen.
+    static std::string cable();
+    static void setCable(const std::string& cable);
     static void setSpellLanguage(const std::string& language);
 };
 

@@ -1,0 +1,77 @@
+#include "gui/send/CableDialog.h"
+
+#include "gui/send/OffThread.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace drova {
+
+CableDialog::CableDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Cable Settings");
+    Kind = new QComboBox(this);
+    Kind->setObjectName("Kind");
+    for (const CableKind kind : allCables())
+        Kind->addItem(QString::fromStdString(cableTitle(kind)),
+                      QString::fromStdString(cableName(kind)));
+    Port = new QSpinBox(this);
+    Port->setObjectName("Port");
+    Port->setRange(1, 4);
+    SearchBt = new QPushButton("&Search", this);
+    SearchBt->setObjectName("SearchBt");
+    SearchBt->setToolTip("Look for a cable plugged in (USB and serial ports)");
+    connect(SearchBt, &QPushButton::clicked, this, [this] { Search(); });
+    Found = new QLabel(this);
+    Found->setObjectName("Found");
+    Found->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow("&Cable:", Kind);
+    form->addRow("&Port:", Port);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(SearchBt, 0, Qt::AlignLeft);
+    layout->addWidget(Found);
+    layout->addWidget(buttons);
+}
+
+void CableDialog::setCable(const CableChoice& cable) {
+    Kind->setCurrentIndex(Kind->findData(QString::fromStdString(cableName(cable.kind))));
+    Port->setValue(cable.port);
+}
+
+CableChoice CableDialog::cable() const {
+    CableChoice c;
+    cableFromName(Kind->currentData().toString().toStdString(), c.kind);
+    c.port = Port->value();
+    return c;
+}
+
+// Probing takes seconds on serial ports: off the user's thread, the dialog
+// still drawn.
+void CableDialog::Search() {
+    SearchBt->setEnabled(false);
+    Found->setText("Searching...");
+    std::vector<CableChoice> found;
+    runOffThread([&found] { found = findCables(); });
+    SearchBt->setEnabled(true);
+    if (found.empty()) {
+        Found->setText("No cable was found. Check that it is plugged in; a serial cable may "
+                       "need the calculator at its other end.");
+        return;
+    }
+    setCable(found.front());
+    Found->setText(QStringLiteral("Found: %1 on port %2.")
+                       .arg(QString::fromStdString(cableTitle(found.front().kind)))
+                       .arg(found.front().port));
+}
+
+} // namespace drova

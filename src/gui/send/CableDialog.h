@@ -1,0 +1,32 @@
+#pragma once
+
+#include "link/CalcLink.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace drova {
+
+// Files, Cable Settings: the cable the calculator is on and its port, or the
+// first one "Search" finds plugged in.
+class CableDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CableDialog(QWidget* parent);
+
+    void setCable(const CableChoice& cable);
+    CableChoice cable() const;
+    void Search();
+
+private:
+    QComboBox* Kind = nullptr;
+    QSpinBox* Port = nullptr;
+    QPushButton* SearchBt = nullptr;
+    QLabel* Found = nullptr;
+};
+
+} // namespace drova

@@ -1,0 +1,126 @@
+#include "gui/send/SendCommands.h"
+
+#include "core/calc/TextVariableImage.h"
+#include "core/document/EditorSurface.h"
+#include "core/files/Paths.h"
+#include "core/screen/CalcPicture.h"
+#include "gui/export/ExportCommands.h"
+#include "gui/mainwindow/CalcText.h"
+#include "gui/mainwindow/Document.h"
+#include "gui/send/CableDialog.h"
+#include "gui/send/OffThread.h"
+#include "gui/settings/StoredValues.h"
+#include "link/SendText.h"
+
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+
+#include <exception>
+
+namespace drova {
+
+CableDialog* SendCommands::cableDialog() {
+    if (!Cable)
+        Cable = new CableDialog(&ws_.window);
+    return Cable;
+}
+
+std::optional<CableChoice> SendCommands::storedCable() const {
+    return cableFromText(StoredValues::cable());
+}
+
+bool SendCommands::CableSettings() {
+    CableDialog* dialog = cableDialog();
+    dialog->setCable(storedCable().value_or(CableChoice{}));
+    if (dialog->exec() != QDialog::Accepted)
+        return false;
+    StoredValues::setCable(cableText(dialog->cable()));
+    return true;
+}
+
+bool SendCommands::checkSendable() {
+    QString problem;
+    if (const auto bad = firstUnencodable(plainTextOf(*ws_.editor.document())))
+        problem = describe(*bad);
+    else if (const auto nul = firstNul(ws_.surface))
+        problem = QString::fromStdString(NulCharacterError(*nul).what());
+    if (problem.isEmpty())
+        return true;
+    QMessageBox::critical(&ws_.window, "File Error", problem + "\nNothing was sent.");
+    return false;
+}
+
+void SendCommands::Send() {
+    // One send at a time: the window answers while one runs.
+    if (sending_ || !checkSendable())
+        return;
+    const struct Busy {
+        bool& flag;
+        explicit Busy(bool& f) : flag(f) { flag = true; }
+        ~Busy() { flag = false; }
+    } busy(sending_);
+    // The first send asks which cable; later ones take it from the settings.
+    if (!storedCable() && !CableSettings())
+        return;
+    const CableChoice cable = *storedCable();
+    const CalcModel model =
+        modelFromOptionName(StoredValues::screenModel()).value_or(CalcModel::TI92);
+    const Document& d = ws_.document;
+    const std::string name = toCalcBytes(
+        ExportCommands::proposedVariableName(d).left(static_cast<int>(kVariableNameSize)));
+    std::vector<std::string> lines;
+    for (int i = 0; i < ws_.surface.lineCount(); ++i)
+        lines.push_back(ws_.surface.line(i));
+    PicturesBeside pictures(d.HasFileName() ? pathOf(d.DocPath()).parent_path()
+                                            : std::filesystem::path());
+    SplitOptions split;
+    split.screen = screenSizeOf(model);
+    split.pictures = [&pictures](std::string_view path) { return pictures.find(path); };
+
+    const QString calculator = QString::fromStdString(displayNameOf(model));
+    QProgressDialog bar(
+        QStringLiteral("Sending \"%1\" to the %2 through %3 on port %4...")
+            .arg(fromCalcBytes(name), calculator, QString::fromStdString(cableTitle(cable.kind)))
+            .arg(cable.port),
+        "Cancel", 0, 100, &ws_.window);
+    bar.setObjectName("SendProgress");
+    bar.setWindowTitle("Send to Calculator");
+    bar.setWindowModality(Qt::WindowModal);
+    bar.setMinimumDuration(0);
+    bar.setAutoClose(false);
+    bar.setAutoReset(false);
+    SendProgress progress;
+    // Cancel closes the bar; the send stops at the library's next step.
+    QObject::connect(&bar, &QProgressDialog::canceled, [&] { progress.cancel = true; });
+    bar.show();
+    LinkResult result;
+    std::exception_ptr failure;
+    runOffThread(
+        [&] {
+            try {
+                result = sendText(cable, model, name, lines, split, &progress);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        [&] {
+            if (!progress.cancel)
+                bar.setValue(progress.percent);
+        });
+    bar.hide();
+    if (failure)
+        std::rethrow_exception(failure); // to the command's error boundary
+    if (result.status == LinkResult::Status::Cancelled) {
+        ws_.view.ShowNote("The send was cancelled");
+        return;
+    }
+    if (!result) {
+        QMessageBox::critical(&ws_.window, "Send to Calculator",
+                              QString::fromStdString(result.message));
+        return;
+    }
+    ws_.view.ShowNote(QStringLiteral("Sent \"%1\" to the %2").arg(fromCalcBytes(name), calculator));
+}
+
+} // namespace drova

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gui/mainwindow/Workspace.h"
+#include "link/CalcLink.h"
+
+#include <optional>
+
+namespace drova {
+
+class CableDialog;
+
+// Files, Send to Calculator and Cable Settings: the text goes through the
+// cable as export would write it, on a thread of its own, with a progress bar
+// and Cancel. Owns the cable dialog.
+class SendCommands {
+public:
+    explicit SendCommands(Workspace& ws) : ws_(ws) {}
+
+    void Send();
+    // Answers false when the user cancelled.
+    bool CableSettings();
+    CableDialog* cableDialog();
+
+private:
+    bool checkSendable();
+    std::optional<CableChoice> storedCable() const;
+
+    Workspace& ws_;
+    CableDialog* Cable = nullptr;
+    bool sending_ = false;
+};
+
+} // namespace drova

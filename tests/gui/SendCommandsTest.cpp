@@ -1,0 +1,116 @@
+// Files, Send to Calculator through the window, against the stand-in
+// calculator at the other end of a virtual cable.
+#include "WindowFixture.h"
+
+#include "StandIn.h"
+#include "cli/ExportCli.h"
+#include "gui/send/CableDialog.h"
+#include "gui/settings/StoredValues.h"
+
+#include <QComboBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+
+#include <sstream>
+
+namespace {
+
+using namespace drova::test;
+
+class SendCommands : public WindowTest {
+protected:
+    // The variable's data as drova-export writes it for the same text.
+    std::string exported(const std::string& text) {
+        writeBytes(dir.file("cli.txt"), text);
+        std::ostringstream out, err;
+        EXPECT_EQ(
+            drova::runExportCli(
+                {"-f", "-n", "story", "-o", dir.file("cli.92t"), dir.file("cli.txt")}, out, err),
+            0);
+        const std::string file = readBytes(dir.file("cli.92t"));
+        return file.substr(86, file.size() - 88);
+    }
+    QString note() { return window->statusBar()->currentMessage(); }
+};
+
+// The progress dialog is there while the send runs (answered with whileOpen).
+ModalAnswers::Answer watchProgress(bool* seen, bool cancel = false) {
+    return [=](QWidget* w) {
+        auto* bar = qobject_cast<QProgressDialog*>(w);
+        *seen = bar != nullptr;
+        if (bar && cancel) // its one button
+            bar->findChild<QPushButton*>()->click();
+    };
+}
+
+TEST_F(SendCommands, TheFirstSendAsksForTheCableThenTheTextArrivesAsExported) {
+    writeBytes(dir.file("story.txt"), "Once upon a time\r\n#Uthe end#U");
+    window->OpenDocumentFile(file("story.txt"));
+    StandIn calculator("vti", "92", "ok", dir.path());
+    ASSERT_TRUE(calculator.ready());
+    bool progressShown = false;
+    {
+        ModalAnswers answers;
+        answers
+            .then([](QWidget* w) {
+                auto* d = qobject_cast<drova::CableDialog*>(w);
+                ASSERT_NE(d, nullptr);
+                auto* kind = child<QComboBox>(d, "Kind");
+                kind->setCurrentIndex(kind->findData("vti"));
+                child<QSpinBox>(d, "Port")->setValue(2);
+                d->accept();
+            })
+            .whileOpen(watchProgress(&progressShown));
+        trigger("MNU_Files_Send");
+        EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
+    }
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(calculator.finish(), 1);
+    EXPECT_TRUE(calculator.received("main_story") == exported("Once upon a time\r\n#Uthe end#U"));
+    EXPECT_EQ(drova::StoredValues::cable(), "vti:2");
+    EXPECT_TRUE(note().startsWith("Sent \"story\" to the TI-92")) << note().toStdString();
+    EXPECT_FALSE(document().Modified());
+}
+
+TEST_F(SendCommands, ARefusalIsSaidAndTheDocumentStaysAsItWas) {
+    drova::StoredValues::setCable("vti:2");
+    type("Some text");
+    StandIn calculator("vti", "92", "refuse", dir.path());
+    ASSERT_TRUE(calculator.ready());
+    bool progressShown = false;
+    {
+        ModalAnswers answers;
+        answers.whileOpen(watchProgress(&progressShown)).then(pressButton(QMessageBox::Ok));
+        trigger("MNU_Files_Send");
+        ASSERT_EQ(answers.seen().size(), 2u) << testing::PrintToString(answers.seen());
+        EXPECT_NE(answers.seen()[1].find("Send to Calculator: The calculator refused the variable"),
+                  std::string::npos)
+            << answers.seen()[1];
+    }
+    EXPECT_EQ(calculator.finish(), 0);
+    EXPECT_EQ(text(), "Some text");
+    EXPECT_TRUE(document().Modified());
+}
+
+// Cancel on a calculator that does not answer: the send stops and says so.
+TEST_F(SendCommands, CancelStopsASendInProgress) {
+    drova::StoredValues::setCable("vti:2");
+    type("Some text");
+    StandIn calculator("vti", "92", "silent", dir.path());
+    ASSERT_TRUE(calculator.ready());
+    bool progressShown = false;
+    {
+        ModalAnswers answers;
+        answers.whileOpen(watchProgress(&progressShown, true));
+        trigger("MNU_Files_Send");
+        EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
+    }
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(note(), "The send was cancelled");
+    EXPECT_EQ(calculator.finish(), 0);
+    EXPECT_EQ(text(), "Some text");
+}
+
+} // namespace
