@@ -22,6 +22,16 @@ constexpr const char* kCredits =
     "\n"
     "Thanks to the makers of the Drova reader, and to all who sent us ideas "
     "and bug reports.\n"
+    "\n"
+    "This program is free software under the GNU General Public License, "
+    "version 2 or (at your option) any later version (the LICENSE file). It "
+    "comes with no warranty.\n"
+    "\n"
+    "It is built on: Qt 6 (LGPL-3.0); libticalcs2, libticables2, libtifiles2 "
+    "and libticonv, the link and file libraries of the TiLP project "
+    "(GPL-2.0-or-later); Hunspell (MPL-1.1, GPL-2.0 or LGPL-2.1); stb_image_write "
+    "(public domain or MIT); GNU FreeFont (GPL-3.0-or-later, with the font "
+    "exception) and DejaVu fonts (free licence) for the editor.\n"
     "\n";
 
 QLabel* titleLabel(const char* text, int pixelSize, const QColor& color, QWidget* parent) {
