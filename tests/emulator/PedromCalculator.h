@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/calc/CalcModel.h"
+#include "core/screen/ScreenBitmap.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct _CalcHandle;
+struct _CableHandle;
+
+namespace drova::test {
+
+// A real calculator OS to send to: PedroM (GPL, shipped by Debian's tiemu)
+// booted in the TiEmu emulator on an X server of its own, reached over
+// TiEmu's virtual cable. Everything is made in a folder of its own and taken
+// down after: the emulator, its X server, the cable's shared segment and
+// pipes. Only one can run on a machine at a time.
+class PedromCalculator {
+public:
+    // TI-92 Plus, Voyage 200 or TI-89: the models PedroM runs on.
+    explicit PedromCalculator(CalcModel model, const std::filesystem::path& folder);
+    ~PedromCalculator();
+    PedromCalculator(const PedromCalculator&) = delete;
+    PedromCalculator& operator=(const PedromCalculator&) = delete;
+
+    // Why it is not running (no tiemu, no boot, no link); empty when it is.
+    const std::string& problem() const { return problem_; }
+
+    // Sends a calculator file (one variable or a group): false with the reason.
+    bool send(const std::filesystem::path& file, std::string& why);
+    // The data of variable main\NAME received back (its size word first, as
+    // in a file), or nothing with the reason.
+    std::optional<std::string> receive(const std::string& name, std::string& why);
+    // Lets another part of this process use the cable.
+    void releaseLink();
+    // The emulated screen as it is now, saved as a picture (for a failure).
+    void saveScreen(const std::filesystem::path& png) const;
+    ScreenBitmap screen() const;
+
+    static bool available();
+
+private:
+    bool start();
+    bool waitForBoot();
+    bool openLink();
+    void stop();
+
+    CalcModel model_;
+    std::filesystem::path folder_;
+    std::string problem_;
+    int xServer_ = -1;
+    int emulator_ = -1;
+    std::string display_;
+    _CableHandle* cable_ = nullptr;
+    _CalcHandle* calc_ = nullptr;
+};
+
+} // namespace drova::test

@@ -1,0 +1,146 @@
+// Proved on a calculator OS: what we write goes to PedroM in TiEmu and comes
+// back unchanged, for the TI-92 Plus, the Voyage 200 and the TI-89. (There is
+// no PedroM for the original TI-92; its files keep the libtifiles check.)
+#include "CliRun.h"
+#include "PedromCalculator.h"
+#include "TempDir.h"
+
+#include "core/calc/CalcModel.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using drova::CalcModel;
+using drova::test::cli;
+using drova::test::CliRun;
+using drova::test::PedromCalculator;
+using drova::test::readBytes;
+using drova::test::TempDir;
+using drova::test::writeBytes;
+namespace fs = std::filesystem;
+
+std::string dataOf(const std::string& file) {
+    return file.substr(86, file.size() - 88);
+}
+
+std::string allCodes() {
+    std::string text;
+    for (int c = 1; c < 256; ++c) {
+        if (c == '\r' || c == '\n')
+            continue;
+        text += static_cast<char>(c);
+        if (c % 16 == 0)
+            text += "\r\n";
+    }
+    return text;
+}
+
+std::string largest() {
+    std::string text;
+    for (int i = 0; i < 654; ++i)
+        text += std::string(98, static_cast<char>('a' + i % 26)) + "\r\n";
+    return text + std::string(40, 'z'); // 65445 bytes of data, the most there is
+}
+
+// Where a failure's picture of the emulated screen goes: the build's test
+// folder, kept after the run.
+fs::path artifact(const std::string& name) {
+    return fs::current_path() / ("pedrom-" + name + ".png");
+}
+
+struct Model {
+    CalcModel model;
+    const char* option;
+    const char* extension;
+    const char* group;
+};
+
+class PedromRoundTrip : public ::testing::TestWithParam<Model> {};
+
+TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
+    if (!PedromCalculator::available())
+        GTEST_SKIP() << "tiemu (with PedroM) or Xvfb is not installed: apt-get install tiemu xvfb";
+    const Model m = GetParam();
+    TempDir dir;
+    PedromCalculator calculator(m.model, dir.path() / "emulator");
+    if (!calculator.problem().empty()) {
+        calculator.saveScreen(artifact(m.option));
+        FAIL() << calculator.problem() << " (screen: " << artifact(m.option) << ")";
+    }
+    const struct {
+        const char* name;
+        std::string text;
+    } texts[] = {
+        {"plain", "Hello, calculator\r\nA second line"},
+        {"tags", "&C#3Title#3\r\n&-\r\n#WSome #Uwords#U, #I#Vmore#V#I and #E2#E\r\n&.#1small#1"
+                 "\r\n&=&R&Pmain\\logo end"},
+        {"codes", allCodes()},
+        {"largest", largest()},
+        {"empty", ""},
+        {"symbols", "\x16 Answer \x0F\r\n\x10 next \x1A"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.name);
+        writeBytes(dir.file(std::string(t.name) + ".txt"), t.text);
+        const std::string file = dir.file(std::string(t.name) + m.extension);
+        ASSERT_EQ(cli({"-m", m.option, "-o", file, dir.file(std::string(t.name) + ".txt")}).code,
+                  0);
+        std::string why;
+        ASSERT_TRUE(calculator.send(file, why)) << why;
+        const auto back = calculator.receive(t.name, why);
+        if (!back)
+            calculator.saveScreen(artifact(std::string(m.option) + "-" + t.name));
+        ASSERT_TRUE(back.has_value()) << why;
+        EXPECT_TRUE(*back == dataOf(readBytes(file)))
+            << "differs: " << back->size() << " bytes came back of "
+            << dataOf(readBytes(file)).size();
+        // What came back, as a file again, reads as the text exported.
+        std::string image = readBytes(file);
+        image.replace(86, back->size(), *back);
+        writeBytes(dir.file(std::string("back") + m.extension), image);
+        const CliRun text = cli({"--to-text", "-f", "-o", dir.file("back.txt"),
+                                 dir.file(std::string("back") + m.extension)});
+        ASSERT_EQ(text.code, 0) << text.err;
+        ASSERT_EQ(cli({"--to-text", "-f", "-o", dir.file("sent.txt"), file}).code, 0);
+        EXPECT_EQ(readBytes(dir.file("back.txt")), readBytes(dir.file("sent.txt")));
+    }
+
+    // A split text's parts in one group: each part comes back unchanged.
+    std::string book = "&C#3Book#3\r\n#1";
+    for (int i = 0; i < 2600; ++i)
+        book += "#ULine " + std::to_string(i) + "#U of a book in parts\r\n";
+    writeBytes(dir.file("book.txt"), book);
+    ASSERT_EQ(cli({"--split", "-m", m.option, dir.file("book.txt")}).code, 0);
+    ASSERT_EQ(cli({"--split", "-m", m.option, "--group", dir.file(std::string("book") + m.group),
+                   dir.file("book.txt")})
+                  .code,
+              0);
+    std::string why;
+    ASSERT_TRUE(calculator.send(dir.file(std::string("book") + m.group), why)) << why;
+    for (const char* part : {"book1", "book2"}) {
+        const auto back = calculator.receive(part, why);
+        ASSERT_TRUE(back.has_value()) << why;
+        EXPECT_TRUE(*back == dataOf(readBytes(dir.file(std::string(part) + m.extension)))) << part;
+    }
+
+    // Last, drova-export --send through the same cable, in a cable session of
+    // its own: the calculator takes every packet. (What --send sends is the
+    // exported file's data, byte for byte, as the stand-in's tests show; a
+    // second session of this emulator's link in one run does not answer
+    // reliably, so it is not read back here.)
+    writeBytes(dir.file("sent.txt"), "Sent by drova-export --send");
+    calculator.releaseLink();
+    const CliRun sent = cli({"--send", "--cable", "tie:2", "-m", m.option, dir.file("sent.txt")});
+    EXPECT_EQ(sent.code, 0) << sent.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, PedromRoundTrip,
+                         ::testing::Values(Model{CalcModel::TI92P, "92p", ".9xt", ".9xg"},
+                                           Model{CalcModel::V200, "v200", ".v2t", ".v2g"},
+                                           Model{CalcModel::TI89, "89", ".89t", ".89g"}),
+                         [](const auto& info) { return std::string(info.param.option); });
+
+} // namespace
