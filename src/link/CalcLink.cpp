@@ -111,6 +111,7 @@ constexpr int kRejectedTi89 = 350;  // the TI-89 family did
 constexpr int kFirstCableError = 1; // ticables' codes run below 256
 constexpr int kLastOpenError = 60;  // opening or probing the cable
 constexpr int kFirstCalcError = 256;
+constexpr int kReadyAttempts = 2;
 
 LinkResult resultOf(int code, const CableChoice& cable) {
     LinkResult r;
@@ -159,11 +160,10 @@ void refresh() {
 }
 void nothing() {}
 
+// Detaching the calculator closes the cable; closing it again would count a
+// virtual cable's users down twice and spoil its next session.
 struct CableDeleter {
-    void operator()(CableHandle* h) const {
-        ticables_cable_close(h);
-        ticables_handle_del(h);
-    }
+    void operator()(CableHandle* h) const { ticables_handle_del(h); }
 };
 struct CalcDeleter {
     void operator()(CalcHandle* h) const {
@@ -220,6 +220,15 @@ LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
     tProgress = progress;
     tUpdate = &update;
     int code = ticalcs_cable_attach(calc.get(), link.get());
+    // Asked first whether it is ready, as link software does: the first
+    // exchange of a session also lets an emulator's end of the cable settle.
+    for (int attempt = 0; code == 0 && attempt < kReadyAttempts; ++attempt) {
+        code = ticalcs_calc_isready(calc.get());
+        if (code == 0 || (progress && progress->cancel))
+            break;
+        if (attempt + 1 < kReadyAttempts)
+            code = 0;
+    }
     if (code == 0)
         code = ticalcs_calc_send_var2(calc.get(), MODE_NORMAL, nameOf(file).c_str());
     // Asked to stop: whatever the library made of it (a timeout, an abort).

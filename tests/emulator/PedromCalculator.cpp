@@ -320,6 +320,10 @@ void PedromCalculator::releaseLink() {
     }
 }
 
+bool PedromCalculator::takeLink() {
+    return problem_.empty() && openLink();
+}
+
 void PedromCalculator::saveScreen(const fs::path& png) const {
     if (const auto bytes = screenPng(screen()))
         std::ofstream(png, std::ios::binary) << *bytes;

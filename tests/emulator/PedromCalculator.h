@@ -33,8 +33,9 @@ public:
     // The data of variable main\NAME received back (its size word first, as
     // in a file), or nothing with the reason.
     std::optional<std::string> receive(const std::string& name, std::string& why);
-    // Lets another part of this process use the cable.
+    // Lets another part of this process use the cable, and takes it back.
     void releaseLink();
+    bool takeLink();
     // The emulated screen as it is now, saved as a picture (for a failure).
     void saveScreen(const std::filesystem::path& png) const;
     ScreenBitmap screen() const;

@@ -126,15 +126,20 @@ TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
         EXPECT_TRUE(*back == dataOf(readBytes(dir.file(std::string(part) + m.extension)))) << part;
     }
 
-    // Last, drova-export --send through the same cable, in a cable session of
-    // its own: the calculator takes every packet. (What --send sends is the
-    // exported file's data, byte for byte, as the stand-in's tests show; a
-    // second session of this emulator's link in one run does not answer
-    // reliably, so it is not read back here.)
+    // drova-export --send, in a cable session of its own, puts the exported
+    // file's data there.
     writeBytes(dir.file("sent.txt"), "Sent by drova-export --send");
     calculator.releaseLink();
     const CliRun sent = cli({"--send", "--cable", "tie:2", "-m", m.option, dir.file("sent.txt")});
-    EXPECT_EQ(sent.code, 0) << sent.err;
+    ASSERT_EQ(sent.code, 0) << sent.err;
+    ASSERT_TRUE(calculator.takeLink()) << calculator.problem();
+    ASSERT_EQ(cli({"-f", "-m", m.option, "-o", dir.file(std::string("sent") + m.extension),
+                   dir.file("sent.txt")})
+                  .code,
+              0);
+    const auto back = calculator.receive("sent", why);
+    ASSERT_TRUE(back.has_value()) << why;
+    EXPECT_TRUE(*back == dataOf(readBytes(dir.file(std::string("sent") + m.extension))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, PedromRoundTrip,

@@ -4,10 +4,12 @@
 
 #include "StandIn.h"
 #include "cli/ExportCli.h"
+#include "gui/export/TInputFrm.h"
 #include "gui/send/CableDialog.h"
 #include "gui/settings/StoredValues.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -34,6 +36,16 @@ protected:
     }
     QString note() { return window->statusBar()->currentMessage(); }
 };
+
+// The name dialog, as export's: the name typed is the variable's.
+ModalAnswers::Answer nameAs(const QString& name) {
+    return [=](QWidget* w) {
+        auto* d = qobject_cast<drova::TInputFrm*>(w);
+        ASSERT_NE(d, nullptr);
+        child<QLineEdit>(d, "EditBox")->setText(name);
+        child<QPushButton>(d, "OkBt")->click();
+    };
+}
 
 // The progress dialog is there while the send runs (answered with whileOpen).
 ModalAnswers::Answer watchProgress(bool* seen, bool cancel = false) {
@@ -62,6 +74,7 @@ TEST_F(SendCommands, TheFirstSendAsksForTheCableThenTheTextArrivesAsExported) {
                 child<QSpinBox>(d, "Port")->setValue(2);
                 d->accept();
             })
+            .then(nameAs("story"))
             .whileOpen(watchProgress(&progressShown));
         trigger("MNU_Files_Send");
         EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
@@ -82,12 +95,14 @@ TEST_F(SendCommands, ARefusalIsSaidAndTheDocumentStaysAsItWas) {
     bool progressShown = false;
     {
         ModalAnswers answers;
-        answers.whileOpen(watchProgress(&progressShown)).then(pressButton(QMessageBox::Ok));
+        answers.then(nameAs("story"))
+            .whileOpen(watchProgress(&progressShown))
+            .then(pressButton(QMessageBox::Ok));
         trigger("MNU_Files_Send");
-        ASSERT_EQ(answers.seen().size(), 2u) << testing::PrintToString(answers.seen());
-        EXPECT_NE(answers.seen()[1].find("Send to Calculator: The calculator refused the variable"),
+        ASSERT_EQ(answers.seen().size(), 3u) << testing::PrintToString(answers.seen());
+        EXPECT_NE(answers.seen()[2].find("Send to Calculator: The calculator refused the variable"),
                   std::string::npos)
-            << answers.seen()[1];
+            << answers.seen()[2];
     }
     EXPECT_EQ(calculator.finish(), 0);
     EXPECT_EQ(text(), "Some text");
@@ -103,7 +118,7 @@ TEST_F(SendCommands, CancelStopsASendInProgress) {
     bool progressShown = false;
     {
         ModalAnswers answers;
-        answers.whileOpen(watchProgress(&progressShown, true));
+        answers.then(nameAs("story")).whileOpen(watchProgress(&progressShown, true));
         trigger("MNU_Files_Send");
         EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
     }

@@ -29,6 +29,7 @@ enum Command : std::uint8_t {
     kSkip = 0x36,
     kAck = 0x56,
     kErr = 0x5A,
+    kRdy = 0x68,
     kEot = 0x92,
     kRts = 0xC9,
 };
@@ -186,6 +187,7 @@ int run(const Options& o) {
             }
             break;
         case kEot:
+        case kRdy: // "are you ready?"
             link.send(kAck);
             break;
         default:

@@ -5,6 +5,7 @@
 #include "core/files/Paths.h"
 #include "core/screen/CalcPicture.h"
 #include "gui/export/ExportCommands.h"
+#include "gui/export/TInputFrm.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/Document.h"
 #include "gui/send/CableDialog.h"
@@ -19,6 +20,12 @@
 #include <exception>
 
 namespace drova {
+
+TInputFrm* SendCommands::nameDialog() {
+    if (!Name)
+        Name = new TInputFrm(&ws_.window);
+    return Name;
+}
 
 CableDialog* SendCommands::cableDialog() {
     if (!Cable)
@@ -67,8 +74,15 @@ void SendCommands::Send() {
     const CalcModel model =
         modelFromOptionName(StoredValues::screenModel()).value_or(CalcModel::TI92);
     const Document& d = ws_.document;
-    const std::string name = toCalcBytes(
-        ExportCommands::proposedVariableName(d).left(static_cast<int>(kVariableNameSize)));
+    // The name, as export asks for it: an untitled text has none to propose.
+    TInputFrm* ask = nameDialog();
+    ask->setCompressionAvailable(false);
+    ask->setCalculator(model == CalcModel::TI92 ? QString("TI92")
+                                                : QString::fromStdString(displayNameOf(model)));
+    ask->setProposedName(ExportCommands::proposedVariableName(d));
+    if (ask->exec() != QDialog::Accepted)
+        return;
+    const std::string name = toCalcBytes(ask->name());
     std::vector<std::string> lines;
     for (int i = 0; i < ws_.surface.lineCount(); ++i)
         lines.push_back(ws_.surface.line(i));

@@ -8,6 +8,7 @@
 namespace drova {
 
 class CableDialog;
+class TInputFrm;
 
 // Files, Send to Calculator and Cable Settings: the text goes through the
 // cable as export would write it, on a thread of its own, with a progress bar
@@ -20,6 +21,7 @@ public:
     // Answers false when the user cancelled.
     bool CableSettings();
     CableDialog* cableDialog();
+    TInputFrm* nameDialog();
 
 private:
     bool checkSendable();
@@ -27,6 +29,7 @@ private:
 
     Workspace& ws_;
     CableDialog* Cable = nullptr;
+    TInputFrm* Name = nullptr;
     bool sending_ = false;
 };
 
