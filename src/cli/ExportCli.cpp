@@ -481,8 +481,8 @@ private:
         if (!sent)
             return fail(input, sent.message);
         out_ << printable(input) << " -> " << displayNameOf(model()) << " (" << shown(name)
-             << (dataSizeOf(lines.lines()) > kMaxTextDataSize ? ", in parts" : "")
-             << ") through " << cableTitle(cable->kind) << " port " << cable->port << "\n";
+             << (dataSizeOf(lines.lines()) > kMaxTextDataSize ? ", in parts" : "") << ") through "
+             << cableTitle(cable->kind) << " port " << cable->port << "\n";
         warnAboutName(name);
         return true;
     }
