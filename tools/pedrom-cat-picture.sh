@@ -5,9 +5,11 @@
 set -euo pipefail
 work=$(mktemp -d)
 display=:79
+xvfb=
+emulator=
 cleanup() {
-    pkill -f "tiemu" || true
-    pkill -f "Xvfb $display" || true
+    [[ -n $emulator ]] && kill "$emulator" 2>/dev/null || true
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
     ipcrm -M 0x3400c51a 2>/dev/null || true
     rm -f /tmp/.vlc_0_1 /tmp/.vlc_1_0
     rm -rf "$work"
@@ -27,8 +29,10 @@ printf 'cable_model=TiEmu\ncable_port=#1\ncable_timeout=20\ncable_delay=10\nimg_
     "$img" >"$work/.tiemu/tiemu.ini"
 ipcrm -M 0x3400c51a 2>/dev/null || true
 Xvfb $display -screen 0 640x480x24 >/dev/null 2>&1 &
+xvfb=$!
 sleep 1
 HOME=$work DISPLAY=$display tiemu >/dev/null 2>&1 &
+emulator=$!
 sleep 4 # the boot; the tests wait for the prompt on the screen instead
 printf '#UHello from Drova#U\r\nThis text went through\r\nthe virtual cable.\r\n' >"$work/hello.txt"
 build/drova-export --send --cable tie:2 -m 92p "$work/hello.txt"

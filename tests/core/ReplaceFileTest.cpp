@@ -216,3 +216,28 @@ TEST(ReplaceFiles, WritesAllOrNoneOnAFullFileSystem) {
     EXPECT_EQ(readBytes(disk.file("part1.92t")), "one");
     EXPECT_EQ(readBytes(disk.file("part2.92t")), "two");
 }
+
+// Several files as one, when one target cannot take the bytes (read-only, a
+// device): nothing is written, the other old file included; a symlinked
+// target is followed as for one file.
+TEST(ReplaceFiles, OneTargetRefusedWritesNone) {
+    TempDir dir;
+    writeBytes(dir.file("part1.92t"), "old 1");
+    writeBytes(dir.file("locked.92t"), "old 2");
+    ::chmod(dir.file("locked.92t").c_str(), 0444);
+    for (const std::string& bad : {dir.file("locked.92t"), std::string("/dev/null")}) {
+        SCOPED_TRACE(bad);
+        EXPECT_TRUE(drova::replaceFiles({{dir.file("part1.92t"), "new 1"}, {bad, "new 2"}}));
+        EXPECT_EQ(readBytes(dir.file("part1.92t")), "old 1");
+        EXPECT_EQ(readBytes(dir.file("locked.92t")), "old 2");
+        EXPECT_EQ(filesIn(dir.path()).size(), 2u) << "no temporary file left";
+    }
+    std::filesystem::create_directory(dir.file("real"));
+    writeBytes(dir.file("real/part2.92t"), "old");
+    std::filesystem::create_symlink("real/part2.92t", dir.file("link.92t"));
+    ASSERT_FALSE(
+        drova::replaceFiles({{dir.file("part1.92t"), "new 1"}, {dir.file("link.92t"), "new 2"}}));
+    EXPECT_EQ(readBytes(dir.file("real/part2.92t")), "new 2");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.92t")));
+    EXPECT_EQ(readBytes(dir.file("part1.92t")), "new 1");
+}

@@ -78,12 +78,16 @@ TOptFrm* ExportCommands::optFrm() {
     return OptFrm;
 }
 
+QString ExportCommands::whyNotForCalculator(const Workspace& ws) {
+    if (const auto bad = firstUnencodable(plainTextOf(*ws.editor.document())))
+        return describe(*bad);
+    if (const auto nul = firstNul(ws.surface))
+        return QString::fromStdString(NulCharacterError(*nul).what());
+    return {};
+}
+
 bool ExportCommands::checkExportable() {
-    QString problem;
-    if (const auto bad = firstUnencodable(plainTextOf(*ws_.editor.document())))
-        problem = describe(*bad);
-    else if (const auto nul = firstNul(ws_.surface))
-        problem = QString::fromStdString(NulCharacterError(*nul).what());
+    const QString problem = whyNotForCalculator(ws_);
     if (problem.isEmpty())
         return true;
     QMessageBox::critical(&ws_.window, "File Error", problem + "\nNothing was exported.");

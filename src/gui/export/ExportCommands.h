@@ -37,6 +37,9 @@ public:
     // The variable name export and send propose: an imported variable's own
     // until the text is saved under a file name, else the document's.
     static QString proposedVariableName(const Document& document);
+    // What keeps the text from the calculator (a character without a code, a
+    // NUL), or nothing.
+    static QString whyNotForCalculator(const Workspace& ws);
 
 private:
     bool checkExportable();

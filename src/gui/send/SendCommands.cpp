@@ -47,11 +47,7 @@ bool SendCommands::CableSettings() {
 }
 
 bool SendCommands::checkSendable() {
-    QString problem;
-    if (const auto bad = firstUnencodable(plainTextOf(*ws_.editor.document())))
-        problem = describe(*bad);
-    else if (const auto nul = firstNul(ws_.surface))
-        problem = QString::fromStdString(NulCharacterError(*nul).what());
+    const QString problem = ExportCommands::whyNotForCalculator(ws_);
     if (problem.isEmpty())
         return true;
     QMessageBox::critical(&ws_.window, "File Error", problem + "\nNothing was sent.");
