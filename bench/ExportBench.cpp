@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -24,11 +23,7 @@ std::string largestText() {
 }
 
 const fs::path& folder() {
-    static const fs::path dir = [] {
-        auto d = fs::temp_directory_path() / "drova-bench-export";
-        fs::create_directories(d);
-        return d;
-    }();
+    static const fs::path dir = drova::bench::benchFolder("drova-bench-export");
     return dir;
 }
 
@@ -45,11 +40,7 @@ void BM_PlainWrite(benchmark::State& state) {
     const std::string bytes(65535, 'x');
     const std::string target = (folder() / "plain.bin").string();
     for (auto _ : state) {
-        std::FILE* f = std::fopen(target.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fflush(f);
-        fsync(fileno(f));
-        std::fclose(f);
+        drova::bench::durableWrite(target, bytes);
     }
     state.SetBytesProcessed(state.iterations() * 65535);
 }

@@ -5,11 +5,31 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 namespace drova::bench {
+
+// The floor of a file write: the same bytes in one plain write, made durable
+// as every write of the program is.
+inline void durableWrite(const std::string& target, const std::string& bytes) {
+    std::FILE* f = std::fopen(target.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fflush(f);
+    fsync(fileno(f));
+    std::fclose(f);
+}
+
+// A folder of the benchmark's own in the temporary folder.
+inline std::filesystem::path benchFolder(const std::string& name) {
+    auto d = std::filesystem::temp_directory_path() / name;
+    std::filesystem::create_directories(d);
+    return d;
+}
 
 class FloorReporter : public benchmark::ConsoleReporter {
 public:

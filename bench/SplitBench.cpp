@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -37,11 +36,7 @@ std::size_t bookBytes() {
 }
 
 const fs::path& folder() {
-    static const fs::path dir = [] {
-        auto d = fs::temp_directory_path() / "drova-bench-split";
-        fs::create_directories(d);
-        return d;
-    }();
+    static const fs::path dir = drova::bench::benchFolder("drova-bench-split");
     return dir;
 }
 
@@ -59,11 +54,7 @@ void BM_PlainWrite(benchmark::State& state) {
     const std::string bytes(bookBytes(), 'x');
     const std::string target = (folder() / "plain.bin").string();
     for (auto _ : state) {
-        std::FILE* f = std::fopen(target.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fflush(f);
-        fsync(fileno(f));
-        std::fclose(f);
+        drova::bench::durableWrite(target, bytes);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes.size()));
 }

@@ -29,7 +29,13 @@ WriteResult writeCalcFile(const std::filesystem::path& target,
                           const std::function<std::vector<unsigned char>()>& image,
                           const ReplaceOptions& options) {
     return writeCalcFiles(
-        {target}, [&] { return std::vector<std::vector<unsigned char>>{image()}; }, options);
+        {target},
+        [&] {
+            std::vector<std::vector<unsigned char>> images;
+            images.push_back(image()); // moved, not copied
+            return images;
+        },
+        options);
 }
 
 WriteResult Write92t(const std::filesystem::path& targetPath, const std::string& variableName,
