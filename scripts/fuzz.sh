@@ -15,21 +15,23 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     src/core/calc/CalcModel.cpp -o "$out/read_text_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/ScreenLayoutFuzzer.cpp src/core/screen/ScreenLayout.cpp \
-    src/core/screen/PageStarts.cpp src/core/screen/DisplayState.cpp src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
+    src/core/screen/PageStarts.cpp src/core/screen/LineStates.cpp src/core/screen/DisplayState.cpp \
+    src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
     src/core/screen/ScreenFontGlyphs.cpp -o "$out/screen_layout_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/TextProblemsFuzzer.cpp src/core/tags/TextProblems.cpp \
     src/core/screen/PreviewRules.cpp src/core/screen/CalcPicture.cpp src/core/calc/CalcNames.cpp \
     src/core/calc/CalcCharset.cpp src/core/calc/CalcCharsetTable.cpp \
-    src/core/calc/TextVariableImage.cpp src/core/calc/CalcModel.cpp src/core/files/InputFile.cpp \
-    src/core/files/Paths.cpp src/core/files/SystemError.cpp -o "$out/text_problems_fuzzer"
+    src/core/calc/TextVariableImage.cpp src/core/calc/CalcLines.cpp src/core/calc/FileImage.cpp \
+    src/core/calc/CalcModel.cpp src/core/files/InputFile.cpp src/core/files/Paths.cpp src/core/files/SystemError.cpp -o "$out/text_problems_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/ReadGroupFuzzer.cpp src/core/calc/TextVariableReader.cpp \
     src/core/calc/CalcModel.cpp -o "$out/read_group_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/SplitTextFuzzer.cpp src/core/calc/SplitText.cpp \
-    src/core/calc/TextVariableImage.cpp src/core/calc/CalcModel.cpp \
-    src/core/screen/PageStarts.cpp src/core/screen/DisplayState.cpp \
+    src/core/calc/TextVariableImage.cpp src/core/calc/CalcLines.cpp src/core/calc/FileImage.cpp \
+    src/core/calc/CalcModel.cpp src/core/screen/PageStarts.cpp src/core/screen/LineStates.cpp \
+    src/core/screen/DisplayState.cpp \
     src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
     src/core/screen/ScreenFontGlyphs.cpp -o "$out/split_text_fuzzer"
 work=$(mktemp -d)

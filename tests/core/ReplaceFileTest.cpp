@@ -217,6 +217,38 @@ TEST(ReplaceFiles, WritesAllOrNoneOnAFullFileSystem) {
     EXPECT_EQ(readBytes(disk.file("part2.92t")), "two");
 }
 
+// A file given in pieces, more than one system call takes and some empty, is
+// their bytes one after another; when the disk fills partway through a piece,
+// the file fails whole and the old one stays.
+TEST(ReplaceFiles, WritesAFileGivenInPiecesWholeOrNotAtAll) {
+    TempDir dir;
+    std::vector<std::string> kept;
+    for (int i = 0; i < 3000; ++i)
+        kept.push_back(
+            std::string(static_cast<std::size_t>(i % 7), static_cast<char>('a' + i % 26)));
+    const std::vector<std::string_view> pieces(kept.begin(), kept.end());
+    std::string whole;
+    for (const std::string& piece : kept)
+        whole += piece;
+    ASSERT_FALSE(drova::replaceFiles({{dir.file("many.92g"), pieces}}));
+    EXPECT_EQ(readBytes(dir.file("many.92g")), whole);
+
+    drova::test::FullFilesystem disk;
+    writeBytes(disk.file("book.92g"), "old group");
+    const std::string chunk(100 * 1024, 'c'); // three are more than the 256 KiB tmpfs holds
+    std::optional<std::string> error;
+    {
+        const auto full = disk.mounted() ? std::optional<drova::test::FullFilesystem::Full>()
+                                         : std::optional(disk.whileFull());
+        error = drova::replaceFiles(
+            {{disk.file("book.92g"), std::vector<std::string_view>{"head", chunk, chunk, chunk}}});
+    }
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(disk.reason()), std::string::npos) << *error;
+    EXPECT_EQ(readBytes(disk.file("book.92g")), "old group");
+    EXPECT_EQ(filesIn(disk.folder()), std::vector<std::string>{"book.92g"});
+}
+
 // Several files as one, when one target cannot take the bytes (read-only, a
 // device): nothing is written, the other old file included; a symlinked
 // target is followed as for one file.

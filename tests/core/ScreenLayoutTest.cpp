@@ -400,3 +400,42 @@ TEST(PageStarts, AreThoseOfTheLayout) {
                     << "round " << round << ", line " << i << ": " << lines[i];
         }
 }
+
+// Most lines of a book are plain text in the state earlier lines set (a font,
+// word wrap, a margin, the vector arrow): their rows are counted without a step
+// per glyph, and must break where the layout's do. The state after each line
+// is the one the tags give, followed from the first line.
+TEST(PageStarts, CountsPlainLinesAsTheLayoutLaysThemOut) {
+    std::mt19937 random(5);
+    const std::vector<std::string> switches = {"#W", "#3", "#2",  "#1", "#V",   "#E",
+                                               "&,", "&.", "&\\", "&-", "#W#3", ""};
+    const std::vector<std::string> pieces = {"word",       " ", "  ", "#U", "#S",   "#I", "a",
+                                             "longerword", "#", "&C", "&",  "\xB0", "x "};
+    for (const drova::ScreenSize size : {drova::ScreenSize{240, 128}, drova::ScreenSize{160, 100}})
+        for (int round = 0; round < 20; ++round) {
+            std::vector<std::string> lines;
+            for (int i = 0; i < 400; ++i) {
+                if (random() % 8 == 0) {
+                    lines.push_back(switches[random() % switches.size()]);
+                    continue;
+                }
+                std::string line = random() % 6 == 0 ? "&." : "";
+                const int length = static_cast<int>(random() % (i % 25 == 0 ? 200 : 40));
+                for (int k = 0; k < length; ++k)
+                    line += pieces[random() % pieces.size()];
+                lines.push_back(line);
+            }
+            drova::ScreenLayout layout(size);
+            layout.update(lines);
+            const std::vector<std::string_view> views(lines.begin(), lines.end());
+            drova::LineStates states;
+            const auto measured = drova::linesStartingPages(views, size, {}, &states);
+            drova::DisplayState followed;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                ASSERT_EQ(measured[i], layout.lineStart(static_cast<int>(i)).y == 0)
+                    << "round " << round << ", line " << i << ": " << lines[i];
+                drova::followTags(followed, lines[i]);
+                ASSERT_TRUE(states.after(i) == followed) << "line " << i << ": " << lines[i];
+            }
+        }
+}

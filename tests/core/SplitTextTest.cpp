@@ -4,8 +4,10 @@
 #include "core/calc/SplitText.h"
 
 #include "core/calc/TextVariableImage.h"
+#include "core/calc/TextVariableReader.h"
 #include "core/document/MemorySurface.h"
 #include "core/screen/DisplayState.h"
+#include "core/screen/PreviewRules.h"
 #include "core/screen/ScreenLayout.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ std::vector<std::string> trimmed(const std::vector<std::string>& lines) {
 std::vector<std::vector<std::string>> linesOf(const std::vector<TextPart>& parts) {
     std::vector<std::vector<std::string>> out;
     for (const auto& part : parts)
-        out.push_back(part.lines);
+        out.push_back(part.lines.all());
     return out;
 }
 
@@ -36,14 +38,20 @@ MemorySurface surfaceOf(const std::vector<std::string>& lines) {
     return MemorySurface(text);
 }
 
-// What every split must keep: no part over the limit (as the writer counts
-// it), and the parts joined give back the text.
+// What every split must keep: no part over the limit, each part written as
+// the file the reader takes back line for line with its checksum, and the
+// parts joined give back the text.
 void expectSound(const std::vector<std::string>& lines, const std::vector<TextPart>& parts,
                  std::size_t limit) {
     for (std::size_t k = 0; k < parts.size(); ++k) {
         EXPECT_LE(parts[k].dataSize(), limit) << "part " << k;
-        EXPECT_EQ(textDataSize(surfaceOf(parts[k].lines)), parts[k].dataSize()) << "part " << k;
-        EXPECT_EQ(endsAsSplitPart(parts[k].lines), k + 1 < parts.size()) << "part " << k;
+        const auto image = textVariableImage("p", parts[k].lines);
+        const auto read = readTextVariable(
+            std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+        ASSERT_TRUE(read) << "part " << k << ": " << read.message;
+        EXPECT_EQ(read.variable.lines, parts[k].lines.all()) << "part " << k;
+        EXPECT_EQ(image.size(), parts[k].dataSize() + kTextFileOverhead) << "part " << k;
+        EXPECT_EQ(endsAsSplitPart(parts[k].lines.all()), k + 1 < parts.size()) << "part " << k;
     }
     const auto joined = joinParts(linesOf(parts));
     ASSERT_TRUE(joined.has_value());
@@ -75,7 +83,7 @@ TEST(SplitText, SizesAroundTheLimit) {
         EXPECT_EQ(parts.size(), c.parts) << c.dataSize;
         expectSound(lines, parts, kMaxTextDataSize);
         for (const auto& part : parts) // the writer takes every part
-            EXPECT_NO_THROW(textVariableImage("p", surfaceOf(part.lines)));
+            EXPECT_NO_THROW(textVariableImage("p", surfaceOf(part.lines.all())));
     }
 }
 
@@ -83,8 +91,8 @@ TEST(SplitText, TextThatFitsIsOnePartAsItIs) {
     const std::vector<std::string> lines = {"  &C#Utitle#U ", "", "#1small"};
     const auto parts = splitText(lines);
     ASSERT_EQ(parts.size(), 1u);
-    EXPECT_EQ(parts[0].lines, trimmed(lines));
-    EXPECT_FALSE(endsAsSplitPart(parts[0].lines));
+    EXPECT_EQ(parts[0].lines.all(), trimmed(lines));
+    EXPECT_FALSE(endsAsSplitPart(parts[0].lines.all()));
 }
 
 TEST(SplitText, TagsInForceAreCarriedAndPairsClosed) {
@@ -97,10 +105,11 @@ TEST(SplitText, TagsInForceAreCarriedAndPairsClosed) {
     ASSERT_GE(parts.size(), 3u);
     expectSound(lines, parts, 20000);
     for (std::size_t k = 1; k < parts.size(); ++k) {
-        EXPECT_TRUE(parts[k].lines.front().starts_with("&C&,#3#1#U")) << parts[k].lines.front();
+        EXPECT_TRUE(parts[k].lines.all().front().starts_with("&C&,#3#1#U"))
+            << parts[k].lines.all().front();
         // Each part leaves no pair open: the display ends as a fresh text's.
         DisplayState state;
-        for (const auto& line : parts[k - 1].lines)
+        for (const auto& line : parts[k - 1].lines.all())
             followTags(state, line);
         EXPECT_TRUE(state.fontsBefore.empty() && !state.underline) << "part " << k - 1;
     }
@@ -115,7 +124,7 @@ TEST(SplitText, LineStartTagsOfThePartsFirstLineStayFirst) {
     ASSERT_GT(parts.size(), 2u);
     expectSound(lines, parts, 4000);
     for (std::size_t k = 1; k < parts.size(); ++k) {
-        const std::string& first = parts[k].lines.front();
+        const std::string first = parts[k].lines.all().front();
         // Its own alignment after the carried one, then the carried exponent.
         EXPECT_TRUE(first.starts_with("&C&R#E") || first.starts_with("&R&C#E") ||
                     first.starts_with("&R&R#E") || first.starts_with("&C&C#E"))
@@ -146,7 +155,7 @@ TEST(SplitText, PartsLookAsTheirStretchOfTheWhole) {
     const auto whole = renderScreens(trimmed(lines), screen);
     std::vector<ScreenBitmap> fromParts;
     for (const auto& part : parts) {
-        auto pages = renderScreens(part.lines, screen);
+        auto pages = renderScreens(part.lines.all(), screen);
         fromParts.insert(fromParts.end(), pages.begin(), pages.end());
     }
     ASSERT_EQ(fromParts.size(), whole.size());
@@ -180,6 +189,56 @@ TEST(SplitText, LineLongerThanAPartIsCutAtASpace) {
         const auto parts = splitText(lines);
         EXPECT_GE(parts.size(), 3u) << c.name;
         expectSound(lines, parts, kMaxTextDataSize);
+    }
+}
+
+std::string repeated(std::string_view piece, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i)
+        s += piece;
+    return s;
+}
+
+// A line cut inside reads in each part as in the whole line: the next part
+// starts neither with a tag that counts only at a line's start (the whole
+// line shows it as text) nor with a blank, and no picture's path is split.
+// A line that allows no such cut is still cut, every byte kept.
+TEST(SplitText, ACutInsideALineKeepsHowItReads) {
+    struct Case {
+        const char* name;
+        std::string line;
+        bool readsAsTheWhole;
+    } cases[] = {
+        {"a line-start tag after every space", repeated("word &C", 12000), true},
+        {"runs of blanks", repeated("ab \t\t \t", 15000), true},
+        {"picture paths with tags in them", repeated("&Ppicture#Upath more ", 8000), true},
+        {"a picture path longer than a part", "&P" + std::string(100000, 'p') + " end", false},
+        {"blanks longer than a part", "a" + std::string(100000, '\t') + "b", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> lines = {"before", c.line, "after"};
+        const auto parts = splitText(lines);
+        ASSERT_GE(parts.size(), 2u);
+        expectSound(lines, parts, kMaxTextDataSize);
+        if (!c.readsAsTheWhole)
+            continue;
+        for (std::size_t k = 1; k < parts.size(); ++k) {
+            if (parts[k].firstColumn == 0)
+                continue;
+            const std::string_view rest =
+                std::string_view(c.line).substr(static_cast<std::size_t>(parts[k].firstColumn));
+            EXPECT_FALSE(isBlankForCalculator(rest[0])) << "part " << k;
+            const PreviewRule* tag = previewRuleAt(rest, 0);
+            EXPECT_FALSE(tag && tag->lineStart) << "part " << k << ": " << rest.substr(0, 10);
+            // The end of the part before: after its last picture tag, a space.
+            const std::string last = parts[k - 1].lines.all().back();
+            const std::size_t picture = last.rfind("&P");
+            if (picture != std::string::npos) {
+                EXPECT_NE(last.find(' ', picture), std::string::npos)
+                    << "part " << k - 1 << " ends inside a path: " << last.substr(picture);
+            }
+        }
     }
 }
 

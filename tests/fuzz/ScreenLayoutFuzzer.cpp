@@ -1,6 +1,7 @@
 // libFuzzer target: the preview's layout must take any text, and laying out
 // an edited text step by step must draw what laying it out afresh draws.
-// The quick page measure the splitter uses must find the layout's page starts.
+// The quick page measure the splitter uses must find the layout's page starts,
+// and the display state after each line the tags give.
 // The input is two versions of a text separated by a 0xFF byte, lines by '\n'.
 #include "core/screen/PageStarts.h"
 #include "core/screen/ScreenLayout.h"
@@ -53,10 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
         }
         const std::vector<std::string_view> views(after.begin(), after.end());
-        const auto starts = drova::linesStartingPages(views, size, kPictures);
-        for (int line = 0; line < static_cast<int>(after.size()); ++line)
+        drova::LineStates states;
+        const auto starts = drova::linesStartingPages(views, size, kPictures, &states);
+        drova::DisplayState followed;
+        for (int line = 0; line < static_cast<int>(after.size()); ++line) {
             if (starts[static_cast<std::size_t>(line)] != (fresh.lineStart(line).y == 0))
                 std::abort();
+            drova::followTags(followed, views[static_cast<std::size_t>(line)]);
+            if (!(states.after(static_cast<std::size_t>(line)) == followed))
+                std::abort();
+        }
     }
     return 0;
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& part : parts) {
         if (part.dataSize() > limit && parts.size() > 1)
             std::abort();
-        partLines.push_back(part.lines);
+        partLines.push_back(part.lines.all());
     }
     const auto joined = drova::joinParts(partLines);
     if (!joined || joined->size() != lines.size())

@@ -1,5 +1,7 @@
 #include "core/calc/GroupFile.h"
 
+#include "core/calc/CalcLines.h"
+#include "core/calc/FileImage.h"
 #include "core/calc/TextVariableImage.h"
 
 #include <algorithm>
@@ -14,8 +16,6 @@ constexpr unsigned char kFolderType = 0x1F;
 constexpr unsigned char kTextType = 0x0B;
 constexpr std::size_t kTableStart = 0x3C;
 constexpr std::size_t kEntrySize = 16;
-// In a single-variable file the variable's size word starts here.
-constexpr std::size_t kSingleDataStart = 86;
 
 void putLe16(std::vector<unsigned char>& out, std::size_t v) {
     out.push_back(static_cast<unsigned char>(v & 0xFF));
@@ -44,7 +44,7 @@ void putEntry(std::vector<unsigned char>& out, std::size_t offset, std::string_v
 
 } // namespace
 
-std::vector<unsigned char> groupFileImage(const std::vector<GroupText>& texts, CalcModel model) {
+FileImage groupFile(const std::vector<GroupText>& texts, CalcModel model) {
     // Grouped by folder, the folders in the order they first come.
     std::vector<std::string> folders;
     std::map<std::string, std::vector<const GroupText*>> byFolder;
@@ -53,23 +53,21 @@ std::vector<unsigned char> groupFileImage(const std::vector<GroupText>& texts, C
             folders.push_back(t.folder);
         byFolder[t.folder].push_back(&t);
     }
-    // Each variable's block: four zero bytes, its size word and data, its checksum,
-    // as the single-variable file has them.
-    std::map<const GroupText*, std::vector<unsigned char>> blocks;
+    // Each variable's lines, as the calculator holds them.
+    FileImage image;
+    std::map<const GroupText*, const CalcLines*> linesOf;
     for (const GroupText& t : texts) {
-        const auto image = t.lines ? textVariableImage(t.name, *t.lines, model)
-                                   : textVariableImage(t.name, *t.lineList, model);
-        std::vector<unsigned char> block;
-        block.reserve(4 + image.size() - kSingleDataStart);
-        block.insert(block.end(), 4, 0x00);
-        block.insert(block.end(), image.begin() + kSingleDataStart, image.end());
-        blocks[&t] = std::move(block);
+        linesOf[&t] = t.calcLines ? t.calcLines : &image.keep(CalcLines::of(*t.lines));
+        if (const std::size_t n = linesOf[&t]->dataSize(); n > kMaxTextDataSize)
+            throw TextTooLargeError(n);
     }
+    // A block: four zero bytes, the size word, the data and its checksum, as
+    // the single-variable file has them.
+    const auto blockSize = [&](const GroupText* t) { return 4 + 2 + linesOf[t]->dataSize() + 2; };
     const std::size_t entries = texts.size() + folders.size();
     std::size_t offset = kTableStart + kEntrySize * entries + 6;
 
     std::vector<unsigned char> out;
-    out.reserve(offset);
     const std::string signature = signatureOf(model);
     out.insert(out.end(), signature.begin(), signature.end());
     out.insert(out.end(), {0x01, 0x00});
@@ -81,21 +79,28 @@ std::vector<unsigned char> groupFileImage(const std::vector<GroupText>& texts, C
         putEntry(out, offset, folder, kFolderType, members.size());
         for (const GroupText* t : members) {
             putEntry(out, offset, t->name, kTextType, 0);
-            offset += blocks[t].size();
+            offset += blockSize(t);
         }
     }
     putLe32(out, offset); // the whole file's size
     out.insert(out.end(), {0xA5, 0x5A});
+    image.append(std::move(out));
     for (const std::string& folder : folders)
-        for (const GroupText* t : byFolder[folder])
-            out.insert(out.end(), blocks[t].begin(), blocks[t].end());
-    return out;
+        for (const GroupText* t : byFolder[folder]) {
+            image.append({0x00, 0x00, 0x00, 0x00});
+            appendTextData(image, *linesOf[t]);
+        }
+    return image;
+}
+
+std::vector<unsigned char> groupFileImage(const std::vector<GroupText>& texts, CalcModel model) {
+    return groupFile(texts, model).joined();
 }
 
 WriteResult writeGroupFile(const std::filesystem::path& target, const std::vector<GroupText>& texts,
                            CalcModel model, const ReplaceOptions& options) {
     return writeCalcFile(
-        target, [&] { return groupFileImage(texts, model); }, options);
+        target, [&] { return groupFile(texts, model); }, options);
 }
 
 } // namespace drova

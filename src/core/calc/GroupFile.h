@@ -9,7 +9,9 @@
 
 namespace drova {
 
+class CalcLines;
 class EditorSurface;
+class FileImage;
 
 // One text variable of a group file: its folder and name (calculator bytes,
 // at most 8 each) and its text.
@@ -17,8 +19,8 @@ struct GroupText {
     std::string folder = "main";
     std::string name;
     const EditorSurface* lines = nullptr;
-    // Or the lines themselves, when there is no surface.
-    const std::vector<std::string>* lineList = nullptr;
+    // Or the lines as the calculator holds them, when there is no surface.
+    const CalcLines* calcLines = nullptr;
 };
 
 // The bytes of a group file (.92g, .89g, .9xg, .v2g) holding the texts, which
@@ -26,6 +28,9 @@ struct GroupText {
 // folders first come, each with its own checksum. Throws TextTooLargeError or
 // NulCharacterError for a text the calculator cannot hold.
 std::vector<unsigned char> groupFileImage(const std::vector<GroupText>& texts, CalcModel model);
+// The same in pieces, to be written without a copy into one buffer; the texts'
+// CalcLines must outlive it.
+FileImage groupFile(const std::vector<GroupText>& texts, CalcModel model);
 
 // Writes a group file through the one replace-the-file routine.
 WriteResult writeGroupFile(const std::filesystem::path& target, const std::vector<GroupText>& texts,

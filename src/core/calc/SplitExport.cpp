@@ -1,5 +1,6 @@
 #include "core/calc/SplitExport.h"
 
+#include "core/calc/FileImage.h"
 #include "core/calc/GroupFile.h"
 #include "core/calc/PartNames.h"
 #include "core/calc/TextVariableImage.h"
@@ -31,9 +32,9 @@ WriteResult writePartFiles(const std::vector<std::filesystem::path>& targets,
     return writeCalcFiles(
         targets,
         [&] {
-            std::vector<std::vector<unsigned char>> images;
+            std::vector<FileImage> images;
             for (const NamedPart& p : parts)
-                images.push_back(textVariableImage(p.name, p.part.lines, model));
+                images.push_back(textVariableFile(p.name, p.part.lines, model));
             return images;
         },
         options);

@@ -1,6 +1,7 @@
 #include "core/calc/SplitText.h"
 
 #include "core/screen/DisplayState.h"
+#include "core/screen/LineStates.h"
 #include "core/screen/PageStarts.h"
 
 #include <algorithm>
@@ -99,6 +100,47 @@ std::string withEnd(std::string_view content, Cut cut, const DisplayState& state
     return line;
 }
 
+// How strict a cut inside a line is.
+enum class CutRule {
+    // The two pieces read as the whole line did: no tag or picture path is
+    // split, and the next part starts neither with a line-start tag (which the
+    // whole line shows as text) nor with a blank.
+    ReadsAsTheWhole,
+    // Only no tag split: for a line that allows no other cut (a picture path
+    // or a run of blanks longer than a part). Every byte is still kept.
+    KeepsTheTags,
+};
+
+// Whether a part may end at byte `cut` of `line`, the next part going on from
+// byte `rest`.
+bool mayCutAt(std::string_view line, std::size_t cut, std::size_t rest, CutRule rule) {
+    if (rest >= line.size() || (cut > 0 && previewRuleAt(line, cut - 1)))
+        return false;
+    if (rule == CutRule::KeepsTheTags)
+        return true;
+    if (isBlankForCalculator(line[rest]))
+        return false;
+    if (const PreviewRule* tag = previewRuleAt(line, rest); tag && tag->lineStart)
+        return false;
+    // Inside a picture's path: from its tag to the space that ends it.
+    for (std::size_t pos = 0; pos < cut;) {
+        const PreviewRule* tag = previewRuleAt(line, pos);
+        if (!tag) {
+            ++pos;
+            continue;
+        }
+        if (tag->effect != PreviewEffect::Picture) {
+            pos += 2;
+            continue;
+        }
+        const std::size_t space = line.find(' ', pos + 2);
+        if (space == std::string_view::npos || space >= cut)
+            return false;
+        pos = space + 1;
+    }
+    return true;
+}
+
 class Splitter {
 public:
     Splitter(const std::vector<std::string>& lines, const SplitOptions& options)
@@ -112,14 +154,23 @@ public:
     }
 
     std::vector<TextPart> run() {
-        if (textSize() <= options_.limit) // one part, the text as it is
-            return {TextPart{{lines_.begin(), lines_.end()}, 0, 0}};
-        if (!options_.startsPage)
-            pageStarts_ = linesStartingPages(lines_, options_.screen, options_.pictures);
+        if (textSize() <= options_.limit) { // one part, the text as it is
+            TextPart whole;
+            for (const std::string_view line : lines_)
+                whole.lines.add(line);
+            return {std::move(whole)};
+        }
+        if (options_.startsPage)
+            states_ = LineStates::of(lines_);
+        else
+            pageStarts_ = linesStartingPages(lines_, options_.screen, options_.pictures, &states_);
         std::vector<TextPart> parts;
         Start at;
         for (;;) {
-            TextPart part{{}, static_cast<int>(at.line), static_cast<int>(at.column)};
+            TextPart part;
+            part.firstLine = static_cast<int>(at.line);
+            part.firstColumn = static_cast<int>(at.column);
+            part.lines.reserve(options_.limit, 0);
             const bool last = takePart(at, part);
             parts.push_back(std::move(part));
             if (last)
@@ -141,9 +192,25 @@ private:
         return options_.startsPage ? options_.startsPage(line) : bool(pageStarts_[line]);
     }
 
+    // The display after a line of the part that starts at `at`. Cuts that
+    // keep every line reading as in the whole text leave it the whole text's;
+    // after a cut that could not, each part's own tags are followed.
+    const DisplayState& stateAfter(const Start& at, std::size_t line) {
+        if (!followParts_)
+            return states_.after(line);
+        while (partStates_.size() <= line - at.line) {
+            DisplayState s = partStates_.empty() ? at.state : partStates_.back();
+            const std::size_t j = at.line + partStates_.size();
+            followTags(s, j == at.line ? lines_[j].substr(at.column) : lines_[j]);
+            partStates_.push_back(std::move(s));
+        }
+        return partStates_[line - at.line];
+    }
+
     // Fills the part that starts at `at` and moves `at` past it. Answers
     // true for the last part.
     bool takePart(Start& at, TextPart& part) {
+        partStates_.clear();
         const std::string first = firstLineOf(lines_[at.line].substr(at.column), at);
         struct End {
             std::size_t line;
@@ -151,60 +218,55 @@ private:
         };
         std::vector<End> ends;
         std::size_t size = kFixedCost;
-        DisplayState state = at.state;
         std::size_t over = at.line; // the first line that did not fit
         for (std::size_t j = at.line; j < lines_.size(); ++j) {
             over = j;
             const std::size_t length = j == at.line ? first.size() : lines_[j].size();
             if (j + 1 == lines_.size() && size + length + kLineCost <= options_.limit) {
-                put(part, at, first, j);
+                put(part, at, first, j + 1);
                 return true;
             }
-            followTags(state, j == at.line ? lines_[j].substr(at.column) : lines_[j]);
+            // Well inside the limit the closing tags need not be known.
             const std::size_t through = size + length + kLineCost;
-            if (through + kPartEndMark.size() + closingTagsSize(state) > options_.limit)
+            if (through + kPartEndMark.size() + kMaxClosing > options_.limit &&
+                through + kPartEndMark.size() + closingTagsSize(stateAfter(at, j)) > options_.limit)
                 break;
             ends.push_back({j, through});
             size = through;
         }
-        const auto stateAfter = [&](std::size_t line) {
-            DisplayState s = at.state;
-            for (std::size_t j = at.line; j <= line; ++j)
-                followTags(s, j == at.line ? lines_[j].substr(at.column) : lines_[j]);
-            return s;
-        };
-        const auto fine = [&](const End& e, const DisplayState& s) {
+        const auto fine = [&](const End& e) {
             const std::string_view content = e.line == at.line ? first : lines_[e.line];
-            return readsBack(withEnd(content, Cut::LineEnd, s), Cut::LineEnd, content.size());
+            return readsBack(withEnd(content, Cut::LineEnd, stateAfter(at, e.line)), Cut::LineEnd,
+                             content.size());
         };
         const End* chosen = nullptr;
-        DisplayState chosenState;
         const std::size_t slack = options_.limit / kPageSlackDivisor;
         for (auto e = ends.rbegin(); e != ends.rend() && ends.back().size - e->size <= slack; ++e)
-            if (startsPage(e->line + 1)) {
-                if (DisplayState s = stateAfter(e->line); fine(*e, s)) {
-                    chosen = &*e;
-                    chosenState = std::move(s);
-                    break;
-                }
+            if (startsPage(e->line + 1) && fine(*e)) {
+                chosen = &*e;
+                break;
             }
         for (auto e = ends.rbegin(); e != ends.rend() && !chosen; ++e)
-            if (DisplayState s = stateAfter(e->line); fine(*e, s)) {
+            if (fine(*e))
                 chosen = &*e;
-                chosenState = std::move(s);
-            }
         if (!chosen) // a line too long, or none whose end reads back: end inside one
             return cutInside(at, part, first, over);
-        put(part, at, first, chosen->line);
-        part.lines.back() = withEnd(part.lines.back(), Cut::LineEnd, chosenState);
-        at = {chosen->line + 1, 0, std::move(chosenState)};
+        const DisplayState end = stateAfter(at, chosen->line);
+        const std::string_view last = chosen->line == at.line ? first : lines_[chosen->line];
+        put(part, at, first, chosen->line, withEnd(last, Cut::LineEnd, end));
+        at = {chosen->line + 1, 0, end};
         return false;
     }
 
-    void put(TextPart& part, const Start& at, const std::string& first, std::size_t lastLine) {
-        part.lines.push_back(first);
-        for (std::size_t j = at.line + 1; j <= lastLine; ++j)
-            part.lines.emplace_back(lines_[j]);
+    // The part's lines from its first up to `end`, then `ending` if any.
+    void put(TextPart& part, const Start& at, const std::string& first, std::size_t end,
+             std::optional<std::string_view> ending = std::nullopt) {
+        if (end > at.line)
+            part.lines.add(first);
+        for (std::size_t j = at.line + 1; j < end; ++j)
+            part.lines.add(lines_[j]);
+        if (ending)
+            part.lines.add(*ending);
     }
 
     // The part ends inside a line: the lines before it whole, then as much
@@ -212,13 +274,15 @@ private:
     // comes back on joining), or anywhere without one. The line that did not
     // fit is tried first, then the lines before it.
     bool cutInside(Start& at, TextPart& part, const std::string& first, std::size_t over) {
-        for (std::size_t line = over + 1; line-- > at.line;)
-            if (endInside(at, part, first, line))
-                return false;
+        for (const CutRule rule : {CutRule::ReadsAsTheWhole, CutRule::KeepsTheTags})
+            for (std::size_t line = over + 1; line-- > at.line;)
+                if (endInside(at, part, first, line, rule))
+                    return false;
         throw std::logic_error("a line could not be cut");
     }
 
-    bool endInside(Start& at, TextPart& part, const std::string& first, std::size_t line) {
+    bool endInside(Start& at, TextPart& part, const std::string& first, std::size_t line,
+                   CutRule rule) {
         std::size_t before = kFixedCost; // the whole lines before it
         for (std::size_t j = at.line; j < line; ++j)
             before += (j == at.line ? first.size() : lines_[j].size()) + kLineCost;
@@ -234,53 +298,46 @@ private:
         if (text.size() <= start + 1)
             return false;
         const std::size_t most = std::min(text.size() - 1, start + room);
-        // A space followed by text: the next part must not start with a blank
-        // that its line would lose. Without one, anywhere but inside a tag.
+        // At a space, the space dropped; without one, anywhere the line allows.
         for (std::size_t c = most; c > start; --c)
-            if (text[c] == ' ' && !isBlankForCalculator(text[c + 1]) &&
-                tryCut(at, part, first, line, c, Cut::AtSpace))
+            if (text[c] == ' ' && mayCutAt(text, c, c + 1, rule) &&
+                tryCut(at, part, first, line, c, Cut::AtSpace, rule))
                 return true;
-        for (std::size_t c = most; c > start; --c) {
-            if (const PreviewRule* tag = previewRuleAt(text, c - 1); tag)
-                continue;
-            if (tryCut(at, part, first, line, c, Cut::Hard))
+        for (std::size_t c = most; c > start; --c)
+            if (mayCutAt(text, c, c, rule) && tryCut(at, part, first, line, c, Cut::Hard, rule))
                 return true;
-        }
         return false;
     }
 
     bool tryCut(Start& at, TextPart& part, const std::string& first, std::size_t line,
-                std::size_t cut, Cut kind) {
+                std::size_t cut, Cut kind, CutRule rule) {
         const std::string_view text = lines_[line];
         const std::size_t start = line == at.line ? at.column : 0;
-        DisplayState state = at.state;
-        for (std::size_t j = at.line; j < line; ++j)
-            followTags(state, j == at.line ? lines_[j].substr(at.column) : lines_[j]);
-        followTags(state, text.substr(start, cut - start));
+        DisplayState state = line == at.line ? at.state : stateAfter(at, line - 1);
         const std::string_view piece = text.substr(start, cut - start);
+        followTags(state, piece);
         const std::string content = line == at.line ? firstLineOf(piece, at) : std::string(piece);
         std::string ended = withEnd(content, kind, state);
         if (!readsBack(ended, kind, content.size()))
             return false;
-        if (line > at.line)
-            put(part, at, first, line - 1);
-        part.lines.push_back(std::move(ended));
-        at = {line, kind == Cut::AtSpace ? cut + 1 : cut, state};
+        put(part, at, first, line, ended);
+        at = {line, kind == Cut::AtSpace ? cut + 1 : cut, std::move(state)};
+        followParts_ = followParts_ || rule == CutRule::KeepsTheTags;
         return true;
     }
 
     const SplitOptions& options_;
     std::vector<std::string_view> lines_; // trimmed, as the calculator gets them
     std::vector<bool> pageStarts_;
+    LineStates states_;
+    bool followParts_ = false;
+    std::vector<DisplayState> partStates_; // after each line of the part being filled
 };
 
 } // namespace
 
 std::size_t TextPart::dataSize() const {
-    std::size_t n = kFixedCost;
-    for (const std::string& line : lines)
-        n += line.size() + kLineCost;
-    return n;
+    return lines.dataSize();
 }
 
 std::vector<TextPart> splitText(const std::vector<std::string>& lines,

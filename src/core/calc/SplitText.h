@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calc/CalcLines.h"
 #include "core/calc/TextVariableImage.h"
 #include "core/screen/ScreenLayout.h"
 
@@ -15,7 +16,7 @@ namespace drova {
 struct TextPart {
     // As the calculator gets them: the tags in force where the part starts
     // come first, and every pair still open is closed at its end.
-    std::vector<std::string> lines;
+    CalcLines lines;
     int firstLine = 0;   // of the whole text, where the part starts
     int firstColumn = 0; // past 0 when a line longer than a part was cut
     std::size_t dataSize() const;

@@ -1,10 +1,12 @@
 #include "core/calc/TextVariableImage.h"
 
+#include "core/calc/CalcLines.h"
+#include "core/calc/FileImage.h"
 #include "core/document/EditorSurface.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
+#include <cstring>
 
 namespace drova {
 
@@ -71,12 +73,64 @@ std::optional<TextPlace> firstNul(const EditorSurface& lines) {
 
 namespace {
 
-// The file of `count` lines, line i given by `lineAt(i)`.
-template <class LineAt>
-std::vector<unsigned char> imageOf(std::string_view variableName, int count, const LineAt& lineAt,
-                                   CalcModel model, std::size_t reserve = 0) {
+// The plain sum of `bytes`, eight at a time: four 16-bit lanes, folded
+// before any can overflow.
+std::uint64_t byteSum(std::string_view bytes) {
+    constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
+    constexpr std::size_t kWordsPerFold = 128; // 128 * 2 * 255 < 65536
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::uint64_t total = 0;
+    std::size_t i = 0;
+    while (size - i >= 8) {
+        const std::size_t words = std::min((size - i) / 8, kWordsPerFold);
+        std::uint64_t lanes = 0;
+        for (std::size_t k = 0; k < words; ++k, i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            lanes += (w & kEvenBytes) + ((w >> 8) & kEvenBytes);
+        }
+        total +=
+            (lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) + ((lanes >> 32) & 0xFFFF) + (lanes >> 48);
+    }
+    for (; i < size; ++i)
+        total += p[i];
+    return total;
+}
+
+std::string_view viewOf(const std::vector<unsigned char>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+} // namespace
+
+void appendTextData(FileImage& image, const CalcLines& lines) {
+    const std::size_t n = lines.dataSize();
+    if (n > kMaxTextDataSize)
+        throw TextTooLargeError(n);
+    // The size (big-endian), the cursor and the first line's mark; the lines,
+    // whose last line break mark becomes the end-of-text mark; the checksum,
+    // a 16-bit sum that wraps.
+    std::vector<unsigned char> head = {static_cast<unsigned char>(n >> 8),
+                                       static_cast<unsigned char>(n), 0x00, 0x0E, 0x20};
+    std::string_view body = lines.marked();
+    std::vector<unsigned char> tail = {0x00, 0xE0};
+    if (body.empty())
+        head.resize(head.size() - 2);
+    else
+        body.remove_suffix(2);
+    const std::uint64_t sum = byteSum(viewOf(head)) + byteSum(body) + byteSum(viewOf(tail));
+    putLe16(tail, sum & 0xFFFF);
+    image.append(std::move(head));
+    image.appendView(body);
+    image.append(std::move(tail));
+}
+
+namespace {
+
+void putTextVariable(FileImage& image, std::string_view variableName, const CalcLines& lines,
+                     CalcModel model) {
     std::vector<unsigned char> out;
-    out.reserve(reserve);
     put(out, signatureOf(model));
     put(out, std::string_view("\x01\x00", 2));
     putPadded(out, kFolder, 8);
@@ -86,60 +140,43 @@ std::vector<unsigned char> imageOf(std::string_view variableName, int count, con
     putLe16(out, 0);
     putPadded(out, variableName, kVariableNameSize);
     out.insert(out.end(), {kTextType, 0x00, 0x00, 0x00});
-    const std::size_t fileSizeAt = out.size();
-    out.insert(out.end(), {0x00, 0x00, 0x00, 0x00, 0xA5, 0x5A, 0x00, 0x00, 0x00, 0x00});
-    const std::size_t dataSizeAt = out.size();
-    out.insert(out.end(), {0x00, 0x00}); // the data size, filled in below
-
-    out.insert(out.end(), {0x00, 0x0E, 0x20});
-    for (int i = 0; i < count; ++i) {
-        const std::string_view line = lineAt(i);
-        if (const auto at = line.find('\0'); at != std::string::npos)
-            throw NulCharacterError({i, static_cast<int>(at)});
-        put(out, trimForCalculator(line));
-        out.insert(out.end(), {0x0D, 0x20});
-    }
-    // The last line break mark becomes the end-of-text mark.
-    out[out.size() - 2] = 0x00;
-    out[out.size() - 1] = 0xE0;
-
-    const std::size_t n = out.size() - dataSizeAt - 2;
-    if (n > kMaxTextDataSize)
-        throw TextTooLargeError(n);
-    out[fileSizeAt] = static_cast<unsigned char>((n + kTextFileOverhead) & 0xFF);
-    out[fileSizeAt + 1] = static_cast<unsigned char>(((n + kTextFileOverhead) >> 8) & 0xFF);
-    out[dataSizeAt] = static_cast<unsigned char>((n >> 8) & 0xFF); // big-endian here
-    out[dataSizeAt + 1] = static_cast<unsigned char>(n & 0xFF);
-
-    // A 16-bit sum that wraps: the low 16 bits of the plain sum.
-    const auto sum = std::accumulate(out.begin() + dataSizeAt, out.end(), std::uint32_t{0});
-    putLe16(out, sum & 0xFFFF);
-    return out;
+    const std::size_t n = lines.dataSize();
+    putLe16(out, (n + kTextFileOverhead) & 0xFFFF); // the file's size, 32 bits
+    putLe16(out, 0);
+    out.insert(out.end(), {0xA5, 0x5A, 0x00, 0x00, 0x00, 0x00});
+    image.append(std::move(out));
+    appendTextData(image, lines);
 }
 
 } // namespace
 
+FileImage textVariableFile(std::string_view variableName, const CalcLines& lines, CalcModel model) {
+    FileImage image;
+    putTextVariable(image, variableName, lines, model);
+    return image;
+}
+
+FileImage textVariableFile(std::string_view variableName, const EditorSurface& lines,
+                           CalcModel model) {
+    FileImage image;
+    putTextVariable(image, variableName, image.keep(CalcLines::of(lines)), model);
+    return image;
+}
+
 std::vector<unsigned char> textVariableImage(std::string_view variableName,
                                              const EditorSurface& lines, CalcModel model) {
-    std::string line;
-    return imageOf(
-        variableName, lines.lineCount(),
-        [&](int i) -> std::string_view {
-            line = lines.line(i);
-            return line;
-        },
-        model);
+    return textVariableFile(variableName, lines, model).joined();
 }
 
 std::vector<unsigned char> textVariableImage(std::string_view variableName,
                                              const std::vector<std::string>& lines,
                                              CalcModel model) {
-    std::size_t size = kTextFileOverhead + 8;
-    for (const std::string& line : lines)
-        size += line.size() + 2;
-    return imageOf(
-        variableName, static_cast<int>(lines.size()),
-        [&](int i) -> std::string_view { return lines[static_cast<std::size_t>(i)]; }, model, size);
+    return textVariableFile(variableName, CalcLines::of(lines), model).joined();
+}
+
+std::vector<unsigned char> textVariableImage(std::string_view variableName, const CalcLines& lines,
+                                             CalcModel model) {
+    return textVariableFile(variableName, lines, model).joined();
 }
 
 } // namespace drova

@@ -11,7 +11,9 @@
 
 namespace drova {
 
+class CalcLines;
 class EditorSurface;
+class FileImage;
 
 // The 16-bit length fields of the file hold the text data size and the file
 // size (data + 90), so the data may not exceed this.
@@ -69,5 +71,19 @@ std::vector<unsigned char> textVariableImage(std::string_view variableName,
 std::vector<unsigned char> textVariableImage(std::string_view variableName,
                                              const std::vector<std::string>& lines,
                                              CalcModel model = CalcModel::TI92);
+std::vector<unsigned char> textVariableImage(std::string_view variableName, const CalcLines& lines,
+                                             CalcModel model = CalcModel::TI92);
+
+// The same in pieces, to be written without a copy into one buffer; the
+// lines given as CalcLines must outlive it.
+FileImage textVariableFile(std::string_view variableName, const EditorSurface& lines,
+                           CalcModel model = CalcModel::TI92);
+FileImage textVariableFile(std::string_view variableName, const CalcLines& lines,
+                           CalcModel model = CalcModel::TI92);
+
+// Appends a variable's data as a file holds it: the data size (big-endian),
+// the data and its checksum. The lines must outlive the image. Throws
+// TextTooLargeError.
+void appendTextData(FileImage& image, const CalcLines& lines);
 
 } // namespace drova

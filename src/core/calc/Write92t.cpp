@@ -1,14 +1,15 @@
 #include "core/calc/Write92t.h"
 
+#include "core/calc/FileImage.h"
 #include "core/calc/TextVariableImage.h"
 #include "core/files/ReplaceFile.h"
 
 namespace drova {
 
 WriteResult writeCalcFiles(const std::vector<std::filesystem::path>& targets,
-                           const std::function<std::vector<std::vector<unsigned char>>()>& images,
+                           const std::function<std::vector<FileImage>()>& images,
                            const ReplaceOptions& options) {
-    std::vector<std::vector<unsigned char>> bytes;
+    std::vector<FileImage> bytes;
     try {
         bytes = images();
     } catch (const TextTooLargeError& e) {
@@ -18,20 +19,18 @@ WriteResult writeCalcFiles(const std::vector<std::filesystem::path>& targets,
     }
     std::vector<FileBytes> files;
     for (std::size_t i = 0; i < targets.size() && i < bytes.size(); ++i)
-        files.push_back(
-            {targets[i], {reinterpret_cast<const char*>(bytes[i].data()), bytes[i].size()}});
+        files.push_back({targets[i], bytes[i].pieces()});
     if (auto error = replaceFiles(files, options))
         return {WriteResult::Status::WriteFailed, *error};
     return {};
 }
 
 WriteResult writeCalcFile(const std::filesystem::path& target,
-                          const std::function<std::vector<unsigned char>()>& image,
-                          const ReplaceOptions& options) {
+                          const std::function<FileImage()>& image, const ReplaceOptions& options) {
     return writeCalcFiles(
         {target},
         [&] {
-            std::vector<std::vector<unsigned char>> images;
+            std::vector<FileImage> images;
             images.push_back(image()); // moved, not copied
             return images;
         },
@@ -41,7 +40,7 @@ WriteResult writeCalcFile(const std::filesystem::path& target,
 WriteResult Write92t(const std::filesystem::path& targetPath, const std::string& variableName,
                      const EditorSurface& lines, CalcModel model, const ReplaceOptions& options) {
     return writeCalcFile(
-        targetPath, [&] { return textVariableImage(variableName, lines, model); }, options);
+        targetPath, [&] { return textVariableFile(variableName, lines, model); }, options);
 }
 
 } // namespace drova

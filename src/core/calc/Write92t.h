@@ -11,6 +11,7 @@
 namespace drova {
 
 class EditorSurface;
+class FileImage;
 
 struct WriteResult {
     enum class Status { Written, TextTooLarge, NulCharacter, WriteFailed };
@@ -26,12 +27,11 @@ struct WriteResult {
 // Writes the bytes `image` builds, turning what the text cannot hold
 // (TextTooLargeError, NulCharacterError) and a failed write into a result.
 WriteResult writeCalcFile(const std::filesystem::path& target,
-                          const std::function<std::vector<unsigned char>()>& image,
-                          const ReplaceOptions& options);
+                          const std::function<FileImage()>& image, const ReplaceOptions& options);
 
 // The same for several files, which are written as one: all or none.
 WriteResult writeCalcFiles(const std::vector<std::filesystem::path>& targets,
-                           const std::function<std::vector<std::vector<unsigned char>>()>& images,
+                           const std::function<std::vector<FileImage>()>& images,
                            const ReplaceOptions& options);
 
 WriteResult Write92t(const std::filesystem::path& targetPath, const std::string& variableName,

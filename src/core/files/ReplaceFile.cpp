@@ -15,9 +15,11 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #endif
 
@@ -117,9 +119,16 @@ private:
     int fd_;
 };
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+// Every piece, in as few calls as the system allows, whatever each call takes.
+bool writeAll(int fd, const std::vector<std::string_view>& pieces) {
+    std::vector<iovec> rest;
+    for (const std::string_view piece : pieces)
+        if (!piece.empty())
+            rest.push_back({const_cast<char*>(piece.data()), piece.size()});
+    std::size_t first = 0;
+    while (first < rest.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(rest.size() - first, IOV_MAX));
+        const ssize_t n = ::writev(fd, rest.data() + first, count);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -127,7 +136,14 @@ bool writeAll(int fd, std::string_view bytes) {
                 errno = EIO;
             return false;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+        for (auto done = static_cast<std::size_t>(n); done > 0;) {
+            const std::size_t taken = std::min(done, rest[first].iov_len);
+            rest[first].iov_base = static_cast<char*>(rest[first].iov_base) + taken;
+            rest[first].iov_len -= taken;
+            done -= taken;
+            if (rest[first].iov_len == 0)
+                ++first;
+        }
     }
     return true;
 }
@@ -166,8 +182,9 @@ bool commit(const fs::path& temp, const fs::path& target, bool mayReplace) {
     return true;
 }
 
-std::optional<std::string> writeTemporary(const Descriptor& fd, std::string_view bytes) {
-    if (!writeAll(fd.get(), bytes) || fsync(fd.get()) != 0)
+std::optional<std::string> writeTemporary(const Descriptor& fd,
+                                          const std::vector<std::string_view>& pieces) {
+    if (!writeAll(fd.get(), pieces) || fsync(fd.get()) != 0)
         return std::strerror(errno);
     return std::nullopt;
 }
@@ -187,7 +204,8 @@ struct StagedFile {
 
 namespace {
 
-std::variant<StagedFile, std::string> stage(const fs::path& path, std::string_view bytes,
+std::variant<StagedFile, std::string> stage(const fs::path& path,
+                                            const std::vector<std::string_view>& pieces,
                                             const ReplaceOptions& options) {
     fs::path target = path;
     if (target.filename().empty())
@@ -226,7 +244,7 @@ std::variant<StagedFile, std::string> stage(const fs::path& path, std::string_vi
     Descriptor file(fd);
     if (exists)
         keepOwnerAndMode(fd, old);
-    auto why = writeTemporary(file, bytes);
+    auto why = writeTemporary(file, pieces);
     if (!why && !file.close())
         why = std::strerror(errno);
     if (why) {
@@ -299,8 +317,8 @@ struct StagedFile {
 
 namespace {
 
-std::variant<StagedFile, std::string> stage(const fs::path& path, std::string_view bytes,
-                                            const ReplaceOptions&) {
+std::variant<StagedFile, std::string>
+stage(const fs::path& path, const std::vector<std::string_view>& pieces, const ReplaceOptions&) {
     std::error_code ec;
     // ReplaceFileW wants whole names: a bare relative one fails.
     fs::path target = fs::absolute(path, ec);
@@ -331,12 +349,13 @@ std::variant<StagedFile, std::string> stage(const fs::path& path, std::string_vi
     if (h == INVALID_HANDLE_VALUE)
         return failure(path, lastError());
     bool ok = true;
-    for (std::string_view rest = bytes; ok && !rest.empty();) {
-        DWORD written = 0;
-        const DWORD chunk = DWORD(std::min<std::size_t>(rest.size(), 1u << 20));
-        ok = WriteFile(h, rest.data(), chunk, &written, nullptr) && written > 0;
-        rest.remove_prefix(written);
-    }
+    for (const std::string_view piece : pieces)
+        for (std::string_view rest = piece; ok && !rest.empty();) {
+            DWORD written = 0;
+            const DWORD chunk = DWORD(std::min<std::size_t>(rest.size(), 1u << 20));
+            ok = WriteFile(h, rest.data(), chunk, &written, nullptr) && written > 0;
+            rest.remove_prefix(written);
+        }
     ok = ok && FlushFileBuffers(h);
     std::string why = ok ? std::string() : lastError();
     if (!CloseHandle(h) && ok) {
@@ -378,7 +397,7 @@ void discard(const StagedFile& file) {
 
 std::optional<std::string> replaceFile(const fs::path& path, std::string_view bytes,
                                        const ReplaceOptions& options) {
-    auto staged = stage(path, bytes, options);
+    auto staged = stage(path, {bytes}, options);
     if (auto* why = std::get_if<std::string>(&staged))
         return *why;
     return commit(std::get<StagedFile>(staged), options);
@@ -388,7 +407,7 @@ std::optional<std::string> replaceFiles(const std::vector<FileBytes>& files,
                                         const ReplaceOptions& options) {
     std::vector<StagedFile> staged;
     for (const FileBytes& file : files) {
-        auto one = stage(file.path, file.bytes, options);
+        auto one = stage(file.path, file.pieces, options);
         if (auto* why = std::get_if<std::string>(&one)) {
             for (const StagedFile& done : staged)
                 discard(done);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace drova {
@@ -30,9 +31,14 @@ struct ReplaceOptions {
 std::optional<std::string> replaceFile(const std::filesystem::path& path, std::string_view bytes,
                                        const ReplaceOptions& options = {});
 
+// A file's bytes, in pieces written one after another.
 struct FileBytes {
+    FileBytes(std::filesystem::path path, std::string_view bytes)
+        : path(std::move(path)), pieces{bytes} {}
+    FileBytes(std::filesystem::path path, std::vector<std::string_view> pieces)
+        : path(std::move(path)), pieces(std::move(pieces)) {}
     std::filesystem::path path;
-    std::string_view bytes;
+    std::vector<std::string_view> pieces;
 };
 
 // Several files as one: every file is written and synced under its temporary

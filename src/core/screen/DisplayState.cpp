@@ -95,10 +95,9 @@ void followTags(DisplayState& state, std::string_view line, std::size_t end) {
             state.align = rule->effect;
         pos += rule->tag.size();
     }
+    TagStarts tags(line);
     while (pos < end) {
-        std::size_t at = pos;
-        while (at < end && line[at] != '#' && line[at] != '&')
-            ++at;
+        const std::size_t at = tags.next(pos);
         if (at >= end)
             return;
         const PreviewRule* rule = previewRuleAt(line, at);

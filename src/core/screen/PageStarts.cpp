@@ -121,7 +121,98 @@ int pictureHeight(std::string_view path, const PictureLookup& pictures) {
     return fonts()(ScreenFontSize::Small).height() + 2 * kFrameMargin;
 }
 
+// The rows of a line in one fixed-width font whose tags change no glyph's
+// size: counted from the number of glyphs and where the spaces are, as
+// RowHeights would break them, without a step per glyph. Answers false, the
+// state untouched, for a line that needs RowHeights.
+class FixedWidthRows {
+public:
+    bool measure(std::string_view text, std::size_t pos, DisplayState& state, ScreenSize size,
+                 std::vector<int>& rows) {
+        if (state.exponent || state.font == ScreenFontSize::Small)
+            return false;
+        if (!countGlyphs(text, pos, state.wordWrap))
+            return false;
+        const ScreenFont& font = fonts()(state.font);
+        const std::size_t fit = static_cast<std::size_t>(
+            std::max(1, (size.width - state.margin) / std::max(1, font.advance(' '))));
+        const int height = font.height() + (state.vector ? kVectorHeadroom : 0);
+        std::size_t row = 0; // the first glyph of the row being filled
+        std::size_t space = 0;
+        while (glyphs_ - row > fit) {
+            const std::size_t over = row + fit; // the first glyph that does not fit
+            rows.push_back(height);
+            if (!state.wordWrap) {
+                row = over;
+                continue;
+            }
+            // The row ends at its last space but its first, the space dropped.
+            while (space < spaces_.size() && spaces_[space] < over)
+                ++space;
+            if (space < spaces_.size() && spaces_[space] == over)
+                row = over + 1;
+            else if (space > 0 && spaces_[space - 1] > row)
+                row = spaces_[space - 1] + 1;
+            else
+                row = over;
+        }
+        if (glyphs_ > row)
+            rows.push_back(height);
+        else if (rows.empty()) // an empty line still takes a row
+            rows.push_back(font.height());
+        state.underline = state.underline != flips_[0];
+        state.strike = state.strike != flips_[1];
+        state.invert = state.invert != flips_[2];
+        return true;
+    }
+
+private:
+    // Counts the glyphs from `pos`, and where the spaces are among them when
+    // they matter; false at a tag that changes a glyph's size or a picture.
+    bool countGlyphs(std::string_view text, std::size_t pos, bool wordWrap) {
+        glyphs_ = 0;
+        spaces_.clear();
+        flips_[0] = flips_[1] = flips_[2] = false;
+        TagStarts tags(text);
+        while (pos < text.size()) {
+            const std::size_t at = tags.next(pos);
+            if (wordWrap)
+                for (std::size_t s = pos; (s = text.find(' ', s)) < at; ++s)
+                    spaces_.push_back(glyphs_ + (s - pos));
+            glyphs_ += at - pos;
+            if (at == text.size())
+                break;
+            const PreviewRule* rule = previewRuleAt(text, at);
+            if (!rule || rule->lineStart) { // an ordinary character here
+                ++glyphs_;
+                pos = at + 1;
+                continue;
+            }
+            switch (rule->effect) {
+            case PreviewEffect::Underline:
+                flips_[0] = !flips_[0];
+                break;
+            case PreviewEffect::Strike:
+                flips_[1] = !flips_[1];
+                break;
+            case PreviewEffect::Invert:
+                flips_[2] = !flips_[2];
+                break;
+            default:
+                return false;
+            }
+            pos = at + 2;
+        }
+        return true;
+    }
+
+    std::size_t glyphs_ = 0;
+    std::vector<std::size_t> spaces_; // glyph indexes
+    bool flips_[3] = {};
+};
+
 void measureLine(std::string_view text, DisplayState& state, RowHeights& builder,
+                 FixedWidthRows& fixed, ScreenSize size, std::vector<int>& rows,
                  const PictureLookup& pictures) {
     std::size_t pos = 0;
     while (const PreviewRule* rule = previewRuleAt(text, pos)) {
@@ -136,6 +227,8 @@ void measureLine(std::string_view text, DisplayState& state, RowHeights& builder
             state.align = rule->effect;
         pos += 2;
     }
+    if (fixed.measure(text, pos, state, size, rows))
+        return;
     while (pos < text.size()) {
         const char c = text[pos];
         if (c == '#' || c == '&')
@@ -161,15 +254,16 @@ void measureLine(std::string_view text, DisplayState& state, RowHeights& builder
 } // namespace
 
 std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines, ScreenSize size,
-                                     const PictureLookup& pictures) {
+                                     const PictureLookup& pictures, LineStates* states) {
     std::vector<bool> starts(lines.size(), false);
     DisplayState state;
     std::vector<int> rows;
     RowHeights builder(size, state, rows);
+    FixedWidthRows fixed;
     int y = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         rows.clear();
-        measureLine(lines[i], state, builder, pictures);
+        measureLine(lines[i], state, builder, fixed, size, rows, pictures);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             if (y + rows[r] > size.height && y > 0)
                 y = 0;
@@ -177,6 +271,8 @@ std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
                 starts[i] = y == 0;
             y += rows[r];
         }
+        if (states)
+            states->record(i, state);
     }
     return starts;
 }

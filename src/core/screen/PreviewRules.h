@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -40,5 +41,24 @@ std::span<const PreviewRule> previewRules();
 // The rule whose tag starts `text` at `pos`, or nothing: a "#" or "&" that
 // starts no tag of the table is an ordinary character.
 const PreviewRule* previewRuleAt(std::string_view text, std::size_t pos);
+
+// The bytes of `text` that may start a tag, "#" and "&", one after another:
+// each kind found with the library's fast search and kept until passed.
+class TagStarts {
+public:
+    explicit TagStarts(std::string_view text) : text_(text) {}
+    // The first "#" or "&" at or after `from`, or the text's size.
+    std::size_t next(std::size_t from);
+
+private:
+    struct Next {
+        std::size_t at = 0;
+        bool known = false;
+    };
+    std::size_t find(Next& next, char c, std::size_t from) const;
+
+    std::string_view text_;
+    Next hash_, amp_;
+};
 
 } // namespace drova
