@@ -17,7 +17,8 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     -Isrc tests/fuzz/ScreenLayoutFuzzer.cpp src/core/screen/ScreenLayout.cpp \
     src/core/screen/PageStarts.cpp src/core/screen/LineStates.cpp src/core/screen/DisplayState.cpp \
     src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
-    src/core/screen/ScreenFontGlyphs.cpp -o "$out/screen_layout_fuzzer"
+    src/core/screen/ScreenFontGlyphs.cpp src/core/parallel/InChunks.cpp -pthread \
+    -o "$out/screen_layout_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/TextProblemsFuzzer.cpp src/core/tags/TextProblems.cpp \
     src/core/screen/PreviewRules.cpp src/core/screen/CalcPicture.cpp src/core/calc/CalcNames.cpp \
@@ -33,7 +34,8 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     src/core/calc/CalcModel.cpp src/core/screen/PageStarts.cpp src/core/screen/LineStates.cpp \
     src/core/screen/DisplayState.cpp \
     src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
-    src/core/screen/ScreenFontGlyphs.cpp -o "$out/split_text_fuzzer"
+    src/core/screen/ScreenFontGlyphs.cpp src/core/parallel/InChunks.cpp -pthread \
+    -o "$out/split_text_fuzzer"
 work=$(mktemp -d)
 screens=$(mktemp -d)
 problems=$(mktemp -d)

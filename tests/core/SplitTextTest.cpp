@@ -287,8 +287,22 @@ TEST(SplitText, JoinRefusesWhatIsNotASplit) {
     EXPECT_EQ(*joinParts({{"#Ua#W#W#U"}, {"#Ub"}}), (std::vector<std::string>{"#Ua", "b"}));
 }
 
-TEST(SplitText, NulIsRefused) {
-    EXPECT_THROW(splitText({"ok", std::string("a\0b", 3)}), NulCharacterError);
+// The first NUL of the text is the one told, however long the text (a long
+// one is looked through on several cores).
+TEST(SplitText, NulIsRefusedAtTheFirst) {
+    std::vector<std::string> lines(60000, "a line of the book");
+    lines[50000] = std::string("late\0", 5);
+    lines[7] = std::string("ea\0rly", 6);
+    for (const auto& text : {std::vector<std::string>{"ok", std::string("a\0b", 3)}, lines}) {
+        try {
+            splitText(text);
+            ADD_FAILURE() << "a NUL was taken";
+        } catch (const NulCharacterError& e) {
+            const bool small = text.size() == 2;
+            EXPECT_EQ(e.place().line, small ? 1 : 7);
+            EXPECT_EQ(e.place().column, small ? 1 : 2);
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "core/document/EditorSurface.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace drova {
 
 namespace {
@@ -41,6 +44,7 @@ CalcLines CalcLines::of(const std::vector<std::string>& lines) {
 }
 
 void CalcLines::add(std::string_view line) {
+    sum_.reset();
     starts_.push_back(bytes_.size());
     bytes_.append(line).append(kLineEnd);
 }
@@ -55,12 +59,42 @@ std::string_view CalcLines::line(std::size_t i) const {
     return std::string_view(bytes_).substr(starts_[i], end - starts_[i] - kLineEnd.size());
 }
 
+std::uint64_t CalcLines::markedSum() const {
+    if (!sum_)
+        sum_ = byteSum(bytes_);
+    return *sum_;
+}
+
 std::vector<std::string> CalcLines::all() const {
     std::vector<std::string> lines;
     lines.reserve(count());
     for (std::size_t i = 0; i < count(); ++i)
         lines.emplace_back(line(i));
     return lines;
+}
+
+std::uint64_t byteSum(std::string_view bytes) {
+    // Eight at a time: four 16-bit lanes, folded before any can overflow.
+    constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
+    constexpr std::size_t kWordsPerFold = 128; // 128 * 2 * 255 < 65536
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::uint64_t total = 0;
+    std::size_t i = 0;
+    while (size - i >= 8) {
+        const std::size_t words = std::min((size - i) / 8, kWordsPerFold);
+        std::uint64_t lanes = 0;
+        for (std::size_t k = 0; k < words; ++k, i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            lanes += (w & kEvenBytes) + ((w >> 8) & kEvenBytes);
+        }
+        total +=
+            (lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) + ((lanes >> 32) & 0xFFFF) + (lanes >> 48);
+    }
+    for (; i < size; ++i)
+        total += p[i];
+    return total;
 }
 
 } // namespace drova

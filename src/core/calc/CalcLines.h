@@ -3,6 +3,8 @@
 #include "core/calc/TextVariableImage.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,12 +34,16 @@ public:
     std::size_t dataSize() const { return 3 + bytes_.size(); }
     // Every line followed by its line break mark.
     std::string_view marked() const { return bytes_; }
-
-    bool operator==(const CalcLines&) const = default;
+    // The plain sum of those bytes, kept once found.
+    std::uint64_t markedSum() const;
 
 private:
     std::string bytes_;
     std::vector<std::size_t> starts_;
+    mutable std::optional<std::uint64_t> sum_;
 };
+
+// The plain sum of `bytes`, as checksums take it.
+std::uint64_t byteSum(std::string_view bytes);
 
 } // namespace drova

@@ -1,10 +1,12 @@
 #include "core/calc/SplitText.h"
 
+#include "core/parallel/InChunks.h"
 #include "core/screen/DisplayState.h"
 #include "core/screen/LineStates.h"
 #include "core/screen/PageStarts.h"
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 namespace drova {
@@ -141,41 +143,63 @@ bool mayCutAt(std::string_view line, std::size_t cut, std::size_t rest, CutRule 
     return true;
 }
 
+// What a part holds: its first line (the tags in force put in), the whole
+// lines after it up to `end`, then its last line with the part's end, if it
+// has one of its own.
+struct PartPlan {
+    std::size_t line = 0;
+    std::size_t column = 0;
+    std::string first;
+    std::size_t end = 0;
+    std::optional<std::string> ending;
+};
+
+// Fewer lines than this are not worth a thread of their own.
+constexpr std::size_t kLinesPerChunk = 8192;
+
 class Splitter {
 public:
     Splitter(const std::vector<std::string>& lines, const SplitOptions& options)
-        : options_(options) {
-        lines_.reserve(lines.size());
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (const auto at = lines[i].find('\0'); at != std::string::npos)
-                throw NulCharacterError({static_cast<int>(i), static_cast<int>(at)});
-            lines_.push_back(trimForCalculator(lines[i]));
-        }
+        : options_(options), lines_(lines.size()) {
+        // Trimmed on every core; the first NUL of the text is the one told.
+        std::mutex nulLock;
+        std::optional<TextPlace> nul;
+        inChunks(lines.size(), kLinesPerChunk, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                if (const auto at = lines[i].find('\0'); at != std::string::npos) {
+                    const std::lock_guard lock(nulLock);
+                    if (!nul || static_cast<std::size_t>(nul->line) > i)
+                        nul = TextPlace{static_cast<int>(i), static_cast<int>(at)};
+                    return;
+                }
+                lines_[i] = trimForCalculator(lines[i]);
+            }
+        });
+        if (nul)
+            throw NulCharacterError(*nul);
     }
 
     std::vector<TextPart> run() {
-        if (textSize() <= options_.limit) { // one part, the text as it is
-            TextPart whole;
-            for (const std::string_view line : lines_)
-                whole.lines.add(line);
-            return {std::move(whole)};
-        }
+        if (textSize() <= options_.limit) // one part, the text as it is
+            return {build(
+                {0, 0, std::string(lines_.empty() ? "" : lines_[0]), lines_.size(), std::nullopt})};
         if (options_.startsPage)
             states_ = LineStates::of(lines_);
         else
             pageStarts_ = linesStartingPages(lines_, options_.screen, options_.pictures, &states_);
-        std::vector<TextPart> parts;
+        // Where each part goes, in order; then the parts, on every core.
+        std::vector<PartPlan> plans;
         Start at;
-        for (;;) {
-            TextPart part;
-            part.firstLine = static_cast<int>(at.line);
-            part.firstColumn = static_cast<int>(at.column);
-            part.lines.reserve(options_.limit, 0);
-            const bool last = takePart(at, part);
-            parts.push_back(std::move(part));
-            if (last)
-                return parts;
+        for (bool last = false; !last;) {
+            plans.push_back({at.line, at.column, {}, 0, std::nullopt});
+            last = takePart(at, plans.back());
         }
+        std::vector<TextPart> parts(plans.size());
+        inChunks(plans.size(), 1, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t k = begin; k < end; ++k)
+                parts[k] = build(plans[k]);
+        });
+        return parts;
     }
 
 private:
@@ -209,7 +233,7 @@ private:
 
     // Fills the part that starts at `at` and moves `at` past it. Answers
     // true for the last part.
-    bool takePart(Start& at, TextPart& part) {
+    bool takePart(Start& at, PartPlan& part) {
         partStates_.clear();
         const std::string first = firstLineOf(lines_[at.line].substr(at.column), at);
         struct End {
@@ -223,7 +247,7 @@ private:
             over = j;
             const std::size_t length = j == at.line ? first.size() : lines_[j].size();
             if (j + 1 == lines_.size() && size + length + kLineCost <= options_.limit) {
-                put(part, at, first, j + 1);
+                put(part, first, j + 1);
                 return true;
             }
             // Well inside the limit the closing tags need not be known.
@@ -253,27 +277,43 @@ private:
             return cutInside(at, part, first, over);
         const DisplayState end = stateAfter(at, chosen->line);
         const std::string_view last = chosen->line == at.line ? first : lines_[chosen->line];
-        put(part, at, first, chosen->line, withEnd(last, Cut::LineEnd, end));
+        put(part, first, chosen->line, withEnd(last, Cut::LineEnd, end));
         at = {chosen->line + 1, 0, end};
         return false;
     }
 
     // The part's lines from its first up to `end`, then `ending` if any.
-    void put(TextPart& part, const Start& at, const std::string& first, std::size_t end,
-             std::optional<std::string_view> ending = std::nullopt) {
-        if (end > at.line)
-            part.lines.add(first);
-        for (std::size_t j = at.line + 1; j < end; ++j)
+    static void put(PartPlan& plan, const std::string& first, std::size_t end,
+                    std::optional<std::string> ending = std::nullopt) {
+        plan.first = first;
+        plan.end = end;
+        plan.ending = std::move(ending);
+    }
+
+    TextPart build(const PartPlan& plan) const {
+        TextPart part;
+        part.firstLine = static_cast<int>(plan.line);
+        part.firstColumn = static_cast<int>(plan.column);
+        std::size_t bytes = plan.first.size() + kLineCost;
+        for (std::size_t j = plan.line + 1; j < plan.end; ++j)
+            bytes += lines_[j].size() + kLineCost;
+        bytes += plan.ending ? plan.ending->size() + kLineCost : 0;
+        part.lines.reserve(bytes, plan.end - plan.line + 1);
+        if (plan.end > plan.line)
+            part.lines.add(plan.first);
+        for (std::size_t j = plan.line + 1; j < plan.end; ++j)
             part.lines.add(lines_[j]);
-        if (ending)
-            part.lines.add(*ending);
+        if (plan.ending)
+            part.lines.add(*plan.ending);
+        part.lines.markedSum(); // found here, on this part's core
+        return part;
     }
 
     // The part ends inside a line: the lines before it whole, then as much
     // of it as fits, cut at its last space that fits (the space is dropped and
     // comes back on joining), or anywhere without one. The line that did not
     // fit is tried first, then the lines before it.
-    bool cutInside(Start& at, TextPart& part, const std::string& first, std::size_t over) {
+    bool cutInside(Start& at, PartPlan& part, const std::string& first, std::size_t over) {
         for (const CutRule rule : {CutRule::ReadsAsTheWhole, CutRule::KeepsTheTags})
             for (std::size_t line = over + 1; line-- > at.line;)
                 if (endInside(at, part, first, line, rule))
@@ -281,7 +321,7 @@ private:
         throw std::logic_error("a line could not be cut");
     }
 
-    bool endInside(Start& at, TextPart& part, const std::string& first, std::size_t line,
+    bool endInside(Start& at, PartPlan& part, const std::string& first, std::size_t line,
                    CutRule rule) {
         std::size_t before = kFixedCost; // the whole lines before it
         for (std::size_t j = at.line; j < line; ++j)
@@ -309,7 +349,7 @@ private:
         return false;
     }
 
-    bool tryCut(Start& at, TextPart& part, const std::string& first, std::size_t line,
+    bool tryCut(Start& at, PartPlan& part, const std::string& first, std::size_t line,
                 std::size_t cut, Cut kind, CutRule rule) {
         const std::string_view text = lines_[line];
         const std::size_t start = line == at.line ? at.column : 0;
@@ -320,7 +360,7 @@ private:
         std::string ended = withEnd(content, kind, state);
         if (!readsBack(ended, kind, content.size()))
             return false;
-        put(part, at, first, line, ended);
+        put(part, first, line, ended);
         at = {line, kind == Cut::AtSpace ? cut + 1 : cut, std::move(state)};
         followParts_ = followParts_ || rule == CutRule::KeepsTheTags;
         return true;

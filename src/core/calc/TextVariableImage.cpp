@@ -73,31 +73,6 @@ std::optional<TextPlace> firstNul(const EditorSurface& lines) {
 
 namespace {
 
-// The plain sum of `bytes`, eight at a time: four 16-bit lanes, folded
-// before any can overflow.
-std::uint64_t byteSum(std::string_view bytes) {
-    constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
-    constexpr std::size_t kWordsPerFold = 128; // 128 * 2 * 255 < 65536
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = bytes.size();
-    std::uint64_t total = 0;
-    std::size_t i = 0;
-    while (size - i >= 8) {
-        const std::size_t words = std::min((size - i) / 8, kWordsPerFold);
-        std::uint64_t lanes = 0;
-        for (std::size_t k = 0; k < words; ++k, i += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p + i, 8);
-            lanes += (w & kEvenBytes) + ((w >> 8) & kEvenBytes);
-        }
-        total +=
-            (lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) + ((lanes >> 32) & 0xFFFF) + (lanes >> 48);
-    }
-    for (; i < size; ++i)
-        total += p[i];
-    return total;
-}
-
 std::string_view viewOf(const std::vector<unsigned char>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -114,12 +89,15 @@ void appendTextData(FileImage& image, const CalcLines& lines) {
     std::vector<unsigned char> head = {static_cast<unsigned char>(n >> 8),
                                        static_cast<unsigned char>(n), 0x00, 0x0E, 0x20};
     std::string_view body = lines.marked();
+    std::uint64_t bodySum = 0;
     std::vector<unsigned char> tail = {0x00, 0xE0};
-    if (body.empty())
+    if (body.empty()) {
         head.resize(head.size() - 2);
-    else
+    } else { // without the last line break mark
+        bodySum = lines.markedSum() - byteSum(body.substr(body.size() - 2));
         body.remove_suffix(2);
-    const std::uint64_t sum = byteSum(viewOf(head)) + byteSum(body) + byteSum(viewOf(tail));
+    }
+    const std::uint64_t sum = byteSum(viewOf(head)) + bodySum + byteSum(viewOf(tail));
     putLe16(tail, sum & 0xFFFF);
     image.append(std::move(head));
     image.appendView(body);

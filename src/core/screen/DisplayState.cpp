@@ -95,9 +95,8 @@ void followTags(DisplayState& state, std::string_view line, std::size_t end) {
             state.align = rule->effect;
         pos += rule->tag.size();
     }
-    TagStarts tags(line);
     while (pos < end) {
-        const std::size_t at = tags.next(pos);
+        const std::size_t at = nextTagStart(line, pos);
         if (at >= end)
             return;
         const PreviewRule* rule = previewRuleAt(line, at);

@@ -1,8 +1,11 @@
 #include "core/screen/PageStarts.h"
 
+#include "core/parallel/InChunks.h"
 #include "core/screen/DisplayState.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace drova {
 
@@ -13,6 +16,8 @@ namespace {
 constexpr int kSeparatorHeight = 5;
 constexpr int kFrameMargin = 2;
 constexpr int kVectorHeadroom = 5;
+// Fewer lines than this are not worth a thread of their own.
+constexpr std::size_t kLinesPerChunk = 8192;
 
 // The three fonts, looked up once for the whole text.
 struct Fonts {
@@ -121,25 +126,133 @@ int pictureHeight(std::string_view path, const PictureLookup& pictures) {
     return fonts()(ScreenFontSize::Small).height() + 2 * kFrameMargin;
 }
 
-// The rows of a line in one fixed-width font whose tags change no glyph's
-// size: counted from the number of glyphs and where the spaces are, as
-// RowHeights would break them, without a step per glyph. Answers false, the
-// state untouched, for a line that needs RowHeights.
+// What a line's rows need to know of it that no earlier line changes: where
+// its line-start tags end, and whether what follows is plain text (no tag but
+// underline, strike and invert, which change no glyph's size), with how many
+// glyphs and which of those three it switches.
+struct LineFacts {
+    std::size_t startTagsEnd;
+    std::size_t glyphs;
+    bool plain;
+    bool flips[3];
+};
+
+// Counts the glyphs of `text` from `pos`, and where the spaces are among them
+// when `spaces` is given; false at a tag that changes a glyph's size or a
+// picture.
+bool countGlyphs(std::string_view text, std::size_t pos, LineFacts& facts,
+                 std::vector<std::size_t>* spaces) {
+    while (pos < text.size()) {
+        const std::size_t at = nextTagStart(text, pos);
+        if (spaces)
+            for (std::size_t s = pos; (s = text.find(' ', s)) < at; ++s)
+                spaces->push_back(facts.glyphs + (s - pos));
+        facts.glyphs += at - pos;
+        if (at == text.size())
+            break;
+        const PreviewRule* rule = previewRuleAt(text, at);
+        if (!rule || rule->lineStart) { // an ordinary character here
+            ++facts.glyphs;
+            pos = at + 1;
+            continue;
+        }
+        switch (rule->effect) {
+        case PreviewEffect::Underline:
+            facts.flips[0] = !facts.flips[0];
+            break;
+        case PreviewEffect::Strike:
+            facts.flips[1] = !facts.flips[1];
+            break;
+        case PreviewEffect::Invert:
+            facts.flips[2] = !facts.flips[2];
+            break;
+        default:
+            return false;
+        }
+        pos = at + 2;
+    }
+    return true;
+}
+
+LineFacts factsOf(std::string_view text) {
+    LineFacts facts{lineStartTagsEnd(text), 0, false, {false, false, false}};
+    facts.plain = countGlyphs(text, facts.startTagsEnd, facts, nullptr);
+    return facts;
+}
+
+void applyFlips(const LineFacts& facts, DisplayState& state) {
+    state.underline = state.underline != facts.flips[0];
+    state.strike = state.strike != facts.flips[1];
+    state.invert = state.invert != facts.flips[2];
+}
+
+// Most lines of a long text: plain, without line-start tags, in a
+// fixed-width font without word wrap. Their rows are the glyphs over the
+// glyphs a row holds, all of one height; the measures are kept from one line
+// to the next while the display keeps them.
+class PlainRows {
+public:
+    explicit PlainRows(ScreenSize size) : size_(size) {}
+
+    struct Count {
+        std::size_t rows;
+        int height;
+    };
+    std::optional<Count> rowsOf(const LineFacts& facts, const DisplayState& state) {
+        if (!facts.plain || facts.startTagsEnd > 0 || state.wordWrap || state.exponent ||
+            state.font == ScreenFontSize::Small)
+            return std::nullopt;
+        if (state.font != font_ || state.margin != margin_ || state.vector != vector_) {
+            font_ = state.font;
+            margin_ = state.margin;
+            vector_ = state.vector;
+            const ScreenFont& f = fonts()(font_);
+            fit_ = static_cast<std::size_t>(
+                std::max(1, (size_.width - margin_) / std::max(1, f.advance(' '))));
+            height_ = f.height() + (vector_ ? kVectorHeadroom : 0);
+            emptyHeight_ = f.height();
+        }
+        if (facts.glyphs == 0) // an empty line still takes a row
+            return Count{1, emptyHeight_};
+        Count count{1, height_}; // a line takes a row or two: no division
+        for (std::size_t rest = facts.glyphs; rest > fit_; rest -= fit_)
+            ++count.rows;
+        return count;
+    }
+
+private:
+    ScreenSize size_;
+    ScreenFontSize font_ = ScreenFontSize::Small; // none measured yet
+    int margin_ = -1;
+    bool vector_ = false;
+    std::size_t fit_ = 1;
+    int height_ = 0;
+    int emptyHeight_ = 0;
+};
+
+// The rows of a plain line in one fixed-width font: counted from the number
+// of glyphs and where the spaces are, as RowHeights would break them, without
+// a step per glyph. Answers false, the state untouched, for a line that needs
+// RowHeights.
 class FixedWidthRows {
 public:
-    bool measure(std::string_view text, std::size_t pos, DisplayState& state, ScreenSize size,
-                 std::vector<int>& rows) {
-        if (state.exponent || state.font == ScreenFontSize::Small)
+    bool measure(std::string_view text, const LineFacts& facts, DisplayState& state,
+                 ScreenSize size, std::vector<int>& rows) {
+        if (!facts.plain || state.exponent || state.font == ScreenFontSize::Small)
             return false;
-        if (!countGlyphs(text, pos, state.wordWrap))
-            return false;
+        spaces_.clear();
+        if (state.wordWrap) {
+            LineFacts again{facts.startTagsEnd, 0, false, {false, false, false}};
+            countGlyphs(text, facts.startTagsEnd, again, &spaces_);
+        }
         const ScreenFont& font = fonts()(state.font);
         const std::size_t fit = static_cast<std::size_t>(
             std::max(1, (size.width - state.margin) / std::max(1, font.advance(' '))));
         const int height = font.height() + (state.vector ? kVectorHeadroom : 0);
+        const std::size_t glyphs = facts.glyphs;
         std::size_t row = 0; // the first glyph of the row being filled
         std::size_t space = 0;
-        while (glyphs_ - row > fit) {
+        while (glyphs - row > fit) {
             const std::size_t over = row + fit; // the first glyph that does not fit
             rows.push_back(height);
             if (!state.wordWrap) {
@@ -156,68 +269,24 @@ public:
             else
                 row = over;
         }
-        if (glyphs_ > row)
+        if (glyphs > row)
             rows.push_back(height);
         else if (rows.empty()) // an empty line still takes a row
             rows.push_back(font.height());
-        state.underline = state.underline != flips_[0];
-        state.strike = state.strike != flips_[1];
-        state.invert = state.invert != flips_[2];
+        applyFlips(facts, state);
         return true;
     }
 
 private:
-    // Counts the glyphs from `pos`, and where the spaces are among them when
-    // they matter; false at a tag that changes a glyph's size or a picture.
-    bool countGlyphs(std::string_view text, std::size_t pos, bool wordWrap) {
-        glyphs_ = 0;
-        spaces_.clear();
-        flips_[0] = flips_[1] = flips_[2] = false;
-        TagStarts tags(text);
-        while (pos < text.size()) {
-            const std::size_t at = tags.next(pos);
-            if (wordWrap)
-                for (std::size_t s = pos; (s = text.find(' ', s)) < at; ++s)
-                    spaces_.push_back(glyphs_ + (s - pos));
-            glyphs_ += at - pos;
-            if (at == text.size())
-                break;
-            const PreviewRule* rule = previewRuleAt(text, at);
-            if (!rule || rule->lineStart) { // an ordinary character here
-                ++glyphs_;
-                pos = at + 1;
-                continue;
-            }
-            switch (rule->effect) {
-            case PreviewEffect::Underline:
-                flips_[0] = !flips_[0];
-                break;
-            case PreviewEffect::Strike:
-                flips_[1] = !flips_[1];
-                break;
-            case PreviewEffect::Invert:
-                flips_[2] = !flips_[2];
-                break;
-            default:
-                return false;
-            }
-            pos = at + 2;
-        }
-        return true;
-    }
-
-    std::size_t glyphs_ = 0;
     std::vector<std::size_t> spaces_; // glyph indexes
-    bool flips_[3] = {};
 };
 
-void measureLine(std::string_view text, DisplayState& state, RowHeights& builder,
-                 FixedWidthRows& fixed, ScreenSize size, std::vector<int>& rows,
-                 const PictureLookup& pictures) {
+void measureLine(std::string_view text, const LineFacts& facts, DisplayState& state,
+                 RowHeights& builder, FixedWidthRows& fixed, ScreenSize size,
+                 std::vector<int>& rows, const PictureLookup& pictures) {
     std::size_t pos = 0;
-    while (const PreviewRule* rule = previewRuleAt(text, pos)) {
-        if (!rule->lineStart)
-            break;
+    for (; pos < facts.startTagsEnd; pos += 2) {
+        const PreviewRule* rule = previewRuleAt(text, pos);
         if (rule->effect == PreviewEffect::Margin)
             state.margin = rule->value;
         else if (rule->effect == PreviewEffect::SingleLine ||
@@ -225,9 +294,8 @@ void measureLine(std::string_view text, DisplayState& state, RowHeights& builder
             builder.addBlock(kSeparatorHeight);
         else
             state.align = rule->effect;
-        pos += 2;
     }
-    if (fixed.measure(text, pos, state, size, rows))
+    if (fixed.measure(text, facts, state, size, rows))
         return;
     while (pos < text.size()) {
         const char c = text[pos];
@@ -255,22 +323,41 @@ void measureLine(std::string_view text, DisplayState& state, RowHeights& builder
 
 std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines, ScreenSize size,
                                      const PictureLookup& pictures, LineStates* states) {
+    // What each line holds, found on every core; then its rows, in order.
+    const auto facts = std::make_unique_for_overwrite<LineFacts[]>(lines.size());
+    inChunks(lines.size(), kLinesPerChunk, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            facts[i] = factsOf(lines[i]);
+    });
     std::vector<bool> starts(lines.size(), false);
     DisplayState state;
     std::vector<int> rows;
     RowHeights builder(size, state, rows);
     FixedWidthRows fixed;
+    PlainRows plain(size);
     int y = 0;
+    const auto placeRow = [&](std::size_t line, bool first, int height) {
+        if (y + height > size.height && y > 0)
+            y = 0;
+        if (first && y == 0) // most lines do not: leave their bits alone
+            starts[line] = true;
+        y += height;
+    };
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        rows.clear();
-        measureLine(lines[i], state, builder, fixed, size, rows, pictures);
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            if (y + rows[r] > size.height && y > 0)
-                y = 0;
-            if (r == 0)
-                starts[i] = y == 0;
-            y += rows[r];
+        if (const auto count = plain.rowsOf(facts[i], state)) {
+            for (std::size_t r = 0; r < count->rows; ++r)
+                placeRow(i, r == 0, count->height);
+            if (facts[i].flips[0] || facts[i].flips[1] || facts[i].flips[2]) {
+                applyFlips(facts[i], state);
+                if (states)
+                    states->record(i, state);
+            }
+            continue;
         }
+        rows.clear();
+        measureLine(lines[i], facts[i], state, builder, fixed, size, rows, pictures);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            placeRow(i, r == 0, rows[r]);
         if (states)
             states->record(i, state);
     }

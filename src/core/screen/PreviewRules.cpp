@@ -4,6 +4,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace drova {
 
 namespace {
@@ -28,33 +32,32 @@ std::span<const PreviewRule> previewRules() {
     return kRules;
 }
 
-const PreviewRule* previewRuleAt(std::string_view text, std::size_t pos) {
-    // Every tag is two bytes, "#" or "&" and one more: one lookup by those.
-    static const auto byBytes = [] {
-        std::array<const PreviewRule*, 2 * 256> table{};
-        for (const PreviewRule& rule : previewRules())
-            table[(rule.tag[0] == '&' ? 256 : 0) + static_cast<unsigned char>(rule.tag[1])] = &rule;
-        return table;
-    }();
-    if (pos + 1 >= text.size() || (text[pos] != '#' && text[pos] != '&'))
-        return nullptr;
-    return byBytes[(text[pos] == '&' ? 256 : 0) + static_cast<unsigned char>(text[pos + 1])];
-}
+// Every tag is two bytes, "#" or "&" and one more: one lookup by those.
+constinit const std::array<const PreviewRule*, 2 * 256> kRuleByBytes = [] {
+    std::array<const PreviewRule*, 2 * 256> table{};
+    for (const PreviewRule& rule : kRules)
+        table[(rule.tag[0] == '&' ? 256 : 0) + static_cast<unsigned char>(rule.tag[1])] = &rule;
+    return table;
+}();
 
-std::size_t TagStarts::next(std::size_t from) {
-    return std::min(find(hash_, '#', from), find(amp_, '&', from));
-}
-
-std::size_t TagStarts::find(Next& next, char c, std::size_t from) const {
-    if (next.known && next.at >= from)
-        return next.at;
-    if (from >= text_.size())
-        return text_.size();
-    const void* at = std::memchr(text_.data() + from, c, text_.size() - from);
-    next = {at ? static_cast<std::size_t>(static_cast<const char*>(at) - text_.data())
-               : text_.size(),
-            true};
-    return next.at;
+std::size_t nextTagStart(std::string_view text, std::size_t from) {
+    std::size_t i = from;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, the rest one by one.
+    const __m128i hash = _mm_set1_epi8('#');
+    const __m128i amp = _mm_set1_epi8('&');
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const int found = _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, hash), _mm_cmpeq_epi8(bytes, amp)));
+        if (found)
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+    }
+#endif
+    for (; i < text.size(); ++i)
+        if (text[i] == '#' || text[i] == '&')
+            return i;
+    return text.size();
 }
 
 } // namespace drova

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -38,27 +39,20 @@ struct PreviewRule {
 // Every rule the preview follows; the user's guide lists the same rules.
 std::span<const PreviewRule> previewRules();
 
+// The rules by the two bytes of their tags: "#" (0-255) or "&" (256-511),
+// then the second byte.
+extern const std::array<const PreviewRule*, 2 * 256> kRuleByBytes;
+
 // The rule whose tag starts `text` at `pos`, or nothing: a "#" or "&" that
 // starts no tag of the table is an ordinary character.
-const PreviewRule* previewRuleAt(std::string_view text, std::size_t pos);
+inline const PreviewRule* previewRuleAt(std::string_view text, std::size_t pos) {
+    if (pos + 1 >= text.size() || (text[pos] != '#' && text[pos] != '&'))
+        return nullptr;
+    return kRuleByBytes[(text[pos] == '&' ? 256 : 0) + static_cast<unsigned char>(text[pos + 1])];
+}
 
-// The bytes of `text` that may start a tag, "#" and "&", one after another:
-// each kind found with the library's fast search and kept until passed.
-class TagStarts {
-public:
-    explicit TagStarts(std::string_view text) : text_(text) {}
-    // The first "#" or "&" at or after `from`, or the text's size.
-    std::size_t next(std::size_t from);
-
-private:
-    struct Next {
-        std::size_t at = 0;
-        bool known = false;
-    };
-    std::size_t find(Next& next, char c, std::size_t from) const;
-
-    std::string_view text_;
-    Next hash_, amp_;
-};
+// The first byte at or after `from` that may start a tag ("#" or "&"), or
+// the text's size.
+std::size_t nextTagStart(std::string_view text, std::size_t from);
 
 } // namespace drova
