@@ -6,6 +6,7 @@
 #include "core/screen/PageStarts.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
@@ -164,6 +165,11 @@ public:
         // Trimmed on every core; the first NUL of the text is the one told.
         std::mutex nulLock;
         std::optional<TextPlace> nul;
+        // What the pages need of each line is found in the same pass, while
+        // its bytes are at hand.
+        const bool measure = !options_.startsPage;
+        if (measure)
+            facts_ = std::make_unique_for_overwrite<LineFacts[]>(lines.size());
         inChunks(lines.size(), kLinesPerChunk, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i) {
                 if (const auto at = lines[i].find('\0'); at != std::string::npos) {
@@ -173,6 +179,8 @@ public:
                     return;
                 }
                 lines_[i] = trimForCalculator(lines[i]);
+                if (measure)
+                    facts_[i] = lineFactsOf(lines_[i]);
             }
         });
         if (nul)
@@ -186,7 +194,8 @@ public:
         if (options_.startsPage)
             states_ = LineStates::of(lines_);
         else
-            pageStarts_ = linesStartingPages(lines_, options_.screen, options_.pictures, &states_);
+            pageStarts_ = linesStartingPages(lines_, facts_.get(), options_.screen,
+                                             options_.pictures, &states_);
         // Where each part goes, in order; then the parts, on every core.
         std::vector<PartPlan> plans;
         Start at;
@@ -368,6 +377,7 @@ private:
 
     const SplitOptions& options_;
     std::vector<std::string_view> lines_; // trimmed, as the calculator gets them
+    std::unique_ptr<LineFacts[]> facts_;  // when the pages are measured here
     std::vector<bool> pageStarts_;
     LineStates states_;
     bool followParts_ = false;

@@ -126,17 +126,6 @@ int pictureHeight(std::string_view path, const PictureLookup& pictures) {
     return fonts()(ScreenFontSize::Small).height() + 2 * kFrameMargin;
 }
 
-// What a line's rows need to know of it that no earlier line changes: where
-// its line-start tags end, and whether what follows is plain text (no tag but
-// underline, strike and invert, which change no glyph's size), with how many
-// glyphs and which of those three it switches.
-struct LineFacts {
-    std::size_t startTagsEnd;
-    std::size_t glyphs;
-    bool plain;
-    bool flips[3];
-};
-
 // Counts the glyphs of `text` from `pos`, and where the spaces are among them
 // when `spaces` is given; false at a tag that changes a glyph's size or a
 // picture.
@@ -172,12 +161,6 @@ bool countGlyphs(std::string_view text, std::size_t pos, LineFacts& facts,
         pos = at + 2;
     }
     return true;
-}
-
-LineFacts factsOf(std::string_view text) {
-    LineFacts facts{lineStartTagsEnd(text), 0, false, {false, false, false}};
-    facts.plain = countGlyphs(text, facts.startTagsEnd, facts, nullptr);
-    return facts;
 }
 
 void applyFlips(const LineFacts& facts, DisplayState& state) {
@@ -321,14 +304,26 @@ void measureLine(std::string_view text, const LineFacts& facts, DisplayState& st
 
 } // namespace
 
+LineFacts lineFactsOf(std::string_view line) {
+    LineFacts facts{lineStartTagsEnd(line), 0, false, {false, false, false}};
+    facts.plain = countGlyphs(line, facts.startTagsEnd, facts, nullptr);
+    return facts;
+}
+
 std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines, ScreenSize size,
                                      const PictureLookup& pictures, LineStates* states) {
     // What each line holds, found on every core; then its rows, in order.
     const auto facts = std::make_unique_for_overwrite<LineFacts[]>(lines.size());
     inChunks(lines.size(), kLinesPerChunk, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i)
-            facts[i] = factsOf(lines[i]);
+            facts[i] = lineFactsOf(lines[i]);
     });
+    return linesStartingPages(lines, facts.get(), size, pictures, states);
+}
+
+std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
+                                     const LineFacts* facts, ScreenSize size,
+                                     const PictureLookup& pictures, LineStates* states) {
     std::vector<bool> starts(lines.size(), false);
     DisplayState state;
     std::vector<int> rows;

@@ -3,6 +3,7 @@
 #include "core/screen/LineStates.h"
 #include "core/screen/ScreenLayout.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,25 @@ namespace drova {
 // so that a long text's cuts can look for page starts quickly. The display
 // state after each line goes to `states` when given.
 std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines, ScreenSize size,
+                                     const PictureLookup& pictures = {},
+                                     LineStates* states = nullptr);
+
+// What a line's rows need to know of it that no earlier line changes: where
+// its line-start tags end, and whether what follows is plain text (no tag but
+// underline, strike and invert, which change no glyph's size), with how many
+// glyphs and which of those three it switches. Found for each line on its
+// own, so on any core.
+struct LineFacts {
+    std::size_t startTagsEnd;
+    std::size_t glyphs;
+    bool plain;
+    bool flips[3];
+};
+LineFacts lineFactsOf(std::string_view line);
+
+// The same with each line's facts found beforehand.
+std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
+                                     const LineFacts* facts, ScreenSize size,
                                      const PictureLookup& pictures = {},
                                      LineStates* states = nullptr);
 
