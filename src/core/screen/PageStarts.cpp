@@ -4,6 +4,8 @@
 #include "core/screen/DisplayState.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -126,16 +128,11 @@ int pictureHeight(std::string_view path, const PictureLookup& pictures) {
     return fonts()(ScreenFontSize::Small).height() + 2 * kFrameMargin;
 }
 
-// Counts the glyphs of `text` from `pos`, and where the spaces are among them
-// when `spaces` is given; false at a tag that changes a glyph's size or a
-// picture.
-bool countGlyphs(std::string_view text, std::size_t pos, LineFacts& facts,
-                 std::vector<std::size_t>* spaces) {
+// Counts the glyphs of `text` from `pos`; false at a tag that changes a
+// glyph's size or a picture.
+bool countGlyphs(std::string_view text, std::size_t pos, LineFacts& facts) {
     while (pos < text.size()) {
         const std::size_t at = nextTagStart(text, pos);
-        if (spaces)
-            for (std::size_t s = pos; (s = text.find(' ', s)) < at; ++s)
-                spaces->push_back(facts.glyphs + (s - pos));
         facts.glyphs += at - pos;
         if (at == text.size())
             break;
@@ -146,14 +143,17 @@ bool countGlyphs(std::string_view text, std::size_t pos, LineFacts& facts,
             continue;
         }
         switch (rule->effect) {
+        case PreviewEffect::WordWrap:
+            facts.switchesWrap = true;
+            return false;
         case PreviewEffect::Underline:
-            facts.flips[0] = !facts.flips[0];
+            facts.flips ^= 1;
             break;
         case PreviewEffect::Strike:
-            facts.flips[1] = !facts.flips[1];
+            facts.flips ^= 2;
             break;
         case PreviewEffect::Invert:
-            facts.flips[2] = !facts.flips[2];
+            facts.flips ^= 4;
             break;
         default:
             return false;
@@ -164,13 +164,66 @@ bool countGlyphs(std::string_view text, std::size_t pos, LineFacts& facts,
 }
 
 void applyFlips(const LineFacts& facts, DisplayState& state) {
-    state.underline = state.underline != facts.flips[0];
-    state.strike = state.strike != facts.flips[1];
-    state.invert = state.invert != facts.flips[2];
+    state.underline = state.underline != bool(facts.flips & 1);
+    state.strike = state.strike != bool(facts.flips & 2);
+    state.invert = state.invert != bool(facts.flips & 4);
+}
+
+// How many glyphs of a fixed-width font a row holds.
+std::size_t rowFit(const ScreenFont& font, int margin, ScreenSize size) {
+    return static_cast<std::size_t>(
+        std::max(1, (size.width - margin) / std::max(1, font.advance(' '))));
+}
+
+// The rows of that many glyphs without word wrap: a line takes a row or two,
+// so no division.
+std::size_t rowsWithoutWrap(std::size_t glyphs, std::size_t fit) {
+    std::size_t rows = 1;
+    for (std::size_t rest = glyphs; rest > fit; rest -= fit)
+        ++rows;
+    return rows;
+}
+
+// The rows of these glyphs with word wrap, broken as RowHeights breaks them:
+// at the row's last space but its first, the space dropped.
+std::size_t rowsWithWrap(std::string_view glyphs, std::size_t fit) {
+    std::size_t rows = 0;
+    std::size_t row = 0; // the first glyph of the row being filled
+    while (glyphs.size() - row > fit) {
+        const std::size_t over = row + fit; // the first glyph that does not fit
+        ++rows;
+        const std::size_t space = glyphs.rfind(' ', over);
+        row = space != std::string_view::npos && space > row ? space + 1 : over;
+    }
+    return rows + (glyphs.size() > row ? 1 : 0);
+}
+
+// The glyphs of a plain line, its tags left out: the line itself when it has
+// none, else copied into `scratch`.
+std::string_view plainGlyphs(std::string_view text, const LineFacts& facts, std::string& scratch) {
+    const std::string_view rest = text.substr(facts.startTagsEnd);
+    if (facts.glyphs == rest.size()) // no tag in it
+        return rest;
+    scratch.clear();
+    for (std::size_t pos = 0; pos < rest.size();) {
+        const std::size_t at = nextTagStart(rest, pos);
+        scratch.append(rest.substr(pos, at - pos));
+        if (at == rest.size())
+            break;
+        const PreviewRule* rule = previewRuleAt(rest, at);
+        if (!rule || rule->lineStart) { // an ordinary character here
+            scratch += rest[at];
+            pos = at + 1;
+        } else {
+            pos = at + 2;
+        }
+    }
+    return scratch;
 }
 
 // Most lines of a long text: plain, without line-start tags, in a
-// fixed-width font without word wrap. Their rows are the glyphs over the
+// fixed-width font, with word wrap in the reader's usual font and margin or
+// without it. Their rows are the glyphs over the
 // glyphs a row holds, all of one height; the measures are kept from one line
 // to the next while the display keeps them.
 class PlainRows {
@@ -182,7 +235,7 @@ public:
         int height;
     };
     std::optional<Count> rowsOf(const LineFacts& facts, const DisplayState& state) {
-        if (!facts.plain || facts.startTagsEnd > 0 || state.wordWrap || state.exponent ||
+        if (!facts.plain || facts.startTagsEnd > 0 || state.exponent ||
             state.font == ScreenFontSize::Small)
             return std::nullopt;
         if (state.font != font_ || state.margin != margin_ || state.vector != vector_) {
@@ -190,17 +243,17 @@ public:
             margin_ = state.margin;
             vector_ = state.vector;
             const ScreenFont& f = fonts()(font_);
-            fit_ = static_cast<std::size_t>(
-                std::max(1, (size_.width - margin_) / std::max(1, f.advance(' '))));
+            fit_ = rowFit(f, margin_, size_);
             height_ = f.height() + (vector_ ? kVectorHeadroom : 0);
             emptyHeight_ = f.height();
         }
         if (facts.glyphs == 0) // an empty line still takes a row
             return Count{1, emptyHeight_};
-        Count count{1, height_}; // a line takes a row or two: no division
-        for (std::size_t rest = facts.glyphs; rest > fit_; rest -= fit_)
-            ++count.rows;
-        return count;
+        if (!state.wordWrap)
+            return Count{rowsWithoutWrap(facts.glyphs, fit_), height_};
+        if (facts.wrapFit > 0 && facts.wrapFit == fit_)
+            return Count{facts.wrapRows, height_};
+        return std::nullopt;
     }
 
 private:
@@ -223,45 +276,21 @@ public:
                  ScreenSize size, std::vector<int>& rows) {
         if (!facts.plain || state.exponent || state.font == ScreenFontSize::Small)
             return false;
-        spaces_.clear();
-        if (state.wordWrap) {
-            LineFacts again{facts.startTagsEnd, 0, false, {false, false, false}};
-            countGlyphs(text, facts.startTagsEnd, again, &spaces_);
-        }
         const ScreenFont& font = fonts()(state.font);
-        const std::size_t fit = static_cast<std::size_t>(
-            std::max(1, (size.width - state.margin) / std::max(1, font.advance(' '))));
-        const int height = font.height() + (state.vector ? kVectorHeadroom : 0);
-        const std::size_t glyphs = facts.glyphs;
-        std::size_t row = 0; // the first glyph of the row being filled
-        std::size_t space = 0;
-        while (glyphs - row > fit) {
-            const std::size_t over = row + fit; // the first glyph that does not fit
-            rows.push_back(height);
-            if (!state.wordWrap) {
-                row = over;
-                continue;
-            }
-            // The row ends at its last space but its first, the space dropped.
-            while (space < spaces_.size() && spaces_[space] < over)
-                ++space;
-            if (space < spaces_.size() && spaces_[space] == over)
-                row = over + 1;
-            else if (space > 0 && spaces_[space - 1] > row)
-                row = spaces_[space - 1] + 1;
-            else
-                row = over;
-        }
-        if (glyphs > row)
-            rows.push_back(height);
-        else if (rows.empty()) // an empty line still takes a row
+        const std::size_t fit = rowFit(font, state.margin, size);
+        const std::size_t count = facts.glyphs == 0 ? 0
+                                  : state.wordWrap
+                                      ? rowsWithWrap(plainGlyphs(text, facts, scratch_), fit)
+                                      : rowsWithoutWrap(facts.glyphs, fit);
+        rows.insert(rows.end(), count, font.height() + (state.vector ? kVectorHeadroom : 0));
+        if (rows.empty()) // an empty line still takes a row
             rows.push_back(font.height());
         applyFlips(facts, state);
         return true;
     }
 
 private:
-    std::vector<std::size_t> spaces_; // glyph indexes
+    std::string scratch_;
 };
 
 void measureLine(std::string_view text, const LineFacts& facts, DisplayState& state,
@@ -305,8 +334,8 @@ void measureLine(std::string_view text, const LineFacts& facts, DisplayState& st
 } // namespace
 
 LineFacts lineFactsOf(std::string_view line) {
-    LineFacts facts{lineStartTagsEnd(line), 0, false, {false, false, false}};
-    facts.plain = countGlyphs(line, facts.startTagsEnd, facts, nullptr);
+    LineFacts facts{lineStartTagsEnd(line), 0, 0, 0, false, false, 0};
+    facts.plain = line.size() < UINT32_MAX && countGlyphs(line, facts.startTagsEnd, facts);
     return facts;
 }
 
@@ -321,9 +350,24 @@ std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
     return linesStartingPages(lines, facts.get(), size, pictures, states);
 }
 
-std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
-                                     const LineFacts* facts, ScreenSize size,
-                                     const PictureLookup& pictures, LineStates* states) {
+std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines, LineFacts* facts,
+                                     ScreenSize size, const PictureLookup& pictures,
+                                     LineStates* states) {
+    // A text that switches word wrap: each plain line's rows with it, in the
+    // reader's usual font and margin, found on every core.
+    if (std::any_of(facts, facts + lines.size(),
+                    [](const LineFacts& f) { return f.switchesWrap; })) {
+        const std::size_t fit = rowFit(fonts()(DisplayState().font), 0, size);
+        inChunks(lines.size(), kLinesPerChunk, [&](std::size_t begin, std::size_t end) {
+            std::string scratch;
+            for (std::size_t i = begin; i < end; ++i)
+                if (facts[i].plain && facts[i].glyphs > 0 && fit <= UINT16_MAX) {
+                    facts[i].wrapFit = static_cast<std::uint16_t>(fit);
+                    facts[i].wrapRows = static_cast<std::uint32_t>(
+                        rowsWithWrap(plainGlyphs(lines[i], facts[i], scratch), fit));
+                }
+        });
+    }
     std::vector<bool> starts(lines.size(), false);
     DisplayState state;
     std::vector<int> rows;
@@ -342,7 +386,7 @@ std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
         if (const auto count = plain.rowsOf(facts[i], state)) {
             for (std::size_t r = 0; r < count->rows; ++r)
                 placeRow(i, r == 0, count->height);
-            if (facts[i].flips[0] || facts[i].flips[1] || facts[i].flips[2]) {
+            if (facts[i].flips) {
                 applyFlips(facts[i], state);
                 if (states)
                     states->record(i, state);

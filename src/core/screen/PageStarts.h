@@ -4,6 +4,7 @@
 #include "core/screen/ScreenLayout.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,16 +25,20 @@ std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
 // own, so on any core.
 struct LineFacts {
     std::size_t startTagsEnd;
-    std::size_t glyphs;
-    bool plain;
-    bool flips[3];
+    std::uint32_t glyphs;
+    // Its rows with word wrap when a row holds wrapFit glyphs (0: not known).
+    std::uint32_t wrapRows;
+    std::uint16_t wrapFit;
+    bool plain;         // a line too long to count is not
+    bool switchesWrap;  // it holds a word-wrap tag
+    std::uint8_t flips; // underline 1, strike 2, invert 4
 };
 LineFacts lineFactsOf(std::string_view line);
 
-// The same with each line's facts found beforehand.
-std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
-                                     const LineFacts* facts, ScreenSize size,
-                                     const PictureLookup& pictures = {},
+// The same with each line's facts found beforehand (their rows with word wrap
+// are added when the text switches it).
+std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines, LineFacts* facts,
+                                     ScreenSize size, const PictureLookup& pictures = {},
                                      LineStates* states = nullptr);
 
 } // namespace drova
