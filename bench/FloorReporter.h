@@ -24,6 +24,17 @@ inline void durableWrite(const std::string& target, const std::string& bytes) {
     std::fclose(f);
 }
 
+// Before each write measured, outside the time: the file it writes is gone and
+// every earlier write is on the disk, so that no write waits for the one before
+// it, as a person's export does not.
+inline void settleBefore(benchmark::State& state, const std::filesystem::path& target) {
+    state.PauseTiming();
+    std::error_code ignored;
+    std::filesystem::remove(target, ignored);
+    ::sync();
+    state.ResumeTiming();
+}
+
 // A folder of the benchmark's own in the temporary folder.
 inline std::filesystem::path benchFolder(const std::string& name) {
     auto d = std::filesystem::temp_directory_path() / name;

@@ -58,6 +58,7 @@ const fs::path& folder() {
 void splitIntoGroup(benchmark::State& state, const std::vector<std::string>& text) {
     const auto target = folder() / "book.92g";
     for (auto _ : state) {
+        drova::bench::settleBefore(state, target);
         const auto parts = drova::namedParts(text, "book");
         if (!drova::writePartGroup(target, parts, drova::CalcModel::TI92))
             state.SkipWithError("write failed");
@@ -76,9 +77,11 @@ void BM_SplitWrappedIntoGroup(benchmark::State& state) {
 void BM_OneFile(benchmark::State& state) {
     const std::string bytes(bookBytes(), 'x');
     const auto target = folder() / "one.92t";
-    for (auto _ : state)
+    for (auto _ : state) {
+        drova::bench::settleBefore(state, target);
         if (drova::replaceFile(target, bytes))
             state.SkipWithError("write failed");
+    }
     state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes.size()));
 }
 
@@ -86,6 +89,7 @@ void BM_PlainWrite(benchmark::State& state) {
     const std::string bytes(bookBytes(), 'x');
     const std::string target = (folder() / "plain.bin").string();
     for (auto _ : state) {
+        drova::bench::settleBefore(state, target);
         drova::bench::durableWrite(target, bytes);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes.size()));
