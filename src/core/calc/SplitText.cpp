@@ -203,6 +203,9 @@ public:
             plans.push_back({at.line, at.column, {}, 0, std::nullopt});
             last = takePart(at, plans.back());
         }
+        // What the cuts needed goes before the parts take their room, which
+        // it can then give them.
+        facts_.reset();
         std::vector<TextPart> parts(plans.size());
         inChunks(plans.size(), 1, [&](std::size_t begin, std::size_t end) {
             for (std::size_t k = begin; k < end; ++k)
