@@ -373,6 +373,27 @@ TEST(CalcPictureTest, ReadsWhatTheFileSays) {
 } // namespace
 } // namespace drova
 
+namespace {
+
+// The quick measure finds the pages the layout gives, and the display state
+// after each line is the one the tags give, followed from the first line.
+void expectThePagesOfTheLayout(const std::vector<std::string>& lines, drova::ScreenSize size) {
+    drova::ScreenLayout layout(size);
+    layout.update(lines);
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    drova::LineStates states;
+    const auto measured = drova::linesStartingPages(views, size, {}, &states);
+    drova::DisplayState followed;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_EQ(measured[i], layout.lineStart(static_cast<int>(i)).y == 0)
+            << "line " << i << ": " << lines[i];
+        drova::followTags(followed, lines[i]);
+        ASSERT_TRUE(states.after(i) == followed) << "line " << i << ": " << lines[i];
+    }
+}
+
+} // namespace
+
 // The quick measure that finds page starts for the splitter gives the pages
 // the layout gives, whatever the text.
 TEST(PageStarts, AreThoseOfTheLayout) {
@@ -391,20 +412,14 @@ TEST(PageStarts, AreThoseOfTheLayout) {
                     line += pieces[random() % pieces.size()];
                 lines.push_back(line);
             }
-            drova::ScreenLayout layout(size);
-            layout.update(lines);
-            const std::vector<std::string_view> views(lines.begin(), lines.end());
-            const auto measured = drova::linesStartingPages(views, size);
-            for (std::size_t i = 0; i < lines.size(); ++i)
-                ASSERT_EQ(measured[i], layout.lineStart(static_cast<int>(i)).y == 0)
-                    << "round " << round << ", line " << i << ": " << lines[i];
+            SCOPED_TRACE("round " + std::to_string(round));
+            ASSERT_NO_FATAL_FAILURE(expectThePagesOfTheLayout(lines, size));
         }
 }
 
 // Most lines of a book are plain text in the state earlier lines set (a font,
 // word wrap, a margin, the vector arrow): their rows are counted without a step
-// per glyph, and must break where the layout's do. The state after each line
-// is the one the tags give, followed from the first line.
+// per glyph, and must break where the layout's do.
 TEST(PageStarts, CountsPlainLinesAsTheLayoutLaysThemOut) {
     std::mt19937 random(5);
     const std::vector<std::string> switches = {"#W", "#3", "#2",  "#1", "#V",   "#E",
@@ -425,17 +440,7 @@ TEST(PageStarts, CountsPlainLinesAsTheLayoutLaysThemOut) {
                     line += pieces[random() % pieces.size()];
                 lines.push_back(line);
             }
-            drova::ScreenLayout layout(size);
-            layout.update(lines);
-            const std::vector<std::string_view> views(lines.begin(), lines.end());
-            drova::LineStates states;
-            const auto measured = drova::linesStartingPages(views, size, {}, &states);
-            drova::DisplayState followed;
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                ASSERT_EQ(measured[i], layout.lineStart(static_cast<int>(i)).y == 0)
-                    << "round " << round << ", line " << i << ": " << lines[i];
-                drova::followTags(followed, lines[i]);
-                ASSERT_TRUE(states.after(i) == followed) << "line " << i << ": " << lines[i];
-            }
+            SCOPED_TRACE("round " + std::to_string(round));
+            ASSERT_NO_FATAL_FAILURE(expectThePagesOfTheLayout(lines, size));
         }
 }

@@ -1,6 +1,7 @@
 // Proved on a calculator OS: what we write goes to PedroM in TiEmu and comes
 // back unchanged, for the TI-92 Plus, the Voyage 200 and the TI-89. (There is
 // no PedroM for the original TI-92; its files keep the libtifiles check.)
+#include "CalcFileFixtures.h"
 #include "CliRun.h"
 #include "PedromCalculator.h"
 #include "TempDir.h"
@@ -19,12 +20,9 @@ using drova::test::CliRun;
 using drova::test::PedromCalculator;
 using drova::test::readBytes;
 using drova::test::TempDir;
+using drova::test::variableOf;
 using drova::test::writeBytes;
 namespace fs = std::filesystem;
-
-std::string dataOf(const std::string& file) {
-    return file.substr(86, file.size() - 88);
-}
 
 std::string allCodes() {
     std::string text;
@@ -94,9 +92,9 @@ TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
         if (!back)
             calculator.saveScreen(artifact(std::string(m.option) + "-" + t.name));
         ASSERT_TRUE(back.has_value()) << why;
-        EXPECT_TRUE(*back == dataOf(readBytes(file)))
+        EXPECT_TRUE(*back == variableOf(readBytes(file)))
             << "differs: " << back->size() << " bytes came back of "
-            << dataOf(readBytes(file)).size();
+            << variableOf(readBytes(file)).size();
         // What came back, as a file again, reads as the text exported.
         std::string image = readBytes(file);
         image.replace(86, back->size(), *back);
@@ -123,7 +121,8 @@ TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
     for (const char* part : {"book1", "book2"}) {
         const auto back = calculator.receive(part, why);
         ASSERT_TRUE(back.has_value()) << why;
-        EXPECT_TRUE(*back == dataOf(readBytes(dir.file(std::string(part) + m.extension)))) << part;
+        EXPECT_TRUE(*back == variableOf(readBytes(dir.file(std::string(part) + m.extension))))
+            << part;
     }
 
     // drova-export --send, in a cable session of its own, puts the exported
@@ -139,7 +138,7 @@ TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
               0);
     const auto back = calculator.receive("sent", why);
     ASSERT_TRUE(back.has_value()) << why;
-    EXPECT_TRUE(*back == dataOf(readBytes(dir.file(std::string("sent") + m.extension))));
+    EXPECT_TRUE(*back == variableOf(readBytes(dir.file(std::string("sent") + m.extension))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, PedromRoundTrip,

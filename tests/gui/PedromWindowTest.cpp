@@ -3,6 +3,8 @@
 // unchanged, and Files, Send to Calculator reaches it through the TiEmu cable.
 #include "WindowFixture.h"
 
+#include "CalcFileFixtures.h"
+
 #include "PedromCalculator.h"
 #include "gui/export/TInputFrm.h"
 #include "gui/settings/StoredValues.h"
@@ -45,7 +47,7 @@ TEST_F(PedromWindow, WhatTheEditorExportsAndSendsReachesTheCalculator) {
     ASSERT_TRUE(calculator.send(dir.file("typed.9xt"), why)) << why;
     const auto back = calculator.receive("typed", why);
     ASSERT_TRUE(back.has_value()) << why;
-    EXPECT_TRUE(*back == exported.substr(86, exported.size() - 88));
+    EXPECT_TRUE(*back == drova::test::variableOf(exported));
 
     // Send to Calculator, over the TiEmu cable, as the TI-92 Plus.
     calculator.releaseLink();
@@ -71,7 +73,7 @@ TEST_F(PedromWindow, WhatTheEditorExportsAndSendsReachesTheCalculator) {
     ASSERT_TRUE(calculator.takeLink()) << calculator.problem();
     const auto sent = calculator.receive("sent", why);
     ASSERT_TRUE(sent.has_value()) << why;
-    EXPECT_TRUE(*sent == exported.substr(86, exported.size() - 88));
+    EXPECT_TRUE(*sent == drova::test::variableOf(exported));
 }
 
 } // namespace

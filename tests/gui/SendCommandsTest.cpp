@@ -2,6 +2,8 @@
 // calculator at the other end of a virtual cable.
 #include "WindowFixture.h"
 
+#include "CalcFileFixtures.h"
+
 #include "StandIn.h"
 #include "cli/ExportCli.h"
 #include "gui/export/TInputFrm.h"
@@ -31,8 +33,7 @@ protected:
             drova::runExportCli(
                 {"-f", "-n", "story", "-o", dir.file("cli.92t"), dir.file("cli.txt")}, out, err),
             0);
-        const std::string file = readBytes(dir.file("cli.92t"));
-        return file.substr(86, file.size() - 88);
+        return drova::test::variableOf(readBytes(dir.file("cli.92t")));
     }
     QString note() { return window->statusBar()->currentMessage(); }
 };

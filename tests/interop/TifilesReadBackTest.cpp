@@ -72,9 +72,8 @@ TEST_F(TifilesReadBack, AcceptsExportsWithAValidChecksum) {
         EXPECT_EQ(content->checksum, content->stored_checksum);
         EXPECT_EQ(content->checksum, tifiles_checksum(var->data, var->size));
 
-        const std::string onDisk = drova::test::readBytes(path);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(var->data), var->size),
-                  onDisk.substr(86, onDisk.size() - 88))
+                  drova::test::variableOf(drova::test::readBytes(path)))
             << "length and text data as written";
     }
 }

@@ -1,6 +1,7 @@
 // Sending to the calculator: drova-export --send against the stand-in
 // calculator at the other end of a virtual cable. What it receives must be the
 // exported file's data, byte for byte; what goes wrong is said in words.
+#include "CalcFileFixtures.h"
 #include "CliRun.h"
 #include "StandIn.h"
 #include "TempDir.h"
@@ -16,12 +17,8 @@ using drova::test::CliRun;
 using drova::test::readBytes;
 using drova::test::StandIn;
 using drova::test::TempDir;
+using drova::test::variableOf;
 using drova::test::writeBytes;
-
-// The variable's data in an exported file: from its size word to its checksum.
-std::string dataOf(const std::string& file) {
-    return file.substr(86, file.size() - 88);
-}
 
 std::string textOfSize(std::size_t size) {
     std::string text = "&C#3Sent#3\r\n";
@@ -48,7 +45,8 @@ TEST(Send, A40KBTextArrivesAsExportedForEachModel) {
                        dir.file("notes.txt")})
                       .code,
                   0);
-        const std::string sent = dataOf(readBytes(dir.file(std::string("notes") + m.extension)));
+        const std::string sent =
+            variableOf(readBytes(dir.file(std::string("notes") + m.extension)));
         EXPECT_TRUE(calculator.received("main_notes") == sent)
             << calculator.received("main_notes").size() << " bytes received of " << sent.size();
     }
@@ -63,7 +61,7 @@ TEST(Send, TheTiEmuCableCarriesItToo) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(calculator.finish(), 1);
     ASSERT_EQ(cli({"-m", "92p", dir.file("hello.txt")}).code, 0);
-    EXPECT_EQ(calculator.received("main_hello"), dataOf(readBytes(dir.file("hello.9xt"))));
+    EXPECT_EQ(calculator.received("main_hello"), variableOf(readBytes(dir.file("hello.9xt"))));
 }
 
 TEST(Send, ASplitTextGoesAsOneGroupEveryPartIntact) {
@@ -79,7 +77,7 @@ TEST(Send, ASplitTextGoesAsOneGroupEveryPartIntact) {
     ASSERT_EQ(cli({"--split", "-m", "89", dir.file("book.txt")}).code, 0);
     for (const char* part : {"book1", "book2", "book3"})
         EXPECT_TRUE(calculator.received(std::string("main_") + part) ==
-                    dataOf(readBytes(dir.file(std::string(part) + ".89t"))))
+                    variableOf(readBytes(dir.file(std::string(part) + ".89t"))))
             << part;
 }
 
@@ -118,7 +116,7 @@ TEST(Send, AnswersFromAnotherMachineIdStillDeliverItIntact) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(calculator.finish(), 1);
     ASSERT_EQ(cli({dir.file("hello.txt")}).code, 0);
-    EXPECT_EQ(calculator.received("main_hello"), dataOf(readBytes(dir.file("hello.92t"))));
+    EXPECT_EQ(calculator.received("main_hello"), variableOf(readBytes(dir.file("hello.92t"))));
 }
 
 TEST(Send, NoCableIsSaidSo) {

@@ -16,6 +16,12 @@ inline std::string calcFileOf(const std::string& text, const std::string& name,
     return std::string(image.begin(), image.end());
 }
 
+// A single-variable file's variable as link software sends it: its size word
+// and data, without the header before or the checksum after.
+inline std::string variableOf(const std::string& file) {
+    return file.substr(86, file.size() - 88);
+}
+
 // A TI-92 text file of variable "story" around the given data (cursor, marked
 // lines, end mark), with its length fields and checksum right: a fixture spoils
 // only what it means to.

@@ -27,8 +27,4 @@ const DisplayState& LineStates::after(std::size_t line) const {
                                   : states_[static_cast<std::size_t>(next - lines_.begin()) - 1];
 }
 
-const DisplayState& LineStates::before(std::size_t line) const {
-    return line == 0 ? first_ : after(line - 1);
-}
-
 } // namespace drova

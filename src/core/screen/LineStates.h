@@ -17,9 +17,8 @@ public:
 
     // The state after `line` is `state`; lines come in order.
     void record(std::size_t line, const DisplayState& state);
-    // The state after `line`, and before it.
+    // The state after `line`.
     const DisplayState& after(std::size_t line) const;
-    const DisplayState& before(std::size_t line) const;
 
 private:
     std::vector<std::size_t> lines_; // ascending

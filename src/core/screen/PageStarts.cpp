@@ -221,11 +221,11 @@ std::string_view plainGlyphs(std::string_view text, const LineFacts& facts, std:
     return scratch;
 }
 
-// Most lines of a long text: plain, without line-start tags, in a
-// fixed-width font, with word wrap in the reader's usual font and margin or
-// without it. Their rows are the glyphs over the
-// glyphs a row holds, all of one height; the measures are kept from one line
-// to the next while the display keeps them.
+// The rows of a plain line in a fixed-width font, as RowHeights would break
+// them, without a step per glyph: the glyphs over the glyphs a row holds, or
+// with word wrap one search for a space each (found beforehand for the
+// reader's usual font and margin). The measures are kept from one line to the
+// next while the display keeps them.
 class PlainRows {
 public:
     explicit PlainRows(ScreenSize size) : size_(size) {}
@@ -234,9 +234,11 @@ public:
         std::size_t rows;
         int height;
     };
-    std::optional<Count> rowsOf(const LineFacts& facts, const DisplayState& state) {
-        if (!facts.plain || facts.startTagsEnd > 0 || state.exponent ||
-            state.font == ScreenFontSize::Small)
+    // Nothing for a line that is not plain or is not in a fixed-width font:
+    // RowHeights measures it.
+    std::optional<Count> rowsOf(std::string_view text, const LineFacts& facts,
+                                const DisplayState& state) {
+        if (!facts.plain || state.exponent || state.font == ScreenFontSize::Small)
             return std::nullopt;
         if (state.font != font_ || state.margin != margin_ || state.vector != vector_) {
             font_ = state.font;
@@ -253,7 +255,7 @@ public:
             return Count{rowsWithoutWrap(facts.glyphs, fit_), height_};
         if (facts.wrapFit > 0 && facts.wrapFit == fit_)
             return Count{facts.wrapRows, height_};
-        return std::nullopt;
+        return Count{rowsWithWrap(plainGlyphs(text, facts, scratch_), fit_), height_};
     }
 
 private:
@@ -264,38 +266,12 @@ private:
     std::size_t fit_ = 1;
     int height_ = 0;
     int emptyHeight_ = 0;
-};
-
-// The rows of a plain line in one fixed-width font: counted from the number
-// of glyphs and where the spaces are, as RowHeights would break them, without
-// a step per glyph. Answers false, the state untouched, for a line that needs
-// RowHeights.
-class FixedWidthRows {
-public:
-    bool measure(std::string_view text, const LineFacts& facts, DisplayState& state,
-                 ScreenSize size, std::vector<int>& rows) {
-        if (!facts.plain || state.exponent || state.font == ScreenFontSize::Small)
-            return false;
-        const ScreenFont& font = fonts()(state.font);
-        const std::size_t fit = rowFit(font, state.margin, size);
-        const std::size_t count = facts.glyphs == 0 ? 0
-                                  : state.wordWrap
-                                      ? rowsWithWrap(plainGlyphs(text, facts, scratch_), fit)
-                                      : rowsWithoutWrap(facts.glyphs, fit);
-        rows.insert(rows.end(), count, font.height() + (state.vector ? kVectorHeadroom : 0));
-        if (rows.empty()) // an empty line still takes a row
-            rows.push_back(font.height());
-        applyFlips(facts, state);
-        return true;
-    }
-
-private:
     std::string scratch_;
 };
 
 void measureLine(std::string_view text, const LineFacts& facts, DisplayState& state,
-                 RowHeights& builder, FixedWidthRows& fixed, ScreenSize size,
-                 std::vector<int>& rows, const PictureLookup& pictures) {
+                 RowHeights& builder, PlainRows& plain, std::vector<int>& rows,
+                 const PictureLookup& pictures) {
     std::size_t pos = 0;
     for (; pos < facts.startTagsEnd; pos += 2) {
         const PreviewRule* rule = previewRuleAt(text, pos);
@@ -307,8 +283,12 @@ void measureLine(std::string_view text, const LineFacts& facts, DisplayState& st
         else
             state.align = rule->effect;
     }
-    if (fixed.measure(text, facts, state, size, rows))
+    if (const auto count = plain.rowsOf(text, facts, state)) {
+        if (facts.glyphs > 0 || rows.empty()) // a separator is the empty line's row
+            rows.insert(rows.end(), count->rows, count->height);
+        applyFlips(facts, state);
         return;
+    }
     while (pos < text.size()) {
         const char c = text[pos];
         if (c == '#' || c == '&')
@@ -372,7 +352,6 @@ std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
     DisplayState state;
     std::vector<int> rows;
     RowHeights builder(size, state, rows);
-    FixedWidthRows fixed;
     PlainRows plain(size);
     int y = 0;
     const auto placeRow = [&](std::size_t line, bool first, int height) {
@@ -383,7 +362,9 @@ std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
         y += height;
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (const auto count = plain.rowsOf(facts[i], state)) {
+        if (const auto count = facts[i].startTagsEnd > 0
+                                   ? std::nullopt
+                                   : plain.rowsOf(lines[i], facts[i], state)) {
             for (std::size_t r = 0; r < count->rows; ++r)
                 placeRow(i, r == 0, count->height);
             if (facts[i].flips) {
@@ -394,7 +375,7 @@ std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
             continue;
         }
         rows.clear();
-        measureLine(lines[i], facts[i], state, builder, fixed, size, rows, pictures);
+        measureLine(lines[i], facts[i], state, builder, plain, rows, pictures);
         for (std::size_t r = 0; r < rows.size(); ++r)
             placeRow(i, r == 0, rows[r]);
         if (states)
