@@ -168,6 +168,7 @@ public:
         // What the pages need of each line is found in the same pass, while
         // its bytes are at hand.
         const bool measure = !options_.startsPage;
+        const std::size_t fit = usualWrapFit(options_.screen);
         if (measure)
             facts_ = std::make_unique_for_overwrite<LineFacts[]>(lines.size());
         inChunks(lines.size(), kLinesPerChunk, [&](std::size_t begin, std::size_t end) {
@@ -180,7 +181,7 @@ public:
                 }
                 lines_[i] = trimForCalculator(lines[i]);
                 if (measure)
-                    facts_[i] = lineFactsOf(lines_[i]);
+                    facts_[i] = lineFactsOf(lines_[i], fit);
             }
         });
         if (nul)

@@ -128,9 +128,51 @@ int pictureHeight(std::string_view path, const PictureLookup& pictures) {
     return fonts()(ScreenFontSize::Small).height() + 2 * kFrameMargin;
 }
 
+// Where a plain line's glyphs sit among its bytes: in runs between the tags
+// it holds, each from a byte and a glyph on. A line with more runs than kept
+// has its rows with word wrap found later, from a copy of its glyphs.
+class GlyphRuns {
+public:
+    void start(std::size_t byte, std::size_t glyph) {
+        if (count_ < kMost)
+            runs_[count_] = {byte, glyph};
+        ++count_;
+    }
+    bool complete() const { return count_ <= kMost; }
+
+    // The last space at or before glyph `over` and after glyph `row`, or npos.
+    std::size_t lastSpace(std::string_view text, std::size_t glyphs, std::size_t row,
+                          std::size_t over) const {
+        for (std::size_t k = count_; k-- > 0;) {
+            const Run& run = runs_[k];
+            const std::size_t end = k + 1 < count_ ? runs_[k + 1].glyph : glyphs;
+            const std::size_t lo = std::max(row + 1, run.glyph);
+            const std::size_t hi = std::min(over + 1, end);
+            if (lo < hi) {
+                const std::string_view bytes = text.substr(run.byte + (lo - run.glyph), hi - lo);
+                if (const std::size_t at = bytes.rfind(' '); at != std::string_view::npos)
+                    return lo + at;
+            }
+            if (run.glyph <= row + 1)
+                break;
+        }
+        return std::string_view::npos;
+    }
+
+private:
+    static constexpr std::size_t kMost = 16;
+    struct Run {
+        std::size_t byte;
+        std::size_t glyph;
+    };
+    Run runs_[kMost];
+    std::size_t count_ = 0;
+};
+
 // Counts the glyphs of `text` from `pos`; false at a tag that changes a
 // glyph's size or a picture.
-bool countGlyphs(std::string_view text, std::size_t pos, LineFacts& facts) {
+bool countGlyphs(std::string_view text, std::size_t pos, LineFacts& facts, GlyphRuns& runs) {
+    runs.start(pos, 0);
     while (pos < text.size()) {
         const std::size_t at = nextTagStart(text, pos);
         facts.glyphs += at - pos;
@@ -143,9 +185,6 @@ bool countGlyphs(std::string_view text, std::size_t pos, LineFacts& facts) {
             continue;
         }
         switch (rule->effect) {
-        case PreviewEffect::WordWrap:
-            facts.switchesWrap = true;
-            return false;
         case PreviewEffect::Underline:
             facts.flips ^= 1;
             break;
@@ -159,6 +198,7 @@ bool countGlyphs(std::string_view text, std::size_t pos, LineFacts& facts) {
             return false;
         }
         pos = at + 2;
+        runs.start(pos, facts.glyphs);
     }
     return true;
 }
@@ -184,18 +224,28 @@ std::size_t rowsWithoutWrap(std::size_t glyphs, std::size_t fit) {
     return rows;
 }
 
-// The rows of these glyphs with word wrap, broken as RowHeights breaks them:
-// at the row's last space but its first, the space dropped.
-std::size_t rowsWithWrap(std::string_view glyphs, std::size_t fit) {
+// The rows of that many glyphs with word wrap, broken as RowHeights breaks
+// them: at the row's last space but its first, the space dropped.
+// `lastSpace(row, over)` gives the last space after glyph `row` up to glyph
+// `over`, or npos.
+template <typename LastSpace>
+std::size_t rowsWithWrap(std::size_t glyphs, std::size_t fit, const LastSpace& lastSpace) {
     std::size_t rows = 0;
     std::size_t row = 0; // the first glyph of the row being filled
-    while (glyphs.size() - row > fit) {
+    while (glyphs - row > fit) {
         const std::size_t over = row + fit; // the first glyph that does not fit
         ++rows;
-        const std::size_t space = glyphs.rfind(' ', over);
-        row = space != std::string_view::npos && space > row ? space + 1 : over;
+        const std::size_t space = lastSpace(row, over);
+        row = space != std::string_view::npos ? space + 1 : over;
     }
-    return rows + (glyphs.size() > row ? 1 : 0);
+    return rows + (glyphs > row ? 1 : 0);
+}
+
+std::size_t rowsWithWrap(std::string_view glyphs, std::size_t fit) {
+    return rowsWithWrap(glyphs.size(), fit, [&](std::size_t row, std::size_t over) {
+        const std::size_t space = glyphs.rfind(' ', over);
+        return space != std::string_view::npos && space > row ? space : std::string_view::npos;
+    });
 }
 
 // The glyphs of a plain line, its tags left out: the line itself when it has
@@ -313,19 +363,33 @@ void measureLine(std::string_view text, const LineFacts& facts, DisplayState& st
 
 } // namespace
 
-LineFacts lineFactsOf(std::string_view line) {
-    LineFacts facts{lineStartTagsEnd(line), 0, 0, 0, false, false, 0};
-    facts.plain = line.size() < UINT32_MAX && countGlyphs(line, facts.startTagsEnd, facts);
+LineFacts lineFactsOf(std::string_view line, std::size_t wrapFit) {
+    LineFacts facts{lineStartTagsEnd(line), 0, 0, 0, false, 0};
+    GlyphRuns runs;
+    facts.plain = line.size() < UINT32_MAX && countGlyphs(line, facts.startTagsEnd, facts, runs);
+    if (facts.plain && facts.glyphs > 0 && wrapFit > 0 && wrapFit <= UINT16_MAX &&
+        runs.complete()) {
+        facts.wrapFit = static_cast<std::uint16_t>(wrapFit);
+        facts.wrapRows = static_cast<std::uint32_t>(
+            rowsWithWrap(facts.glyphs, wrapFit, [&](std::size_t row, std::size_t over) {
+                return runs.lastSpace(line, facts.glyphs, row, over);
+            }));
+    }
     return facts;
+}
+
+std::size_t usualWrapFit(ScreenSize size) {
+    return rowFit(fonts()(DisplayState().font), 0, size);
 }
 
 std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines, ScreenSize size,
                                      const PictureLookup& pictures, LineStates* states) {
     // What each line holds, found on every core; then its rows, in order.
     const auto facts = std::make_unique_for_overwrite<LineFacts[]>(lines.size());
+    const std::size_t fit = usualWrapFit(size);
     inChunks(lines.size(), kLinesPerChunk, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i)
-            facts[i] = lineFactsOf(lines[i]);
+            facts[i] = lineFactsOf(lines[i], fit);
     });
     return linesStartingPages(lines, facts.get(), size, pictures, states);
 }
@@ -333,21 +397,6 @@ std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
 std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines, LineFacts* facts,
                                      ScreenSize size, const PictureLookup& pictures,
                                      LineStates* states) {
-    // A text that switches word wrap: each plain line's rows with it, in the
-    // reader's usual font and margin, found on every core.
-    if (std::any_of(facts, facts + lines.size(),
-                    [](const LineFacts& f) { return f.switchesWrap; })) {
-        const std::size_t fit = rowFit(fonts()(DisplayState().font), 0, size);
-        inChunks(lines.size(), kLinesPerChunk, [&](std::size_t begin, std::size_t end) {
-            std::string scratch;
-            for (std::size_t i = begin; i < end; ++i)
-                if (facts[i].plain && facts[i].glyphs > 0 && fit <= UINT16_MAX) {
-                    facts[i].wrapFit = static_cast<std::uint16_t>(fit);
-                    facts[i].wrapRows = static_cast<std::uint32_t>(
-                        rowsWithWrap(plainGlyphs(lines[i], facts[i], scratch), fit));
-                }
-        });
-    }
     std::vector<bool> starts(lines.size(), false);
     DisplayState state;
     std::vector<int> rows;

@@ -30,13 +30,16 @@ struct LineFacts {
     std::uint32_t wrapRows;
     std::uint16_t wrapFit;
     bool plain;         // a line too long to count is not
-    bool switchesWrap;  // it holds a word-wrap tag
     std::uint8_t flips; // underline 1, strike 2, invert 4
 };
-LineFacts lineFactsOf(std::string_view line);
+// With `wrapFit` (see usualWrapFit), a plain line's rows with word wrap come
+// with it, found while its bytes are at hand.
+LineFacts lineFactsOf(std::string_view line, std::size_t wrapFit = 0);
 
-// The same with each line's facts found beforehand (their rows with word wrap
-// are added when the text switches it).
+// How many glyphs a row holds in the reader's usual font and margin.
+std::size_t usualWrapFit(ScreenSize size);
+
+// The same with each line's facts found beforehand.
 std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines, LineFacts* facts,
                                      ScreenSize size, const PictureLookup& pictures = {},
                                      LineStates* states = nullptr);
