@@ -28,7 +28,10 @@ const std::vector<std::string>& book() {
                                           std::to_string(i) + ", read on the calculator.");
             size += l.back().size() + 2;
         }
-        return l;
+        // Held as the editor and the CLI hand lines over, each allocated in
+        // turn from a file or the editor's lines; not scattered between the
+        // pieces this loop put together.
+        return std::vector<std::string>(l.begin(), l.end());
     }();
     return lines;
 }
