@@ -396,6 +396,8 @@ std::size_t TextPart::dataSize() const {
 
 std::vector<TextPart> splitText(const std::vector<std::string>& lines,
                                 const SplitOptions& options) {
+    if (lines.size() > kLinesPerChunk) // they help with the parts at least
+        wakeCores();
     return Splitter(lines, options).run();
 }
 
