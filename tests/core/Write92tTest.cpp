@@ -1,6 +1,7 @@
 #include "Bytes.h"
 #include "TempDir.h"
 
+#include "core/calc/CalcLines.h"
 #include "core/calc/TextVariableImage.h"
 #include "core/calc/Write92t.h"
 #include "core/document/MemorySurface.h"
@@ -166,3 +167,23 @@ TEST(Write92tFailure, KeepsTheOldFileWhenTheWriteFails) {
 #endif
 
 } // namespace
+
+// The checksum's byte sum takes many bytes at a time: every length, offset and
+// high byte must add up as one at a time does.
+TEST(Checksum, SumsEveryByteWhateverItsLengthAndPlace) {
+    std::string bytes(1 << 20, '\xFF');
+    for (std::size_t i = 0; i < 300; ++i)
+        bytes[i] = static_cast<char>(0x80 + i * 37 % 128);
+    const auto plainSum = [](std::string_view b) {
+        std::uint64_t sum = 0;
+        for (const unsigned char c : b)
+            sum += c;
+        return sum;
+    };
+    for (std::size_t offset = 0; offset < 17; ++offset)
+        for (std::size_t length = 0; length < 70; ++length) {
+            const std::string_view b = std::string_view(bytes).substr(offset, length);
+            ASSERT_EQ(drova::byteSum(b), plainSum(b)) << offset << "+" << length;
+        }
+    EXPECT_EQ(drova::byteSum(bytes), plainSum(bytes));
+}

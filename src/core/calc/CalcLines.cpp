@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace drova {
 
 namespace {
@@ -74,13 +78,23 @@ std::vector<std::string> CalcLines::all() const {
 }
 
 std::uint64_t byteSum(std::string_view bytes) {
-    // Eight at a time: four 16-bit lanes, folded before any can overflow.
-    constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
-    constexpr std::size_t kWordsPerFold = 128; // 128 * 2 * 255 < 65536
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
     std::uint64_t total = 0;
     std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen at a time: each half's bytes added into one 64-bit lane.
+    __m128i lanes = _mm_setzero_si128();
+    for (; size - i >= 16; i += 16)
+        lanes = _mm_add_epi64(lanes,
+                              _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)),
+                                           _mm_setzero_si128()));
+    total = static_cast<std::uint64_t>(_mm_cvtsi128_si64(lanes)) +
+            static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(lanes, lanes)));
+#endif
+    // Eight at a time: four 16-bit lanes, folded before any can overflow.
+    constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
+    constexpr std::size_t kWordsPerFold = 128; // 128 * 2 * 255 < 65536
     while (size - i >= 8) {
         const std::size_t words = std::min((size - i) / 8, kWordsPerFold);
         std::uint64_t lanes = 0;
