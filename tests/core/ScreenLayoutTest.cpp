@@ -444,3 +444,20 @@ TEST(PageStarts, CountsPlainLinesAsTheLayoutLaysThemOut) {
             ASSERT_NO_FATAL_FAILURE(expectThePagesOfTheLayout(lines, size));
         }
 }
+
+// Tags are looked for many bytes at a time: wherever a "#" or "&" stands, and
+// from wherever the search starts, the first one is found.
+TEST(PreviewRules, TheNextTagStartIsTheFirstHashOrAmpersand) {
+    for (std::size_t size = 0; size < 40; ++size)
+        for (std::size_t tag = 0; tag <= size; ++tag)
+            for (const char c : {'#', '&'}) {
+                std::string text(size, 'x');
+                if (tag < size)
+                    text[tag] = c;
+                const std::string_view view = text;
+                for (std::size_t from = 0; from <= size; ++from)
+                    ASSERT_EQ(drova::nextTagStart(view, from),
+                              std::min(view.find_first_of("#&", from), size))
+                        << size << " bytes, tag at " << tag << ", from " << from;
+            }
+}

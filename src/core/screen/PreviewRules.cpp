@@ -43,15 +43,19 @@ constinit const std::array<const PreviewRule*, 2 * 256> kRuleByBytes = [] {
 std::size_t nextTagStart(std::string_view text, std::size_t from) {
     std::size_t i = from;
 #if defined(__SSE2__)
-    // Sixteen bytes at a time, the rest one by one.
-    const __m128i hash = _mm_set1_epi8('#');
-    const __m128i amp = _mm_set1_epi8('&');
-    for (; i + 16 <= text.size(); i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        const int found = _mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, hash), _mm_cmpeq_epi8(bytes, amp)));
-        if (found)
-            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+    // Sixteen bytes at a time; the last few in the sixteen that end the text.
+    const auto tagsAt = [&](std::size_t at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('#')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')))));
+    };
+    for (; i + 16 <= text.size(); i += 16)
+        if (const unsigned found = tagsAt(i))
+            return i + static_cast<std::size_t>(__builtin_ctz(found));
+    if (i < text.size() && text.size() >= 16) {
+        const std::size_t at = text.size() - 16;
+        const unsigned found = tagsAt(at) >> (i - at);
+        return found ? i + static_cast<std::size_t>(__builtin_ctz(found)) : text.size();
     }
 #endif
     for (; i < text.size(); ++i)
