@@ -101,9 +101,13 @@ private:
     // False when the workers stop.
     bool awaitWork(std::uint64_t seen) {
         const auto until = std::chrono::steady_clock::now() + kStayAwake;
-        while (generation_ == seen && std::chrono::steady_clock::now() < until)
+        // Yielding between spins, as a core shared with the thread that hands
+        // the work out must not be kept from it.
+        while (generation_ == seen && std::chrono::steady_clock::now() < until) {
             for (int i = 0; i < 64 && generation_ == seen; ++i)
                 relax();
+            std::this_thread::yield();
+        }
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
         return !stopping_;
