@@ -11,5 +11,5 @@ done
 build/bench/bench_startup
 # From outside, on an X server of its own: exec until the window is mapped.
 build/bench/bench_startup_outside build/drova build/bench/bare-window 15
-# Last: a long text split into a group file (see the README: above its target).
+# Last: a long text split into a group file.
 build/bench/bench_split --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
