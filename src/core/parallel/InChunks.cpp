@@ -142,13 +142,29 @@ Workers& workers() {
 // a block, or from another thread) runs on the thread that asks.
 std::atomic<bool> workersBusy{false};
 
+// The workers for the caller while it lives, if no one else has them.
+class WorkersClaim {
+public:
+    WorkersClaim() : held_(!workersBusy.exchange(true)) {}
+    ~WorkersClaim() {
+        if (held_)
+            workersBusy = false;
+    }
+    WorkersClaim(const WorkersClaim&) = delete;
+    WorkersClaim& operator=(const WorkersClaim&) = delete;
+    bool held() const { return held_; }
+
+private:
+    const bool held_;
+};
+
 } // namespace
 
 void wakeCores() {
-    if (coresToUse() > 1 && !workersBusy.exchange(true)) {
+    if (coresToUse() == 1)
+        return;
+    if (const WorkersClaim claim; claim.held())
         workers().rouse();
-        workersBusy = false;
-    }
 }
 
 void inChunks(std::size_t count, std::size_t smallest,
@@ -167,9 +183,8 @@ void inChunks(std::size_t count, std::size_t smallest,
             failed[block] = std::current_exception();
         }
     };
-    if (!workersBusy.exchange(true)) {
+    if (const WorkersClaim claim; claim.held()) {
         workers().run(blocks, run);
-        workersBusy = false;
     } else {
         for (std::size_t block = 0; block < blocks; ++block)
             run(block);

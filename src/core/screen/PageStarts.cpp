@@ -394,9 +394,9 @@ std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
     return linesStartingPages(lines, facts.get(), size, pictures, states);
 }
 
-std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines, LineFacts* facts,
-                                     ScreenSize size, const PictureLookup& pictures,
-                                     LineStates* states) {
+std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
+                                     const LineFacts* facts, ScreenSize size,
+                                     const PictureLookup& pictures, LineStates* states) {
     std::vector<bool> starts(lines.size(), false);
     DisplayState state;
     std::vector<int> rows;

@@ -39,9 +39,11 @@ LineFacts lineFactsOf(std::string_view line, std::size_t wrapFit = 0);
 // How many glyphs a row holds in the reader's usual font and margin.
 std::size_t usualWrapFit(ScreenSize size);
 
-// The same with each line's facts found beforehand.
-std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines, LineFacts* facts,
-                                     ScreenSize size, const PictureLookup& pictures = {},
+// Which lines start a page, as linesStartingPages above, with each line's
+// facts found beforehand.
+std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,
+                                     const LineFacts* facts, ScreenSize size,
+                                     const PictureLookup& pictures = {},
                                      LineStates* states = nullptr);
 
 } // namespace drova
