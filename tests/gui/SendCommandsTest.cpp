@@ -101,6 +101,7 @@ TEST_F(SendCommands, ARefusalIsSaidAndTheDocumentStaysAsItWas) {
             .then(pressButton(QMessageBox::Ok));
         trigger("MNU_Files_Send");
         ASSERT_EQ(answers.seen().size(), 3u) << testing::PrintToString(answers.seen());
+        EXPECT_EQ(answers.seen()[0], "Send to Calculator"); // the name, asked as export asks it
         EXPECT_NE(answers.seen()[2].find("Send to Calculator: The calculator refused the variable"),
                   std::string::npos)
             << answers.seen()[2];

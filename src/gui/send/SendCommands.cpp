@@ -22,8 +22,10 @@
 namespace drova {
 
 TInputFrm* SendCommands::nameDialog() {
-    if (!Name)
+    if (!Name) {
         Name = new TInputFrm(&ws_.window);
+        Name->setWindowTitle("Send to Calculator"); // export's dialog, for the command in hand
+    }
     return Name;
 }
 
