@@ -392,6 +392,19 @@ void expectThePagesOfTheLayout(const std::vector<std::string>& lines, drova::Scr
     }
 }
 
+// The same for twenty texts of `count` lines on each screen, line i made by
+// lineAt(i).
+void expectThePagesOfTheLayoutFor(int count, const std::function<std::string(int)>& lineAt) {
+    for (const drova::ScreenSize size : {drova::ScreenSize{240, 128}, drova::ScreenSize{160, 100}})
+        for (int round = 0; round < 20; ++round) {
+            std::vector<std::string> lines;
+            for (int i = 0; i < count; ++i)
+                lines.push_back(lineAt(i));
+            SCOPED_TRACE("round " + std::to_string(round));
+            ASSERT_NO_FATAL_FAILURE(expectThePagesOfTheLayout(lines, size));
+        }
+}
+
 } // namespace
 
 // The quick measure that finds page starts for the splitter gives the pages
@@ -402,19 +415,13 @@ TEST(PageStarts, AreThoseOfTheLayout) {
                                              "#3",         "#W", "#V", "#E",   "mmmmmmmm", "iiii",
                                              "&Pmissing ", "&C", "#",  "\xB0", "Wide"};
     const std::vector<std::string> starts = {"", "&C", "&R", "&,", "&.", "&-", "&=", "&-&="};
-    for (const drova::ScreenSize size : {drova::ScreenSize{240, 128}, drova::ScreenSize{160, 100}})
-        for (int round = 0; round < 20; ++round) {
-            std::vector<std::string> lines;
-            for (int i = 0; i < 300; ++i) {
-                std::string line = starts[random() % starts.size()];
-                const int length = static_cast<int>(random() % (i % 30 == 0 ? 300 : 30));
-                for (int k = 0; k < length; ++k)
-                    line += pieces[random() % pieces.size()];
-                lines.push_back(line);
-            }
-            SCOPED_TRACE("round " + std::to_string(round));
-            ASSERT_NO_FATAL_FAILURE(expectThePagesOfTheLayout(lines, size));
-        }
+    expectThePagesOfTheLayoutFor(300, [&](int i) {
+        std::string line = starts[random() % starts.size()];
+        const int length = static_cast<int>(random() % (i % 30 == 0 ? 300 : 30));
+        for (int k = 0; k < length; ++k)
+            line += pieces[random() % pieces.size()];
+        return line;
+    });
 }
 
 // Most lines of a book are plain text in the state earlier lines set (a font,
@@ -426,23 +433,15 @@ TEST(PageStarts, CountsPlainLinesAsTheLayoutLaysThemOut) {
                                                "&,", "&.", "&\\", "&-", "#W#3", ""};
     const std::vector<std::string> pieces = {"word",       " ", "  ", "#U", "#S",   "#I", "a",
                                              "longerword", "#", "&C", "&",  "\xB0", "x "};
-    for (const drova::ScreenSize size : {drova::ScreenSize{240, 128}, drova::ScreenSize{160, 100}})
-        for (int round = 0; round < 20; ++round) {
-            std::vector<std::string> lines;
-            for (int i = 0; i < 400; ++i) {
-                if (random() % 8 == 0) {
-                    lines.push_back(switches[random() % switches.size()]);
-                    continue;
-                }
-                std::string line = random() % 6 == 0 ? "&." : "";
-                const int length = static_cast<int>(random() % (i % 25 == 0 ? 200 : 40));
-                for (int k = 0; k < length; ++k)
-                    line += pieces[random() % pieces.size()];
-                lines.push_back(line);
-            }
-            SCOPED_TRACE("round " + std::to_string(round));
-            ASSERT_NO_FATAL_FAILURE(expectThePagesOfTheLayout(lines, size));
-        }
+    expectThePagesOfTheLayoutFor(400, [&](int i) {
+        if (random() % 8 == 0)
+            return switches[random() % switches.size()];
+        std::string line = random() % 6 == 0 ? "&." : "";
+        const int length = static_cast<int>(random() % (i % 25 == 0 ? 200 : 40));
+        for (int k = 0; k < length; ++k)
+            line += pieces[random() % pieces.size()];
+        return line;
+    });
 }
 
 // Tags are looked for many bytes at a time: wherever a "#" or "&" stands, and
