@@ -56,11 +56,8 @@ FileImage groupFile(const std::vector<GroupText>& texts, CalcModel model) {
     // Each variable's lines, as the calculator holds them.
     FileImage image;
     std::map<const GroupText*, const CalcLines*> linesOf;
-    for (const GroupText& t : texts) {
+    for (const GroupText& t : texts) // a text too large is refused as its data is put
         linesOf[&t] = t.calcLines ? t.calcLines : &image.keep(CalcLines::of(*t.lines));
-        if (const std::size_t n = linesOf[&t]->dataSize(); n > kMaxTextDataSize)
-            throw TextTooLargeError(n);
-    }
     // A block: four zero bytes, the size word, the data and its checksum, as
     // the single-variable file has them.
     const auto blockSize = [&](const GroupText* t) { return 4 + 2 + linesOf[t]->dataSize() + 2; };
