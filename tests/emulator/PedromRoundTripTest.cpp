@@ -137,6 +137,8 @@ TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
                   .code,
               0);
     const auto back = calculator.receive("sent", why);
+    if (!back)
+        calculator.saveScreen(artifact(std::string(m.option) + "-sent"));
     ASSERT_TRUE(back.has_value()) << why;
     EXPECT_TRUE(*back == variableOf(readBytes(dir.file(std::string("sent") + m.extension))));
 }
