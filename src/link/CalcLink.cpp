@@ -1,6 +1,7 @@
 #include "link/CalcLink.h"
 
 #include "core/files/Paths.h"
+#include "link/EmulatorPipeHold.h"
 
 #include <algorithm>
 #include <cstring>
@@ -112,6 +113,8 @@ constexpr int kFirstCableError = 1; // ticables' codes run below 256
 constexpr int kLastOpenError = 60;  // opening or probing the cable
 constexpr int kFirstCalcError = 256;
 constexpr int kReadyAttempts = 2;
+constexpr unsigned kTimeoutTenths = 20;
+constexpr unsigned kEmulatorTimeoutTenths = 100;
 
 LinkResult resultOf(int code, const CableChoice& cable) {
     LinkResult r;
@@ -123,9 +126,11 @@ LinkResult resultOf(int code, const CableChoice& cable) {
         r.message = "The send was cancelled.";
     } else if (code == kTimeout) {
         r.status = LinkResult::Status::NoAnswer;
+        // A calculator spoken to as another model shows a link error of its
+        // own ("Link: MID?") until a key is pressed there.
         r.message = "The calculator did not answer. Check that it is on and at its home screen, "
                     "that the cable is plugged in at both ends, and that the right calculator "
-                    "is chosen. (" +
+                    "is chosen; if it shows a link error, press ENTER on it. (" +
                     said + ")";
     } else if (code == kRejectedTi92 || code == kRejectedTi89) {
         r.status = LinkResult::Status::Refused;
@@ -147,18 +152,47 @@ LinkResult resultOf(int code, const CableChoice& cable) {
 }
 
 // The progress of the send on this thread: the library's callbacks take no
-// argument.
-thread_local SendProgress* tProgress = nullptr;
-thread_local CalcUpdate* tUpdate = nullptr;
+// argument. The library is never told to cancel: stopped inside a variable,
+// it leaves the calculator waiting for the rest (PedroM shows "Link in
+// progress" until it is reset), so a cancel takes effect between variables.
+struct SendState {
+    SendProgress* progress = nullptr;
+    CalcUpdate* update = nullptr;
+    int done = 0;  // variables sent
+    int count = 1; // variables to send
+};
+thread_local SendState tSend;
 
 void refresh() {
-    if (!tProgress || !tUpdate)
+    if (!tSend.progress || !tSend.update)
         return;
-    if (tUpdate->max1 > 0)
-        tProgress->percent = std::clamp(100 * tUpdate->cnt1 / tUpdate->max1, 0, 100);
-    tUpdate->cancel = tProgress->cancel ? 1 : 0;
+    const int within = tSend.update->max1 > 0
+                           ? std::clamp(100 * tSend.update->cnt1 / tSend.update->max1, 0, 100)
+                           : 0;
+    tSend.progress->percent = (100 * tSend.done + within) / tSend.count;
 }
 void nothing() {}
+
+bool cancelled(const SendProgress* progress) {
+    return progress && progress->cancel;
+}
+
+struct ContentDeleter {
+    void operator()(FileContent* c) const { tifiles_content_delete_regular(c); }
+};
+struct GroupDeleter {
+    void operator()(FileContent** g) const { tifiles_content_delete_group(g); }
+};
+
+LinkResult cancelledAfter(int done, int count) {
+    LinkResult r;
+    r.status = LinkResult::Status::Cancelled;
+    r.code = kAborted;
+    r.message = done == 0 ? "The send was cancelled."
+                          : "The send was cancelled after " + std::to_string(done) + " of " +
+                                std::to_string(count) + " parts, which are on the calculator.";
+    return r;
+}
 
 // Detaching the calculator closes the cable; closing it again would count a
 // virtual cable's users down twice and spoil its next session.
@@ -202,14 +236,32 @@ const std::vector<CableKind>& allCables() {
 }
 
 LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
-                            const std::filesystem::path& file, SendProgress* progress,
-                            unsigned timeoutTenths) {
+                            const std::filesystem::path& file, SendProgress* progress) {
     initLibraries();
+    // The variables, one content each, so that a cancel can fall between them.
+    std::unique_ptr<FileContent, ContentDeleter> whole(
+        tifiles_content_create_regular(libraryModel(model)));
+    if (!whole)
+        return resultOf(kFirstCalcError + 1, cable);
+    if (const int code = tifiles_file_read_regular(nameOf(file).c_str(), whole.get()); code != 0) {
+        (void)whole.release(); // the library frees what it could not read
+        return resultOf(code, cable);
+    }
+    FileContent** parts = nullptr;
+    if (const int code = tifiles_ungroup_content(whole.get(), &parts); code != 0 || !parts)
+        return resultOf(code ? code : kFirstCalcError + 1, cable);
+    const std::unique_ptr<FileContent*, GroupDeleter> variables(parts);
+    int count = 0;
+    while (variables.get()[count])
+        ++count;
+
+    // Let go last, after the cable is closed and counted out.
+    EmulatorPipeHold hold;
     std::unique_ptr<CableHandle, CableDeleter> link(
         ticables_handle_new(factsOf(cable.kind).model, static_cast<CablePort>(cable.port)));
     if (!link)
         return resultOf(kLastOpenError, cable);
-    ticables_options_set_timeout(link.get(), timeoutTenths);
+    ticables_options_set_timeout(link.get(), kTimeoutTenths);
     std::unique_ptr<CalcHandle, CalcDeleter> calc(ticalcs_handle_new(libraryModel(model)));
     if (!calc)
         return resultOf(kFirstCalcError + 1, cable);
@@ -217,25 +269,35 @@ LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
     update.start = update.stop = update.label = nothing;
     update.refresh = update.pbar = refresh;
     ticalcs_update_set(calc.get(), &update);
-    tProgress = progress;
-    tUpdate = &update;
+    tSend = {progress, &update, 0, std::max(count, 1)};
+    struct Forget {
+        ~Forget() { tSend = {}; }
+    } forget;
     int code = ticalcs_cable_attach(calc.get(), link.get());
+    if (code == 0)
+        hold.take(cable);
     // Asked first whether it is ready, as link software does: the first
     // exchange of a session also lets an emulator's end of the cable settle.
     for (int attempt = 0; code == 0 && attempt < kReadyAttempts; ++attempt) {
         code = ticalcs_calc_isready(calc.get());
-        if (code == 0 || (progress && progress->cancel))
+        if (code == 0 || cancelled(progress))
             break;
         if (attempt + 1 < kReadyAttempts)
             code = 0;
     }
-    if (code == 0)
-        code = ticalcs_calc_send_var2(calc.get(), MODE_NORMAL, nameOf(file).c_str());
-    // Asked to stop: whatever the library made of it (a timeout, an abort).
-    if (progress && progress->cancel)
-        code = kAborted;
-    tProgress = nullptr;
-    tUpdate = nullptr;
+    // TiEmu takes the bytes at the calculator's pace from behind a pipe that
+    // holds all of a variable: its answer to a large one comes seconds after
+    // the last byte is written.
+    if (code == 0 && cable.kind == CableKind::TiEmu)
+        ticables_options_set_timeout(link.get(), kEmulatorTimeoutTenths);
+    for (int i = 0; code == 0 && i < count; ++i) {
+        if (cancelled(progress))
+            return cancelledAfter(i, count);
+        tSend.done = i;
+        code = ticalcs_calc_send_var(calc.get(), MODE_NORMAL, variables.get()[i]);
+    }
+    if (cancelled(progress) && code != 0)
+        return cancelledAfter(tSend.done, count);
     if (code != 0)
         return resultOf(code, cable);
     if (progress)

@@ -45,8 +45,7 @@ struct LinkResult {
 // the calculator, silently, as link software does. Blocks until it is done,
 // has failed, or is cancelled: call it off the user's thread.
 LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
-                            const std::filesystem::path& file, SendProgress* progress = nullptr,
-                            unsigned timeoutTenths = 20);
+                            const std::filesystem::path& file, SendProgress* progress = nullptr);
 
 // The cables found plugged in, after probing the USB and serial ports.
 std::vector<CableChoice> findCables();

@@ -36,6 +36,8 @@ namespace {
 constexpr key_t kCableSegment = 0x3400c51a;
 const char* const kCablePipes[] = {"/tmp/.vlc_0_1", "/tmp/.vlc_1_0"};
 constexpr auto kBootLimit = std::chrono::seconds(60);
+// The emulator is on port 1; its clients, this one and the program, on 2.
+constexpr int kClientPort = 2;
 
 struct Image {
     const char* tib;
@@ -258,7 +260,13 @@ bool PedromCalculator::waitForBoot() {
 }
 
 bool PedromCalculator::openLink() {
-    cable_ = ticables_handle_new(CABLE_TIE, PORT_2);
+    pipeHold_.take({CableKind::TiEmu, kClientPort});
+    if (!pipeHold_.held()) {
+        problem_ =
+            std::string("no link: the emulator does not read ") + emulatorReadPipe(kClientPort);
+        return false;
+    }
+    cable_ = ticables_handle_new(CABLE_TIE, static_cast<CablePort>(kClientPort));
     ticables_options_set_timeout(cable_, 50);
     calc_ = ticalcs_handle_new(imageOf(model_).library);
     if (ticalcs_cable_attach(calc_, cable_) != 0) {

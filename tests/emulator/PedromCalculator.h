@@ -2,6 +2,7 @@
 
 #include "core/calc/CalcModel.h"
 #include "core/screen/ScreenBitmap.h"
+#include "link/EmulatorPipeHold.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,10 @@ namespace drova::test {
 // TiEmu's virtual cable. Everything is made in a folder of its own and taken
 // down after: the emulator, its X server, the cable's shared segment and
 // pipes. Only one can run on a machine at a time.
+//
+// It holds a write end of the pipe the emulator reads for the emulator's
+// whole life, so that no client's close (its own, the program's) can hand
+// PedroM a stray byte; the program's own close is checked on its own.
 class PedromCalculator {
 public:
     // TI-92 Plus, Voyage 200 or TI-89: the models PedroM runs on.
@@ -56,6 +61,7 @@ private:
     std::string display_;
     _CableHandle* cable_ = nullptr;
     _CalcHandle* calc_ = nullptr;
+    EmulatorPipeHold pipeHold_;
 };
 
 } // namespace drova::test

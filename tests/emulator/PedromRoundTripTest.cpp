@@ -7,10 +7,14 @@
 #include "TempDir.h"
 
 #include "core/calc/CalcModel.h"
+#include "link/SendText.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <ostream>
+#include <thread>
 
 namespace {
 
@@ -54,20 +58,37 @@ struct Model {
     const char* option;
     const char* extension;
     const char* group;
+    const char* name;
 };
+
+void PrintTo(const Model& m, std::ostream* out) {
+    *out << m.name;
+}
+
+std::string bookText(int lines) {
+    std::string book = "&C#3Book#3\r\n#1";
+    for (int i = 0; i < lines; ++i)
+        book += "#ULine " + std::to_string(i) + "#U of a book in parts\r\n";
+    return book;
+}
+
+// Boots PedroM, or fails the test with the reason and the screen's picture.
+#define BOOT_OR_FAIL(calculator, label)                                                            \
+    if (!PedromCalculator::available())                                                            \
+        GTEST_SKIP()                                                                               \
+            << "tiemu (with PedroM) or Xvfb is not installed: apt-get install tiemu xvfb";         \
+    if (!(calculator).problem().empty()) {                                                         \
+        (calculator).saveScreen(artifact(label));                                                  \
+        FAIL() << (calculator).problem() << " (screen: " << artifact(label) << ")";                \
+    }
 
 class PedromRoundTrip : public ::testing::TestWithParam<Model> {};
 
 TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
-    if (!PedromCalculator::available())
-        GTEST_SKIP() << "tiemu (with PedroM) or Xvfb is not installed: apt-get install tiemu xvfb";
     const Model m = GetParam();
     TempDir dir;
     PedromCalculator calculator(m.model, dir.path() / "emulator");
-    if (!calculator.problem().empty()) {
-        calculator.saveScreen(artifact(m.option));
-        FAIL() << calculator.problem() << " (screen: " << artifact(m.option) << ")";
-    }
+    BOOT_OR_FAIL(calculator, m.option);
     const struct {
         const char* name;
         std::string text;
@@ -107,10 +128,7 @@ TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
     }
 
     // A split text's parts in one group: each part comes back unchanged.
-    std::string book = "&C#3Book#3\r\n#1";
-    for (int i = 0; i < 2600; ++i)
-        book += "#ULine " + std::to_string(i) + "#U of a book in parts\r\n";
-    writeBytes(dir.file("book.txt"), book);
+    writeBytes(dir.file("book.txt"), bookText(2600));
     ASSERT_EQ(cli({"--split", "-m", m.option, dir.file("book.txt")}).code, 0);
     ASSERT_EQ(cli({"--split", "-m", m.option, "--group", dir.file(std::string("book") + m.group),
                    dir.file("book.txt")})
@@ -143,10 +161,86 @@ TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
     EXPECT_TRUE(*back == variableOf(readBytes(dir.file(std::string("sent") + m.extension))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, PedromRoundTrip,
-                         ::testing::Values(Model{CalcModel::TI92P, "92p", ".9xt", ".9xg"},
-                                           Model{CalcModel::V200, "v200", ".v2t", ".v2g"},
-                                           Model{CalcModel::TI89, "89", ".89t", ".89g"}),
-                         [](const auto& info) { return std::string(info.param.option); });
+// A send leaves the cable and the calculator as it found them: a send right
+// after another, one cancelled partway, a text in parts, and then another
+// program's session all work.
+TEST(PedromSend, EverySendLeavesTheCableAsItFoundIt) {
+    TempDir dir;
+    PedromCalculator calculator(CalcModel::TI92P, dir.path() / "emulator");
+    BOOT_OR_FAIL(calculator, "send");
+    calculator.releaseLink();
+    for (const char* name : {"first", "second"}) {
+        writeBytes(dir.file(std::string(name) + ".txt"), std::string("The ") + name + " text");
+        const CliRun r =
+            cli({"--send", "--cable", "tie:2", "-m", "92p", dir.file(std::string(name) + ".txt")});
+        ASSERT_EQ(r.code, 0) << name << ": " << r.err;
+    }
+
+    // Cancelled once the parts are under way.
+    drova::SendProgress progress;
+    std::atomic<bool> over{false};
+    std::thread canceller([&] {
+        while (!over && progress.percent == 0)
+            std::this_thread::yield();
+        progress.cancel = true;
+    });
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3000; ++i)
+        lines.push_back("#ULine " + std::to_string(i) + "#U of a cancelled book");
+    const drova::LinkResult cancelled =
+        drova::sendText({drova::CableKind::TiEmu, 2}, CalcModel::TI92P, "stopped", lines,
+                        drova::SplitOptions{}, &progress);
+    over = true;
+    canceller.join();
+    EXPECT_EQ(cancelled.status, drova::LinkResult::Status::Cancelled) << cancelled.message;
+    // The part under way when Cancel came is finished, and is whole there.
+    EXPECT_NE(cancelled.message.find("after 1 of 2 parts"), std::string::npos)
+        << cancelled.message;
+    std::string stopped;
+    for (const auto& line : lines)
+        stopped += line + "\r\n";
+    writeBytes(dir.file("stopped.txt"), stopped);
+    ASSERT_EQ(cli({"--split", "-m", "92p", dir.file("stopped.txt")}).code, 0);
+
+    writeBytes(dir.file("third.txt"), "The third text");
+    const CliRun third = cli({"--send", "--cable", "tie:2", "-m", "92p", dir.file("third.txt")});
+    ASSERT_EQ(third.code, 0) << third.err;
+    // A text in parts goes as one group.
+    writeBytes(dir.file("tome.txt"), bookText(2600));
+    const CliRun split =
+        cli({"--send", "--split", "--cable", "tie:2", "-m", "92p", dir.file("tome.txt")});
+    ASSERT_EQ(split.code, 0) << split.err;
+    ASSERT_EQ(cli({"--split", "-m", "92p", dir.file("tome.txt")}).code, 0);
+
+    // Another program's session reads every one back.
+    ASSERT_TRUE(calculator.takeLink()) << calculator.problem();
+    for (const char* name : {"first", "second", "third"}) {
+        std::string why;
+        const auto back = calculator.receive(name, why);
+        if (!back)
+            calculator.saveScreen(artifact(std::string("send-") + name));
+        ASSERT_TRUE(back.has_value()) << why;
+        ASSERT_EQ(cli({"-f", "-m", "92p", "-o", dir.file(std::string(name) + ".9xt"),
+                       dir.file(std::string(name) + ".txt")})
+                      .code,
+                  0);
+        EXPECT_TRUE(*back == variableOf(readBytes(dir.file(std::string(name) + ".9xt")))) << name;
+    }
+    for (const char* part : {"stopped1", "tome1", "tome2"}) {
+        std::string why;
+        const auto piece = calculator.receive(part, why);
+        if (!piece)
+            calculator.saveScreen(artifact(std::string("send-") + part));
+        ASSERT_TRUE(piece.has_value()) << why;
+        EXPECT_TRUE(*piece == variableOf(readBytes(dir.file(std::string(part) + ".9xt")))) << part;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, PedromRoundTrip,
+    ::testing::Values(Model{CalcModel::TI92P, "92p", ".9xt", ".9xg", "TI92Plus"},
+                      Model{CalcModel::V200, "v200", ".v2t", ".v2g", "Voyage200"},
+                      Model{CalcModel::TI89, "89", ".89t", ".89g", "TI89"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

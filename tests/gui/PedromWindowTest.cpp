@@ -1,6 +1,7 @@
 // The editor itself against a calculator OS: a text typed in the window and
 // exported through the Files menu goes to PedroM in TiEmu and comes back
-// unchanged, and Files, Send to Calculator reaches it through the TiEmu cable.
+// unchanged, and Files, Send to Calculator reaches it through the TiEmu cable,
+// twice in a row.
 #include "WindowFixture.h"
 
 #include "CalcFileFixtures.h"
@@ -53,13 +54,14 @@ TEST_F(PedromWindow, WhatTheEditorExportsAndSendsReachesTheCalculator) {
     calculator.releaseLink();
     drova::StoredValues::setCable("tie:2");
     drova::StoredValues::setScreenModel("92p");
-    {
+    // Twice in a row: the second send finds the cable as the first left it.
+    for (const char* name : {"sent", "again"}) {
         ModalAnswers answers;
         answers
-            .then([](QWidget* w) {
+            .then([name](QWidget* w) {
                 auto* d = qobject_cast<drova::TInputFrm*>(w);
                 ASSERT_NE(d, nullptr);
-                child<QLineEdit>(d, "EditBox")->setText("sent");
+                child<QLineEdit>(d, "EditBox")->setText(name);
                 child<QPushButton>(d, "OkBt")->click();
             })
             .whileOpen([](QWidget* w) { EXPECT_NE(qobject_cast<QProgressDialog*>(w), nullptr); });
@@ -71,9 +73,11 @@ TEST_F(PedromWindow, WhatTheEditorExportsAndSendsReachesTheCalculator) {
     EXPECT_TRUE(note.contains("TI-92 Plus")) << note.toStdString();
     // Read back: what Send put there is what Export wrote.
     ASSERT_TRUE(calculator.takeLink()) << calculator.problem();
-    const auto sent = calculator.receive("sent", why);
-    ASSERT_TRUE(sent.has_value()) << why;
-    EXPECT_TRUE(*sent == drova::test::variableOf(exported));
+    for (const char* name : {"sent", "again"}) {
+        const auto sent = calculator.receive(name, why);
+        ASSERT_TRUE(sent.has_value()) << name << ": " << why;
+        EXPECT_TRUE(*sent == drova::test::variableOf(exported)) << name;
+    }
 }
 
 } // namespace

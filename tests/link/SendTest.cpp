@@ -6,9 +6,18 @@
 #include "StandIn.h"
 #include "TempDir.h"
 
+#include "link/EmulatorPipeHold.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 
@@ -62,6 +71,82 @@ TEST(Send, TheTiEmuCableCarriesItToo) {
     EXPECT_EQ(calculator.finish(), 1);
     ASSERT_EQ(cli({"-m", "92p", dir.file("hello.txt")}).code, 0);
     EXPECT_EQ(calculator.received("main_hello"), variableOf(readBytes(dir.file("hello.9xt"))));
+}
+
+// Runs a program to its end; its exit status, or -1 when it did not start.
+int runToEnd(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What a trace of the exporter's system calls says of the pipe the emulator
+// reads: whether it ever had no write end left while the cable's shared
+// segment still counted the exporter in, and how many write ends it held at
+// most.
+struct PipeEnds {
+    bool leftWithoutWriter = false;
+    bool detached = false;
+    std::size_t most = 0;
+};
+
+PipeEnds pipeEndsIn(const std::string& trace, const std::string& pipe) {
+    static const std::regex open(R"re(openat\(AT_FDCWD, "([^"]*)", (O_[A-Z_|]+)[^)]*\) = (\d+))re");
+    static const std::regex close(R"re(\bclose\((\d+)\) += 0)re");
+    PipeEnds ends;
+    std::set<std::string> writers;
+    bool attached = false;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (line.find("shmat(") != std::string::npos) {
+            attached = true;
+        } else if (line.find("shmdt(") != std::string::npos) {
+            ends.detached = true;
+            if (attached && writers.empty())
+                ends.leftWithoutWriter = true;
+            attached = false;
+        } else if (std::regex_search(line, m, open)) {
+            if (m[1] == pipe && m[2].str().find("O_RDONLY") == std::string::npos)
+                writers.insert(m[3]);
+            else
+                writers.erase(m[3]); // a number reused for another file
+            ends.most = std::max(ends.most, writers.size());
+        } else if (std::regex_search(line, m, close) && writers.erase(m[1]) && attached &&
+                   writers.empty()) {
+            ends.leftWithoutWriter = true;
+        }
+    }
+    return ends;
+}
+
+// The emulator never sees the end of its pipe while the cable still counts
+// the exporter in: a second write end is held across the close. Seen from the
+// system's side, as the failure it prevents is rare.
+TEST(Send, TheTiEmuCableIsClosedWithTheEmulatorsPipeStillHeld) {
+    TempDir dir;
+    writeBytes(dir.file("hello.txt"), "Hello, calculator");
+    // The stand-in takes the emulator's end of the cable.
+    StandIn calculator("tie", "92p", "ok", dir.path());
+    ASSERT_TRUE(calculator.ready());
+    const std::string trace = dir.file("trace");
+    const int code = runToEnd({"strace", "-f", "-qq", "-o", trace, "-e",
+                               "trace=openat,close,shmat,shmdt", DROVA_EXPORT_BIN, "--send",
+                               "--cable", "tie:2", "-m", "92p", dir.file("hello.txt")});
+    ASSERT_NE(code, -1) << "strace is not installed: apt-get install strace";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(calculator.finish(), 1);
+    const PipeEnds ends = pipeEndsIn(readBytes(trace), drova::emulatorReadPipe(2));
+    EXPECT_TRUE(ends.detached);
+    EXPECT_FALSE(ends.leftWithoutWriter);
+    EXPECT_EQ(ends.most, 2u);
 }
 
 TEST(Send, ASplitTextGoesAsOneGroupEveryPartIntact) {

@@ -215,8 +215,6 @@ int main(int argc, char** argv) {
     }
     if (o.behave == "wrongid") // every answer from another machine
         o.machine = 0x23;
-    for (int i = argc; i < argc; ++i) {
-    }
     ticables_library_init();
     const int status = run(o);
     ticables_library_exit();

@@ -103,8 +103,13 @@ void SendCommands::Send() {
     bar.setAutoClose(false);
     bar.setAutoReset(false);
     SendProgress progress;
-    // Cancel closes the bar; the send stops at the library's next step.
-    QObject::connect(&bar, &QProgressDialog::canceled, [&] { progress.cancel = true; });
+    // The send stops before the next variable: one cut short would leave the
+    // calculator waiting for the rest.
+    QObject::connect(&bar, &QProgressDialog::canceled, [&] {
+        progress.cancel = true;
+        bar.setLabelText("Stopping once the calculator has what is being sent...");
+        bar.show();
+    });
     bar.show();
     LinkResult result;
     std::exception_ptr failure;
@@ -124,7 +129,10 @@ void SendCommands::Send() {
     if (failure)
         std::rethrow_exception(failure); // to the command's error boundary
     if (result.status == LinkResult::Status::Cancelled) {
-        ws_.view.ShowNote("The send was cancelled");
+        QString note = QString::fromStdString(result.message);
+        if (note.endsWith('.'))
+            note.chop(1);
+        ws_.view.ShowNote(note);
         return;
     }
     if (!result) {
