@@ -16,12 +16,12 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/ScreenLayoutFuzzer.cpp src/core/screen/ScreenLayout.cpp \
     src/core/screen/PageStarts.cpp src/core/screen/LineStates.cpp src/core/screen/DisplayState.cpp \
-    src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
+    src/core/grammar/TagRules.cpp src/core/grammar/CalcLine.cpp src/core/grammar/TagTokens.cpp src/core/screen/ScreenFont.cpp \
     src/core/screen/ScreenFontGlyphs.cpp src/core/parallel/InChunks.cpp -pthread \
     -o "$out/screen_layout_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/TextProblemsFuzzer.cpp src/core/tags/TextProblems.cpp \
-    src/core/screen/PreviewRules.cpp src/core/screen/CalcPicture.cpp src/core/calc/CalcNames.cpp \
+    src/core/grammar/TagRules.cpp src/core/grammar/CalcLine.cpp src/core/grammar/TagTokens.cpp src/core/screen/CalcPicture.cpp src/core/calc/CalcNames.cpp \
     src/core/calc/CalcCharset.cpp src/core/calc/CalcCharsetTable.cpp \
     src/core/calc/TextVariableImage.cpp src/core/calc/CalcLines.cpp src/core/calc/FileImage.cpp \
     src/core/calc/CalcModel.cpp src/core/files/InputFile.cpp src/core/files/Paths.cpp src/core/files/SystemError.cpp -o "$out/text_problems_fuzzer"
@@ -33,7 +33,7 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     src/core/calc/TextVariableImage.cpp src/core/calc/CalcLines.cpp src/core/calc/FileImage.cpp \
     src/core/calc/CalcModel.cpp src/core/screen/PageStarts.cpp src/core/screen/LineStates.cpp \
     src/core/screen/DisplayState.cpp \
-    src/core/screen/PreviewRules.cpp src/core/screen/ScreenFont.cpp \
+    src/core/grammar/TagRules.cpp src/core/grammar/CalcLine.cpp src/core/grammar/TagTokens.cpp src/core/screen/ScreenFont.cpp \
     src/core/screen/ScreenFontGlyphs.cpp src/core/parallel/InChunks.cpp -pthread \
     -o "$out/split_text_fuzzer"
 work=$(mktemp -d)

@@ -319,9 +319,7 @@ private:
             const CalcEncoding calc = encodeCalc(*text);
             if (calc.firstBad) { // the text before it is checked still
                 const auto [line, column] = lineAndColumn(*text, *calc.firstBad);
-                problems.push_back({line, column,
-                                    "the character " + codePointName((*text)[*calc.firstBad]) +
-                                        " has no calculator code"});
+                problems.push_back({line, column, noCalcCodeMessage((*text)[*calc.firstBad])});
             }
             bytes = calc.bytes;
         }

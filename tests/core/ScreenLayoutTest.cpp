@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/screen/PreviewRules.h"
+#include "core/grammar/TagRules.h"
 
 #include <fstream>
 #include <functional>
@@ -343,13 +343,13 @@ TEST_F(ScreenPictureTest, AFileThatIsNoPictureGivesTheFramedBox) {
 }
 
 // The guide's section on the preview names every rule of the table.
-TEST(PreviewRulesTest, TheGuideListsEveryRule) {
+TEST(TagRulesTest, TheGuideListsEveryRule) {
     std::ifstream in(DROVA_SOURCE_DIR "/resources/reviriru.html");
     const std::string guide((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto start = guide.find("How the preview lays out a text</h2>");
     ASSERT_NE(start, std::string::npos);
     const std::string section = guide.substr(start, guide.find("<h2>", start) - start);
-    for (const PreviewRule& rule : previewRules()) {
+    for (const TagRule& rule : tagRules()) {
         std::string shown(rule.tag);
         if (shown[0] == '&')
             shown.replace(0, 1, "&amp;");
@@ -446,7 +446,7 @@ TEST(PageStarts, CountsPlainLinesAsTheLayoutLaysThemOut) {
 
 // Tags are looked for many bytes at a time: wherever a "#" or "&" stands, and
 // from wherever the search starts, the first one is found.
-TEST(PreviewRules, TheNextTagStartIsTheFirstHashOrAmpersand) {
+TEST(TagRules, TheNextTagStartIsTheFirstHashOrAmpersand) {
     for (std::size_t size = 0; size < 40; ++size)
         for (std::size_t tag = 0; tag <= size; ++tag)
             for (const char c : {'#', '&'}) {

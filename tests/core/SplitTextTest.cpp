@@ -7,7 +7,7 @@
 #include "core/calc/TextVariableReader.h"
 #include "core/document/MemorySurface.h"
 #include "core/screen/DisplayState.h"
-#include "core/screen/PreviewRules.h"
+#include "core/grammar/TagRules.h"
 #include "core/screen/ScreenLayout.h"
 
 #include <gtest/gtest.h>
@@ -229,7 +229,7 @@ TEST(SplitText, ACutInsideALineKeepsHowItReads) {
             const std::string_view rest =
                 std::string_view(c.line).substr(static_cast<std::size_t>(parts[k].firstColumn));
             EXPECT_FALSE(isBlankForCalculator(rest[0])) << "part " << k;
-            const PreviewRule* tag = previewRuleAt(rest, 0);
+            const TagRule* tag = tagRuleAt(rest, 0);
             EXPECT_FALSE(tag && tag->lineStart) << "part " << k << ": " << rest.substr(0, 10);
             // The end of the part before: after its last picture tag, a space.
             const std::string last = parts[k - 1].lines.all().back();

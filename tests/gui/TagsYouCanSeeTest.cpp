@@ -46,6 +46,20 @@ TEST_F(TagsYouCanSee, TagsHaveTheirKindsColourAndPairsTheirStyle) {
     EXPECT_FALSE(document().Modified()) << "display only";
 }
 
+// The highlighter reads a line as the problem finder does.
+TEST_F(TagsYouCanSee, TagsAreColouredWhereTheCalculatorReadsThem) {
+    setText("&L &C centred\n#Ua #2big#2 and #Wwrap#W word#U");
+    EXPECT_TRUE(formatAt(0, 0).hasProperty(QTextFormat::ForegroundBrush)) << "&L";
+    EXPECT_FALSE(formatAt(0, 3).hasProperty(QTextFormat::ForegroundBrush))
+        << "&C after a blank is text, as the Problems pane says";
+    for (const int column : {4, 5, 9, 10}) // #2 ... #2 inside the underlined span
+        EXPECT_EQ(formatAt(1, column).foreground().color(), link()) << column;
+    for (const int column : {16, 17, 22, 23}) // #W ... #W
+        EXPECT_TRUE(formatAt(1, column).hasProperty(QTextFormat::ForegroundBrush)) << column;
+    EXPECT_TRUE(formatAt(1, 7).fontUnderline()) << "big";
+    EXPECT_TRUE(formatAt(1, 19).fontUnderline()) << "wrap";
+}
+
 TEST_F(TagsYouCanSee, HighlightingIsSwitchedOffAndKept) {
     setText("#UOne#U");
     trigger("MNU_View_Tags");
@@ -81,6 +95,13 @@ TEST_F(TagsYouCanSee, TheProblemsPaneListsCountsAndGoesToEachProblem) {
     EXPECT_EQ(editor()->textCursor().blockNumber(), 1);
     EXPECT_EQ(editor()->textCursor().positionInBlock(), 16);
     EXPECT_EQ(QApplication::focusWidget(), editor());
+    // A character beyond the first plane is named whole, as Save names it.
+    QTextCursor end(editor()->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString::fromUtf8(" \U0001F600"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == "4 problem(s)"; }))
+        << count->text().toStdString();
+    EXPECT_EQ(list->item(3)->text(), "2:22: the character U+1F600 has no calculator code");
     window->document().setModified(false);
     windows.reset();
     start();
@@ -144,6 +165,31 @@ TEST_F(TagsYouCanSee, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
     windows.reset();
     start();
     EXPECT_TRUE(window->findChild<QAction*>("MNU_Spell_en_US")->isChecked()) << "kept";
+    qputenv("XDG_DATA_HOME", savedData);
+}
+
+// A word right after a tag is fixed without the tag's letter: the tag stays.
+TEST_F(TagsYouCanSee, ASpellingFixKeepsTheTagBeforeTheWord) {
+    if (!drova::SpellChecker::installedLanguages().contains("en_US"))
+        GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.file("data").c_str());
+    window->findChild<QAction*>("MNU_Spell_en_US")->trigger();
+    setText("#Uwrongg#U");
+    QTextCursor c(editor()->document());
+    c.setPosition(4);
+    emit editor()->customContextMenuRequested(editor()->cursorRect(c).center());
+    auto* menu = window->findChild<QMenu*>("SpellingMenu");
+    ASSERT_NE(menu, nullptr);
+    QAction* fix = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == "wrong")
+            fix = a;
+    ASSERT_NE(fix, nullptr) << "the suggestions are for \"wrongg\"";
+    fix->trigger();
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(text(), "#Uwrong#U");
     qputenv("XDG_DATA_HOME", savedData);
 }
 

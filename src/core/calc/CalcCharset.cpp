@@ -233,4 +233,8 @@ std::string codePointName(char32_t c) {
     return buffer;
 }
 
+std::string noCalcCodeMessage(char32_t c) {
+    return "the character " + codePointName(c) + " has no calculator code";
+}
+
 } // namespace drova

@@ -70,5 +70,8 @@ std::u32string substituteForCalc(std::u32string_view text, int* replaced);
 
 // "U+20AC" for the messages.
 std::string codePointName(char32_t c);
+// "the character U+1F600 has no calculator code": the one wording of the
+// window, the problem list and the exporter.
+std::string noCalcCodeMessage(char32_t c);
 
 } // namespace drova

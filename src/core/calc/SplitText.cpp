@@ -72,9 +72,9 @@ std::optional<PartEnd> partEndOf(const std::string& line) {
         return std::nullopt;
     const auto closes = [&](std::size_t from) {
         for (std::size_t pos = from; pos < line.size(); pos += 2) {
-            const PreviewRule* rule = previewRuleAt(line, pos);
-            if (!rule || rule->lineStart || rule->effect == PreviewEffect::Picture ||
-                rule->effect == PreviewEffect::WordWrap)
+            const TagRule* rule = tagRuleAt(line, pos);
+            if (!rule || rule->lineStart || rule->effect == TagEffect::Picture ||
+                rule->effect == TagEffect::WordWrap)
                 return false;
         }
         return true;
@@ -117,22 +117,22 @@ enum class CutRule {
 // Whether a part may end at byte `cut` of `line`, the next part going on from
 // byte `rest`.
 bool mayCutAt(std::string_view line, std::size_t cut, std::size_t rest, CutRule rule) {
-    if (rest >= line.size() || (cut > 0 && previewRuleAt(line, cut - 1)))
+    if (rest >= line.size() || (cut > 0 && tagRuleAt(line, cut - 1)))
         return false;
     if (rule == CutRule::KeepsTheTags)
         return true;
     if (isBlankForCalculator(line[rest]))
         return false;
-    if (const PreviewRule* tag = previewRuleAt(line, rest); tag && tag->lineStart)
+    if (const TagRule* tag = tagRuleAt(line, rest); tag && tag->lineStart)
         return false;
     // Inside a picture's path: from its tag to the space that ends it.
     for (std::size_t pos = 0; pos < cut;) {
-        const PreviewRule* tag = previewRuleAt(line, pos);
+        const TagRule* tag = tagRuleAt(line, pos);
         if (!tag) {
             ++pos;
             continue;
         }
-        if (tag->effect != PreviewEffect::Picture) {
+        if (tag->effect != TagEffect::Picture) {
             pos += 2;
             continue;
         }

@@ -49,12 +49,6 @@ NulCharacterError::NulCharacterError(TextPlace place)
                          "there and lose the rest."),
       place_(place) {}
 
-std::string_view trimForCalculator(std::string_view line) {
-    const auto first = std::find_if_not(line.begin(), line.end(), isBlankForCalculator);
-    const auto last = std::find_if_not(line.rbegin(), line.rend(), isBlankForCalculator).base();
-    return first < last ? line.substr(first - line.begin(), last - first) : std::string_view{};
-}
-
 std::size_t textDataSize(const EditorSurface& lines) {
     std::size_t n = 3;
     const int count = lines.lineCount();

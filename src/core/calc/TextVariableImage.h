@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/grammar/CalcLine.h"
 #include "core/calc/CalcModel.h"
 
 #include <cstddef>
@@ -45,15 +46,6 @@ public:
 private:
     TextPlace place_;
 };
-
-// Only what the editor shows as blank: codes below 32 other than the tab are
-// symbols on the calculator.
-inline bool isBlankForCalculator(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// A line as the calculator gets it: leading and trailing spaces and tabs removed.
-std::string_view trimForCalculator(std::string_view line);
 
 // The first NUL of the document, if any.
 std::optional<TextPlace> firstNul(const EditorSurface& lines);

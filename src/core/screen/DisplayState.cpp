@@ -9,14 +9,14 @@ namespace {
 // Font tags nest; deeper nesting than this forgets the oldest font.
 constexpr std::size_t kMaxFontNesting = 16;
 
-ScreenFontSize fontFor(PreviewEffect effect) {
-    if (effect == PreviewEffect::FontSmall)
+ScreenFontSize fontFor(TagEffect effect) {
+    if (effect == TagEffect::FontSmall)
         return ScreenFontSize::Small;
-    return effect == PreviewEffect::FontLarge ? ScreenFontSize::Large : ScreenFontSize::Medium;
+    return effect == TagEffect::FontLarge ? ScreenFontSize::Large : ScreenFontSize::Medium;
 }
 
-std::string_view tagOf(PreviewEffect effect, int value = 0) {
-    for (const PreviewRule& rule : previewRules())
+std::string_view tagOf(TagEffect effect, int value = 0) {
+    for (const TagRule& rule : tagRules())
         if (rule.effect == effect && rule.value == value)
             return rule.tag;
     return {};
@@ -25,25 +25,25 @@ std::string_view tagOf(PreviewEffect effect, int value = 0) {
 std::string_view fontTag(ScreenFontSize font) {
     switch (font) {
     case ScreenFontSize::Small:
-        return tagOf(PreviewEffect::FontSmall);
+        return tagOf(TagEffect::FontSmall);
     case ScreenFontSize::Large:
-        return tagOf(PreviewEffect::FontLarge);
+        return tagOf(TagEffect::FontLarge);
     default:
-        return tagOf(PreviewEffect::FontMedium);
+        return tagOf(TagEffect::FontMedium);
     }
 }
 
 // The styles that are pairs, in the order their tags are written.
 struct StyleFlag {
-    PreviewEffect effect;
+    TagEffect effect;
     bool DisplayState::*flag;
 };
 constexpr StyleFlag kPairs[] = {
-    {PreviewEffect::Underline, &DisplayState::underline},
-    {PreviewEffect::Strike, &DisplayState::strike},
-    {PreviewEffect::Invert, &DisplayState::invert},
-    {PreviewEffect::Exponent, &DisplayState::exponent},
-    {PreviewEffect::Vector, &DisplayState::vector},
+    {TagEffect::Underline, &DisplayState::underline},
+    {TagEffect::Strike, &DisplayState::strike},
+    {TagEffect::Invert, &DisplayState::invert},
+    {TagEffect::Exponent, &DisplayState::exponent},
+    {TagEffect::Vector, &DisplayState::vector},
 };
 
 } // namespace
@@ -60,13 +60,13 @@ void switchFont(DisplayState& state, ScreenFontSize font) {
     state.font = font;
 }
 
-void applyToggle(DisplayState& state, PreviewEffect effect) {
+void applyToggle(DisplayState& state, TagEffect effect) {
     for (const StyleFlag& pair : kPairs)
         if (pair.effect == effect) {
             state.*pair.flag = !(state.*pair.flag);
             return;
         }
-    if (effect == PreviewEffect::WordWrap)
+    if (effect == TagEffect::WordWrap)
         state.wordWrap = !state.wordWrap;
     else
         switchFont(state, fontFor(effect));
@@ -74,7 +74,7 @@ void applyToggle(DisplayState& state, PreviewEffect effect) {
 
 std::size_t lineStartTagsEnd(std::string_view line) {
     std::size_t pos = 0;
-    while (const PreviewRule* rule = previewRuleAt(line, pos)) {
+    while (const TagRule* rule = tagRuleAt(line, pos)) {
         if (!rule->lineStart)
             break;
         pos += rule->tag.size();
@@ -85,13 +85,13 @@ std::size_t lineStartTagsEnd(std::string_view line) {
 void followTags(DisplayState& state, std::string_view line, std::size_t end) {
     end = std::min(end, line.size());
     std::size_t pos = 0;
-    while (const PreviewRule* rule = previewRuleAt(line, pos)) {
+    while (const TagRule* rule = tagRuleAt(line, pos)) {
         if (!rule->lineStart || pos + rule->tag.size() > end)
             break;
-        if (rule->effect == PreviewEffect::Margin)
+        if (rule->effect == TagEffect::Margin)
             state.margin = rule->value;
-        else if (rule->effect != PreviewEffect::SingleLine &&
-                 rule->effect != PreviewEffect::DoubleLine)
+        else if (rule->effect != TagEffect::SingleLine &&
+                 rule->effect != TagEffect::DoubleLine)
             state.align = rule->effect;
         pos += rule->tag.size();
     }
@@ -99,10 +99,10 @@ void followTags(DisplayState& state, std::string_view line, std::size_t end) {
         const std::size_t at = nextTagStart(line, pos);
         if (at >= end)
             return;
-        const PreviewRule* rule = previewRuleAt(line, at);
+        const TagRule* rule = tagRuleAt(line, at);
         if (!rule || rule->lineStart) {
             pos = at + 1;
-        } else if (rule->effect == PreviewEffect::Picture) {
+        } else if (rule->effect == TagEffect::Picture) {
             const std::size_t space = line.find(' ', at + 2);
             pos = space == std::string_view::npos ? line.size() : space + 1;
         } else {
@@ -116,10 +116,10 @@ void followTags(DisplayState& state, std::string_view line, std::size_t end) {
 
 std::string lineStartTagsFor(const DisplayState& state) {
     std::string tags;
-    if (state.align != PreviewEffect::AlignLeft)
+    if (state.align != TagEffect::AlignLeft)
         tags += tagOf(state.align);
     if (state.margin != 0)
-        tags += tagOf(PreviewEffect::Margin, state.margin);
+        tags += tagOf(TagEffect::Margin, state.margin);
     return tags;
 }
 
@@ -135,7 +135,7 @@ std::string styleTagsFor(const DisplayState& state) {
         if (state.*pair.flag)
             tags += tagOf(pair.effect);
     if (state.wordWrap)
-        tags += tagOf(PreviewEffect::WordWrap);
+        tags += tagOf(TagEffect::WordWrap);
     return tags;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screen/PreviewRules.h"
+#include "core/grammar/TagRules.h"
 #include "core/screen/ScreenFont.h"
 
 #include <cstddef>
@@ -21,7 +21,7 @@ struct DisplayState {
     bool exponent = false;
     bool vector = false;
     bool wordWrap = false;
-    PreviewEffect align = PreviewEffect::AlignLeft;
+    TagEffect align = TagEffect::AlignLeft;
     int margin = 0;
     bool operator==(const DisplayState&) const = default;
 };
@@ -30,7 +30,7 @@ struct DisplayState {
 // that was in effect before it.
 void switchFont(DisplayState& state, ScreenFontSize font);
 // A tag that is not a line-start tag or a picture.
-void applyToggle(DisplayState& state, PreviewEffect effect);
+void applyToggle(DisplayState& state, TagEffect effect);
 
 // Follows the tags of `line` up to byte `end`, as the reader does: line-start
 // tags only before anything else, a picture's path skipped.

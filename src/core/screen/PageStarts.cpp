@@ -178,20 +178,20 @@ bool countGlyphs(std::string_view text, std::size_t pos, LineFacts& facts, Glyph
         facts.glyphs += at - pos;
         if (at == text.size())
             break;
-        const PreviewRule* rule = previewRuleAt(text, at);
+        const TagRule* rule = tagRuleAt(text, at);
         if (!rule || rule->lineStart) { // an ordinary character here
             ++facts.glyphs;
             pos = at + 1;
             continue;
         }
         switch (rule->effect) {
-        case PreviewEffect::Underline:
+        case TagEffect::Underline:
             facts.flips ^= 1;
             break;
-        case PreviewEffect::Strike:
+        case TagEffect::Strike:
             facts.flips ^= 2;
             break;
-        case PreviewEffect::Invert:
+        case TagEffect::Invert:
             facts.flips ^= 4;
             break;
         default:
@@ -260,7 +260,7 @@ std::string_view plainGlyphs(std::string_view text, const LineFacts& facts, std:
         scratch.append(rest.substr(pos, at - pos));
         if (at == rest.size())
             break;
-        const PreviewRule* rule = previewRuleAt(rest, at);
+        const TagRule* rule = tagRuleAt(rest, at);
         if (!rule || rule->lineStart) { // an ordinary character here
             scratch += rest[at];
             pos = at + 1;
@@ -324,11 +324,11 @@ void measureLine(std::string_view text, const LineFacts& facts, DisplayState& st
                  const PictureLookup& pictures) {
     std::size_t pos = 0;
     for (; pos < facts.startTagsEnd; pos += 2) {
-        const PreviewRule* rule = previewRuleAt(text, pos);
-        if (rule->effect == PreviewEffect::Margin)
+        const TagRule* rule = tagRuleAt(text, pos);
+        if (rule->effect == TagEffect::Margin)
             state.margin = rule->value;
-        else if (rule->effect == PreviewEffect::SingleLine ||
-                 rule->effect == PreviewEffect::DoubleLine)
+        else if (rule->effect == TagEffect::SingleLine ||
+                 rule->effect == TagEffect::DoubleLine)
             builder.addBlock(kSeparatorHeight);
         else
             state.align = rule->effect;
@@ -342,8 +342,8 @@ void measureLine(std::string_view text, const LineFacts& facts, DisplayState& st
     while (pos < text.size()) {
         const char c = text[pos];
         if (c == '#' || c == '&')
-            if (const PreviewRule* rule = previewRuleAt(text, pos); rule && !rule->lineStart) {
-                if (rule->effect == PreviewEffect::Picture) {
+            if (const TagRule* rule = tagRuleAt(text, pos); rule && !rule->lineStart) {
+                if (rule->effect == TagEffect::Picture) {
                     std::size_t end = text.find(' ', pos + 2);
                     if (end == std::string_view::npos)
                         end = text.size();

@@ -1,6 +1,6 @@
 #include "core/screen/ScreenLayout.h"
 
-#include "core/screen/PreviewRules.h"
+#include "core/grammar/TagRules.h"
 
 #include <algorithm>
 #include <iterator>
@@ -102,9 +102,9 @@ private:
     int available() const { return size_.width - state_.margin; }
 
     int alignedX(int width) const {
-        if (state_.align == PreviewEffect::AlignRight)
+        if (state_.align == TagEffect::AlignRight)
             return std::max(state_.margin, size_.width - width);
-        if (state_.align == PreviewEffect::AlignCenter)
+        if (state_.align == TagEffect::AlignCenter)
             return state_.margin + (available() - width) / 2;
         return state_.margin;
     }
@@ -180,21 +180,21 @@ private:
 std::size_t applyLineStart(const std::string& text, State& state, RowBuilder& builder,
                            int screenWidth) {
     std::size_t pos = 0;
-    while (const PreviewRule* rule = previewRuleAt(text, pos)) {
+    while (const TagRule* rule = tagRuleAt(text, pos)) {
         if (!rule->lineStart)
             break;
         switch (rule->effect) {
-        case PreviewEffect::AlignLeft:
-        case PreviewEffect::AlignRight:
-        case PreviewEffect::AlignCenter:
+        case TagEffect::AlignLeft:
+        case TagEffect::AlignRight:
+        case TagEffect::AlignCenter:
             state.align = rule->effect;
             break;
-        case PreviewEffect::Margin:
+        case TagEffect::Margin:
             state.margin = rule->value;
             break;
         default: {
             Row row;
-            row.kind = rule->effect == PreviewEffect::SingleLine ? RowKind::SingleLine
+            row.kind = rule->effect == TagEffect::SingleLine ? RowKind::SingleLine
                                                                  : RowKind::DoubleLine;
             row.height = kSeparatorHeight;
             // As wide as the margin leaves, so every alignment puts it at the margin.
@@ -261,8 +261,8 @@ ScreenLayout::Line ScreenLayout::layoutLine(const std::string& text, const State
     std::size_t pos = applyLineStart(text, state, builder, size_.width);
     builder.startAt(static_cast<int>(pos));
     while (pos < text.size()) {
-        if (const PreviewRule* rule = previewRuleAt(text, pos); rule && !rule->lineStart) {
-            if (rule->effect == PreviewEffect::Picture)
+        if (const TagRule* rule = tagRuleAt(text, pos); rule && !rule->lineStart) {
+            if (rule->effect == TagEffect::Picture)
                 pos = addPicture(text, pos, builder, pictures_);
             else {
                 applyToggle(state, rule->effect);

@@ -2,7 +2,7 @@
 
 #include "core/calc/CalcModel.h"
 #include "core/screen/DisplayState.h"
-#include "core/screen/PreviewRules.h"
+#include "core/grammar/TagRules.h"
 #include "core/screen/ScreenBitmap.h"
 #include "core/screen/ScreenFont.h"
 
@@ -30,7 +30,7 @@ struct ScreenPlace {
 using PictureLookup = std::function<const ScreenBitmap*(std::string_view tagPath)>;
 
 // Lays a text (its lines, in calculator bytes) out on the calculator's screen
-// after the rules of previewRules(), and draws its pages. `update` lays out
+// after the rules of tagRules(), and draws its pages. `update` lays out
 // again only the lines that changed or that follow a change of state, so it
 // can run at every key press.
 class ScreenLayout {

@@ -1,6 +1,6 @@
 #include "core/tags/SpellWords.h"
 
-#include "core/screen/PreviewRules.h"
+#include "core/grammar/TagTokens.h"
 
 namespace drova {
 
@@ -19,35 +19,35 @@ bool isDigit(unsigned char c) {
 
 std::vector<WordSpan> wordsToCheck(std::string_view line) {
     std::vector<WordSpan> words;
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        if (const PreviewRule* rule = previewRuleAt(line, pos)) {
-            pos += rule->tag.size();
-            if (rule->effect == PreviewEffect::Picture) // its path runs to the next space
-                while (pos < line.size() && line[pos] != ' ')
-                    ++pos;
-            continue;
+    // Words are in the text between tags; a tag, a picture's path or a "#"
+    // shown as itself ends one.
+    forEachTagToken(line, [&](const TagToken& token) {
+        if (token.kind != TokenKind::Text)
+            return;
+        const std::size_t end = token.start + token.length;
+        std::size_t pos = token.start;
+        while (pos < end) {
+            const auto c = static_cast<unsigned char>(line[pos]);
+            if (!isLetter(c) && !isDigit(c)) {
+                ++pos;
+                continue;
+            }
+            // A token: letters, digits and inner apostrophes.
+            const std::size_t first = pos;
+            bool digits = false;
+            while (pos < end) {
+                const auto d = static_cast<unsigned char>(line[pos]);
+                const bool innerApostrophe = d == '\'' && pos + 1 < end &&
+                                             isLetter(static_cast<unsigned char>(line[pos + 1]));
+                if (!isLetter(d) && !isDigit(d) && !innerApostrophe)
+                    break;
+                digits = digits || isDigit(d);
+                ++pos;
+            }
+            if (!digits)
+                words.push_back({first, pos - first});
         }
-        const auto c = static_cast<unsigned char>(line[pos]);
-        if (!isLetter(c) && !isDigit(c)) {
-            ++pos;
-            continue;
-        }
-        // A token: letters, digits and inner apostrophes, up to a tag or a separator.
-        const std::size_t start = pos;
-        bool digits = false;
-        while (pos < line.size() && !previewRuleAt(line, pos)) {
-            const auto d = static_cast<unsigned char>(line[pos]);
-            const bool innerApostrophe = d == '\'' && pos + 1 < line.size() &&
-                                         isLetter(static_cast<unsigned char>(line[pos + 1]));
-            if (!isLetter(d) && !isDigit(d) && !innerApostrophe)
-                break;
-            digits = digits || isDigit(d);
-            ++pos;
-        }
-        if (!digits)
-            words.push_back({start, pos - start});
-    }
+    });
     return words;
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/calc/CalcNames.h"
 #include "core/calc/TextVariableImage.h"
+#include "core/grammar/TagTokens.h"
 #include "core/screen/CalcPicture.h"
-#include "core/screen/PreviewRules.h"
 
 #include <algorithm>
 #include <map>
@@ -18,69 +18,24 @@ struct OpenPair {
     int column;
 };
 
-bool isPair(const PreviewRule& rule) {
-    return !rule.lineStart && rule.effect != PreviewEffect::Picture;
-}
-
 class Finder {
 public:
     Finder(const PictureExists& pictureExists, std::size_t limit)
         : pictureExists_(pictureExists), limit_(limit) {}
 
     void line(int number, const std::string& raw) {
-        // Columns count in the line as written; tags count in it as exported.
-        const std::string_view text = trimForCalculator(raw);
-        const int offset = static_cast<int>(text.data() - raw.data());
+        // Columns count in the line as written; the size counts it as exported.
         if (const auto nul = raw.find('\0'); nul != std::string::npos)
             add(number, static_cast<int>(nul),
                 "a NUL character (code 0) would end the text on the calculator here");
-        dataSize_ += text.size() + 2;
+        dataSize_ += trimForCalculator(raw).size() + 2;
         if (!overLimit_ && dataSize_ > kMaxTextDataSize) {
             overLimit_ = true;
             add(number, 0,
                 "the text is over the size of one calculator text variable (" +
                     std::to_string(kMaxTextDataSize) + " bytes of data) from this line on");
         }
-        bool atStart = true;
-        for (std::size_t pos = 0; pos < text.size(); ++pos) {
-            const char c = text[pos];
-            const int column = offset + static_cast<int>(pos);
-            if (c != '#' && c != '&') {
-                atStart = false;
-                continue;
-            }
-            if (pos + 1 >= text.size()) {
-                add(number, column,
-                    std::string("\"") + c + "\" at the end of the line starts no tag");
-                continue;
-            }
-            const PreviewRule* rule = previewRuleAt(text, pos);
-            const std::string tag(text.substr(pos, 2));
-            if (!rule) {
-                add(number, column, "\"" + tag + "\" is no tag; it is shown as it stands");
-                atStart = false;
-                continue;
-            }
-            ++pos;
-            if (rule->lineStart) {
-                if (!atStart)
-                    add(number, column,
-                        "\"" + tag +
-                            "\" counts only at the start of a line; here it is shown as text");
-                continue;
-            }
-            atStart = false;
-            if (rule->effect == PreviewEffect::Picture) {
-                pos = picture(number, text, pos + 1, offset);
-                continue;
-            }
-            if (isPair(*rule)) {
-                if (const auto open = open_.find(tag); open != open_.end())
-                    open_.erase(open);
-                else
-                    open_[tag] = {number, column};
-            }
-        }
+        forEachTagToken(raw, [&](const TagToken& token) { this->token(number, raw, token); });
     }
 
     std::vector<TextProblem> finish() {
@@ -97,11 +52,35 @@ public:
     }
 
 private:
-    // The picture's path runs to the next space; answers where it ends.
-    std::size_t picture(int number, std::string_view text, std::size_t from, int offset) {
-        const std::size_t end = std::min(text.find(' ', from), text.size());
-        const std::string_view path = text.substr(from, end - from);
-        const int column = offset + static_cast<int>(from) - 2;
+    void token(int number, const std::string& raw, const TagToken& token) {
+        const int column = static_cast<int>(token.start);
+        const std::string tag = raw.substr(token.start, 2);
+        switch (token.kind) {
+        case TokenKind::CutShort:
+            add(number, column, "\"" + tag + "\" at the end of the line starts no tag");
+            break;
+        case TokenKind::NotATag:
+            add(number, column, "\"" + tag + "\" is no tag; it is shown as it stands");
+            break;
+        case TokenKind::Misplaced:
+            add(number, column,
+                "\"" + tag + "\" counts only at the start of a line; here it is shown as text");
+            break;
+        case TokenKind::Picture:
+            picture(number, column, token.path);
+            break;
+        case TokenKind::Toggle:
+            if (const auto open = open_.find(tag); open != open_.end())
+                open_.erase(open);
+            else
+                open_[tag] = {number, column};
+            break;
+        default:
+            break;
+        }
+    }
+
+    void picture(int number, int column, std::string_view path) {
         const std::string_view name = pictureNameOf(path);
         if (path.empty()) {
             add(number, column, "\"&P\" names no picture");
@@ -111,7 +90,6 @@ private:
             add(number, column,
                 "the picture \"" + std::string(path) + "\" is not found beside the text");
         }
-        return end == text.size() ? end : end - 1;
     }
 
     void add(int line, int column, std::string message) {

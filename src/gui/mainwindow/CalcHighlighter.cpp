@@ -1,6 +1,6 @@
 #include "gui/mainwindow/CalcHighlighter.h"
 
-#include "core/screen/PreviewRules.h"
+#include "core/grammar/TagTokens.h"
 #include "core/tags/SpellWords.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/spelling/SpellChecker.h"
@@ -20,22 +20,22 @@ constexpr int kMaxStyledChars = 1 << 20;
 // The open pairs that carry over from one line to the next, as bits.
 enum OpenPair { kUnderline = 1, kStrike = 2, kInvert = 4 };
 
-int pairBit(PreviewEffect effect) {
+int pairBit(TagEffect effect) {
     switch (effect) {
-    case PreviewEffect::Underline:
+    case TagEffect::Underline:
         return kUnderline;
-    case PreviewEffect::Strike:
+    case TagEffect::Strike:
         return kStrike;
-    case PreviewEffect::Invert:
+    case TagEffect::Invert:
         return kInvert;
     default:
         return 0;
     }
 }
 
-bool isFont(PreviewEffect effect) {
-    return effect == PreviewEffect::FontSmall || effect == PreviewEffect::FontMedium ||
-           effect == PreviewEffect::FontLarge || effect == PreviewEffect::Exponent;
+bool isFont(TagEffect effect) {
+    return effect == TagEffect::FontSmall || effect == TagEffect::FontMedium ||
+           effect == TagEffect::FontLarge || effect == TagEffect::Exponent;
 }
 
 } // namespace
@@ -90,14 +90,7 @@ void CalcHighlighter::highlightBlock(const QString& text) {
 void CalcHighlighter::markSpelling(const QString& text) {
     // Words are found in the calculator's bytes; each byte's place in the text.
     const std::string bytes = toCalcBytes(text);
-    std::vector<int> at;
-    at.reserve(bytes.size() + 1);
-    for (qsizetype i = 0; i < text.size();) {
-        at.push_back(static_cast<int>(i));
-        const int n = calcCodeLength(text, i);
-        i += n ? n : uncodedLength(text, i);
-    }
-    at.push_back(static_cast<int>(text.size()));
+    const std::vector<int> at = calcBytePlaces(text);
     for (const WordSpan& w : wordsToCheck(bytes)) {
         const int start = at[w.start];
         const int length = at[w.start + w.length] - start;
@@ -126,50 +119,38 @@ void CalcHighlighter::markCharacters(const QString& text) {
 }
 
 void CalcHighlighter::markTags(const QString& text) {
+    // The calculator's own reading of the line: each tag in its kind's
+    // colour, the text between in the style of the pairs open over it.
     int open = std::max(0, previousBlockState());
-    // The text between tags in the style of the pairs open over it.
-    int segment = 0;
-    const auto styleUpTo = [&](int end) {
-        if (open && end > segment) {
-            QTextCharFormat style;
-            style.setFontUnderline(open & kUnderline);
-            style.setFontStrikeOut(open & kStrike);
-            if (open & kInvert)
-                style.setFontWeight(QFont::Bold);
-            setFormat(segment, end - segment, style);
-        }
+    const std::string bytes = toCalcBytes(text);
+    const std::vector<int> at = calcBytePlaces(text);
+    const auto mark = [&](std::size_t from, std::size_t length, const QTextCharFormat& format) {
+        setFormat(at[from], at[from + length] - at[from], format);
     };
-    bool atStart = true;
-    for (int i = 0; i + 1 < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u' ' || c == u'\t')
-            continue; // blanks before the first tag are trimmed on export
-        if ((c != u'#' && c != u'&') || text.at(i + 1).unicode() > 0x7F) {
-            atStart = false;
-            continue;
+    forEachTagToken(bytes, [&](const TagToken& token) {
+        if (shownAsText(token.kind) || token.kind == TokenKind::Picture) {
+            // A picture's path is shown as text too, after its tag.
+            const std::size_t tag = token.kind == TokenKind::Picture ? 2 : 0;
+            if (tag)
+                mark(token.start, tag, otherTag_);
+            if (open) {
+                QTextCharFormat style;
+                style.setFontUnderline(open & kUnderline);
+                style.setFontStrikeOut(open & kStrike);
+                if (open & kInvert)
+                    style.setFontWeight(QFont::Bold);
+                mark(token.start + tag, token.length - tag, style);
+            }
+            return;
         }
-        const std::string tag{static_cast<char>(c.unicode()),
-                              static_cast<char>(text.at(i + 1).unicode())};
-        const PreviewRule* rule = previewRuleAt(tag, 0);
-        if (!rule || (rule->lineStart && !atStart)) {
-            atStart = false;
-            continue;
-        }
-        if (!rule->lineStart)
-            atStart = false;
-        if (const int bit = pairBit(rule->effect)) {
-            styleUpTo(i);
-            open ^= bit;
-            segment = i + 2;
-        }
-        const QTextCharFormat& kind = rule->lineStart         ? lineStartTag_
-                                      : isFont(rule->effect)  ? fontTag_
-                                      : pairBit(rule->effect) ? pairTag_
-                                                              : otherTag_;
-        setFormat(i, 2, kind);
-        ++i;
-    }
-    styleUpTo(static_cast<int>(text.size()));
+        const TagEffect effect = token.rule->effect;
+        open ^= pairBit(effect);
+        mark(token.start, token.length,
+             token.kind == TokenKind::LineStart ? lineStartTag_
+             : isFont(effect)                   ? fontTag_
+             : pairBit(effect)                  ? pairTag_
+                                                : otherTag_);
+    });
     setCurrentBlockState(open);
 }
 

@@ -115,12 +115,8 @@ std::optional<UnencodableChar> firstUnencodable(const QString& text) {
             continue;
         }
         const int n = calcCodeLength(text, i);
-        if (!n) {
-            char32_t code = c.unicode();
-            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-                code = QChar::surrogateToUcs4(c, text.at(i + 1));
-            return UnencodableChar{code, line, column};
-        }
+        if (!n)
+            return UnencodableChar{codePointAt(text, i), line, column};
         i += n;
         ++column;
     }
@@ -128,11 +124,29 @@ std::optional<UnencodableChar> firstUnencodable(const QString& text) {
 }
 
 QString describe(const UnencodableChar& c) {
-    const QString hex = QString::number(static_cast<uint>(c.code), 16).toUpper();
-    return QStringLiteral("The character U+%1 on line %2, column %3 has no 8-bit code.")
-        .arg(hex.rightJustified(4, u'0'))
+    return QStringLiteral("The character %1 on line %2, column %3 has no calculator code.")
+        .arg(QString::fromStdString(codePointName(c.code)))
         .arg(c.line + 1)
         .arg(c.column + 1);
+}
+
+std::vector<int> calcBytePlaces(const QString& text) {
+    std::vector<int> at;
+    at.reserve(static_cast<std::size_t>(text.size()) + 1);
+    for (qsizetype i = 0; i < text.size();) {
+        at.push_back(static_cast<int>(i));
+        const int n = calcCodeLength(text, i);
+        i += n ? n : uncodedLength(text, i);
+    }
+    at.push_back(static_cast<int>(text.size()));
+    return at;
+}
+
+char32_t codePointAt(const QString& text, qsizetype from) {
+    const QChar c = text.at(from);
+    if (c.isHighSurrogate() && from + 1 < text.size() && text.at(from + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text.at(from + 1));
+    return c.unicode();
 }
 
 } // namespace drova

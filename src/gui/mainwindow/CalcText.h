@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QTextDocument;
 
@@ -29,7 +30,7 @@ struct UnencodableChar {
     int column;
 };
 std::optional<UnencodableChar> firstUnencodable(const QString& text);
-// "The character U+20AC on line 3, column 7 has no 8-bit code."
+// "The character U+20AC on line 3, column 7 has no calculator code."
 QString describe(const UnencodableChar& c);
 
 // The number of characters from `from` that make one calculator code (1 or 2,
@@ -37,5 +38,10 @@ QString describe(const UnencodableChar& c);
 int calcCodeLength(const QString& text, qsizetype from);
 // The number of UTF-16 units of the character at `from` (2 for a surrogate pair).
 int uncodedLength(const QString& text, qsizetype from);
+// Where each byte of toCalcBytes(text) stands in the text, and the text's
+// size last: a byte's characters run from its place to the next one's.
+std::vector<int> calcBytePlaces(const QString& text);
+// The code point at `from`, a surrogate pair taken whole.
+char32_t codePointAt(const QString& text, qsizetype from);
 
 } // namespace drova

@@ -4,6 +4,8 @@
 #include "gui/mainwindow/NativePath.h"
 
 #include "core/document/CaretPosition.h"
+#include "core/tags/SpellWords.h"
+#include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/ElidedLabel.h"
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/mainwindow/ToolbarIcons.h"
@@ -24,6 +26,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -299,10 +302,33 @@ void TForm1::setSpellLanguage(const QString& language) {
     Editor->highlighter().setSpellChecker(&spelling_);
 }
 
+namespace {
+
+// Selects the word the spelling checks there, as the highlighter marks it
+// (never a tag's letter with it: "#Uwrongg" checks "wrongg"); nothing when
+// the place is in no such word.
+void selectCheckedWord(QTextCursor& cursor) {
+    const QTextBlock block = cursor.block();
+    const QString text = block.text();
+    const int place = cursor.positionInBlock();
+    const std::vector<int> at = calcBytePlaces(text);
+    cursor.clearSelection();
+    for (const WordSpan& w : wordsToCheck(toCalcBytes(text))) {
+        const int start = at[w.start], end = at[w.start + w.length];
+        if (place >= start && place <= end) {
+            cursor.setPosition(block.position() + start);
+            cursor.setPosition(block.position() + end, QTextCursor::KeepAnchor);
+            return;
+        }
+    }
+}
+
+} // namespace
+
 // The editing menu, with the spelling of the word under the mouse first.
 void TForm1::showContextMenu(const QPoint& at) {
     QTextCursor word = Editor->cursorForPosition(at);
-    word.select(QTextCursor::WordUnderCursor);
+    selectCheckedWord(word);
     const QString text = word.selectedText();
     const bool misspelt = spelling_.active() && !text.isEmpty() && !spelling_.isCorrect(text);
     if (!misspelt)

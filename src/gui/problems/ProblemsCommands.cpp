@@ -1,5 +1,7 @@
 #include "gui/problems/ProblemsCommands.h"
 
+#include "core/calc/CalcCharset.h"
+
 #include "core/files/Paths.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/Document.h"
@@ -108,11 +110,8 @@ void ProblemsCommands::check() {
         for (qsizetype i = 0, column = 0; i < text.size(); ++column) {
             const int n = calcCodeLength(text, i);
             if (!n)
-                problems_.push_back(
-                    {b.blockNumber(), static_cast<int>(column),
-                     "the character U+" +
-                         QString::number(text.at(i).unicode(), 16).toUpper().toStdString() +
-                         " has no calculator code"});
+                problems_.push_back({b.blockNumber(), static_cast<int>(column),
+                                     noCalcCodeMessage(codePointAt(text, i))});
             i += n ? n : uncodedLength(text, i);
         }
     }

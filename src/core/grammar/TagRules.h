@@ -8,7 +8,7 @@
 namespace drova {
 
 // What a tag does to the preview of the calculator's screen.
-enum class PreviewEffect {
+enum class TagEffect {
     FontSmall,   // "#1": toggles the small font
     FontMedium,  // "#2"
     FontLarge,   // "#3"
@@ -29,23 +29,23 @@ enum class PreviewEffect {
 
 // One rule of the preview: the tag, what it does, its value, and whether it
 // counts only at the start of a line (before any character of the line).
-struct PreviewRule {
+struct TagRule {
     std::string_view tag;
-    PreviewEffect effect;
+    TagEffect effect;
     int value;
     bool lineStart;
 };
 
 // Every rule the preview follows; the user's guide lists the same rules.
-std::span<const PreviewRule> previewRules();
+std::span<const TagRule> tagRules();
 
 // The rules by the two bytes of their tags: "#" (0-255) or "&" (256-511),
 // then the second byte.
-extern const std::array<const PreviewRule*, 2 * 256> kRuleByBytes;
+extern const std::array<const TagRule*, 2 * 256> kRuleByBytes;
 
 // The rule whose tag starts `text` at `pos`, or nothing: a "#" or "&" that
 // starts no tag of the table is an ordinary character.
-inline const PreviewRule* previewRuleAt(std::string_view text, std::size_t pos) {
+inline const TagRule* tagRuleAt(std::string_view text, std::size_t pos) {
     if (pos + 1 >= text.size() || (text[pos] != '#' && text[pos] != '&'))
         return nullptr;
     return kRuleByBytes[(text[pos] == '&' ? 256 : 0) + static_cast<unsigned char>(text[pos + 1])];

@@ -1,4 +1,4 @@
-#include "core/screen/PreviewRules.h"
+#include "core/grammar/TagRules.h"
 
 #include <algorithm>
 #include <array>
@@ -12,8 +12,8 @@ namespace drova {
 
 namespace {
 
-using enum PreviewEffect;
-constexpr std::array<PreviewRule, 19> kRules = {{
+using enum TagEffect;
+constexpr std::array<TagRule, 19> kRules = {{
     {"#1", FontSmall, 0, false}, {"#2", FontMedium, 0, false}, {"#3", FontLarge, 0, false},
     {"#U", Underline, 0, false}, {"#S", Strike, 0, false},     {"#I", Invert, 0, false},
     {"#E", Exponent, 0, false},  {"#V", Vector, 0, false},     {"#W", WordWrap, 0, false},
@@ -22,20 +22,20 @@ constexpr std::array<PreviewRule, 19> kRules = {{
     {"&.", Margin, 30, true},    {"&-", SingleLine, 0, true},  {"&=", DoubleLine, 0, true},
     {"&P", Picture, 0, false},
 }};
-static_assert(std::ranges::all_of(kRules, [](const PreviewRule& r) {
+static_assert(std::ranges::all_of(kRules, [](const TagRule& r) {
     return r.tag.size() == 2 && (r.tag[0] == '#' || r.tag[0] == '&');
 }));
 
 } // namespace
 
-std::span<const PreviewRule> previewRules() {
+std::span<const TagRule> tagRules() {
     return kRules;
 }
 
 // Every tag is two bytes, "#" or "&" and one more: one lookup by those.
-constinit const std::array<const PreviewRule*, 2 * 256> kRuleByBytes = [] {
-    std::array<const PreviewRule*, 2 * 256> table{};
-    for (const PreviewRule& rule : kRules)
+constinit const std::array<const TagRule*, 2 * 256> kRuleByBytes = [] {
+    std::array<const TagRule*, 2 * 256> table{};
+    for (const TagRule& rule : kRules)
         table[(rule.tag[0] == '&' ? 256 : 0) + static_cast<unsigned char>(rule.tag[1])] = &rule;
     return table;
 }();
