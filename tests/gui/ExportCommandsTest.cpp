@@ -4,6 +4,7 @@
 #include "gui/export/SplitOfferDialog.h"
 #include "gui/export/TInputFrm.h"
 #include "gui/export/TOptFrm.h"
+#include "gui/settings/StoredValues.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -125,6 +126,57 @@ TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {
 
 // A text too large for one variable: the refusal offers the parts, named and
 // sized, and writes what drova-export --split writes, as a group or as files.
+// The parts offered are those written: cut for the calculator the screen
+// pane shows, whose file type the save dialog then proposes.
+TEST_F(ExportCommands, TheSplitOfferedIsTheSplitWrittenForTheScreensCalculator) {
+    drova::StoredValues::setScreenModel("89");
+    std::string text = "&C#3A Book#3\r\n";
+    for (int i = 0; i < 2500; ++i)
+        text += "#ULine " + std::to_string(i) + "#U of a book too long for one variable\r\n";
+    writeBytes(dir.file("book.txt"), text);
+    window->OpenDocumentFile(file("book.txt"));
+    QStringList offered;
+    {
+        ModalAnswers answers;
+        answers
+            .then([&](QWidget* w) {
+                auto* d = qobject_cast<drova::SplitOfferDialog*>(w);
+                ASSERT_NE(d, nullptr);
+                auto* list = child<QListWidget>(d, "Parts");
+                for (int i = 0; i < list->count(); ++i)
+                    offered << list->item(i)->text();
+                child<QRadioButton>(d, "AsGroup")->setChecked(true);
+                child<QPushButton>(d, "SplitBt")->click();
+            })
+            .then(chooseFile(file("book"))); // no extension: the type proposed decides
+        trigger("MNU_File_Convert");
+        EXPECT_TRUE(answers.allUsed());
+        EXPECT_TRUE(answers.unexpected().empty());
+    }
+    ASSERT_TRUE(fs::exists(dir.file("book.89g")));
+    std::ostringstream out, err;
+    fs::create_directory(dir.file("cli"));
+    ASSERT_EQ(drova::runExportCli(
+                  {"--split", "-m", "89", "-o", dir.file("cli/book.89t"), dir.file("book.txt")},
+                  out, err),
+              0)
+        << err.str();
+    ASSERT_EQ(offered.size(), 2);
+    for (int i = 0; i < offered.size(); ++i) {
+        // "book1 — 43210 bytes, ...": each part's size as written for the TI-89.
+        const std::string part = readBytes(dir.file("cli/book" + std::to_string(i + 1) + ".89t"));
+        const std::size_t size =
+            static_cast<unsigned char>(part[86]) * 256u + static_cast<unsigned char>(part[87]);
+        EXPECT_TRUE(offered[i].contains(QStringLiteral(" %1 bytes").arg(size)))
+            << offered[i].toStdString() << " against " << size;
+    }
+    ASSERT_EQ(drova::runExportCli(
+                  {"--split", "-m", "89", "--group", dir.file("cli.89g"), dir.file("book.txt")},
+                  out, err),
+              0);
+    EXPECT_EQ(readBytes(dir.file("book.89g")), readBytes(dir.file("cli.89g")));
+}
+
 TEST_F(ExportCommands, OffersToSplitATextTooLargeAsTheCommandLineSplitsIt) {
     std::string text = "&C#3A Book#3\r\n";
     for (int i = 0; i < 2500; ++i)

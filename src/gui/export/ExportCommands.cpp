@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 
+#include <algorithm>
 #include <memory>
 
 namespace drova {
@@ -182,29 +183,48 @@ std::vector<NamedPart> ExportCommands::partsFor(CalcModel model) const {
 // A text too large for one variable: offered in parts, as several files or
 // one group file, all written or none.
 void ExportCommands::exportInParts() {
+    // Cut for the calculator the screen pane shows, which the export proposes.
+    const CalcModel offered =
+        modelFromOptionName(StoredValues::screenModel()).value_or(CalcModel::TI92);
     std::vector<NamedPart> parts = [&] {
         const BusyCursor busy;
-        return partsFor(CalcModel::TI92);
+        return partsFor(offered);
     }();
     SplitOfferDialog* offer = splitOffer();
-    offer->setParts(parts, textDataSize(ws_.surface), ".92t");
+    offer->setParts(parts, textDataSize(ws_.surface),
+                    QString::fromStdString(textExtensionOf(offered)));
     if (offer->exec() != QDialog::Accepted)
         return;
     const bool group = offer->asGroup();
     const Document& d = ws_.document;
     const QString stem = d.HasFileName() ? shownPath(withoutExtension(d.DocName())) : "*";
-    int type = 0;
+    const auto models = allCalcModels();
+    int type = static_cast<int>(std::find(models.begin(), models.end(), offered) - models.begin());
+    const QString extension =
+        QString::fromStdString(group ? groupExtensionOf(offered) : textExtensionOf(offered));
     const QString target = ws_.fileDialogs.askSaveTarget(
-        group ? stem + ".92g" : fromCalcBytes(parts.front().name) + ".92t",
+        group ? stem + extension : fromCalcBytes(parts.front().name) + extension,
         group ? "Export as One Group File" : "Export in Parts (the folder for all of them)",
         group ? kGroupFilter : kExportFilter, group ? groupExtensions() : exportExtensions(), &type,
         FileDialogs::Folder::Calculator);
     if (target.isEmpty())
         return;
     const CalcModel model = exportModel(target.toStdString(), type);
-    if (model != CalcModel::TI92) { // another screen: its pages decide the cuts
-        const BusyCursor busy;
-        parts = partsFor(model);
+    if (model != offered) { // another screen: its pages decide the cuts
+        const std::size_t count = parts.size();
+        {
+            const BusyCursor busy;
+            parts = partsFor(model);
+        }
+        if (parts.size() != count &&
+            QMessageBox::question(
+                &ws_.window, "Export in Parts",
+                QStringLiteral("For the %1 the text is cut into %2 parts, not the %3 offered: "
+                               "its screen is another size. Export the %2 parts?")
+                    .arg(QString::fromStdString(displayNameOf(model)))
+                    .arg(parts.size())
+                    .arg(count)) != QMessageBox::Yes)
+            return;
     }
     const auto path = pathOf(nativePath(target));
     const auto files = partFiles(path, parts, model);

@@ -95,6 +95,9 @@ QString FileDialogs::askSaveTarget(const QString& fileName, const QString& title
                                    const std::vector<std::string>& extensions, int* chosenType,
                                    Folder folder, const QString& startFolder) {
     prepare(saveDialog(), fileName, title, filter.toStdString());
+    // The type asked for first, when one is.
+    if (chosenType && *chosenType > 0 && *chosenType < save_->nameFilters().size())
+        save_->selectNameFilter(save_->nameFilters().at(*chosenType));
     if (startFolder.isEmpty())
         startIn(save_, folder);
     else

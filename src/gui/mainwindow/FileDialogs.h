@@ -36,6 +36,7 @@ public:
     // back to the dialog. Empty when cancelled.
     // `startFolder`, when given, is where the dialog opens instead of the
     // folder remembered for `folder`.
+    // `chosenType`, when given, selects that type first and answers the one chosen.
     QString askSaveTarget(const QString& fileName, const QString& title, const QString& filter,
                           const std::vector<std::string>& extensions, int* chosenType = nullptr,
                           Folder folder = Folder::Any, const QString& startFolder = {});
