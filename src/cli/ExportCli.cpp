@@ -491,10 +491,7 @@ private:
 #endif
 
     static std::size_t dataSizeOf(const std::vector<std::string>& lines) {
-        std::size_t n = 3;
-        for (const std::string& line : lines)
-            n += line.size() + 2;
-        return n;
+        return textDataSize(lines);
     }
 
     std::vector<NamedPart> partsOf(const std::string& input, const std::string& name,

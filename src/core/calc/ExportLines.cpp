@@ -1,5 +1,7 @@
 #include "core/calc/ExportLines.h"
 
+#include "core/grammar/CalcLine.h"
+
 namespace drova {
 
 bool ExportLines::add(std::string_view bytes) {
@@ -40,7 +42,7 @@ std::string ExportLines::text() const {
 }
 
 void ExportLines::endLine() {
-    dataSize_ += current_.size() + 2;
+    dataSize_ += current_.size() + kLineDataCost; // trimmed already
     lines_.push_back(std::move(current_));
     current_.clear();
     pendingBlanks_.clear();

@@ -1,5 +1,7 @@
 #include "core/calc/SplitText.h"
 
+#include "core/grammar/CalcLine.h"
+
 #include "core/parallel/InChunks.h"
 #include "core/screen/DisplayState.h"
 #include "core/screen/LineStates.h"
@@ -16,8 +18,8 @@ namespace {
 
 // The most the closing tags can take: five styles and a full font nesting.
 constexpr std::size_t kMaxClosing = 5 * 2 + 16 * 2;
-constexpr std::size_t kLineCost = 2;  // the line break mark
-constexpr std::size_t kFixedCost = 3; // the cursor and the first mark
+constexpr std::size_t kLineCost = kLineDataCost;
+constexpr std::size_t kFixedCost = kTextDataOwnSize;
 // A cut at a page start is taken when it costs at most this part of a part.
 constexpr std::size_t kPageSlackDivisor = 16;
 // Text a part takes of a line at least, whatever the limit.
@@ -136,10 +138,10 @@ bool mayCutAt(std::string_view line, std::size_t cut, std::size_t rest, CutRule 
             pos += 2;
             continue;
         }
-        const std::size_t space = line.find(' ', pos + 2);
-        if (space == std::string_view::npos || space >= cut)
+        const std::size_t end = picturePathEnd(line, pos);
+        if (end >= cut)
             return false;
-        pos = space + 1;
+        pos = end + 1;
     }
     return true;
 }

@@ -50,10 +50,10 @@ NulCharacterError::NulCharacterError(TextPlace place)
       place_(place) {}
 
 std::size_t textDataSize(const EditorSurface& lines) {
-    std::size_t n = 3;
+    std::size_t n = kTextDataOwnSize;
     const int count = lines.lineCount();
     for (int i = 0; i < count; ++i)
-        n += trimForCalculator(lines.line(i)).size() + 2;
+        n += lineDataSize(lines.line(i));
     return n;
 }
 

@@ -1,5 +1,7 @@
 #include "core/calc/TextVariableReader.h"
 
+#include "core/grammar/CalcLine.h"
+
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -22,7 +24,7 @@ constexpr std::size_t kTrailer = 2; // the checksum
 constexpr unsigned char kTextType = 0x0B;
 constexpr std::size_t kCursorSize = 2;
 constexpr std::size_t kEndMarkSize = 2;
-constexpr std::size_t kEmptyDataSize = 3;
+constexpr std::size_t kEmptyDataSize = kTextDataOwnSize;
 
 class Bytes {
 public:

@@ -51,6 +51,18 @@ inline const TagRule* tagRuleAt(std::string_view text, std::size_t pos) {
     return kRuleByBytes[(text[pos] == '&' ? 256 : 0) + static_cast<unsigned char>(text[pos + 1])];
 }
 
+// A picture tag's path runs from after "&P" to the next space or the line's
+// end; that space ends it and is not shown. Where the path ends:
+inline std::size_t picturePathEnd(std::string_view line, std::size_t tagAt) {
+    const std::size_t space = line.find(' ', tagAt + 2);
+    return space == std::string_view::npos ? line.size() : space;
+}
+// Where the reading goes on after the picture: past the space that ends it.
+inline std::size_t afterPicture(std::string_view line, std::size_t tagAt) {
+    const std::size_t end = picturePathEnd(line, tagAt);
+    return end < line.size() ? end + 1 : end;
+}
+
 // The first byte at or after `from` that may start a tag ("#" or "&"), or
 // the text's size.
 std::size_t nextTagStart(std::string_view text, std::size_t from);

@@ -90,8 +90,7 @@ void followTags(DisplayState& state, std::string_view line, std::size_t end) {
             break;
         if (rule->effect == TagEffect::Margin)
             state.margin = rule->value;
-        else if (rule->effect != TagEffect::SingleLine &&
-                 rule->effect != TagEffect::DoubleLine)
+        else if (rule->effect != TagEffect::SingleLine && rule->effect != TagEffect::DoubleLine)
             state.align = rule->effect;
         pos += rule->tag.size();
     }
@@ -103,8 +102,7 @@ void followTags(DisplayState& state, std::string_view line, std::size_t end) {
         if (!rule || rule->lineStart) {
             pos = at + 1;
         } else if (rule->effect == TagEffect::Picture) {
-            const std::size_t space = line.find(' ', at + 2);
-            pos = space == std::string_view::npos ? line.size() : space + 1;
+            pos = afterPicture(line, at);
         } else {
             if (at + rule->tag.size() > end)
                 return;

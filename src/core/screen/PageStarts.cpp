@@ -327,8 +327,7 @@ void measureLine(std::string_view text, const LineFacts& facts, DisplayState& st
         const TagRule* rule = tagRuleAt(text, pos);
         if (rule->effect == TagEffect::Margin)
             state.margin = rule->value;
-        else if (rule->effect == TagEffect::SingleLine ||
-                 rule->effect == TagEffect::DoubleLine)
+        else if (rule->effect == TagEffect::SingleLine || rule->effect == TagEffect::DoubleLine)
             builder.addBlock(kSeparatorHeight);
         else
             state.align = rule->effect;
@@ -344,11 +343,9 @@ void measureLine(std::string_view text, const LineFacts& facts, DisplayState& st
         if (c == '#' || c == '&')
             if (const TagRule* rule = tagRuleAt(text, pos); rule && !rule->lineStart) {
                 if (rule->effect == TagEffect::Picture) {
-                    std::size_t end = text.find(' ', pos + 2);
-                    if (end == std::string_view::npos)
-                        end = text.size();
+                    const std::size_t end = picturePathEnd(text, pos);
                     builder.addBlock(pictureHeight(text.substr(pos + 2, end - pos - 2), pictures));
-                    pos = end < text.size() ? end + 1 : end;
+                    pos = afterPicture(text, pos);
                 } else {
                     applyToggle(state, rule->effect);
                     pos += 2;

@@ -194,8 +194,8 @@ std::size_t applyLineStart(const std::string& text, State& state, RowBuilder& bu
             break;
         default: {
             Row row;
-            row.kind = rule->effect == TagEffect::SingleLine ? RowKind::SingleLine
-                                                                 : RowKind::DoubleLine;
+            row.kind =
+                rule->effect == TagEffect::SingleLine ? RowKind::SingleLine : RowKind::DoubleLine;
             row.height = kSeparatorHeight;
             // As wide as the margin leaves, so every alignment puts it at the margin.
             builder.addBlock(std::move(row), screenWidth - state.margin);
@@ -211,9 +211,7 @@ std::size_t applyLineStart(const std::string& text, State& state, RowBuilder& bu
 std::size_t addPicture(const std::string& text, std::size_t pos, RowBuilder& builder,
                        const PictureLookup& pictures) {
     const std::size_t start = pos + 2;
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos)
-        end = text.size();
+    const std::size_t end = picturePathEnd(text, pos);
     const std::string path = text.substr(start, end - start);
     Row row;
     int width = 0;
@@ -232,7 +230,7 @@ std::size_t addPicture(const std::string& text, std::size_t pos, RowBuilder& bui
     row.column = static_cast<int>(pos);
     builder.addBlock(std::move(row), width);
     builder.startAt(static_cast<int>(end + 1));
-    return end < text.size() ? end + 1 : end; // the space after the path is its end
+    return afterPicture(text, pos);
 }
 
 } // namespace

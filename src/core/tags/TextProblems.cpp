@@ -28,7 +28,7 @@ public:
         if (const auto nul = raw.find('\0'); nul != std::string::npos)
             add(number, static_cast<int>(nul),
                 "a NUL character (code 0) would end the text on the calculator here");
-        dataSize_ += trimForCalculator(raw).size() + 2;
+        dataSize_ += lineDataSize(raw);
         if (!overLimit_ && dataSize_ > kMaxTextDataSize) {
             overLimit_ = true;
             add(number, 0,
@@ -101,7 +101,7 @@ private:
     std::size_t limit_;
     std::vector<TextProblem> problems_;
     std::map<std::string, OpenPair> open_;
-    std::size_t dataSize_ = 3;
+    std::size_t dataSize_ = kTextDataOwnSize;
     bool overLimit_ = false;
 };
 

@@ -272,10 +272,7 @@ void ScreenCommands::showPage(int page) {
 // cut as the export cuts it, from the layout the preview has made.
 void ScreenCommands::findPartStarts() {
     partStarts_.clear();
-    std::size_t size = 3;
-    for (const std::string& line : lines_)
-        size += line.size() + 2;
-    if (size <= kMaxTextDataSize)
+    if (textDataSize(lines_) <= kMaxTextDataSize)
         return;
     SplitOptions options;
     options.startsPage = [this](std::size_t line) {
