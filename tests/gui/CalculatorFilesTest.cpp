@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,11 +31,15 @@ ModalAnswers::Answer chooseTypeAndFile(int type, const QString& path, QStringLis
     };
 }
 
-ModalAnswers::Answer acceptName(QString* proposed) {
+// Takes the name proposed, or types `typed` where none is.
+ModalAnswers::Answer acceptName(QString* proposed, const QString& typed = "hello") {
     return [=](QWidget* w) {
         auto* d = qobject_cast<drova::TInputFrm*>(w);
         ASSERT_NE(d, nullptr);
-        *proposed = child<QLineEdit>(d, "EditBox")->text();
+        auto* field = child<QLineEdit>(d, "EditBox");
+        *proposed = field->text();
+        if (field->text().isEmpty())
+            QTest::keyClicks(field, typed);
         child<QPushButton>(d, "OkBt")->click();
     };
 }
@@ -43,7 +48,7 @@ using CalculatorFiles = WindowTest;
 
 TEST_F(CalculatorFiles, ExportWritesTheModelOfTheChosenType) {
     setText("Hello\nworld");
-    const std::string ti92 = calcFileOf("Hello\nworld", "[Untitle");
+    const std::string ti92 = calcFileOf("Hello\nworld", "hello");
     const struct {
         int type;
         const char* typed;
@@ -66,6 +71,7 @@ TEST_F(CalculatorFiles, ExportWritesTheModelOfTheChosenType) {
             .then(acceptName(&proposed));
         trigger("MNU_File_Convert");
         EXPECT_TRUE(answers.allUsed());
+        EXPECT_EQ(proposed, "") << "an untitled text has no name to propose";
         EXPECT_EQ(filters,
                   QStringList({"Fichier textes TI-GraphLink (*.92t)", "TI-89 Text Files (*.89t)",
                                "TI-92 Plus Text Files (*.9xt)", "Voyage 200 Text Files (*.v2t)"}));
@@ -77,7 +83,8 @@ TEST_F(CalculatorFiles, ExportWritesTheModelOfTheChosenType) {
 }
 
 TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
-    writeBytes(dir.file("tale.v2t"),
+    std::filesystem::create_directory(dir.path() / "calc");
+    writeBytes(dir.file("calc/tale.v2t"),
                calcFileOf("  Once upon\n\ncaf\xE9  ", "tale", CalcModel::V200));
     type("unsaved");
     QStringList filters;
@@ -85,7 +92,7 @@ TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
         ModalAnswers answers;
         answers.then(pressButton(QMessageBox::No)).then([&](QWidget* w) {
             filters = qobject_cast<QFileDialog*>(w)->nameFilters();
-            chooseFile(file("tale.v2t"))(w);
+            chooseFile(file("calc/tale.v2t"))(w);
         });
         trigger("MNU_Files_Import");
         EXPECT_TRUE(answers.allUsed());
@@ -93,7 +100,9 @@ TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
         EXPECT_EQ(answers.seen()[0], "Save: [Untitled] has changed. Do you want to save it ?");
         EXPECT_EQ(answers.seen()[1], "Import Calculator Text");
     }
-    EXPECT_EQ(filters.value(0), "Calculator Text Files (*.92t *.89t *.9xt *.v2t)");
+    EXPECT_EQ(filters.value(0),
+              "Calculator Files (*.92t *.89t *.9xt *.v2t *.92g *.89g *.9xg *.v2g)")
+        << "single and group files alike";
     EXPECT_EQ(text(), QString::fromLatin1("Once upon\n\ncaf\xE9"));
     EXPECT_EQ(document().DocName(), "[Untitled]");
     EXPECT_FALSE(document().HasFileName());
@@ -110,11 +119,22 @@ TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
     EXPECT_EQ(proposed, "tale");
     EXPECT_EQ(readBytes(dir.file("again.92t")).substr(8),
               calcFileOf("Once upon\n\ncaf\xE9", "tale").substr(8));
+    // Saving proposes the variable's name, beside the file it came from.
+    QString savedAs, savedIn;
     {
         ModalAnswers answers;
-        answers.then(chooseFile(file("kept.txt")));
+        answers.then([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            savedIn = dialog->directory().absolutePath();
+            if (auto* field = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                savedAs = field->text();
+            chooseFile(file("kept.txt"))(w);
+        });
         trigger("MNU_Files_SaveAs");
     }
+    EXPECT_EQ(savedAs, "tale.txt");
+    EXPECT_EQ(savedIn, QDir(file("calc")).absolutePath());
     {
         ModalAnswers answers;
         answers.then(chooseFile(file("again2"))).then(acceptName(&proposed));

@@ -9,11 +9,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -64,17 +67,48 @@ TEST_F(ExportCommands, WritesWhatTheCommandLineWritesAndLeavesTheDocumentAlone) 
     QTest::keyClick(editor(), Qt::Key_Return);
     type("#Uworld#U  ");
     std::string proposed;
+    QString before, refused;
     ModalAnswers answers;
-    answers.then(chooseFile(file("story"))).then(nameDialog(&proposed, QString()));
+    answers.then(chooseFile(file("story"))).then([&](QWidget* w) {
+        // Nothing is proposed, and nothing said until OK; an empty name is refused.
+        auto* field = child<QLineEdit>(w, "EditBox");
+        proposed = field->text().toStdString();
+        before = child<QLabel>(w, "NameCheck")->text();
+        child<QPushButton>(w, "OkBt")->click();
+        refused = child<QLabel>(w, "NameCheck")->text();
+        ASSERT_TRUE(w->isVisible()) << "still asking";
+        QTest::keyClicks(field, "story");
+        child<QPushButton>(w, "OkBt")->click();
+    });
     QTest::keyClick(editor(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(answers.seen().at(0), "Convert to 92T File");
     EXPECT_EQ(answers.seen().at(1), "Export >92T");
-    EXPECT_EQ(proposed, "[Untitle");
-    EXPECT_EQ(readBytes(dir.file("story.92t")), cliExport("  Hello\n#Uworld#U  ", "[Untitle"));
+    EXPECT_EQ(proposed, "");
+    EXPECT_EQ(before, "");
+    EXPECT_TRUE(refused.contains("1 to 8 characters")) << refused.toStdString();
+    EXPECT_EQ(readBytes(dir.file("story.92t")), cliExport("  Hello\n#Uworld#U  ", "story"));
     EXPECT_TRUE(document().Modified());
     EXPECT_EQ(document().DocName(), "[Untitled]");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// With no folder remembered, a text never saved is exported from the user's
+// documents folder, never from wherever the program was started.
+TEST_F(ExportCommands, TheFirstExportOfANewTextStartsInTheDocumentsFolder) {
+    type("text");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    QString shown;
+    ModalAnswers answers;
+    answers.then([&](QWidget* w) {
+        shown = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+        cancelDialog()(w);
+    });
+    trigger("MNU_File_Convert");
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(shown, QDir(expected).absolutePath());
+    EXPECT_NE(shown, QDir::currentPath());
 }
 
 TEST_F(ExportCommands, ProposesTheDocumentNameAndTakesEightCharacters) {
@@ -84,7 +118,7 @@ TEST_F(ExportCommands, ProposesTheDocumentNameAndTakesEightCharacters) {
     ModalAnswers answers;
     answers.then(chooseFile(file("out.bin"))).then(nameDialog(&proposed, "abcdefghijk"));
     trigger("MNU_File_Convert");
-    EXPECT_EQ(proposed, "my.story");
+    EXPECT_EQ(proposed, "mystory") << "the file's name as the calculator takes it";
     const std::string written = readBytes(dir.file("out.bin"));
     EXPECT_EQ(written.substr(64, 9), "abcdefgh\x0B");
     EXPECT_FALSE(document().Modified());
@@ -289,7 +323,7 @@ TEST_F(ExportCommands, AnExportFolderThatIsGoneGivesTheFileError) {
     ModalAnswers answers;
     answers.then(chooseFile(file("gone/story"))).then([&](QWidget* w) {
         fs::remove_all(dir.path() / "gone");
-        nameDialog(&proposed, QString())(w);
+        nameDialog(&proposed, "story")(w);
     });
     answers.then(pressButton(QMessageBox::Ok));
     trigger("MNU_File_Convert");

@@ -9,6 +9,7 @@
 #include "gui/settings/SettingsStore.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -164,6 +165,7 @@ TEST_F(ScreenPane, AnExportForTheTI89ShowsTheTI89Screen) {
     type("text");
     ModalAnswers answers;
     answers.then(chooseFile(file("story.89t"))).then([](QWidget* w) {
+        QTest::keyClicks(child<QLineEdit>(w, "EditBox"), "story");
         child<QPushButton>(qobject_cast<TInputFrm*>(w), "OkBt")->click();
     });
     QTest::keyClick(editor(), Qt::Key_E, Qt::ControlModifier);

@@ -195,4 +195,18 @@ NameCheck checkCalcName(std::string_view name) {
     return {lower == name ? V::Ok : V::Lowered, "The calculator stores this as " + quoted(lower)};
 }
 
+std::string proposedCalcName(std::string_view stem) {
+    constexpr std::size_t kMost = 8;
+    std::string name;
+    for (const char c : stem) {
+        const auto b = static_cast<unsigned char>(c);
+        if (name.empty() ? isCalcNameStart(b) : isCalcNameChar(b))
+            name += c;
+        if (name.size() == kMost)
+            break;
+    }
+    name = calcLowercase(name);
+    return checkCalcName(name).accepted() ? name : std::string();
+}
+
 } // namespace drova

@@ -18,6 +18,11 @@ struct NameCheck {
 
 NameCheck checkCalcName(std::string_view name);
 
+// A name the calculator takes, made from a file's name (calculator bytes):
+// its name characters, from its first letter, at most 8, in lower case;
+// empty when none would do ("2024.txt" gives none, "My Notes" "mynotes").
+std::string proposedCalcName(std::string_view stem);
+
 // The calculator's lower case: A-Z and the accented capitals; Greek stays.
 std::string calcLowercase(std::string_view name);
 

@@ -10,9 +10,17 @@ namespace drova {
 
 namespace {
 
-void showVerdict(const QString& name, QLabel* verdict) {
+constexpr const char* kEdited = "drovaNameEdited";
+
+// A name's problem is shown once something is typed: an empty field that
+// nobody has touched yet is no mistake.
+void showVerdict(QLineEdit* field, const QString& name, QLabel* verdict) {
     if (!isCalcText(name))
         return; // being refused: that message stands
+    if (name.isEmpty() && !field->property(kEdited).toBool()) {
+        verdict->clear();
+        return;
+    }
     verdict->setText(QString::fromStdString(checkCalcName(toCalcBytes(name)).message));
 }
 
@@ -46,14 +54,33 @@ QString keepCalcCharacters(QLineEdit* field) {
 
 void watchCalcName(QLineEdit* field, QLabel* verdict) {
     verdict->setWordWrap(true);
+    // The text the signal carries: a character being refused is still in it.
     QObject::connect(field, &QLineEdit::textChanged, verdict,
-                     [verdict](const QString& name) { showVerdict(name, verdict); });
+                     [field, verdict](const QString& name) { showVerdict(field, name, verdict); });
     QObject::connect(field, &QLineEdit::textEdited, verdict, [field, verdict] {
+        field->setProperty(kEdited, true);
         const QString refused = keepCalcCharacters(field);
         if (!refused.isEmpty())
             verdict->setText("\"" + refused + "\" is not a calculator character");
+        else
+            showVerdict(field, field->text(), verdict);
     });
-    showVerdict(field->text(), verdict);
+    showVerdict(field, field->text(), verdict);
+}
+
+void proposeCalcName(QLineEdit* field, const QString& name) {
+    field->setProperty(kEdited, false);
+    field->setText(name);
+}
+
+bool calcNameTaken(QLineEdit* field, QLabel* verdict) {
+    field->setProperty(kEdited, true);
+    showVerdict(field, field->text(), verdict);
+    if (checkCalcName(toCalcBytes(field->text())).accepted())
+        return true;
+    field->setFocus();
+    field->selectAll();
+    return false;
 }
 
 } // namespace drova

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QString;
 class QLineEdit;
 
 namespace drova {
@@ -10,5 +11,10 @@ namespace drova {
 // it what the calculator will make of the name, or why it may refuse it.
 // Warns only: what the user typed stays as typed.
 void watchCalcName(QLineEdit* field, QLabel* verdict);
+// Puts a name in the field as a proposal, which is not checked until edited.
+void proposeCalcName(QLineEdit* field, const QString& name);
+// On OK: whether the calculator takes the name; if not, says why under it
+// and gives the field the keyboard again.
+bool calcNameTaken(QLineEdit* field, QLabel* verdict);
 
 } // namespace drova

@@ -1,5 +1,6 @@
 #include "gui/export/ExportCommands.h"
 
+#include "core/calc/CalcNames.h"
 #include "core/calc/SplitExport.h"
 #include "core/calc/TextVariableImage.h"
 #include "core/calc/Write92t.h"
@@ -96,9 +97,11 @@ bool ExportCommands::checkExportable() {
 }
 
 QString ExportCommands::proposedVariableName(const Document& d) {
-    // An imported variable keeps its name until the text is saved under a file name.
-    return !d.HasFileName() && !d.importedName().empty() ? fromCalcBytes(d.importedName())
-                                                         : shownPath(withoutExtension(d.DocName()));
+    // An imported variable keeps its name until the text is saved under a file
+    // name; a text never saved has no name to propose.
+    if (!d.HasFileName())
+        return fromCalcBytes(d.importedName());
+    return fromCalcBytes(proposedCalcName(toCalcBytes(shownPath(withoutExtension(d.DocName())))));
 }
 
 void ExportCommands::ExportTo92t() {

@@ -68,7 +68,11 @@ TInputFrm::TInputFrm(QWidget* parent) : QDialog(parent) {
     // The given client size is the least; the dialog grows to fit its text.
     setMinimumSize(352, 115);
 
-    connect(OkBt, &QPushButton::clicked, this, &QDialog::accept);
+    // A name the calculator refuses is not taken: the dialog stays, saying why.
+    connect(OkBt, &QPushButton::clicked, this, [this, verdict] {
+        if (calcNameTaken(EditBox, verdict))
+            accept();
+    });
     connect(CancelBt, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -83,7 +87,7 @@ void TInputFrm::setCalculator(const QString& name) {
 }
 
 void TInputFrm::setProposedName(const QString& name) {
-    EditBox->setText(name);
+    proposeCalcName(EditBox, name);
 }
 
 QString TInputFrm::name() const {
@@ -99,7 +103,8 @@ bool TInputFrm::compressionWanted() const {
 }
 
 void TInputFrm::FormActivate() {
-    EditBox->setText(EditBox->text().left(8));
+    if (EditBox->text().size() > 8)
+        proposeCalcName(EditBox, EditBox->text().left(8));
     EditBox->selectAll();
     EditBox->setFocus();
 }

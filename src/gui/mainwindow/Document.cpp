@@ -49,11 +49,13 @@ void Document::setModified(bool modified) {
         recovery_->discard();
 }
 
-void Document::setFile(const std::string& path, bool modified, const std::string& importedName) {
+void Document::setFile(const std::string& path, bool modified, const std::string& importedName,
+                       const std::string& importedFrom) {
     hasFile_ = !path.empty();
     path_ = path.empty() ? kUntitled : path;
     name_ = path.empty() ? kUntitled : fileNamePart(path);
     importedName_ = importedName;
+    importedFrom_ = importedFrom;
     setModified(modified);
     emit fileChanged();
 }

@@ -39,8 +39,12 @@ public:
     // The variable name of an imported text, proposed while it is untitled.
     const std::string& importedName() const { return importedName_; }
 
+    // The folder of the calculator file an untitled text was imported from.
+    const std::string& importedFrom() const { return importedFrom_; }
+
     // Names the document (an empty path: untitled) and sets whether it is modified.
-    void setFile(const std::string& path, bool modified, const std::string& importedName = {});
+    void setFile(const std::string& path, bool modified, const std::string& importedName = {},
+                 const std::string& importedFrom = {});
 
     // The characters exactly, line breaks as '\n'.
     QString text() const;
@@ -69,6 +73,7 @@ private:
     bool hasFile_ = false;
     TextEncoding encoding_;
     std::string importedName_;
+    std::string importedFrom_;
     DocumentRecovery* recovery_;
 };
 

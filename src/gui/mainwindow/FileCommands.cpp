@@ -173,6 +173,8 @@ void FileCommands::Import() {
         return;
     const QString path = ws_.fileDialogs.askOpen(
         "", "Import Calculator Text",
+        "Calculator Files (*.92t *.89t *.9xt *.v2t *.92g *.89g *.9xg *.v2g)|"
+        "*.92t;*.89t;*.9xt;*.v2t;*.92g;*.89g;*.9xg;*.v2g|"
         "Calculator Text Files (*.92t *.89t *.9xt *.v2t)|*.92t;*.89t;*.9xt;*.v2t|"
         "Calculator Group Files (*.92g *.89g *.9xg *.v2g)|*.92g;*.89g;*.9xg;*.v2g|"
         "All Files (*)|*",
@@ -194,10 +196,11 @@ void FileCommands::importFile(const QString& path) {
                                   fromCalcBytes(read.message));
         return;
     }
+    const std::string folder = nativePath(QFileInfo(path).absolutePath());
     if (read.variables.size() == 1)
-        showImported(read.variables.front());
+        showImported(read.variables.front(), folder);
     else if (const auto chosen = chooseFromGroup(QFileInfo(path).fileName(), read.variables))
-        showImported(*chosen);
+        showImported(*chosen, folder);
 }
 
 // A group holds several texts: one is chosen, or all the parts of a split
@@ -235,11 +238,11 @@ std::optional<TextVariable> FileCommands::chooseFromGroup(const QString& fileNam
     return whole;
 }
 
-void FileCommands::showImported(const TextVariable& variable) {
+void FileCommands::showImported(const TextVariable& variable, const std::string& folder) {
     ws_.document.setText(fromCalcBytes(joinLines(variable.lines, "\n")));
     // A new document that has not been saved as text yet.
     ws_.document.setEncoding({});
-    ws_.document.setFile({}, !variable.lines.empty(), variable.name);
+    ws_.document.setFile({}, !variable.lines.empty(), variable.name, folder);
     if (variable.markedLines > 0)
         QMessageBox::information(
             &ws_.window, "Import",
@@ -254,12 +257,16 @@ void FileCommands::saveDocument(const std::string& path) {
 }
 
 bool FileCommands::SaveAs() {
-    // The document's own name is proposed; an untitled one proposes nothing.
-    const QString proposed =
-        ws_.document.HasFileName() ? shownPath(ws_.document.DocName()) : "*.txt";
-    const QString path =
-        ws_.fileDialogs.askSaveTarget(proposed, "Save Text File", "Text Files (*.txt)|*.txt",
-                                      {".txt"}, nullptr, FileDialogs::Folder::Texts);
+    // The document's own name is proposed; an imported text proposes its
+    // variable's, beside the file it came from; an untitled one nothing.
+    const Document& d = ws_.document;
+    const bool imported = !d.HasFileName() && !d.importedName().empty();
+    const QString proposed = d.HasFileName() ? shownPath(d.DocName())
+                             : imported      ? fromCalcBytes(d.importedName()) + ".txt"
+                                             : "*.txt";
+    const QString path = ws_.fileDialogs.askSaveTarget(
+        proposed, "Save Text File", "Text Files (*.txt)|*.txt", {".txt"}, nullptr,
+        FileDialogs::Folder::Texts, imported ? shownPath(d.importedFrom()) : QString());
     if (path.isEmpty())
         return false;
     const std::string target = nativePath(path);

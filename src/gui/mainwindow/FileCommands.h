@@ -67,7 +67,7 @@ private:
     bool trySave();
     std::optional<TextVariable> chooseFromGroup(const QString& fileName,
                                                 const std::vector<TextVariable>& texts);
-    void showImported(const TextVariable& variable);
+    void showImported(const TextVariable& variable, const std::string& folder);
 
     Workspace& ws_;
 };

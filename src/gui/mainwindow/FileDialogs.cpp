@@ -3,10 +3,12 @@
 #include "core/document/DocumentNames.h"
 #include "gui/settings/StoredValues.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -67,8 +69,13 @@ void FileDialogs::startIn(QFileDialog* dialog, Folder folder) {
     if (folder == Folder::Any)
         return;
     const QString stored = StoredValues::folder(settingOf(folder));
-    if (!stored.isEmpty() && QFileInfo(stored).isDir())
+    if (!stored.isEmpty() && QFileInfo(stored).isDir()) {
         dialog->setDirectory(stored);
+        return;
+    }
+    // Never the folder the program happened to start in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog->setDirectory(QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
 void FileDialogs::remember(Folder folder, const QString& chosenPath) {
