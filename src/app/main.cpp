@@ -1,5 +1,6 @@
 #include "app/AppWindows.h"
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/DrovaApplication.h"
 #include "app/EditorStart.h"
 
@@ -15,6 +16,11 @@ int main(int argc, char** argv) {
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
+    if (!drova::displayLooksReachable()) {
+        std::fprintf(stderr, "%s\n", drova::noDisplayMessage().toLocal8Bit().constData());
+        return 1;
+    }
+    drova::sayNoDisplayInsteadOfAborting(); // a display set but not answering
     drova::DrovaApplication app(argc, argv);
     const auto line = drova::CommandLine::parse(QCoreApplication::arguments(), argc, argv);
     if (line.kind == drova::CommandLine::Kind::Usage) {

@@ -477,7 +477,7 @@ private:
         split.pictures = [&](std::string_view path) { return pictures.find(path); };
         const LinkResult sent = sendText(*cable, model(), name, lines.lines(), split);
         if (!sent)
-            return fail(input, sent.message);
+            return fail(input, sent.fullMessage());
         out_ << printable(input) << " -> " << displayNameOf(model()) << " (" << shown(name)
              << (dataSizeOf(lines.lines()) > kMaxTextDataSize ? ", in parts" : "") << ") through "
              << cableTitle(cable->kind) << " port " << cable->port << "\n";

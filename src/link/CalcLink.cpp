@@ -26,7 +26,9 @@ struct CableFacts {
 
 constexpr CableFacts kCables[] = {
     {CableKind::SilverLink, CABLE_SLV, "silverlink", "SilverLink (USB)"},
-    {CableKind::DirectUsb, CABLE_USB, "usb", "Direct USB (TI-89 Titanium, Voyage 200)"},
+    // Of these calculators only the TI-89 Titanium has a USB port; the others
+    // take a SilverLink or a GraphLink at their link port.
+    {CableKind::DirectUsb, CABLE_USB, "usb", "Direct USB (TI-89 Titanium only)"},
     {CableKind::GrayLink, CABLE_GRY, "graylink", "Gray TI-GraphLink (serial)"},
     {CableKind::BlackLink, CABLE_BLK, "blacklink", "Black TI-GraphLink (serial)"},
     {CableKind::Parallel, CABLE_PAR, "parallel", "Parallel link"},
@@ -130,24 +132,23 @@ LinkResult resultOf(int code, const CableChoice& cable) {
         // own ("Link: MID?") until a key is pressed there.
         r.message = "The calculator did not answer. Check that it is on and at its home screen, "
                     "that the cable is plugged in at both ends, and that the right calculator "
-                    "is chosen; if it shows a link error, press ENTER on it. (" +
-                    said + ")";
+                    "is chosen; if it shows a link error, press ENTER on it.";
     } else if (code == kRejectedTi92 || code == kRejectedTi89) {
         r.status = LinkResult::Status::Refused;
         r.message = "The calculator refused the variable. A variable of that name may be locked "
                     "or archived there, or its memory is full: free some memory, or export "
-                    "under another name. (" +
-                    said + ")";
+                    "under another name.";
     } else if (code >= kFirstCableError && code <= kLastOpenError && code != kTimeout) {
         r.status = LinkResult::Status::NoCable;
         r.message = "No cable was found (" + cableText +
                     "). Plug it in, or choose another cable "
-                    "with Files, Cable Settings. (" +
-                    said + ")";
+                    "with Files, Cable Settings.";
     } else {
         r.status = LinkResult::Status::Failed;
-        r.message = "The send failed: " + said + ".";
+        r.message = "The send failed.";
     }
+    if (r.status != LinkResult::Status::Cancelled)
+        r.details = said;
     return r;
 }
 
@@ -207,6 +208,10 @@ struct CalcDeleter {
 };
 
 } // namespace
+
+std::string LinkResult::fullMessage() const {
+    return details.empty() ? message : message + " (" + details + ")";
+}
 
 std::string cableName(CableKind kind) {
     return factsOf(kind).name;

@@ -38,7 +38,10 @@ struct LinkResult {
     Status status = Status::Sent;
     int code = 0;        // the library's
     std::string message; // for the user: what happened and what to do
+    std::string details; // the library's own words, where it said any
     explicit operator bool() const { return status == Status::Sent; }
+    // The message with the library's words after it, as the command line says it.
+    std::string fullMessage() const;
 };
 
 // Sends a calculator file (a text variable or a group) through the cable to

@@ -35,7 +35,8 @@ LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string
     std::string folderName = (fs::temp_directory_path() / "drova-send-XXXXXX").string();
     if (!mkdtemp(folderName.data()))
         return {LinkResult::Status::Failed, errno,
-                "The file to send could not be made: " + std::string(std::strerror(errno)) + "."};
+                "The file to send could not be made: " + std::string(std::strerror(errno)) + ".",
+                {}};
     struct Gone {
         fs::path path;
         ~Gone() {
@@ -52,7 +53,7 @@ LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string
     const WriteResult written =
         group ? writePartGroup(file, parts, model) : writePartFiles({file}, parts, model);
     if (!written)
-        return {LinkResult::Status::Failed, 0, written.message};
+        return {LinkResult::Status::Failed, 0, written.message, {}};
     return sendToCalculator(cable, model, file, progress);
 }
 

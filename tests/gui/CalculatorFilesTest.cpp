@@ -97,7 +97,7 @@ TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
         trigger("MNU_Files_Import");
         EXPECT_TRUE(answers.allUsed());
         ASSERT_EQ(answers.seen().size(), 2u);
-        EXPECT_EQ(answers.seen()[0], "Save: [Untitled] has changed. Do you want to save it ?");
+        EXPECT_EQ(answers.seen()[0], "Save: [Untitled] has changed. Do you want to save it?");
         EXPECT_EQ(answers.seen()[1], "Import Calculator Text");
     }
     EXPECT_EQ(filters.value(0),

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
 
 namespace {
 
@@ -41,6 +43,28 @@ TEST_F(EditCommands, FindNextWalksThroughTheHitsAndStartsAgainAfterAMiss) {
     search("ab");
     findNext();
     EXPECT_EQ(selectionStart(), 0);
+}
+
+// Direction Up finds the hit before the selection, round the start as F3 goes.
+TEST_F(EditCommands, FindUpWalksBackThroughTheHits) {
+    setText("ab ab ab");
+    QTextCursor end(editor()->document());
+    end.movePosition(QTextCursor::End);
+    editor()->setTextCursor(end);
+    search("ab");
+    auto* up = window->findDialog()->findChild<QRadioButton*>("FindUp");
+    ASSERT_NE(up, nullptr);
+    ASSERT_TRUE(up->isEnabled());
+    up->setChecked(true);
+    for (int expected : {6, 3, 0, 6}) {
+        findNext();
+        EXPECT_EQ(selectionStart(), expected);
+        EXPECT_EQ(selected(), "ab");
+    }
+    window->findDialog()->findChild<QRadioButton*>("FindDown")->setChecked(true);
+    state().FindStart = 0;
+    findNext();
+    EXPECT_EQ(selectionStart(), 0) << "down again";
 }
 
 TEST_F(EditCommands, FindHonoursMatchCaseAndWholeWord) {

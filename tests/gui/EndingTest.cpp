@@ -114,7 +114,7 @@ TEST_F(Ending, QuitAsksOnceCancelKeepsTheProgramAndNoEndsItStoringNothing) {
                        [form] { QTest::keyClick(form->editor(), Qt::Key_Q, Qt::ControlModifier); });
     EXPECT_EQ(runFor(1500), -1) << "Cancel keeps the program";
     EXPECT_EQ(answers.seen(),
-              std::vector<std::string>{"Save: [Untitled] has changed. Do you want to save it ?"});
+              std::vector<std::string>{"Save: [Untitled] has changed. Do you want to save it?"});
 
     answers.then(pressButton(Button::No));
     QTimer::singleShot(0, form, [form] { form->action("MNU_Files_Exit")->trigger(); });

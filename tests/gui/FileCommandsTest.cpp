@@ -25,7 +25,7 @@ protected:
     }
 };
 
-const char* kQuestion = "Save: [Untitled] has changed. Do you want to save it ?";
+const char* kQuestion = "Save: [Untitled] has changed. Do you want to save it?";
 
 TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
     makeChanged();

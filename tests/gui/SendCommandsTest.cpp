@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -94,18 +95,27 @@ TEST_F(SendCommands, ARefusalIsSaidAndTheDocumentStaysAsItWas) {
     StandIn calculator("vti", "92", "refuse", dir.path());
     ASSERT_TRUE(calculator.ready());
     bool progressShown = false;
+    QString said, details;
     {
         ModalAnswers answers;
         answers.then(nameAs("story"))
             .whileOpen(watchProgress(&progressShown))
-            .then(pressButton(QMessageBox::Ok));
+            .then([&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                ASSERT_NE(box, nullptr);
+                said = box->text();
+                details = box->detailedText();
+                box->button(QMessageBox::Ok)->click();
+            });
         trigger("MNU_Files_Send");
         ASSERT_EQ(answers.seen().size(), 3u) << testing::PrintToString(answers.seen());
         EXPECT_EQ(answers.seen()[0], "Send to Calculator"); // the name, asked as export asks it
-        EXPECT_NE(answers.seen()[2].find("Send to Calculator: The calculator refused the variable"),
-                  std::string::npos)
-            << answers.seen()[2];
     }
+    // Our sentence in the box; the link library's words under Show Details.
+    EXPECT_TRUE(said.startsWith("The calculator refused the variable")) << said.toStdString();
+    EXPECT_TRUE(said.endsWith("under another name.")) << said.toStdString();
+    EXPECT_FALSE(details.isEmpty());
+    EXPECT_FALSE(said.contains(details));
     EXPECT_EQ(calculator.finish(), 0);
     EXPECT_EQ(text(), "Some text");
     EXPECT_TRUE(document().Modified());

@@ -142,7 +142,7 @@ TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
     });
     trigger("MNU_Misc_Picture");
     EXPECT_EQ(answers.seen().at(1),
-              "Path of Picture: Both Folder and Picture Name MUST be definited");
+              "Path of Picture: Both the folder and the picture name are needed.");
     EXPECT_EQ(text(), "");
     EXPECT_EQ(state().PicturePath, "");
 }

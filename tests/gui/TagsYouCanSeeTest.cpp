@@ -108,6 +108,28 @@ TEST_F(TagsYouCanSee, TheProblemsPaneListsCountsAndGoesToEachProblem) {
     EXPECT_TRUE(window->findChild<QListWidget*>("ProblemList")->isVisible()) << "kept";
 }
 
+// With Wrap Lines on, a jump to a problem far down shows its line in view.
+TEST_F(TagsYouCanSee, AJumpToAProblemShowsItsLineWithWrappedLines) {
+    if (!window->action("MNU_View_Wrap")->isChecked())
+        trigger("MNU_View_Wrap");
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QString("A line long enough to wrap several times in the window, ").repeated(3) +
+                (i == 250 ? "#Uopen" : "") + "\n";
+    setText(text);
+    trigger("MNU_View_Problems");
+    auto* list = window->findChild<QListWidget*>("ProblemList");
+    QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == "1 problem(s)"; }))
+        << count->text().toStdString();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(editor()->textCursor().blockNumber(), 250);
+    const QRect caret = editor()->cursorRect();
+    const QRect view = editor()->viewport()->rect();
+    EXPECT_TRUE(view.contains(caret)) << caret.y() << " in a view " << view.height() << " high";
+}
+
 TEST_F(TagsYouCanSee, AHugeTextIsNotCheckedAtEveryKey) {
     setText(QString(1100000, 'x'));
     QLabel* count = window->findChild<QLabel*>("ProblemsPanel");

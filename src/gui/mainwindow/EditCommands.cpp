@@ -121,8 +121,11 @@ void EditCommands::FindDialogFind() {
     // A character without a calculator code is in no text.
     const QString text = FindDialog->findText();
     const std::string what = toCalcBytes(text);
-    const bool found = isCalcText(text) ? FindNextStep(ws_.surface, ws_.state, what, options)
-                                        : (ws_.state.FindStart = 0, false);
+    // Up finds the one before the selection, as Shift+F3 does.
+    const bool found = !isCalcText(text) ? (ws_.state.FindStart = 0, false)
+                       : FindDialog->upwards()
+                           ? FindAgainStep(ws_.surface, ws_.state, what, options, true)
+                           : FindNextStep(ws_.surface, ws_.state, what, options);
     if (!found) {
         QMessageBox::information(FindDialog, "Find...", "Text Not Found");
         FindDialog->close();

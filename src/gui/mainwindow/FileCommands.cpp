@@ -43,7 +43,7 @@ bool FileCommands::QuerySave() {
     if (!ws_.document.Modified())
         return true;
     QMessageBox box(QMessageBox::NoIcon, "Save",
-                    shownPath(ws_.document.DocName()) + " has changed. Do you want to save it ?",
+                    shownPath(ws_.document.DocName()) + " has changed. Do you want to save it?",
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &ws_.window);
     box.setDefaultButton(QMessageBox::Yes);
     const int answer = box.exec();

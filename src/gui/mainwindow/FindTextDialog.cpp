@@ -24,13 +24,14 @@ FindTextDialog::FindTextDialog(QWidget* parent) : QDialog(parent) {
     matchCase_ = new QCheckBox("Match &case", this);
 
     auto* direction = new QGroupBox("Direction", this);
-    auto* up = new QRadioButton("&Up", direction);
+    up_ = new QRadioButton("&Up", direction);
+    up_->setObjectName("FindUp");
     auto* down = new QRadioButton("&Down", direction);
+    down->setObjectName("FindDown");
     down->setChecked(true);
     auto* directionLayout = new QHBoxLayout(direction);
-    directionLayout->addWidget(up);
+    directionLayout->addWidget(up_);
     directionLayout->addWidget(down);
-    direction->setEnabled(false);
 
     findNext_ = new QPushButton("&Find Next", this);
     findNext_->setDefault(true);
@@ -60,6 +61,9 @@ bool FindTextDialog::wholeWord() const {
 }
 bool FindTextDialog::matchCase() const {
     return matchCase_->isChecked();
+}
+bool FindTextDialog::upwards() const {
+    return up_->isChecked();
 }
 
 } // namespace drova

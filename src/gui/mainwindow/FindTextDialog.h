@@ -5,11 +5,12 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace drova {
 
 // A modeless find dialog in the familiar form: the text, whole word, match
-// case, a direction that stays Down, Find Next and Cancel.
+// case, the direction (up or down), Find Next and Cancel.
 class FindTextDialog : public QDialog {
     Q_OBJECT
 public:
@@ -18,6 +19,7 @@ public:
     QString findText() const;
     bool wholeWord() const;
     bool matchCase() const;
+    bool upwards() const;
 
     QLineEdit* textBox() const { return text_; }
     QCheckBox* wholeWordBox() const { return wholeWord_; }
@@ -32,6 +34,7 @@ private:
     QCheckBox* wholeWord_;
     QCheckBox* matchCase_;
     QPushButton* findNext_;
+    QRadioButton* up_;
 };
 
 } // namespace drova

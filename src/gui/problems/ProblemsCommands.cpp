@@ -173,6 +173,9 @@ void ProblemsCommands::goTo(int index) {
     QTextCursor caret(ws_.editor.document());
     caret.setPosition(positionOf(problems_[index].line, problems_[index].column));
     ws_.editor.setTextCursor(caret);
+    // In the middle of the view: with wrapped lines, merely "visible" can
+    // leave it under the bottom edge.
+    ws_.editor.centerCursor();
     ws_.editor.setFocus();
 }
 

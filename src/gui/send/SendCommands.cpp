@@ -136,8 +136,11 @@ void SendCommands::Send() {
         return;
     }
     if (!result) {
-        QMessageBox::critical(&ws_.window, "Send to Calculator",
-                              QString::fromStdString(result.message));
+        // Our sentence; the link library's own paragraph under Show Details.
+        QMessageBox box(QMessageBox::Critical, "Send to Calculator",
+                        QString::fromStdString(result.message), QMessageBox::Ok, &ws_.window);
+        box.setDetailedText(QString::fromStdString(result.details));
+        box.exec();
         return;
     }
     ws_.view.ShowNote(QStringLiteral("Sent \"%1\" to the %2").arg(fromCalcBytes(name), calculator));

@@ -72,7 +72,7 @@ TPutPicture::TPutPicture(std::string& picturePath, QWidget* parent)
 void TPutPicture::BtOKClick() {
     if (Fold->text().isEmpty() || FileN->text().isEmpty()) {
         QMessageBox::critical(this, "Path of Picture",
-                              "Both Folder and Picture Name MUST be definited");
+                              "Both the folder and the picture name are needed.");
         return;
     }
     picturePath_ = toCalcBytes(Fold->text() + "\\" + FileN->text());
