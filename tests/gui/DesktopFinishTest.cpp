@@ -3,6 +3,8 @@
 // dialog, a restored screen pane, the encoding, the toolbar and Wrap Lines.
 #include "WindowFixture.h"
 
+#include "gui/mainwindow/ElidedLabel.h"
+
 #include "gui/export/TInputFrm.h"
 #include "gui/mainwindow/FindTextDialog.h"
 
@@ -165,6 +167,32 @@ TEST_F(DesktopFinish, TheStatusBarShowsAUtf8Document) {
     EXPECT_EQ(panel->text(), "UTF-8");
     trigger("MNU_Files_New");
     EXPECT_TRUE(panel->isHidden());
+}
+
+// At the design width, with the UTF-8 panel shown and a long path, every
+// panel keeps its whole text but the path, which elides.
+TEST_F(DesktopFinish, TheStatusPanelsFitTheirTextAndThePathGivesWay) {
+    const std::string folder = dir.file("a folder with a rather long name for the status bar");
+    std::filesystem::create_directories(folder);
+    writeBytes(folder + "/u.txt", "caf\xC3\xA9");
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Yes));
+    window->OpenDocumentFile(QString::fromStdString(folder + "/u.txt"));
+    window->resize(517, window->height());
+    auto* encoding = window->findChild<QLabel*>("EncodingPanel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return encoding->isVisible(); }));
+    QCoreApplication::processEvents();
+    const auto fits = [](QLabel* label) {
+        const int needed = label->fontMetrics().horizontalAdvance(label->text().trimmed());
+        return label->contentsRect().width() >= needed;
+    };
+    EXPECT_TRUE(fits(window->statusPanel(0))) << "the caret's place";
+    EXPECT_TRUE(fits(window->statusPanel(2))) << window->statusPanel(2)->width();
+    EXPECT_TRUE(fits(encoding)) << encoding->width();
+    auto* path = qobject_cast<drova::ElidedLabel*>(window->statusPanel(1));
+    ASSERT_NE(path, nullptr);
+    EXPECT_NE(path->shownText(), path->text()) << "the path elides";
+    EXPECT_TRUE(path->shownText().endsWith("u.txt")) << path->shownText().toStdString();
 }
 
 TEST_F(DesktopFinish, TheToolbarHasExportAndTheCalculatorScreen) {

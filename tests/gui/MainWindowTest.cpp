@@ -124,13 +124,6 @@ TEST_F(MainWindow, ShowsTheCaretAsItMoves) {
     EXPECT_EQ(panel(0), "5 : 10") << "the position follows commands too";
 }
 
-TEST_F(MainWindow, KeepsThePathPanelAtHalfTheWidth) {
-    window->resize(800, 400);
-    QApplication::processEvents();
-    EXPECT_EQ(window->statusPanel(1)->width(), window->statusBar()->width() / 2);
-    EXPECT_EQ(panel(2), "Kalp Software      ");
-}
-
 TEST_F(MainWindow, RightClickOpensThePopupMenu) {
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
                             editor()->viewport()->mapToGlobal(QPoint(10, 10)));

@@ -14,6 +14,8 @@ public:
 
     // The text as it is drawn.
     QString shownText() const;
+    // It gives way first: room for an ellipsis is all it insists on.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -455,17 +455,17 @@ void TForm1::createStatusBar() {
         {"", 100, Qt::AlignCenter},
         {"Kalp Software      ", 50, Qt::AlignRight | Qt::AlignVCenter},
     };
+    // Each panel is as wide as its text needs, the given widths the least;
+    // the path takes the rest and is the one to give way (it elides).
     for (int i = 0; i < 3; ++i) {
         auto* label =
             i == 1 ? new ElidedLabel(panels[i].text, bar) : new QLabel(panels[i].text, bar);
         label->setAlignment(panels[i].align);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setMinimumWidth(panels[i].width);
-        if (i < 2)
-            label->setFixedWidth(panels[i].width);
-        // The last panel reaches the right edge, as status bars do.
-        bar->addWidget(label, i == 2 ? 1 : 0);
+        if (i != 1)
+            label->setMinimumWidth(panels[i].width);
+        bar->addWidget(label, i == 1 ? 1 : 0);
         panels_[i] = label;
     }
     // The encoding of a document kept as UTF-8, as gedit and Kate show it.
@@ -506,7 +506,7 @@ void TForm1::ShowNote(const QString& note) {
 }
 
 void TForm1::FormResize() {
-    panels_[1]->setFixedWidth(statusBar()->width() / 2);
+    // The status panels size themselves (createStatusBar).
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
