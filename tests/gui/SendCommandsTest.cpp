@@ -11,6 +11,7 @@
 #include "gui/settings/StoredValues.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -57,6 +58,48 @@ ModalAnswers::Answer watchProgress(bool* seen, bool cancel = false) {
         if (bar && cancel) // its one button
             bar->findChild<QPushButton*>()->click();
     };
+}
+
+// What Search says makes the dialog taller, never its fields flatter, and
+// goes when another cable is chosen or the dialog opens again.
+TEST_F(SendCommands, CableSettingsMakeRoomForWhatSearchSaysAndThenForgetIt) {
+    QString said, afterChoice, reopened;
+    bool roomy = false;
+    {
+        ModalAnswers answers;
+        answers.then([&](QWidget* w) {
+            auto* d = qobject_cast<drova::CableDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            child<QPushButton>(d, "SearchBt")->click(); // returns once the search is over
+            QCoreApplication::processEvents();
+            auto* found = child<QLabel>(d, "Found");
+            auto* kind = child<QComboBox>(d, "Kind");
+            said = found->text();
+            roomy = found->height() >= found->heightForWidth(found->width()) &&
+                    kind->height() >= kind->sizeHint().height() &&
+                    child<QSpinBox>(d, "Port")->height() >=
+                        child<QSpinBox>(d, "Port")->sizeHint().height();
+            kind->setFocus();
+            QTest::keyClick(kind, Qt::Key_Down); // the user picks another cable
+            afterChoice = found->text();
+            d->reject();
+        });
+        trigger("MNU_Files_Cable");
+        EXPECT_TRUE(answers.allUsed());
+    }
+    {
+        ModalAnswers answers;
+        answers.then([&](QWidget* w) {
+            reopened = child<QLabel>(w, "Found")->text();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        trigger("MNU_Files_Cable");
+    }
+    EXPECT_FALSE(said.isEmpty());
+    EXPECT_NE(said, "Searching...");
+    EXPECT_TRUE(roomy) << said.toStdString();
+    EXPECT_EQ(afterChoice, "");
+    EXPECT_EQ(reopened, "");
 }
 
 TEST_F(SendCommands, TheFirstSendAsksForTheCableThenTheTextArrivesAsExported) {

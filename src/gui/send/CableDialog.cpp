@@ -41,6 +41,27 @@ CableDialog::CableDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(SearchBt, 0, Qt::AlignLeft);
     layout->addWidget(Found);
     layout->addWidget(buttons);
+    // Never smaller than what it shows: a long message makes it taller, not
+    // its fields flatter.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+
+    // What Search said is about the cable it found: another choice ends it.
+    connect(Kind, &QComboBox::activated, this, [this] { sayFound({}); });
+    connect(Port, &QSpinBox::valueChanged, this, [this] {
+        if (!settingFound_)
+            sayFound({});
+    });
+}
+
+void CableDialog::showEvent(QShowEvent* event) {
+    sayFound({}); // each opening starts afresh
+    QDialog::showEvent(event);
+}
+
+void CableDialog::sayFound(const QString& text) {
+    Found->setText(text);
+    Found->setVisible(!text.isEmpty());
+    adjustSize();
 }
 
 void CableDialog::setCable(const CableChoice& cable) {
@@ -59,19 +80,21 @@ CableChoice CableDialog::cable() const {
 // still drawn.
 void CableDialog::Search() {
     SearchBt->setEnabled(false);
-    Found->setText("Searching...");
+    sayFound("Searching...");
     std::vector<CableChoice> found;
     runOffThread([&found] { found = findCables(); });
     SearchBt->setEnabled(true);
     if (found.empty()) {
-        Found->setText("No cable was found. Check that it is plugged in; a serial cable may "
-                       "need the calculator at its other end.");
+        sayFound("No cable was found. Check that it is plugged in; a serial cable may "
+                 "need the calculator at its other end.");
         return;
     }
+    settingFound_ = true;
     setCable(found.front());
-    Found->setText(QStringLiteral("Found: %1 on port %2.")
-                       .arg(QString::fromStdString(cableTitle(found.front().kind)))
-                       .arg(found.front().port));
+    settingFound_ = false;
+    sayFound(QStringLiteral("Found: %1 on port %2.")
+                 .arg(QString::fromStdString(cableTitle(found.front().kind)))
+                 .arg(found.front().port));
 }
 
 } // namespace drova

@@ -22,11 +22,17 @@ public:
     CableChoice cable() const;
     void Search();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void sayFound(const QString& text);
+
     QComboBox* Kind = nullptr;
     QSpinBox* Port = nullptr;
     QPushButton* SearchBt = nullptr;
     QLabel* Found = nullptr;
+    bool settingFound_ = false;
 };
 
 } // namespace drova
