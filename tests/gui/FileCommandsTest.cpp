@@ -1,5 +1,10 @@
 #include "WindowFixture.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTextBlock>
 
@@ -26,6 +31,37 @@ protected:
 };
 
 const char* kQuestion = "Save: [Untitled] has changed. Do you want to save it?";
+
+// A path typed into Open and taken with Enter leaves no completion list up.
+TEST_F(FileCommands, OpenWithATypedPathLeavesNoCompletionListBehind) {
+    writeBytes(dir.file("story one.txt"), "one");
+    writeBytes(dir.file("story two.txt"), "two");
+    ModalAnswers answers;
+    answers.then([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        QTest::keyClicks(field, QString::fromStdString(dir.file("story o")));
+        const bool listed = QTest::qWaitFor([&] {
+            for (QCompleter* c : dialog->findChildren<QCompleter*>())
+                if (c->popup() && c->popup()->isVisible())
+                    return true;
+            return false;
+        });
+        EXPECT_TRUE(listed) << "the completion list shows while typing";
+        QTest::keyClicks(field, "ne.txt");
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    trigger("MNU_Files_Open");
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(text(), "one");
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && (w->windowFlags() & Qt::Popup) == Qt::Popup)
+            << w->metaObject()->className();
+}
 
 TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
     makeChanged();

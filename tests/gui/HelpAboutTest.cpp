@@ -2,7 +2,9 @@
 
 #include "app/CommandLine.h"
 #include "gui/about/HelpWindow.h"
+
 #include "gui/about/TAboutFrm.h"
+#include <QInputDialog>
 
 #include <QFile>
 #include <QFrame>
@@ -123,6 +125,30 @@ TEST_F(HelpAbout, F1OpensTheGuideAtItsContents) {
     trigger("MNU_Help_Content");
     EXPECT_EQ(window->helpWindow(), help);
     EXPECT_EQ(help->browser()->verticalScrollBar()->value(), 0) << "back at the contents";
+}
+
+// Find in the help window leaves it in front with the match selected: the
+// main window does not take the keyboard back when the help's dialog closes.
+TEST_F(HelpAbout, FindInHelpKeepsTheHelpInFrontAndShowsTheMatch) {
+    state().ProgramDir = DROVA_PROGRAM_DIR;
+    trigger("MNU_Help_Content");
+    HelpWindow* help = window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }));
+    ModalAnswers answers;
+    answers.then([](QWidget* w) {
+        auto* input = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(input, nullptr);
+        input->setTextValue("drova-export");
+        input->accept();
+    });
+    QTest::keyClick(help, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(answers.allUsed());
+    for (int i = 0; i < 5; ++i) // the main window's deferred reactivation, if any
+        QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), help);
+    EXPECT_EQ(help->browser()->textCursor().selectedText(), "drova-export");
 }
 
 TEST_F(HelpAbout, MissingGuideIsReportedWithThePathsLookedAt) {

@@ -37,6 +37,10 @@ void HelpWindow::findText() {
     bool ok = false;
     const QString what =
         QInputDialog::getText(this, "Find in Help", "Find:", QLineEdit::Normal, lastFind_, &ok);
+    // The help stays in front with the keyboard, whatever the window manager
+    // (or none) does when the question closes.
+    raise();
+    activateWindow();
     if (!ok || what.isEmpty())
         return;
     lastFind_ = what;

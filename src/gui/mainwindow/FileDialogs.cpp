@@ -3,6 +3,8 @@
 #include "core/document/DocumentNames.h"
 #include "gui/settings/StoredValues.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,7 +46,13 @@ const char* settingOf(FileDialogs::Folder folder) {
 }
 
 QString chosen(QFileDialog* dialog) {
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    const int answer = dialog->exec();
+    // A name typed and taken with Enter can leave the name completion's list
+    // up over the main window until the next click.
+    for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+        if (completer->popup())
+            completer->popup()->hide();
+    if (answer != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().constFirst();
 }

@@ -510,7 +510,12 @@ void TForm1::FormResize() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide && watched != this && qobject_cast<QDialog*>(watched)) {
+    const auto* dialog = qobject_cast<QDialog*>(watched);
+    // Only this window's own dialogs: one of the help window's (its Find)
+    // hands the keyboard back to the help window, which stays in front.
+    const bool ours =
+        dialog && (!dialog->parentWidget() || dialog->parentWidget()->window() == this);
+    if (event->type() == QEvent::Hide && watched != this && ours) {
         // Without a window manager nobody else activates this window again, and
         // its shortcuts would stay dead until a click. After the dialog's own
         // work, and only when no other dialog is up.
