@@ -4,10 +4,12 @@
 
 #include "Bytes.h"
 #include "gui/mainwindow/CalcCharPalette.h"
+#include "gui/screen/ScreenDock.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FindTextDialog.h"
 
 #include <QClipboard>
+#include <QDockWidget>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -149,6 +151,27 @@ TEST_F(CalcCharacters, ThePaletteNamesEachCodeAndOpensBesideTheWindow) {
     if (screen.width() >= window->frameGeometry().width() + palette->frameGeometry().width()) {
         EXPECT_FALSE(palette->frameGeometry().intersects(window->frameGeometry()));
     }
+    palette->close();
+}
+
+// On a window as wide as the screen, with the calculator's screen pane up,
+// the palette goes where it covers the least and never over the pane.
+TEST_F(CalcCharacters, ThePaletteKeepsOffTheScreenPaneOnALargeWindow) {
+    const QRect screen = window->screen()->availableGeometry();
+    if (screen.width() < 1600)
+        GTEST_SKIP() << "run on a large screen (ctest's CalcCharacters.OnALargeScreen)";
+    window->setGeometry(screen.adjusted(0, 30, 0, 0));
+    trigger("MNU_View_Screen");
+    QDockWidget* pane = window->screenPane().dock();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->isVisible(); }));
+    QCoreApplication::processEvents();
+    trigger("MNU_Edit_Chars");
+    drova::CalcCharPalette* palette = window->palette();
+    const QRect paneArea(pane->mapToGlobal(QPoint(0, 0)), pane->size());
+    EXPECT_FALSE(palette->frameGeometry().intersects(paneArea))
+        << "palette at " << palette->x() << "," << palette->y() << ", pane at " << paneArea.x();
+    EXPECT_TRUE(screen.contains(palette->frameGeometry()));
     palette->close();
 }
 

@@ -1,5 +1,8 @@
 #include "gui/mainwindow/CalcCharPalette.h"
 
+#include <QDockWidget>
+#include <QPlainTextEdit>
+
 #include "core/calc/CalcCharset.h"
 #include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcText.h"
@@ -90,20 +93,58 @@ void CalcCharPalette::describe(int byte) {
         codeName_->setText(codeAndName(byte));
 }
 
+namespace {
+
+int overlap(const QRect& a, const QRect& b) {
+    const QRect both = a.intersected(b);
+    return both.isEmpty() ? 0 : both.width() * both.height();
+}
+
+} // namespace
+
 void CalcCharPalette::showBeside(const QWidget& window) {
     if (!placed_) {
         placed_ = true;
         const QRect frame = window.frameGeometry();
         const QRect screen = window.screen()->availableGeometry();
-        const QSize size = frameGeometry().size().expandedTo(this->size());
-        // Right of the window where it fits, else left of it, else at the screen's edge.
-        int x = frame.right() + 1;
-        if (x + size.width() > screen.right() + 1)
-            x = frame.left() - size.width() >= screen.left() ? frame.left() - size.width()
-                                                             : screen.right() + 1 - size.width();
-        const int y = std::clamp(frame.top(), screen.top(),
-                                 std::max(screen.top(), screen.bottom() + 1 - size.height()));
-        move(x, y);
+        // Its frame is not known before it is first shown: the main window's
+        // decorations stand in for its own.
+        const QSize decorations = frame.size() - window.geometry().size();
+        const QSize size = frameGeometry().size().expandedTo(this->size() + decorations);
+        // The caret matters most (the characters go there), then the
+        // calculator's screen pane, which shows what they look like.
+        QRect caret;
+        if (const auto* editor = window.findChild<QPlainTextEdit*>())
+            caret = QRect(editor->viewport()->mapToGlobal(editor->cursorRect().topLeft()),
+                          editor->cursorRect().size());
+        QRect pane;
+        for (const QDockWidget* dock : window.findChildren<QDockWidget*>())
+            if (dock->isVisible())
+                pane |= QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size());
+        const int top = std::clamp(frame.top(), screen.top(),
+                                   std::max(screen.top(), screen.bottom() + 1 - size.height()));
+        const int bottom = std::max(screen.top(), screen.bottom() + 1 - size.height());
+        const int left = screen.left();
+        const int right = std::max(screen.left(), screen.right() + 1 - size.width());
+        // Beside the window where there is room, else where it covers the least.
+        const QPoint candidates[] = {{frame.right() + 1, top}, {frame.left() - size.width(), top},
+                                     {left, bottom},           {right, bottom},
+                                     {left, screen.top()},     {right, screen.top()}};
+        QPoint best = candidates[2];
+        long long bestCost = -1;
+        for (const QPoint& at : candidates) {
+            const QRect placed(at, size);
+            if (!screen.contains(placed))
+                continue;
+            const long long cost = overlap(placed, frame) +
+                                   4LL * (pane.isEmpty() ? 0 : overlap(placed, pane)) +
+                                   (placed.intersects(caret) ? 1LL << 40 : 0);
+            if (bestCost < 0 || cost < bestCost) {
+                best = at;
+                bestCost = cost;
+            }
+        }
+        move(best);
     }
     show();
     raise();
