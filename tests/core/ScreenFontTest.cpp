@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -68,6 +69,38 @@ TEST_P(ScreenFonts, NoTwoCharactersShareADrawing) {
                 << "codes " << at->second << " and " << code << " look the same";
         }
     }
+}
+
+// The columns a glyph's ink spans.
+int inkWidth(const ScreenFont& font, int code) {
+    int left = 8, right = -1;
+    for (int y = 0; y < font.height(); ++y)
+        for (int x = 0; x < 8; ++x)
+            if (font.row(static_cast<unsigned char>(code), y) & (0x80 >> x)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? 0 : right - left + 1;
+}
+
+// An accented letter is drawn at least as wide as its base letter: "ærø" in
+// the medium font read as blobs where æ, ø and ç were narrower than a, o, c.
+TEST_P(ScreenFonts, AnAccentedLetterIsAsWideAsItsBase) {
+    const ScreenFont& font = ScreenFont::of(GetParam().size);
+    const struct {
+        int first, last;
+        char base;
+    } families[] = {
+        {0xC0, 0xC6, 'A'}, {0xC7, 0xC7, 'C'}, {0xC8, 0xCB, 'E'}, {0xCC, 0xCF, 'I'},
+        {0xD1, 0xD1, 'N'}, {0xD2, 0xD6, 'O'}, {0xD8, 0xD8, 'O'}, {0xD9, 0xDC, 'U'},
+        {0xDD, 0xDD, 'Y'}, {0xE0, 0xE6, 'a'}, {0xE7, 0xE7, 'c'}, {0xE8, 0xEB, 'e'},
+        {0xF1, 0xF1, 'n'}, {0xF2, 0xF6, 'o'}, {0xF8, 0xF8, 'o'}, {0xF9, 0xFC, 'u'},
+        {0xFD, 0xFD, 'y'}, {0xFF, 0xFF, 'y'},
+    };
+    for (const auto& f : families)
+        for (int code = f.first; code <= f.last; ++code)
+            EXPECT_GE(inkWidth(font, code), inkWidth(font, f.base))
+                << "code 0x" << std::hex << code << " against '" << f.base << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFonts,
