@@ -4,9 +4,9 @@
 
 #include "Bytes.h"
 #include "gui/mainwindow/CalcCharPalette.h"
-#include "gui/screen/ScreenDock.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FindTextDialog.h"
+#include "gui/screen/ScreenDock.h"
 
 #include <QClipboard>
 #include <QDockWidget>
@@ -130,6 +130,28 @@ TEST_F(CalcCharacters, EveryCodeIsVisibleInTheEditorAndThePalette) {
                 EXPECT_TRUE(drawnBy(grid->font(), c)) << "code " << b << " in the palette";
             }
         }
+    }
+    window->palette()->close();
+}
+
+// Codes 0x01 to 0x07 are shown as the calculator draws them, large enough to
+// read: their Unicode pictures are pale specks at this size.
+TEST_F(CalcCharacters, ThePaletteShowsTheControlPicturesAsTheCalculatorDrawsThem) {
+    trigger("MNU_Edit_Chars");
+    QTableWidget* grid = window->palette()->grid();
+    for (int code = 0x01; code <= 0x07; ++code) {
+        SCOPED_TRACE(code);
+        const QIcon icon = grid->item(0, code)->icon();
+        ASSERT_FALSE(icon.isNull());
+        const QImage picture = icon.pixmap(grid->iconSize()).toImage();
+        EXPECT_GE(picture.height(), 20);
+        int ink = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ink += qAlpha(picture.pixel(x, y)) > 128 ? 1 : 0;
+        EXPECT_GE(ink, 40) << "dark enough to read";
+        EXPECT_EQ(grid->item(0, code)->data(Qt::UserRole).toString().size(), 1)
+            << "it still inserts the code's character";
     }
     window->palette()->close();
 }

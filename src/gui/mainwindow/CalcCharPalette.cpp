@@ -4,11 +4,15 @@
 #include <QPlainTextEdit>
 
 #include "core/calc/CalcCharset.h"
+#include "core/screen/ScreenFont.h"
 #include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcText.h"
 
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -36,6 +40,27 @@ QString shownInCell(unsigned char byte, const QString& character) {
     }
 }
 
+// The codes whose Unicode pictures (U+2401 to U+2407: letters in a diagonal)
+// are pale specks at an ordinary size: shown as the calculator draws them.
+bool drawnFromTheScreenFont(unsigned char byte) {
+    return byte >= 0x01 && byte <= 0x07;
+}
+
+// The calculator's large-font glyph, each pixel two by two, in the text's colour.
+QPixmap screenGlyph(unsigned char byte, const QColor& ink) {
+    const ScreenFont& font = ScreenFont::of(ScreenFontSize::Large);
+    constexpr int kScale = 2;
+    QImage image(8 * kScale, font.height() * kScale, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < font.height(); ++y)
+        for (int x = 0; x < 8; ++x)
+            if (font.row(byte, y) & (0x80 >> x))
+                for (int dy = 0; dy < kScale; ++dy)
+                    for (int dx = 0; dx < kScale; ++dx)
+                        image.setPixelColor(x * kScale + dx, y * kScale + dy, ink);
+    return QPixmap::fromImage(image);
+}
+
 QString codeAndName(int byte) {
     return "0x" + QString::number(byte, 16).rightJustified(2, u'0').toUpper() + " " +
            QString::fromLatin1(calcCharset()[static_cast<unsigned char>(byte)].name);
@@ -53,6 +78,7 @@ CalcCharPalette::CalcCharPalette(QWidget* parent)
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setFont(calcFont(18));
     grid_->setMouseTracking(true);
+    grid_->setIconSize(QSize(16, 20));
     codeName_->setObjectName("CodeName");
     QStringList hex;
     for (int i = 0; i < 16; ++i)
@@ -64,7 +90,10 @@ CalcCharPalette::CalcCharPalette(QWidget* parent)
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         const QString character = fromCalcBytes(std::string(1, static_cast<char>(byte)));
-        auto* item = new QTableWidgetItem(shownInCell(byte, character));
+        auto* item = new QTableWidgetItem(
+            drawnFromTheScreenFont(byte) ? QString() : shownInCell(byte, character));
+        if (drawnFromTheScreenFont(byte))
+            item->setIcon(QIcon(screenGlyph(byte, palette().color(QPalette::Text))));
         item->setTextAlignment(Qt::AlignCenter);
         item->setData(Qt::UserRole, character);
         item->setToolTip(codeAndName(b));
