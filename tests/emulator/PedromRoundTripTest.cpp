@@ -194,8 +194,7 @@ TEST(PedromSend, EverySendLeavesTheCableAsItFoundIt) {
     canceller.join();
     EXPECT_EQ(cancelled.status, drova::LinkResult::Status::Cancelled) << cancelled.message;
     // The part under way when Cancel came is finished, and is whole there.
-    EXPECT_NE(cancelled.message.find("after 1 of 2 parts"), std::string::npos)
-        << cancelled.message;
+    EXPECT_NE(cancelled.message.find("after 1 of 2 parts"), std::string::npos) << cancelled.message;
     std::string stopped;
     for (const auto& line : lines)
         stopped += line + "\r\n";
@@ -212,27 +211,20 @@ TEST(PedromSend, EverySendLeavesTheCableAsItFoundIt) {
     ASSERT_EQ(split.code, 0) << split.err;
     ASSERT_EQ(cli({"--split", "-m", "92p", dir.file("tome.txt")}).code, 0);
 
-    // Another program's session reads every one back.
+    // Another program's session reads every one back, each as exported.
+    for (const char* name : {"first", "second", "third"})
+        ASSERT_EQ(cli({"-f", "-m", "92p", "-o", dir.file(std::string(name) + ".9xt"),
+                       dir.file(std::string(name) + ".txt")})
+                      .code,
+                  0);
     ASSERT_TRUE(calculator.takeLink()) << calculator.problem();
-    for (const char* name : {"first", "second", "third"}) {
+    for (const char* name : {"first", "second", "third", "stopped1", "tome1", "tome2"}) {
         std::string why;
         const auto back = calculator.receive(name, why);
         if (!back)
             calculator.saveScreen(artifact(std::string("send-") + name));
         ASSERT_TRUE(back.has_value()) << why;
-        ASSERT_EQ(cli({"-f", "-m", "92p", "-o", dir.file(std::string(name) + ".9xt"),
-                       dir.file(std::string(name) + ".txt")})
-                      .code,
-                  0);
         EXPECT_TRUE(*back == variableOf(readBytes(dir.file(std::string(name) + ".9xt")))) << name;
-    }
-    for (const char* part : {"stopped1", "tome1", "tome2"}) {
-        std::string why;
-        const auto piece = calculator.receive(part, why);
-        if (!piece)
-            calculator.saveScreen(artifact(std::string("send-") + part));
-        ASSERT_TRUE(piece.has_value()) << why;
-        EXPECT_TRUE(*piece == variableOf(readBytes(dir.file(std::string(part) + ".9xt")))) << part;
     }
 }
 

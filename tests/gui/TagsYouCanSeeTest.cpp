@@ -29,6 +29,37 @@ protected:
         return format;
     }
     QColor link() { return editor()->palette().color(QPalette::Link); }
+    // The right-click menu over the character at `position`.
+    QMenu* menuAt(int position) {
+        QTextCursor c(editor()->document());
+        c.setPosition(position);
+        emit editor()->customContextMenuRequested(editor()->cursorRect(c).center());
+        return window->findChild<QMenu*>("SpellingMenu");
+    }
+    static QAction* entry(QMenu* menu, const QString& text) {
+        for (QAction* a : menu->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+    static void closeMenu(QMenu* menu) {
+        menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // gone for good
+    }
+    // US English on, the personal word list in the test's folder, till the end.
+    void spellInEnglish() {
+        savedData_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dir.file("data").c_str());
+        window->findChild<QAction*>("MNU_Spell_en_US")->trigger();
+    }
+    void TearDown() override {
+        if (!savedData_.isNull())
+            qputenv("XDG_DATA_HOME", savedData_);
+        WindowTest::TearDown();
+    }
+
+private:
+    QByteArray savedData_;
 };
 
 TEST_F(TagsYouCanSee, TagsHaveTheirKindsColourAndPairsTheirStyle) {
@@ -139,10 +170,8 @@ TEST_F(TagsYouCanSee, AHugeTextIsNotCheckedAtEveryKey) {
 TEST_F(TagsYouCanSee, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
     if (!drova::SpellChecker::installedLanguages().contains("en_US"))
         GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
-    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", dir.file("data").c_str()); // the personal word list goes here
     trigger("MNU_View_Tags"); // tags plain, so only spelling formats the text
-    window->findChild<QAction*>("MNU_Spell_en_US")->trigger();
+    spellInEnglish();
     setText("This sentance #Uhas#U tagz x2 &Pmain\\pictr");
     const auto misspelt = [&](int column) {
         return formatAt(0, column).underlineStyle() == QTextCharFormat::SpellCheckUnderline;
@@ -155,30 +184,20 @@ TEST_F(TagsYouCanSee, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
     EXPECT_FALSE(misspelt(35)) << "a picture's name";
 
     // The right-click menu offers the fix.
-    QTextCursor c(editor()->document());
-    c.setPosition(7);
-    emit editor()->customContextMenuRequested(editor()->cursorRect(c).center());
-    auto* menu = window->findChild<QMenu*>("SpellingMenu");
+    QMenu* menu = menuAt(7);
     ASSERT_NE(menu, nullptr);
-    QAction* fix = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->text() == "sentence")
-            fix = a;
+    QAction* fix = entry(menu, "sentence");
     ASSERT_NE(fix, nullptr);
     fix->trigger();
-    menu->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // gone for good
+    closeMenu(menu);
     EXPECT_TRUE(text().startsWith("This sentence #Uhas#U"));
 
     // Add to Dictionary keeps the word.
-    c.setPosition(23);
-    emit editor()->customContextMenuRequested(editor()->cursorRect(c).center());
-    menu = window->findChild<QMenu*>("SpellingMenu");
+    menu = menuAt(23);
     ASSERT_NE(menu, nullptr);
-    for (QAction* a : menu->actions())
-        if (a->text() == "Add to Dictionary")
-            a->trigger();
-    menu->close();
+    ASSERT_NE(entry(menu, "Add to Dictionary"), nullptr);
+    entry(menu, "Add to Dictionary")->trigger();
+    closeMenu(menu);
     EXPECT_FALSE(misspelt(22));
     EXPECT_TRUE(window->spelling().isCorrect("tagz"));
     EXPECT_EQ(readBytes(dir.file("data/Radirizori Varov Uderiv/words.txt")), "tagz\n");
@@ -187,32 +206,21 @@ TEST_F(TagsYouCanSee, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
     windows.reset();
     start();
     EXPECT_TRUE(window->findChild<QAction*>("MNU_Spell_en_US")->isChecked()) << "kept";
-    qputenv("XDG_DATA_HOME", savedData);
 }
 
 // A word right after a tag is fixed without the tag's letter: the tag stays.
 TEST_F(TagsYouCanSee, ASpellingFixKeepsTheTagBeforeTheWord) {
     if (!drova::SpellChecker::installedLanguages().contains("en_US"))
         GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
-    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", dir.file("data").c_str());
-    window->findChild<QAction*>("MNU_Spell_en_US")->trigger();
+    spellInEnglish();
     setText("#Uwrongg#U");
-    QTextCursor c(editor()->document());
-    c.setPosition(4);
-    emit editor()->customContextMenuRequested(editor()->cursorRect(c).center());
-    auto* menu = window->findChild<QMenu*>("SpellingMenu");
+    QMenu* menu = menuAt(4);
     ASSERT_NE(menu, nullptr);
-    QAction* fix = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->text() == "wrong")
-            fix = a;
+    QAction* fix = entry(menu, "wrong");
     ASSERT_NE(fix, nullptr) << "the suggestions are for \"wrongg\"";
     fix->trigger();
-    menu->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeMenu(menu);
     EXPECT_EQ(text(), "#Uwrong#U");
-    qputenv("XDG_DATA_HOME", savedData);
 }
 
 } // namespace
