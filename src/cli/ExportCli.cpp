@@ -5,6 +5,7 @@
 #include "core/calc/CalcNames.h"
 #include "core/calc/ExportLines.h"
 #include "core/calc/GroupFile.h"
+#include "core/calc/PartNames.h"
 #include "core/calc/SplitExport.h"
 #include "core/calc/TextVariableImage.h"
 #include "core/calc/TextVariableReader.h"
@@ -705,8 +706,10 @@ private:
 
     bool toText(const std::string& input) {
         auto variables = readCalculatorFile(input);
-        if (!variables)
+        if (!variables) {
+            joinFailed_ = o_.join; // the join writes nothing then
             return false;
+        }
         if (o_.join) {
             for (TextVariable& v : *variables)
                 toJoin_.push_back(std::move(v));
@@ -719,15 +722,15 @@ private:
             return fail(input, "holds " + std::to_string(variables->size()) +
                                    " texts: leave out -o to write one file for each, or join "
                                    "the parts of a split text with --join");
+        // Every name is checked before anything is written: all or none.
+        for (const TextVariable& v : *variables)
+            if (!fileNameOf(v.name))
+                return fail(input, "the variable name \"" + shown(v.name) +
+                                       "\" cannot be a file name; nothing was written");
         bool all = true;
         for (const TextVariable& v : *variables) {
-            const auto file = fileNameOf(v.name);
-            if (!file) {
-                all = fail(input, "the variable name \"" + shown(v.name) +
-                                      "\" cannot be a file name; it was not written");
-                continue;
-            }
-            const std::string target = nameOf(pathOf(input).parent_path() / pathOf(*file));
+            const std::string target =
+                nameOf(pathOf(input).parent_path() / pathOf(*fileNameOf(v.name)));
             all = writeText(input, target, textOf(v.lines), whatOf(v)) && all;
         }
         return all;
@@ -739,15 +742,24 @@ public:
         if (!o_.join)
             return true;
         const std::string& first = o_.inputs.front();
-        std::vector<std::vector<std::string>> parts;
+        if (joinFailed_ || toJoin_.empty())
+            return false; // each input has said why; a join of the others would mislead
+        // The parts in the order of their numbers: one stem, 1 to n, each once.
+        std::vector<std::string> names;
         for (const TextVariable& v : toJoin_)
-            parts.push_back(v.lines);
-        if (parts.empty())
-            return false; // each input has said why
+            names.push_back(v.name);
+        const PartOrder order = orderOfParts(names);
+        if (!order.problem.empty())
+            return fail(first, "the texts read are not the parts of one split text: " +
+                                   shown(order.problem) + "; nothing was written");
+        std::vector<std::vector<std::string>> parts;
+        for (const std::size_t index : order.order)
+            parts.push_back(toJoin_[index].lines);
         const auto whole = joinParts(parts);
         if (!whole)
             return fail(first, "the texts read are not the parts of one split text, in order "
-                               "(each part but the last ends with the split's mark #W#W)");
+                               "(each part but the last ends with the split's mark #W#W, and "
+                               "the last does not); nothing was written");
         std::string stem = nameOf(pathOf(first).stem());
         while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9' && stem.size() > 1)
             stem.pop_back();
@@ -764,6 +776,7 @@ private:
     std::vector<FileId> inputs_;
     std::vector<FileId> written_;
     std::vector<TextVariable> toJoin_;
+    bool joinFailed_ = false;
 };
 
 } // namespace

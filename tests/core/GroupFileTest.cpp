@@ -140,6 +140,7 @@ TEST(GroupFileReader, RefusesDamagedGroups) {
         EXPECT_FALSE(drova::readTextVariables(good.substr(0, n), ".92g")) << n << " bytes";
 }
 
+// One stem for the whole set, short enough for the largest number.
 TEST(PartNames, ShortenTheBaseSoThatTheNumberFits) {
     const struct {
         std::string base;
@@ -148,13 +149,16 @@ TEST(PartNames, ShortenTheBaseSoThatTheNumberFits) {
         std::string last;
     } cases[] = {
         {"story", 12, {"story1", "story2"}, "story12"},
-        {"chapters", 10, {"chapter1", "chapter2"}, "chapte10"},
-        {"Story", 2, {"story1", "story2"}, "story2"},           // the calculator's lower case
+        {"chapters", 10, {"chapte1", "chapte2"}, "chapte10"},
+        {"oneline", 77, {"onelin1", "onelin2"}, "onelin77"},
+        {"oneline", 9, {"oneline1", "oneline2"}, "oneline9"},
+        {"ch2", 3, {"ch2_1", "ch2_2"}, "ch2_3"},      // the base's digit apart from the numbers
+        {"Story", 2, {"story1", "story2"}, "story2"}, // the calculator's lower case
         {"my story!", 2, {"mystory1", "mystory2"}, "mystory2"}, // only name characters
         {"2023 notes", 2, {"notes1", "notes2"}, "notes2"},      // from the first letter
         {"y", 3, {"yp1", "yp2"}, "yp3"},                        // y1 is the calculator's
         {"123", 2, {"part1", "part2"}, "part2"},                // no letter at all
-        {"abcdefgh", 100, {"abcdefg1", "abcdefg2"}, "abcde100"},
+        {"abcdefgh", 100, {"abcde1", "abcde2"}, "abcde100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.base);
@@ -167,6 +171,39 @@ TEST(PartNames, ShortenTheBaseSoThatTheNumberFits) {
         EXPECT_EQ(distinct.size(), names.size());
         for (const auto& name : names)
             EXPECT_EQ(drova::checkCalcName(name).verdict, drova::NameCheck::Verdict::Ok) << name;
+        // ... and they read back as one set, in order.
+        const auto order = drova::orderOfParts(names);
+        EXPECT_EQ(order.problem, "");
+        ASSERT_EQ(order.order.size(), names.size());
+        for (std::size_t k = 0; k < names.size(); ++k)
+            EXPECT_EQ(order.order[k], k);
+    }
+}
+
+// The parts of one split text are one stem with the numbers 1 to n, each once,
+// in any order given; anything else is refused with the reason.
+TEST(PartNames, TheOrderOfPartsComesFromTheirNamesOrNotAtAll) {
+    const struct {
+        std::vector<std::string> names;
+        std::vector<std::size_t> order;
+        const char* problem;
+    } cases[] = {
+        {{"bk1", "bk2", "bk3"}, {0, 1, 2}, ""},
+        {{"bk3", "bk1", "bk2"}, {1, 2, 0}, ""}, // as a shell lists them
+        {{"bk1", "bk3", "bk4"}, {}, "part 4 of \"bk\" is there, but only 3 parts"},
+        {{"bk1", "bk2", "bk2"}, {}, "part 2 of \"bk\" is given twice"},
+        {{"bk2", "bk3"}, {}, "part 3 of \"bk\" is there"},
+        {{"bk1", "other2"}, {}, "\"other2\" is not a part of \"bk\""},
+        {{"bk1", "bk"}, {}, "\"bk\" is not named as a part"},
+        {{"bk01", "bk2"}, {}, "\"bk01\" is not named as a part"},
+        {{"oneline1", "onelin10"}, {}, "\"onelin10\" is not a part of \"oneline\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.front() + "...");
+        const auto got = drova::orderOfParts(c.names);
+        EXPECT_EQ(got.order, c.order);
+        EXPECT_NE(got.problem.find(c.problem), std::string::npos) << got.problem;
+        EXPECT_EQ(got.problem.empty(), std::string(c.problem).empty());
     }
 }
 

@@ -81,6 +81,42 @@ TEST(SplitCli, PartsAsFilesOrOneGroupJoinBackToTheText) {
     EXPECT_EQ(readBytes(dir.file("fromparts.txt")), original);
 }
 
+// A join gives back the text that went in, or nothing: a missing, doubled or
+// foreign part, a missing last part or a damaged input writes no file.
+TEST(SplitCli, AJoinRefusesAnythingButTheWholeSetOfParts) {
+    TempDir dir;
+    writeBytes(dir.file("book.txt"), longText());
+    ASSERT_EQ(cli({"--split", "-m", "89", dir.file("book.txt")}).code, 0);
+    writeBytes(dir.file("tale.txt"), longText());
+    ASSERT_EQ(cli({"--split", "-m", "89", dir.file("tale.txt")}).code, 0);
+    writeBytes(dir.file("bad.89t"), "not a calculator file");
+    const auto part = [&](const char* name) { return dir.file(name); };
+    const struct {
+        std::vector<std::string> parts;
+        const char* says;
+    } cases[] = {
+        {{part("book1.89t"), part("book3.89t")}, "part 3 of \"book\" is there, but only 2"},
+        {{part("book1.89t"), part("book2.89t")}, "the last does not"},
+        {{part("book1.89t"), part("book2.89t"), part("book2.89t")}, "given twice"},
+        {{part("book1.89t"), part("tale2.89t"), part("book3.89t")}, "not a part of \"book\""},
+        {{part("book1.89t"), part("book2.89t"), part("bad.89t"), part("book3.89t")}, "bad.89t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parts.size());
+        std::vector<std::string> args = {"--to-text", "--join", "-o", dir.file("joined.txt")};
+        args.insert(args.end(), c.parts.begin(), c.parts.end());
+        const CliRun r = cli(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir.file("joined.txt"))) << "nothing is written";
+    }
+    // The parts in the order a shell lists them join all the same.
+    const CliRun r = cli({"--to-text", "--join", "-o", dir.file("joined.txt"), part("book3.89t"),
+                          part("book1.89t"), part("book2.89t")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readBytes(dir.file("joined.txt")), longText().substr(0, longText().size() - 2));
+}
+
 TEST(SplitCli, GroupPacksSeveralInputs) {
     TempDir dir;
     writeBytes(dir.file("a.txt"), "first");
@@ -99,6 +135,16 @@ TEST(SplitCli, GroupPacksSeveralInputs) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(readBytes(dir.file("intro.txt")), "first");
     EXPECT_EQ(readBytes(dir.file("outro.txt")), "second");
+
+    // One name that cannot be a file's, and none of the texts is written.
+    fs::create_directory(dir.file("out"));
+    r = cli({"--group", dir.file("out/bad.92g"), "-n", "good", "-n", "a:b", dir.file("a.txt"),
+             dir.file("b.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    r = cli({"--to-text", dir.file("out/bad.92g")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir.file("out/good.txt")));
 }
 
 TEST(SplitCli, RefusesWhatCannotBeDone) {

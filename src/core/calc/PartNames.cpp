@@ -22,13 +22,20 @@ std::string cleaned(std::string_view base) {
     return out;
 }
 
+// One stem for the whole set, short enough for the largest number: a stem
+// that changed at part 10 ("oneline9", "onelin10") read as two texts.
 std::vector<std::string> numbered(const std::string& base, int count) {
+    const std::size_t digits = std::to_string(count).size();
+    const std::string stem =
+        base.substr(0, kVariableNameSize - std::min(digits, kVariableNameSize));
     std::vector<std::string> names;
-    for (int i = 1; i <= count; ++i) {
-        const std::string number = std::to_string(i);
-        names.push_back(base.substr(0, kVariableNameSize - number.size()) + number);
-    }
+    for (int i = 1; i <= count; ++i)
+        names.push_back(stem + std::to_string(i));
     return names;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 bool allGood(const std::vector<std::string>& names) {
@@ -44,7 +51,11 @@ bool allGood(const std::vector<std::string>& names) {
 } // namespace
 
 std::vector<std::string> partNames(std::string_view base, int count) {
-    const std::string clean = cleaned(base);
+    std::string clean = cleaned(base);
+    // A base ending in a digit would run into the numbers ("ch2" and 1 gives
+    // "ch21", part 21 of "ch"): "_" keeps them apart.
+    if (!clean.empty() && isDigit(clean.back()))
+        clean += '_';
     const std::vector<std::string> candidates =
         clean.empty() ? std::vector<std::string>{"part"}
                       : std::vector<std::string>{clean, clean + "p", "part"};
@@ -54,6 +65,49 @@ std::vector<std::string> partNames(std::string_view base, int count) {
     }
     // Past what any text needs (over a million parts): numbers alone fit no name.
     return numbered("p", count);
+}
+
+PartOrder orderOfParts(const std::vector<std::string>& names) {
+    PartOrder result;
+    if (names.empty())
+        return result;
+    std::string stem;
+    std::vector<std::size_t> at(names.size(), names.size()); // index by number - 1
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        std::size_t cut = name.size();
+        while (cut > 0 && isDigit(name[cut - 1]))
+            --cut;
+        const std::string digits = name.substr(cut);
+        if (cut == 0 || digits.empty() || digits[0] == '0') {
+            result.problem = "\"" + name + "\" is not named as a part (a name and its number)";
+            return result;
+        }
+        if (i == 0)
+            stem = name.substr(0, cut);
+        else if (name.compare(0, cut, stem) != 0 || cut != stem.size()) {
+            result.problem = "\"" + name + "\" is not a part of \"" + stem + "\"";
+            return result;
+        }
+        const std::size_t number = digits.size() > 6 ? 0 : std::stoul(digits);
+        if (number < 1 || number > names.size()) {
+            result.problem = "part " + digits + " of \"" + stem + "\" is there, but only " +
+                             std::to_string(names.size()) + " parts were given";
+            return result;
+        }
+        if (at[number - 1] != names.size()) {
+            result.problem = "part " + digits + " of \"" + stem + "\" is given twice";
+            return result;
+        }
+        at[number - 1] = i;
+    }
+    for (std::size_t k = 0; k < at.size(); ++k)
+        if (at[k] == names.size()) {
+            result.problem = "part " + std::to_string(k + 1) + " of \"" + stem + "\" is missing";
+            return result;
+        }
+    result.order = std::move(at);
+    return result;
 }
 
 } // namespace drova

@@ -1,5 +1,6 @@
 #include "gui/mainwindow/FileCommands.h"
 
+#include "core/calc/PartNames.h"
 #include "core/calc/SplitText.h"
 #include "gui/mainwindow/NativePath.h"
 
@@ -207,10 +208,17 @@ void FileCommands::importFile(const QString& path) {
 // text joined back into it, the tags the split added taken out again.
 std::optional<TextVariable> FileCommands::chooseFromGroup(const QString& fileName,
                                                           const std::vector<TextVariable>& texts) {
-    std::vector<std::vector<std::string>> parts;
+    // Joined only as the command line joins: one stem numbered 1 to n, in
+    // the order of the numbers.
+    std::vector<std::string> names;
     for (const TextVariable& v : texts)
-        parts.push_back(v.lines);
-    const auto joined = joinParts(parts);
+        names.push_back(v.name);
+    const PartOrder order = orderOfParts(names);
+    std::vector<std::vector<std::string>> parts;
+    for (const std::size_t index : order.order)
+        parts.push_back(texts[index].lines);
+    const auto joined =
+        order.problem.empty() ? joinParts(parts) : std::optional<std::vector<std::string>>();
     QStringList items;
     if (joined)
         items << QStringLiteral("All %1 parts of the text, joined").arg(texts.size());
