@@ -35,6 +35,9 @@ namespace drova {
 
 namespace {
 
+// Past this many, --check and the export's warnings count the rest.
+constexpr std::size_t kMaxProblemsShown = 1000;
+
 namespace fs = std::filesystem;
 
 constexpr const char* kProgram = "drova-export";
@@ -329,12 +332,18 @@ private:
         for (int i = 0; i < document.lineCount(); ++i)
             lines.push_back(document.line(i));
         PicturesBeside pictures(fs::absolute(pathOf(input)).parent_path());
+        std::size_t total = 0;
         const auto found = findProblems(
-            lines, [&](std::string_view path) { return pictures.find(path) != nullptr; });
+            lines, [&](std::string_view path) { return pictures.find(path) != nullptr; },
+            kMaxProblemsShown, &total);
         problems.insert(problems.end(), found.begin(), found.end());
         for (const TextProblem& p : problems)
             to << prefix << printable(input) << ":" << p.line + 1 << ":" << p.column + 1 << ": "
                << printable(p.message) << "\n";
+        // Never cut off silently.
+        if (total > found.size())
+            to << prefix << printable(input) << ": and " << total - found.size()
+               << " more problem(s)\n";
         return problems.empty();
     }
 

@@ -102,6 +102,33 @@ TEST(CheckCli, PrintsFileLineColumnAndExitsOneOnAProblem) {
     EXPECT_NE(utf8.out.find(":1:6: the character U+20AC"), std::string::npos) << utf8.out;
 }
 
+// Many problems: the list stops at its limit but says how many more there
+// are, and the text being over the size, which keeps it from the calculator,
+// comes first wherever it starts.
+TEST(CheckCli, SaysHowManyMoreAndPutsTheSizeFirst) {
+    std::string text;
+    for (int i = 0; i < 1500; ++i)
+        text += "#x and fifty more characters of a line to make it long\r\n";
+    std::vector<std::string> lines;
+    for (int i = 0; i < 1500; ++i)
+        lines.push_back("#x and fifty more characters of a line to make it long");
+    std::size_t total = 0;
+    const auto found = findProblems(lines, {}, 1000, &total);
+    ASSERT_EQ(found.size(), 1000u);
+    EXPECT_EQ(total, 1501u);
+    EXPECT_NE(found.front().message.find("over the size"), std::string::npos);
+    EXPECT_EQ(found[1].line, 0) << "the others in order";
+
+    TempDir dir;
+    writeBytes(dir.file("many.txt"), text);
+    const auto r = cli({"--check", dir.file("many.txt")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("over the size"), std::string::npos);
+    EXPECT_LT(r.out.find("over the size"), r.out.find("is no tag")) << "the size first";
+    EXPECT_NE(r.out.find(dir.file("many.txt") + ": and 501 more problem(s)\n"), std::string::npos)
+        << r.out.substr(r.out.size() - 200);
+}
+
 } // namespace
 
 #include "core/tags/SpellWords.h"

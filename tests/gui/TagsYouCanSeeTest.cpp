@@ -161,6 +161,25 @@ TEST_F(TagsYouCanSee, AJumpToAProblemShowsItsLineWithWrappedLines) {
     EXPECT_TRUE(view.contains(caret)) << caret.y() << " in a view " << view.height() << " high";
 }
 
+// Past the list's length the pane says how many more there are; the count is
+// of all of them.
+TEST_F(TagsYouCanSee, TheProblemsPaneSaysHowManyMoreThereAre) {
+    QString text;
+    for (int i = 0; i < 600; ++i)
+        text += "#x\n";
+    setText(text);
+    trigger("MNU_View_Problems");
+    QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
+    auto* list = window->findChild<QListWidget*>("ProblemList");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == "600 problem(s)"; }))
+        << count->text().toStdString();
+    ASSERT_EQ(list->count(), 501);
+    EXPECT_EQ(list->item(500)->text(), "... and 100 more problem(s)");
+    list->setCurrentRow(500);
+    QTest::keyClick(list, Qt::Key_Return); // goes nowhere, harmlessly
+    EXPECT_EQ(list->count(), 501);
+}
+
 TEST_F(TagsYouCanSee, AHugeTextIsNotCheckedAtEveryKey) {
     setText(QString(1100000, 'x'));
     QLabel* count = window->findChild<QLabel*>("ProblemsPanel");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace drova {
 
@@ -29,16 +30,15 @@ public:
             add(number, static_cast<int>(nul),
                 "a NUL character (code 0) would end the text on the calculator here");
         dataSize_ += lineDataSize(raw);
-        if (!overLimit_ && dataSize_ > kMaxTextDataSize) {
-            overLimit_ = true;
-            add(number, 0,
+        if (!sizeProblem_ && dataSize_ > kMaxTextDataSize)
+            sizeProblem_ = TextProblem{
+                number, 0,
                 "the text is over the size of one calculator text variable (" +
-                    std::to_string(kMaxTextDataSize) + " bytes of data) from this line on");
-        }
+                    std::to_string(kMaxTextDataSize) + " bytes of data) from this line on"};
         forEachTagToken(raw, [&](const TagToken& token) { this->token(number, raw, token); });
     }
 
-    std::vector<TextProblem> finish() {
+    std::vector<TextProblem> finish(std::size_t* total) {
         for (const auto& [tag, at] : open_)
             add(at.line, at.column,
                 "\"" + tag + "\" is opened here and not closed by the end of the text");
@@ -46,8 +46,14 @@ public:
                          [](const TextProblem& a, const TextProblem& b) {
                              return a.line != b.line ? a.line < b.line : a.column < b.column;
                          });
+        if (sizeProblem_) {
+            problems_.insert(problems_.begin(), std::move(*sizeProblem_));
+            ++found_;
+        }
         if (problems_.size() > limit_)
             problems_.resize(limit_);
+        if (total)
+            *total = found_;
         return std::move(problems_);
     }
 
@@ -92,7 +98,10 @@ private:
         }
     }
 
+    // Kept up to the limit (and one more, so that the sort keeps the first);
+    // counted all the same.
     void add(int line, int column, std::string message) {
+        ++found_;
         if (problems_.size() <= limit_)
             problems_.push_back({line, column, std::move(message)});
     }
@@ -102,17 +111,19 @@ private:
     std::vector<TextProblem> problems_;
     std::map<std::string, OpenPair> open_;
     std::size_t dataSize_ = kTextDataOwnSize;
-    bool overLimit_ = false;
+    std::optional<TextProblem> sizeProblem_;
+    std::size_t found_ = 0;
 };
 
 } // namespace
 
 std::vector<TextProblem> findProblems(const std::vector<std::string>& lines,
-                                      const PictureExists& pictureExists, std::size_t limit) {
+                                      const PictureExists& pictureExists, std::size_t limit,
+                                      std::size_t* total) {
     Finder finder(pictureExists, limit);
     for (std::size_t i = 0; i < lines.size(); ++i)
         finder.line(static_cast<int>(i), lines[i]);
-    return finder.finish();
+    return finder.finish(total);
 }
 
 } // namespace drova

@@ -21,8 +21,10 @@ struct TextProblem {
 // the document; none given: pictures are not looked for.
 using PictureExists = std::function<bool(std::string_view tagPath)>;
 
-// The problems of a text's lines (calculator bytes, as in the file), in
-// order, at most `limit` of them:
+// The problems of a text's lines (calculator bytes, as in the file), at most
+// `limit` of them, the text being over the size first (it is the one that
+// keeps the text from the calculator), the others in order; `total`, when
+// given, is how many there are in all, so that the rest can be counted:
 // - a pair tag (#1 #2 #3 #U #S #I #E #V #W) left open at the end of the text;
 // - a line-start tag (&L &R &C, margins, &- &=) that is not at the start of
 //   its line, where it is shown as characters;
@@ -32,6 +34,6 @@ using PictureExists = std::function<bool(std::string_view tagPath)>;
 // - a text whose data is over the size of one text variable.
 std::vector<TextProblem> findProblems(const std::vector<std::string>& lines,
                                       const PictureExists& pictureExists = {},
-                                      std::size_t limit = 1000);
+                                      std::size_t limit = 1000, std::size_t* total = nullptr);
 
 } // namespace drova

@@ -90,7 +90,9 @@ void ProblemsCommands::scheduleCheck() {
 
 void ProblemsCommands::check() {
     const std::vector<TextProblem> before = std::move(problems_);
+    const std::size_t totalBefore = total_;
     problems_.clear();
+    total_ = 0;
     const QTextDocument& document = *ws_.editor.document();
     if (document.characterCount() > kMaxCheckedChars) {
         show();
@@ -115,18 +117,25 @@ void ProblemsCommands::check() {
             i += n ? n : uncodedLength(text, i);
         }
     }
-    const auto found = findProblems(
+    std::size_t found = 0;
+    auto text = findProblems(
         lines, folder.empty() ? PictureExists{} : PictureExists([this](std::string_view path) {
             return pictures_.find(path) != nullptr;
         }),
-        kMaxProblems);
-    problems_.insert(problems_.end(), found.begin(), found.end());
+        kMaxProblems, &found);
+    total_ = problems_.size() + found;
+    // The text being over the size stays first: it keeps the text from the calculator.
+    const bool sizeFirst = !text.empty() && text.front().message.find("over the size") == 0;
+    problems_.insert(problems_.end(), text.begin() + (sizeFirst ? 1 : 0), text.end());
     std::stable_sort(problems_.begin(), problems_.end(), [](const auto& a, const auto& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });
+    if (sizeFirst)
+        problems_.insert(problems_.begin(), text.front());
     if (problems_.size() > kMaxProblems)
         problems_.resize(kMaxProblems);
-    if (problems_ != before || list_->count() != static_cast<int>(problems_.size()))
+    const int rows = static_cast<int>(problems_.size()) + (total_ > problems_.size() ? 1 : 0);
+    if (problems_ != before || total_ != totalBefore || list_->count() != rows)
         show(); // the same problems keep their list and marks
     else
         showCount();
@@ -146,12 +155,18 @@ void ProblemsCommands::show() {
         marks << mark;
     }
     ws_.editor.setExtraSelections(marks);
+    // Never cut off silently.
+    if (total_ > problems_.size()) {
+        auto* more = new QListWidgetItem(
+            QStringLiteral("... and %1 more problem(s)").arg(total_ - problems_.size()), list_);
+        more->setFlags(Qt::ItemIsEnabled);
+    }
     showCount();
 }
 
 void ProblemsCommands::showCount() {
     count_->setText(problems_.empty() ? QString("No problems")
-                                      : QStringLiteral("%1 problem(s)").arg(problems_.size()));
+                                      : QStringLiteral("%1 problem(s)").arg(total_));
 }
 
 int ProblemsCommands::positionOf(int line, int column) const {

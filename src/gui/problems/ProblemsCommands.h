@@ -53,6 +53,7 @@ private:
     QAction* toggle_ = nullptr;
     PicturesBeside pictures_;
     std::vector<TextProblem> problems_;
+    std::size_t total_ = 0; // the problems listed and those past the list's end
     bool scheduled_ = false;
 };
 
