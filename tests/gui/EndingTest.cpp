@@ -102,7 +102,7 @@ private:
     QString savedData_;
 };
 
-TEST_F(Ending, QuitAsksOnceCancelKeepsTheProgramAndNoEndsItStoringNothing) {
+TEST_F(Ending, QuitAsksOnceCancelKeepsTheProgramAndNoEndsItKeepingThePlacement) {
     drova::TForm1* form = startEditor();
     const int storedLeft = QSettings("Kalp Software", "DAdiziZazi").value("1/Left").toInt();
     form->move(storedLeft + 33, 40);
@@ -115,6 +115,8 @@ TEST_F(Ending, QuitAsksOnceCancelKeepsTheProgramAndNoEndsItStoringNothing) {
     EXPECT_EQ(runFor(1500), -1) << "Cancel keeps the program";
     EXPECT_EQ(answers.seen(),
               std::vector<std::string>{"Save: [Untitled] has changed. Do you want to save it?"});
+    EXPECT_EQ(QSettings("Kalp Software", "DAdiziZazi").value("1/Left").toInt(), storedLeft)
+        << "a cancelled Quit stores nothing";
 
     answers.then(pressButton(Button::No));
     QTimer::singleShot(0, form, [form] { form->action("MNU_Files_Exit")->trigger(); });
@@ -122,8 +124,8 @@ TEST_F(Ending, QuitAsksOnceCancelKeepsTheProgramAndNoEndsItStoringNothing) {
     EXPECT_EQ(answers.seen().size(), 2u)
         << "asked once: " << testing::PrintToString(answers.seen());
     EXPECT_TRUE(answers.unexpected().empty());
-    EXPECT_EQ(QSettings("Kalp Software", "DAdiziZazi").value("1/Left").toInt(), storedLeft)
-        << "Quit stores no placement";
+    EXPECT_EQ(QSettings("Kalp Software", "DAdiziZazi").value("1/Left").toInt(), form->pos().x())
+        << "Quit stores the placement, as closing does";
 }
 
 TEST_F(Ending, TextOfAKilledEditorIsOfferedAndComesBackModified) {

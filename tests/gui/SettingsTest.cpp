@@ -69,15 +69,16 @@ TEST_F(Settings, RestoresPlacementAndCompressorWithoutDrift) {
     EXPECT_EQ(state().HuffTextPath, "/opt/huf/huftext.exe");
 }
 
-TEST_F(Settings, QuitStoresNothing) {
-    window->move(10, 20);
+// Files, Quit (Ctrl+Q) keeps the placement as closing the window does.
+TEST_F(Settings, QuitStoresThePlacementToo) {
+    window->setGeometry(40, 50, 600, 420);
+    const QRect placed = window->geometry();
     QSignalSpy quit(window, &drova::TForm1::quitRequested);
-    trigger("MNU_Files_Exit");
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
     ASSERT_EQ(quit.count(), 1);
-    const int left = value("Left").toInt();
+    EXPECT_EQ(value("Width").toInt(), 600);
     restart();
-    EXPECT_EQ(window->pos().x(), left);
-    EXPECT_NE(left, 10);
+    EXPECT_EQ(window->geometry(), placed);
 }
 
 TEST_F(Settings, ClosingMaximisedKeepsTheNormalBounds) {
@@ -235,6 +236,8 @@ TEST_F(Settings, APlacementThatCannotBeStoredIsReportedOnceAndTheWindowCloses) {
     ASSERT_EQ(answers.seen().size(), 1u);
     EXPECT_NE(answers.seen()[0].find("Cannot store the setting"), std::string::npos)
         << answers.seen()[0];
+    EXPECT_NE(answers.seen()[0].find("No space left on device"), std::string::npos)
+        << "the system's reason: " << answers.seen()[0];
     EXPECT_FALSE(window->isVisible());
 }
 

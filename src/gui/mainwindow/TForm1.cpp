@@ -571,8 +571,12 @@ QMenu* TForm1::createPopupMenu() {
 }
 
 void TForm1::MNU_Files_ExitClick() {
-    if (files_.Quit())
-        emit quitRequested();
+    if (!files_.Quit())
+        return;
+    // Every way out keeps the placement, as closing the window does; one that
+    // cannot be stored is said, and the program ends all the same.
+    runCommand([&] { settings_.FormClose(); });
+    emit quitRequested();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

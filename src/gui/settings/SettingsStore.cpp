@@ -1,9 +1,14 @@
 #include "gui/settings/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace drova {
 
@@ -18,6 +23,25 @@ QString settingsFilePath() {
     if (!probed.isAbsolute()) // the registry: no file
         return {};
     return probed.dir().filePath(QString(SettingsStore::kApplication) + "." + probed.suffix());
+}
+
+// The system's reason why the settings' folder takes no file, found by
+// writing a byte of a file of our own there (removed again): QSettings says
+// only that it failed.
+std::string writeFailureReason(const QString& path) {
+    const std::string fallback = "the settings file cannot be written";
+    if (path.isEmpty())
+        return fallback;
+    QByteArray probe = QFile::encodeName(QFileInfo(path).absolutePath() + "/.drova-probe-XXXXXX");
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return std::strerror(errno);
+    std::string reason = fallback;
+    if (::write(fd, "x", 1) != 1 || ::fsync(fd) != 0)
+        reason = std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.constData());
+    return reason;
 }
 
 } // namespace
@@ -100,8 +124,9 @@ void SettingsStore::checkWritten(const char* name) {
         return; // an unusable file is not replaced
     settings_->sync();
     if (settings_->status() != QSettings::NoError)
-        throw std::runtime_error(std::string("Cannot store the setting \"") + name +
-                                 "\": the settings file cannot be written.");
+        throw std::runtime_error(std::string("Cannot store the setting \"") + name + "\" in \"" +
+                                 settings_->fileName().toStdString() +
+                                 "\": " + writeFailureReason(settings_->fileName()) + ".");
 }
 
 } // namespace drova
