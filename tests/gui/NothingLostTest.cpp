@@ -9,9 +9,11 @@
 #include "app/CommandLine.h"
 #include "gui/export/TInputFrm.h"
 #include "gui/mainwindow/BusyCursor.h"
+#include "gui/mainwindow/DocumentRecovery.h"
 #include "gui/mainwindow/RunCommand.h"
 
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <filesystem>
 #include <new>
@@ -77,6 +79,37 @@ TEST_F(NothingLost, SaveSaveAsAndExportKeepTheOldBytesOnAFullDisk) {
     if (disk.mounted())
         expected.insert(expected.begin(), FullFilesystem::kFiller);
     EXPECT_EQ(sorted(filesIn(disk.folder())), expected);
+}
+
+// The recovery file cannot be written (a full data folder): the user is told
+// once, the caption says so while it lasts, and the next change tries again.
+TEST_F(NothingLost, ARecoveryFileThatCannotBeWrittenIsSaidAndTriedAgain) {
+    FullFilesystem disk;
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", disk.folder().c_str());
+    disk.fill();
+    drova::DocumentRecovery& recovery = window->recovery();
+    {
+        const auto full = disk.whileFull();
+        type("words the disk has no room for");
+        recovery.writeNow();
+    }
+    EXPECT_FALSE(recovery.failure().isEmpty());
+    EXPECT_TRUE(window->statusBar()->currentMessage().startsWith(
+        "The unsaved text cannot be kept for recovery"))
+        << window->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(window->windowTitle().endsWith("(not kept for recovery)"))
+        << window->windowTitle().toStdString();
+    // Room again: the next change is kept, and the caption is as before.
+    fs::remove(disk.file(FullFilesystem::kFiller));
+    type(" and more");
+    recovery.writeNow();
+    EXPECT_TRUE(recovery.failure().isEmpty()) << recovery.failure().toStdString();
+    EXPECT_FALSE(window->windowTitle().contains("recovery"));
+    EXPECT_TRUE(fs::exists(recovery.filePath().toStdString()));
+    document().setModified(false);
+    recovery.discard();
+    qputenv("XDG_DATA_HOME", savedData);
 }
 
 TEST_F(NothingLost, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {

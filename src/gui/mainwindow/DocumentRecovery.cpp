@@ -69,13 +69,27 @@ void DocumentRecovery::writeNow() {
         discard();
         return;
     }
-    // A failure here must not interrupt the user's typing: the next change tries again.
-    if (lockOwnFile())
-        (void)replaceFile(pathOf(nativePath(filePath())), encodeRecovery(*snapshot), {0600});
+    // A failure here must not interrupt the user's typing: it is said (a
+    // signal would then lose the text), and the next change tries again.
+    if (!lockOwnFile()) {
+        setFailure(QStringLiteral("the recovery folder \"%1\" cannot be used").arg(folder()));
+        return;
+    }
+    const auto error =
+        replaceFile(pathOf(nativePath(filePath())), encodeRecovery(*snapshot), {0600});
+    setFailure(error ? QString::fromStdString(*error) : QString());
+}
+
+void DocumentRecovery::setFailure(const QString& reason) {
+    if (reason == failure_)
+        return;
+    failure_ = reason;
+    emit failureChanged(reason);
 }
 
 void DocumentRecovery::discard() {
     timer_.stop();
+    setFailure({}); // nothing unsaved is at stake
     if (lock_)
         QFile::remove(filePath());
 }

@@ -41,6 +41,9 @@ public:
 
     QString filePath() const;
     static QString folder();
+    // Why the last write failed (the text is not kept for recovery); empty
+    // while the file is up to date or nothing is unsaved.
+    const QString& failure() const { return failure_; }
 
     // A file left by an editor that is no longer running; held while it lives.
     struct LeftOver {
@@ -51,13 +54,19 @@ public:
     static std::vector<LeftOver> leftOvers();
     static void remove(const LeftOver& leftOver);
 
+signals:
+    // The failure began, ended or changed its reason; said once each.
+    void failureChanged(const QString& reason);
+
 private:
     bool lockOwnFile();
+    void setFailure(const QString& reason);
 
     Snapshot snapshot_;
     QTimer timer_;
     QString id_;
     std::unique_ptr<QLockFile> lock_;
+    QString failure_;
     bool keep_ = false;
 };
 

@@ -4,8 +4,8 @@
 #include "gui/mainwindow/NativePath.h"
 
 #include "core/document/CaretPosition.h"
-#include "core/tags/SpellWords.h"
-#include "gui/mainwindow/CalcText.h"
+#include "gui/mainwindow/DocumentRecovery.h"
+#include "gui/spelling/CheckedWord.h"
 #include "gui/mainwindow/ElidedLabel.h"
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/mainwindow/ToolbarIcons.h"
@@ -26,7 +26,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QTextBlock>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -121,6 +120,14 @@ void TForm1::createEditor() {
     connect(&document_, &Document::fileChanged, this, &TForm1::UpdateTitle);
     connect(&document_, &Document::modificationChanged, this, &QWidget::setWindowModified);
     connect(&document_, &Document::encodingChanged, this, &TForm1::showEncoding);
+    // The recovery file could not be written: said once, and in the caption
+    // while it lasts, since a crash would now lose the unsaved text.
+    connect(&document_.recovery(), &DocumentRecovery::failureChanged, this,
+            [this](const QString& reason) {
+                if (!reason.isEmpty())
+                    ShowNote("The unsaved text cannot be kept for recovery: " + reason);
+                UpdateTitle();
+            });
     connect(Editor, &CalcTextEdit::zoomRequested, this,
             [this](int steps) { runCommand([&] { edit_.Zoom(steps); }); });
     connect(Editor, &CalcTextEdit::filesDropped, this, &TForm1::openDropped);
@@ -302,29 +309,6 @@ void TForm1::setSpellLanguage(const QString& language) {
     Editor->highlighter().setSpellChecker(&spelling_);
 }
 
-namespace {
-
-// Selects the word the spelling checks there, as the highlighter marks it
-// (never a tag's letter with it: "#Uwrongg" checks "wrongg"); nothing when
-// the place is in no such word.
-void selectCheckedWord(QTextCursor& cursor) {
-    const QTextBlock block = cursor.block();
-    const QString text = block.text();
-    const int place = cursor.positionInBlock();
-    const std::vector<int> at = calcBytePlaces(text);
-    cursor.clearSelection();
-    for (const WordSpan& w : wordsToCheck(toCalcBytes(text))) {
-        const int start = at[w.start], end = at[w.start + w.length];
-        if (place >= start && place <= end) {
-            cursor.setPosition(block.position() + start);
-            cursor.setPosition(block.position() + end, QTextCursor::KeepAnchor);
-            return;
-        }
-    }
-}
-
-} // namespace
-
 // The editing menu, with the spelling of the word under the mouse first.
 void TForm1::showContextMenu(const QPoint& at) {
     QTextCursor word = Editor->cursorForPosition(at);
@@ -491,7 +475,9 @@ void TForm1::UpdateTitle() {
     panels_[1]->setText(shownPath(document_.DocPath()));
     panels_[1]->setToolTip(panels_[1]->text());
     // "[*]": the window system shows the unsaved-changes mark there.
-    setWindowTitle(QString(kTitle) + " : " + shownPath(document_.DocName()) + "[*]");
+    const bool unkept = !document_.recovery().failure().isEmpty();
+    setWindowTitle(QString(kTitle) + " : " + shownPath(document_.DocName()) + "[*]" +
+                   (unkept ? " (not kept for recovery)" : ""));
     setWindowModified(document_.Modified());
     screen_.documentNamed(); // its pictures may lie in another folder now
 }
