@@ -135,12 +135,13 @@ std::string calcName(const std::string& given) {
         throw UsageError{"the variable name \"" + printable(given) + "\" is not UTF-8"};
     const CalcEncoding name = encodeCalc(*text);
     if (name.firstBad)
-        throw UsageError{"the variable name \"" + given + "\" has \"" +
-                         encodeUtf8(text->substr(*name.firstBad, 1)) + "\" (" +
+        throw UsageError{"the variable name \"" + printable(given) + "\" has \"" +
+                         printable(encodeUtf8(text->substr(*name.firstBad, 1))) + "\" (" +
                          codePointName((*text)[*name.firstBad]) +
                          "), which is not a calculator character"};
     if (text->size() > kVariableNameSize)
-        throw UsageError{"the variable name \"" + given + "\" is longer than 8 characters"};
+        throw UsageError{"the variable name \"" + printable(given) +
+                         "\" is longer than 8 characters"};
     return name.bytes;
 }
 
@@ -229,9 +230,31 @@ Options parse(const std::vector<std::string>& args) {
         throw UsageError{"--check takes only --utf8 and the input files"};
     if (o.screens && o.inputs.size() > 1)
         throw UsageError{"--screens takes one input file only"};
-    for (std::string& name : o.names)
+    if (o.group && *o.group == "-")
+        throw UsageError{"--group writes a file: give its name (\"-\" is standard output "
+                         "only for -o)"};
+    if (o.screens && *o.screens == "-")
+        throw UsageError{"--screens writes a folder of pictures: give its name (\"-\" is "
+                         "standard output only for -o)"};
+#ifdef DROVA_HAVE_LINK
+    if (!o.cable.empty() && !cableFromText(o.cable))
+        throw UsageError{
+            "--cable \"" + printable(o.cable) +
+            "\" is no cable this program knows, or its port is not 1, 2, 3 or 4 "
+            "(silverlink, usb, graylink, blacklink, parallel, vti or tie; see --help)"};
+#endif
+    // A name the calculator refuses is refused here, as the editor's name
+    // dialog refuses it; one it would only lower is kept, with a warning.
+    for (std::string& name : o.names) {
         name = calcName(name);
+        if (const NameCheck check = checkCalcName(name); !check.accepted())
+            throw UsageError{"the variable name \"" + printable(encodeUtf8(decodeCalc(name))) +
+                             "\": " + check.message};
+    }
     o.folder = calcName(o.folder);
+    if (const NameCheck check = checkCalcName(o.folder); !check.accepted())
+        throw UsageError{"the folder name \"" + printable(encodeUtf8(decodeCalc(o.folder))) +
+                         "\": " + check.message};
     return o;
 }
 
@@ -580,6 +603,8 @@ private:
         if (!readText(input, lines))
             return false;
         std::error_code error;
+        if (fs::exists(pathOf(folder), error) && !fs::is_directory(pathOf(folder), error))
+            return fail(folder, "is not a folder: --screens writes its pages into one");
         if (!fs::is_directory(pathOf(folder), error) &&
             !fs::create_directory(pathOf(folder), error))
             return fail(folder, error ? error.message() : "is not a folder");

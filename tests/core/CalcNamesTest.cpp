@@ -52,17 +52,28 @@ TEST(CalcNames, FollowTheCalculatorsRules) {
     }
 }
 
-TEST(CalcNames, DrovaExportWarnsAndStillWrites) {
+// A name the calculator would only lower is written, with a warning; one it
+// refuses is refused, as the editor's name dialog refuses it, and nothing is
+// written.
+TEST(CalcNames, DrovaExportWarnsOrRefusesAsTheCalculatorWould) {
     TempDir dir;
     writeBytes(dir.file("in.txt"), "Hi");
     for (const NameCase& c : kCases) {
         SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.file("in.92t"));
         const auto r = cli({"--force", "-n", c.name, dir.file("in.txt")});
-        EXPECT_EQ(r.code, c.cliCode) << r.err;
         if (c.cliCode == 2) {
+            EXPECT_EQ(r.code, 2);
             EXPECT_NE(r.err.find("longer than 8 characters"), std::string::npos) << r.err;
             continue;
         }
+        if (!c.accepted) {
+            EXPECT_EQ(r.code, 2) << r.err;
+            EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+            EXPECT_FALSE(std::filesystem::exists(dir.file("in.92t")));
+            continue;
+        }
+        EXPECT_EQ(r.code, c.cliCode) << r.err;
         const std::string file = drova::test::readBytes(dir.file("in.92t"));
         EXPECT_EQ(file.substr(64, 8), c.bytes + std::string(8 - c.bytes.size(), '\0'));
         const bool warned = r.err.find("drova-export: warning: " + c.line) != std::string::npos;

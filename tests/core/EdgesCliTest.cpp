@@ -181,6 +181,42 @@ TEST(EdgesCli, EscapesInNamesNeverReachTheTerminalRaw) {
     const auto written = cli({"-n", "a\x1b]0;x\x07", name});
     EXPECT_EQ(written.out.find('\x1b'), std::string::npos) << written.out;
     EXPECT_EQ(written.err.find('\x1b'), std::string::npos) << written.err;
+
+    // A mark that turns the text's direction (U+202E) is escaped too: it would
+    // show "txt.exe" as "exe.txt".
+    const auto turned = cli({dir.file("gone\u202Etxt.exe")});
+    EXPECT_EQ(turned.code, 1);
+    EXPECT_EQ(turned.err.find("\u202E"), std::string::npos) << turned.err;
+    EXPECT_NE(turned.err.find("\\u202E"), std::string::npos) << turned.err;
+}
+
+// Options with a value the program cannot use are bad usage (status 2), and
+// nothing is written; each message names the value and the reason.
+TEST(EdgesCli, NamesAndTargetsThatCannotBeAreRefusedBeforeAnythingIsWritten) {
+    TempDir dir;
+    writeBytes(dir.file("small.txt"), "Hi");
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    } cases[] = {
+        {{"-n", "", dir.file("small.txt")}, 2, "A name needs 1 to 8 characters"},
+        {{"-n", "9lives", dir.file("small.txt")}, 2, "starts with a letter"},
+        {{"--folder", "..", dir.file("small.txt")}, 2, "the folder name"},
+        {{"--folder", "", dir.file("small.txt")}, 2, "the folder name"},
+        {{"--folder", "a/b", dir.file("small.txt")}, 2, "cannot stand in a name"},
+        {{"--group", "-", dir.file("small.txt")}, 2, "--group writes a file"},
+        {{"--screens", "-", dir.file("small.txt")}, 2, "--screens writes a folder"},
+        {{"--screens", dir.file("small.txt"), dir.file("small.txt")}, 1, "is not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args[1]);
+        const auto r = cli(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(drova::test::filesIn(dir.path()), std::vector<std::string>{"small.txt"});
+    }
+    EXPECT_EQ(readBytes(dir.file("small.txt")), "Hi");
 }
 
 } // namespace

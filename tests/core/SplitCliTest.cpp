@@ -138,9 +138,13 @@ TEST(SplitCli, GroupPacksSeveralInputs) {
 
     // One name that cannot be a file's, and none of the texts is written.
     fs::create_directory(dir.file("out"));
-    r = cli({"--group", dir.file("out/bad.92g"), "-n", "good", "-n", "a:b", dir.file("a.txt"),
+    r = cli({"--group", dir.file("out/bad.92g"), "-n", "good", "-n", "abcd", dir.file("a.txt"),
              dir.file("b.txt")});
     ASSERT_EQ(r.code, 0) << r.err;
+    std::string bytes = readBytes(dir.file("out/bad.92g")); // as another program may name it
+    ASSERT_NE(bytes.find("abcd"), std::string::npos);
+    bytes.replace(bytes.find("abcd"), 4, "ab:d");
+    writeBytes(dir.file("out/bad.92g"), bytes);
     r = cli({"--to-text", dir.file("out/bad.92g")});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;

@@ -6,8 +6,8 @@
 #include "core/calc/TextVariableImage.h"
 #include "core/calc/TextVariableReader.h"
 #include "core/document/MemorySurface.h"
-#include "core/screen/DisplayState.h"
 #include "core/grammar/TagRules.h"
+#include "core/screen/DisplayState.h"
 #include "core/screen/ScreenLayout.h"
 
 #include <gtest/gtest.h>

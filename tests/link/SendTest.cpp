@@ -213,8 +213,9 @@ TEST(Send, NoCableIsSaidSo) {
         const char* says;
     } cases[] = {
         {{"--send", "--cable", "vti:2", dir.file("hello.txt")}, 1, "did not answer"},
-        {{"--send", "--cable", "pigeon", dir.file("hello.txt")}, 1, "no cable this program knows"},
-        {{"--send", "--cable", "vti:7", dir.file("hello.txt")}, 1, "not 1, 2, 3 or 4"},
+        // A cable the program does not know is bad usage, as any bad option value.
+        {{"--send", "--cable", "pigeon", dir.file("hello.txt")}, 2, "no cable this program knows"},
+        {{"--send", "--cable", "vti:7", dir.file("hello.txt")}, 2, "not 1, 2, 3 or 4"},
         {{"--send", "-o", "x", dir.file("hello.txt")}, 2, "--send goes to the calculator"},
     };
     for (const auto& c : cases) {

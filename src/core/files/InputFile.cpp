@@ -140,9 +140,16 @@ std::string printable(std::string_view text) {
         return std::string(buffer);
     };
     std::string out;
+    // Controls, and the marks that turn the direction of what follows (a name
+    // with U+202E would show "txt.exe" as "exe.txt").
+    const auto control = [](char32_t c) {
+        return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F ||
+               (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 ||
+               c == 0x2029;
+    };
     if (const auto characters = decodeUtf8(text)) {
         for (const char32_t c : *characters)
-            out += c < 0x20 || (c >= 0x7F && c < 0xA0) ? escape(c) : encodeUtf8({&c, 1});
+            out += control(c) ? escape(c) : encodeUtf8({&c, 1});
         return out;
     }
     for (const char c : text) {
