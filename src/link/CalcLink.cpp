@@ -260,6 +260,14 @@ LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
     while (variables.get()[count])
         ++count;
 
+    if (cable.kind == CableKind::TiEmu && !emulatorListens(cable.port)) {
+        LinkResult none;
+        none.status = LinkResult::Status::NoAnswer;
+        none.message = "No emulator answered on the virtual link to TiEmu (port " +
+                       std::to_string(cable.port) +
+                       "). Start TiEmu with its link cable set to TiEmu, then send again.";
+        return none;
+    }
     // Let go last, after the cable is closed and counted out.
     EmulatorPipeHold hold;
     std::unique_ptr<CableHandle, CableDeleter> link(

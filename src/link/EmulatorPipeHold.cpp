@@ -12,6 +12,18 @@ const char* emulatorReadPipe(int port) {
     return port % 2 == 0 ? "/tmp/.vlc_1_0" : "/tmp/.vlc_0_1";
 }
 
+bool emulatorListens(int port) {
+    struct stat st {};
+    if (::lstat(emulatorReadPipe(port), &st) != 0 || !S_ISFIFO(st.st_mode))
+        return false;
+    // A write end opens without blocking only when a reader is there.
+    const int fd = ::open(emulatorReadPipe(port), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 void EmulatorPipeHold::take(const CableChoice& cable) {
     if (cable.kind != CableKind::TiEmu || held())
         return;

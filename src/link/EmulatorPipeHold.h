@@ -32,4 +32,9 @@ private:
 // reads, which is where the library writes.
 const char* emulatorReadPipe(int port);
 
+// Whether an emulator reads that pipe now. Asked before the cable is opened:
+// the library opens a reading end of its own, and makes the pipes when they
+// are missing, which would then be left behind.
+bool emulatorListens(int port);
+
 } // namespace drova

@@ -34,7 +34,8 @@ LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string
                     SendProgress* progress) {
     std::string folderName = (fs::temp_directory_path() / "drova-send-XXXXXX").string();
     if (!mkdtemp(folderName.data()))
-        return {LinkResult::Status::Failed, errno,
+        return {LinkResult::Status::Failed,
+                errno,
                 "The file to send could not be made: " + std::string(std::strerror(errno)) + ".",
                 {}};
     struct Gone {

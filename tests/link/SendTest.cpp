@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -202,6 +203,20 @@ TEST(Send, AnswersFromAnotherMachineIdStillDeliverItIntact) {
     EXPECT_EQ(calculator.finish(), 1);
     ASSERT_EQ(cli({dir.file("hello.txt")}).code, 0);
     EXPECT_EQ(calculator.received("main_hello"), variableOf(readBytes(dir.file("hello.92t"))));
+}
+
+// No emulator at the other end of the TiEmu cable: said so, and the cable's
+// pipes are not left behind (the library would make them).
+TEST(Send, NoEmulatorOnTheTiEmuCableIsSaidSoAndLeavesNothing) {
+    TempDir dir;
+    writeBytes(dir.file("hello.txt"), "Hello");
+    for (const char* pipe : {"/tmp/.vlc_0_1", "/tmp/.vlc_1_0"})
+        std::filesystem::remove(pipe); // the cables' names are this test's alone
+    const CliRun r = cli({"--send", "--cable", "tie:2", dir.file("hello.txt")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("No emulator answered"), std::string::npos) << r.err;
+    for (const char* pipe : {"/tmp/.vlc_0_1", "/tmp/.vlc_1_0"})
+        EXPECT_FALSE(std::filesystem::exists(pipe)) << pipe;
 }
 
 TEST(Send, NoCableIsSaidSo) {
