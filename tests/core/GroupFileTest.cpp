@@ -50,6 +50,30 @@ TEST(GroupFile, RefusesWhatOneTextCannotHoldAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("g.92g")));
 }
 
+// Past the 16-bit count of entries, or past what a reader takes back (64
+// MiB), a group is refused before anything is written, with the reason: the
+// count field would wrap, and our own reader refuse the file.
+TEST(GroupFile, RefusesMoreEntriesThanTheCountHoldsOrMoreBytesThanAreReadBack) {
+    drova::test::TempDir dir;
+    const MemorySurface tiny("x");
+    std::vector<GroupText> many(drova::kMaxGroupEntries, GroupText{"main", "t", &tiny});
+    auto r = drova::writeGroupFile(dir.file("many.92g"), many, drova::CalcModel::TI92);
+    EXPECT_EQ(r.status, drova::WriteResult::Status::TextTooLarge);
+    EXPECT_NE(r.message.find("at most 65535 entries"), std::string::npos) << r.message;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("many.92g")));
+    many.pop_back(); // with its folder, exactly as many as the count holds
+    r = drova::writeGroupFile(dir.file("many.92g"), many, drova::CalcModel::TI92);
+    EXPECT_TRUE(r) << r.message;
+
+    std::string line(60000, 'x');
+    const MemorySurface large(line);
+    const std::vector<GroupText> heavy(1120, GroupText{"main", "t", &large}); // about 67 MB
+    r = drova::writeGroupFile(dir.file("heavy.92g"), heavy, drova::CalcModel::TI92);
+    EXPECT_EQ(r.status, drova::WriteResult::Status::TextTooLarge);
+    EXPECT_NE(r.message.find("64 MiB"), std::string::npos) << r.message;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("heavy.92g")));
+}
+
 // The whole file libtifiles wrote, with its comment as it left it.
 const char* const kReferenceFile =
     "2A 2A 54 49 39 32 2A 2A 01 00 00 00 00 00 00 00 00 00 67 72 6F 75 70 20 77 72 69 74 74 65 6E "

@@ -1,5 +1,7 @@
 #include "core/calc/GroupFile.h"
 
+#include "core/files/InputFile.h"
+
 #include "core/calc/CalcLines.h"
 #include "core/calc/FileImage.h"
 #include "core/calc/TextVariableImage.h"
@@ -62,6 +64,10 @@ FileImage groupFile(const std::vector<GroupText>& texts, CalcModel model) {
     // the single-variable file has them.
     const auto blockSize = [&](const GroupText* t) { return 4 + 2 + linesOf[t]->dataSize() + 2; };
     const std::size_t entries = texts.size() + folders.size();
+    if (entries > kMaxGroupEntries)
+        throw GroupTooLargeError("A group file holds at most " + std::to_string(kMaxGroupEntries) +
+                                 " entries (texts and their folders); this one would hold " +
+                                 std::to_string(entries) + ".");
     std::size_t offset = kTableStart + kEntrySize * entries + 6;
 
     std::vector<unsigned char> out;
@@ -79,6 +85,12 @@ FileImage groupFile(const std::vector<GroupText>& texts, CalcModel model) {
             offset += blockSize(t);
         }
     }
+    // Larger, and no reader of this program's takes it back.
+    if (offset > kMaxInputFileSize)
+        throw GroupTooLargeError("The group file would be " + std::to_string(offset) +
+                                 " bytes, more than the " +
+                                 std::to_string(kMaxInputFileSize >> 20) +
+                                 " MiB a calculator file may be to be read back.");
     putLe32(out, offset); // the whole file's size
     out.insert(out.end(), {0xA5, 0x5A});
     image.append(std::move(out));

@@ -4,6 +4,7 @@
 #include "core/calc/Write92t.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,16 @@ namespace drova {
 class CalcLines;
 class EditorSurface;
 class FileImage;
+
+// A group past what its count field or a reader takes: refused before any
+// byte is written, with the reason.
+class GroupTooLargeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// At most this many entries (texts and their folders): the count is 16 bits.
+inline constexpr std::size_t kMaxGroupEntries = 0xFFFF;
 
 // One text variable of a group file: its folder and name (calculator bytes,
 // at most 8 each) and its text.
@@ -26,7 +37,8 @@ struct GroupText {
 // The bytes of a group file (.92g, .89g, .9xg, .v2g) holding the texts, which
 // link software sends at once: the texts grouped by folder in the order their
 // folders first come, each with its own checksum. Throws TextTooLargeError or
-// NulCharacterError for a text the calculator cannot hold.
+// NulCharacterError for a text the calculator cannot hold, GroupTooLargeError
+// for more entries than the count holds or a file larger than is read back.
 std::vector<unsigned char> groupFileImage(const std::vector<GroupText>& texts, CalcModel model);
 // The same in pieces, to be written without a copy into one buffer; the texts'
 // CalcLines must outlive it.

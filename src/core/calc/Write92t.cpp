@@ -1,5 +1,7 @@
 #include "core/calc/Write92t.h"
 
+#include "core/calc/GroupFile.h"
+
 #include "core/calc/FileImage.h"
 #include "core/calc/TextVariableImage.h"
 #include "core/files/ReplaceFile.h"
@@ -16,6 +18,8 @@ WriteResult writeCalcFiles(const std::vector<std::filesystem::path>& targets,
         return {WriteResult::Status::TextTooLarge, e.what()};
     } catch (const NulCharacterError& e) {
         return {WriteResult::Status::NulCharacter, e.what()};
+    } catch (const GroupTooLargeError& e) {
+        return {WriteResult::Status::TextTooLarge, e.what()};
     }
     std::vector<FileBytes> files;
     for (std::size_t i = 0; i < targets.size() && i < bytes.size(); ++i)
