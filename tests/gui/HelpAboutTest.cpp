@@ -5,6 +5,9 @@
 
 #include "gui/about/TAboutFrm.h"
 #include <QInputDialog>
+#include <QTextDocument>
+#include <QUrl>
+#include <fstream>
 
 #include <QFile>
 #include <QFrame>
@@ -149,6 +152,38 @@ TEST_F(HelpAbout, FindInHelpKeepsTheHelpInFrontAndShowsTheMatch) {
         QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), help);
     EXPECT_EQ(help->browser()->textCursor().selectedText(), "drova-export");
+}
+
+// A help page's pictures are loaded only from regular files under a bound: an
+// <img> of a huge file or of /dev/zero is shown as missing, at once.
+TEST_F(HelpAbout, AHelpPageCannotPullInAHugeFileOrADevice) {
+    const std::string page = dir.file("reviriru.html");
+    {
+        std::ofstream huge(dir.file("huge.png"), std::ios::binary);
+        huge.seekp((1LL << 30) - 1); // a sparse gibibyte: no disk is used
+        huge.put('\0');
+    }
+    writeBytes(page, "<html><body><p>Guide</p><img src=\"huge.png\"><img src=\"/dev/zero\">"
+                     "</body></html>");
+    trigger("MNU_Help_Content"); // the window first, then the page under test
+    HelpWindow* help = window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    help->showContents({QString::fromStdString(page)});
+    EXPECT_EQ(help->shownFile(), QString::fromStdString(page));
+    EXPECT_TRUE(help->browser()->toPlainText().contains("Guide"));
+    // Nothing of either is read: an empty picture, shown as missing.
+    for (const QUrl& picture : {QUrl("huge.png"), QUrl::fromLocalFile("/dev/zero")})
+        EXPECT_TRUE(help->browser()
+                        ->loadResource(QTextDocument::ImageResource, picture)
+                        .toByteArray()
+                        .isEmpty())
+            << picture.toString().toStdString();
+    writeBytes(dir.file("small.png"), "a small picture's bytes");
+    EXPECT_FALSE(help->browser()
+                     ->loadResource(QTextDocument::ImageResource, QUrl("small.png"))
+                     .toByteArray()
+                     .isEmpty())
+        << "a picture of the guide's size loads";
 }
 
 TEST_F(HelpAbout, MissingGuideIsReportedWithThePathsLookedAt) {

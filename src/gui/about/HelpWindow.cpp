@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "gui/about/AppIcon.h"
+#include "gui/about/HelpBrowser.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,7 @@
 namespace drova {
 
 HelpWindow::HelpWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
+    : QWidget(owner, Qt::Window), browser_(new HelpBrowser(this)) {
     setObjectName("HelpWindow");
     setWindowTitle("Drova Editor Help");
     setWindowIcon(appIcon());
