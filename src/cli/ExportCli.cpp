@@ -553,12 +553,22 @@ private:
         for (const auto& t : targets)
             if (!mayWrite(nameOf(t)))
                 return false;
+        // With --force, the parts of an earlier, longer split of this name go
+        // too, or the folder would hold a set mixed from two texts.
+        const auto stale = o_.force ? staleParts(targets, parts, model()) : std::vector<fs::path>();
         if (const WriteResult r = writePartFiles(targets, parts, model(), replacing()); !r)
             return fail(input, r.message);
         for (std::size_t i = 0; i < parts.size(); ++i) {
             wrote(nameOf(targets[i]));
             out_ << printable(input) << " -> " << printable(nameOf(targets[i])) << " ("
                  << shown(parts[i].name) << ", part " << i + 1 << " of " << parts.size() << ")\n";
+        }
+        for (const fs::path& old : stale) {
+            std::error_code error;
+            if (!fs::remove(old, error) && error)
+                return fail(nameOf(old),
+                            "a part of the earlier split could not be removed: " + error.message());
+            out_ << printable(nameOf(old)) << ": removed, a part of the earlier split\n";
         }
         warnAboutName(parts.front().name);
         return true;
@@ -625,6 +635,26 @@ private:
             if (auto why = replaceFile(pathOf(target), *png, replacing()))
                 return fail(target, *why);
             wrote(target);
+        }
+        // With --force, the pages of an earlier, longer text go: pictures of
+        // ours (a PNG of that name), from the next number on.
+        for (std::size_t k = pages.size() + 1; o_.force; ++k) {
+            char name[32];
+            std::snprintf(name, sizeof name, "page-%03zu.png", k);
+            const fs::path old = pathOf(folder) / name;
+            std::string head;
+            if (readRegularFile(old,
+                                [&](std::string_view piece) {
+                                    head.append(
+                                        piece.substr(0, 8 - std::min<std::size_t>(head.size(), 8)));
+                                    return head.size() < 8;
+                                }) ||
+                head != "\x89PNG\r\n\x1a\n")
+                break;
+            std::error_code error;
+            if (!fs::remove(old, error) && error)
+                return fail(nameOf(old),
+                            "a page of the earlier text could not be removed: " + error.message());
         }
         out_ << printable(input) << " -> " << printable(folder) << " (" << pages.size()
              << " screen(s) of " << size.width << " x " << size.height << ", "

@@ -117,6 +117,38 @@ TEST(SplitCli, AJoinRefusesAnythingButTheWholeSetOfParts) {
     EXPECT_EQ(readBytes(dir.file("joined.txt")), longText().substr(0, longText().size() - 2));
 }
 
+// Split again shorter with --force: the earlier set's later parts go, so that
+// the folder holds one text's parts; a file of that name but another kind stays.
+TEST(SplitCli, ARenewedShorterSplitLeavesNoPartOfTheOldOne) {
+    TempDir dir;
+    std::string longer = longText();
+    for (int i = 0; i < 2000; ++i)
+        longer += "#UMore " + std::to_string(i) + "#U: words to read on the calculator\r\n";
+    writeBytes(dir.file("book.txt"), longer);
+    ASSERT_EQ(cli({"--split", dir.file("book.txt")}).code, 0);
+    ASSERT_TRUE(fs::exists(dir.file("book5.92t"))) << "five parts at first";
+    writeBytes(dir.file("book5.92t"), "not a calculator file"); // someone else's
+    writeBytes(dir.file("book.txt"), longText());
+    const CliRun r = cli({"--split", "--force", dir.file("book.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("book4.92t: removed, a part of the earlier split"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"book.txt", "book1.92t", "book2.92t",
+                                                             "book3.92t", "book5.92t"}));
+}
+
+TEST(ScreensCli, RenewedPagesLeaveNoPageOfTheOldText) {
+    TempDir dir;
+    writeBytes(dir.file("long.txt"), longText().substr(0, 6000));
+    ASSERT_EQ(cli({"--screens", dir.file("pages"), dir.file("long.txt")}).code, 0);
+    const auto before = namesIn(dir.file("pages"));
+    ASSERT_GT(before.size(), 2u);
+    writeBytes(dir.file("short.txt"), "one page");
+    const CliRun r = cli({"--screens", dir.file("pages"), "--force", dir.file("short.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(namesIn(dir.file("pages")), std::vector<std::string>{"page-001.png"});
+}
+
 TEST(SplitCli, GroupPacksSeveralInputs) {
     TempDir dir;
     writeBytes(dir.file("a.txt"), "first");

@@ -211,6 +211,42 @@ TEST_F(ExportCommands, TheSplitOfferedIsTheSplitWrittenForTheScreensCalculator) 
     EXPECT_EQ(readBytes(dir.file("book.89g")), readBytes(dir.file("cli.89g")));
 }
 
+// Exported in parts again, shorter: the later parts of the earlier split are
+// named in the question, and go.
+TEST_F(ExportCommands, ExportInPartsRemovesTheEarlierSplitsLaterParts) {
+    std::string longer = "&C#3A Book#3\r\n";
+    for (int i = 0; i < 4000; ++i)
+        longer += "#ULine " + std::to_string(i) + "#U of a book too long for one variable\r\n";
+    writeBytes(dir.file("book.txt"), longer);
+    std::ostringstream out, err;
+    ASSERT_EQ(drova::runExportCli({"--split", dir.file("book.txt")}, out, err), 0) << err.str();
+    ASSERT_TRUE(fs::exists(dir.file("book4.92t")));
+    std::string text = "&C#3A Book#3\r\n";
+    for (int i = 0; i < 2500; ++i)
+        text += "#ULine " + std::to_string(i) + "#U of a book too long for one variable\r\n";
+    writeBytes(dir.file("book.txt"), text);
+    window->OpenDocumentFile(file("book.txt"));
+    ModalAnswers answers;
+    answers
+        .then([](QWidget* w) {
+            auto* d = qobject_cast<drova::SplitOfferDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            child<QRadioButton>(d, "AsFiles")->setChecked(true);
+            child<QPushButton>(d, "SplitBt")->click();
+        })
+        .then(chooseFile(file("book1.92t")))
+        .then(pressButton(QMessageBox::Yes))  // the file dialog's: book1.92t exists
+        .then(pressButton(QMessageBox::Yes)); // the parts', old and earlier
+    trigger("MNU_File_Convert");
+    EXPECT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
+    ASSERT_GE(answers.seen().size(), 4u);
+    EXPECT_NE(answers.seen()[3].find("book3.92t, book4.92t"), std::string::npos)
+        << answers.seen()[3];
+    EXPECT_TRUE(fs::exists(dir.file("book2.92t")));
+    EXPECT_FALSE(fs::exists(dir.file("book3.92t")));
+    EXPECT_FALSE(fs::exists(dir.file("book4.92t")));
+}
+
 TEST_F(ExportCommands, OffersToSplitATextTooLargeAsTheCommandLineSplitsIt) {
     std::string text = "&C#3A Book#3\r\n";
     for (int i = 0; i < 2500; ++i)

@@ -4,6 +4,8 @@
 #include "core/calc/GroupFile.h"
 #include "core/calc/PartNames.h"
 #include "core/calc/TextVariableImage.h"
+#include "core/calc/TextVariableReader.h"
+#include "core/files/InputFile.h"
 #include "core/files/Paths.h"
 
 namespace drova {
@@ -24,6 +26,37 @@ std::vector<std::filesystem::path> partFiles(const std::filesystem::path& where,
     for (const NamedPart& p : parts)
         files.push_back(where.parent_path() / pathOf(p.name + textExtensionOf(model)));
     return files;
+}
+
+std::vector<std::filesystem::path> staleParts(const std::vector<std::filesystem::path>& written,
+                                              const std::vector<NamedPart>& parts,
+                                              CalcModel model) {
+    std::vector<std::filesystem::path> stale;
+    if (parts.empty() || written.empty())
+        return stale;
+    // The set's stem: the first part's name without its "1".
+    const std::string& first = parts.front().name;
+    if (first.size() < 2 || first.back() != '1')
+        return stale;
+    const std::string stem = first.substr(0, first.size() - 1);
+    const std::filesystem::path folder = written.front().parent_path();
+    for (std::size_t k = parts.size() + 1;; ++k) {
+        const std::string name = stem + std::to_string(k);
+        if (name.size() > kVariableNameSize)
+            break;
+        const std::filesystem::path file = folder / pathOf(name + textExtensionOf(model));
+        std::string bytes;
+        if (readRegularFile(file, [&](std::string_view piece) {
+                bytes.append(piece);
+                return true;
+            }))
+            break; // no such file (or none we may read): the old set ends here
+        const auto read = readTextVariable(bytes, textExtensionOf(model));
+        if (!read || read.variable.name != name)
+            break;
+        stale.push_back(file);
+    }
+    return stale;
 }
 
 WriteResult writePartFiles(const std::vector<std::filesystem::path>& targets,

@@ -27,6 +27,13 @@ std::vector<NamedPart> namedParts(const std::vector<std::string>& lines, std::st
 std::vector<std::filesystem::path> partFiles(const std::filesystem::path& where,
                                              const std::vector<NamedPart>& parts, CalcModel model);
 
+// The files of an earlier, longer split of the same name beside the parts
+// just written: "book3.92t" and "book4.92t" after a new "book1" and "book2",
+// each a text variable of that name (a file of another kind is never taken
+// for one). Removing them leaves the set whole, as a re-split means it.
+std::vector<std::filesystem::path> staleParts(const std::vector<std::filesystem::path>& written,
+                                              const std::vector<NamedPart>& parts, CalcModel model);
+
 // Writes each part as its own text-variable file, all or none.
 WriteResult writePartFiles(const std::vector<std::filesystem::path>& targets,
                            const std::vector<NamedPart>& parts, CalcModel model,

@@ -231,7 +231,11 @@ void ExportCommands::exportInParts() {
     }
     const auto path = pathOf(nativePath(target));
     const auto files = partFiles(path, parts, model);
-    if (!group && !mayReplaceParts(files))
+    // The later parts of an earlier, longer split of this name go too, or the
+    // folder would hold a set mixed from two texts.
+    const auto stale =
+        group ? std::vector<std::filesystem::path>() : staleParts(files, parts, model);
+    if (!group && !mayReplaceParts(files, stale))
         return;
     const WriteResult written = [&] {
         const BusyCursor busy;
@@ -243,6 +247,15 @@ void ExportCommands::exportInParts() {
                                   QString::fromStdString(written.message));
         return;
     }
+    for (const auto& old : stale) {
+        std::error_code error;
+        if (!std::filesystem::remove(old, error) && error)
+            QMessageBox::warning(
+                &ws_.window, "Export in Parts",
+                QStringLiteral("%1, a part of the earlier split, could not be "
+                               "removed: %2")
+                    .arg(shownPath(nameOf(old)), QString::fromStdString(error.message())));
+    }
     ws_.view.ShowNote(QStringLiteral("Exported %1 parts for the %2 as \"%3\" ... \"%4\"%5")
                           .arg(parts.size())
                           .arg(QString::fromStdString(displayNameOf(model)),
@@ -253,16 +266,25 @@ void ExportCommands::exportInParts() {
 }
 
 // The part files beside the one chosen: those that exist are replaced only when the user says so.
-bool ExportCommands::mayReplaceParts(const std::vector<std::filesystem::path>& files) {
-    QStringList existing;
+bool ExportCommands::mayReplaceParts(const std::vector<std::filesystem::path>& files,
+                                     const std::vector<std::filesystem::path>& stale) {
+    QStringList existing, earlier;
     for (const auto& f : files)
         if (std::error_code e; std::filesystem::exists(f, e))
             existing << shownPath(nameOf(f.filename()));
-    if (existing.isEmpty())
+    for (const auto& f : stale)
+        earlier << shownPath(nameOf(f.filename()));
+    if (existing.isEmpty() && earlier.isEmpty())
         return true;
+    QString question;
+    if (!existing.isEmpty())
+        question += "These files exist already:\n" + existing.join(", ") + "\n";
+    if (!earlier.isEmpty())
+        question += "These parts of an earlier split of this name would be removed:\n" +
+                    earlier.join(", ") + "\n";
     return QMessageBox::question(&ws_.window, "Export in Parts",
-                                 "These files exist already:\n" + existing.join(", ") +
-                                     "\nReplace them?") == QMessageBox::Yes;
+                                 question + (existing.isEmpty() ? "Go on?" : "Replace them?")) ==
+           QMessageBox::Yes;
 }
 
 void ExportCommands::LaunchCompressor(const QString& target) {

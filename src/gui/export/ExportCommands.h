@@ -45,7 +45,8 @@ private:
     bool checkExportable();
     void exportInParts();
     std::vector<NamedPart> partsFor(CalcModel model) const;
-    bool mayReplaceParts(const std::vector<std::filesystem::path>& files);
+    bool mayReplaceParts(const std::vector<std::filesystem::path>& files,
+                         const std::vector<std::filesystem::path>& stale);
     QString browseForCompressor();
 
     Workspace& ws_;
