@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -32,6 +33,20 @@ protected:
 
 const char* kQuestion = "Save: [Untitled] has changed. Do you want to save it?";
 
+// Answers the question about a file changed on disk with one of its buttons.
+ModalAnswers::Answer diskAnswer(const QString& button) {
+    return [button](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == button) {
+                b->click();
+                return;
+            }
+        FAIL() << "no button " << button.toStdString();
+    };
+}
+
 // A path typed into Open and taken with Enter leaves no completion list up.
 TEST_F(FileCommands, OpenWithATypedPathLeavesNoCompletionListBehind) {
     writeBytes(dir.file("story one.txt"), "one");
@@ -61,6 +76,50 @@ TEST_F(FileCommands, OpenWithATypedPathLeavesNoCompletionListBehind) {
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible() && (w->windowFlags() & Qt::Popup) == Qt::Popup)
             << w->metaObject()->className();
+}
+
+// Two editors on one file: the other's change is said before this one saves
+// over it, and at the window's next activation, with Reload or Keep Mine.
+TEST_F(FileCommands, AFileChangedOnDiskByAnotherEditorIsSaidNeverOverwrittenSilently) {
+    writeBytes(dir.file("shared.txt"), "first");
+    window->OpenDocumentFile(file("shared.txt"));
+    type("mine ");
+    // As another editor saves; each text of a size of its own, so that the
+    // change shows whatever the clock's grain.
+    writeBytes(dir.file("shared.txt"), "the other editor's text");
+    {
+        ModalAnswers answers;
+        answers.then(diskAnswer("Cancel"));
+        QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(answers.seen().size(), 1u);
+        EXPECT_NE(answers.seen()[0].find("shared.txt was changed on disk"), std::string::npos)
+            << answers.seen()[0];
+        EXPECT_EQ(readBytes(dir.file("shared.txt")), "the other editor's text")
+            << "Cancel writes nothing";
+    }
+    {
+        // Activated again: asked, and Reload takes the other's text.
+        ModalAnswers answers;
+        answers.then(diskAnswer("&Reload"));
+        window->files().CheckDisk();
+        EXPECT_TRUE(answers.allUsed());
+        EXPECT_EQ(text(), "the other editor's text");
+        EXPECT_FALSE(document().Modified());
+    }
+    type("mine ");
+    QCoreApplication::processEvents(); // the window active again, nothing new on disk yet
+    writeBytes(dir.file("shared.txt"), "changed again, elsewhere"); // a size of its own
+    {
+        // Keep Mine, and the save replaces the file, asked once.
+        ModalAnswers answers;
+        answers.then(diskAnswer("&Keep Mine"));
+        trigger("MNU_Files_Save");
+        EXPECT_TRUE(answers.allUsed());
+        EXPECT_EQ(readBytes(dir.file("shared.txt")), "mine the other editor's text");
+    }
+    ModalAnswers none;
+    window->files().CheckDisk();
+    EXPECT_TRUE(none.seen().empty()) << "our own save is no change of another's";
 }
 
 TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
@@ -182,13 +241,16 @@ TEST_F(FileCommands, AFailedSaveShowsTheErrorAndKeepsTheChanges) {
     fs::remove_all(dir.path() / "sub"); // the folder is gone: the save must fail
 
     ModalAnswers answers;
-    answers.then(pressButton(Button::Ok));
+    answers.then(diskAnswer("&Keep Mine")).then(pressButton(Button::Ok));
     QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier); // through the event loop
-    ASSERT_EQ(answers.seen().size(), 1u);
-    EXPECT_NE(answers.seen()[0].find("Radirizori Varov Uderiv: Cannot write \"" +
-                                     dir.file("sub/doc.txt") + "\": No such file or directory"),
+    ASSERT_EQ(answers.seen().size(), 2u);
+    EXPECT_NE(answers.seen()[0].find("File Changed: doc.txt was removed from the disk"),
               std::string::npos)
         << answers.seen()[0];
+    EXPECT_NE(answers.seen()[1].find("Radirizori Varov Uderiv: Cannot write \"" +
+                                     dir.file("sub/doc.txt") + "\": No such file or directory"),
+              std::string::npos)
+        << answers.seen()[1];
     EXPECT_TRUE(document().Modified());
     EXPECT_EQ(document().DocName(), "doc.txt");
 }

@@ -7,6 +7,10 @@
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/DocumentRecovery.h"
 
+#include "core/files/Paths.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -24,7 +28,14 @@ Document::Document(QPlainTextEdit& editor, QObject* parent)
               kept.lfOnly = encoding_.lfOnly;
               return kept;
           },
-          this)) {
+          this)),
+      watcher_(new QFileSystemWatcher(this)) {
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
+        // A file replaced by rename (as editors save) leaves the watch: taken up again.
+        if (!watcher_->files().contains(path) && QFileInfo::exists(path))
+            watcher_->addPath(path);
+        emit diskTouched();
+    });
     connect(&textDocument(), &QTextDocument::contentsChanged, this, [this] {
         if (Modified())
             recovery_->documentChanged();
@@ -56,6 +67,12 @@ void Document::setFile(const std::string& path, bool modified, const std::string
     name_ = path.empty() ? kUntitled : fileNamePart(path);
     importedName_ = importedName;
     importedFrom_ = importedFrom;
+    if (!watcher_->files().isEmpty())
+        watcher_->removePaths(watcher_->files());
+    if (hasFile_ && QFileInfo::exists(QString::fromStdString(path)))
+        watcher_->addPath(QString::fromStdString(path));
+    if (!hasFile_)
+        known_ = {};
     setModified(modified);
     emit fileChanged();
 }
@@ -85,10 +102,36 @@ void Document::read(const std::string& path, const std::function<bool()>& readAs
     const BusyCursor busy;
     setText(textOfFile(bytes, encoding));
     setEncoding(encoding);
+    known_ = diskStateOf(path);
 }
 
-void Document::write(const std::string& path) const {
+void Document::write(const std::string& path) {
     writeTextFile(path, text(), encoding_);
+    known_ = diskStateOf(path);
+    // Saved by rename: the new file is watched.
+    if (!watcher_->files().contains(QString::fromStdString(path)))
+        watcher_->addPath(QString::fromStdString(path));
+}
+
+Document::DiskState Document::diskStateOf(const std::string& path) {
+    DiskState state;
+    const std::filesystem::path file = pathOf(path);
+    state.id = fileIdOf(file);
+    std::error_code error;
+    state.time = std::filesystem::last_write_time(file, error);
+    state.size = std::filesystem::file_size(file, error);
+    if (error)
+        state.size = 0;
+    return state;
+}
+
+bool Document::changedOnDisk() const {
+    return hasFile_ && known_.id && diskStateOf(path_) != known_;
+}
+
+void Document::rememberDisk() {
+    if (hasFile_)
+        known_ = diskStateOf(path_);
 }
 
 } // namespace drova

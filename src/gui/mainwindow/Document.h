@@ -3,11 +3,17 @@
 #include "gui/mainwindow/TextFile.h"
 
 #include <QObject>
+
+#include "core/files/InputFile.h"
+
 #include <QString>
+#include <filesystem>
+#include <optional>
 
 #include <functional>
 #include <string>
 
+class QFileSystemWatcher;
 class QPlainTextEdit;
 class QTextDocument;
 
@@ -56,15 +62,24 @@ public:
     // `readAsUtf8` agrees, else each byte as a calculator character.
     void read(const std::string& path, const std::function<bool()>& readAsUtf8);
     // Writes the text to a file in the document's encoding. Throws, writing nothing.
-    void write(const std::string& path) const;
+    void write(const std::string& path);
 
     DocumentRecovery& recovery() { return *recovery_; }
+
+    // Whether the file was changed (or removed) on disk by someone else since
+    // this document last read or wrote it: another editor on the same file.
+    bool changedOnDisk() const;
+    // Takes the file on disk as it is now for the known one (the user keeps
+    // this text all the same); read and write do so themselves.
+    void rememberDisk();
 
 signals:
     // The path or name changed.
     void fileChanged();
     void modificationChanged(bool modified);
     void encodingChanged();
+    // The file was touched on disk; changedOnDisk() tells whether by another.
+    void diskTouched();
 
 private:
     QPlainTextEdit& editor_;
@@ -74,6 +89,16 @@ private:
     TextEncoding encoding_;
     std::string importedName_;
     std::string importedFrom_;
+    // The file as this document last left it: its identity, time and size.
+    struct DiskState {
+        std::optional<FileId> id;
+        std::filesystem::file_time_type time{};
+        std::uintmax_t size = 0;
+        bool operator==(const DiskState&) const = default;
+    };
+    static DiskState diskStateOf(const std::string& path);
+    DiskState known_;
+    QFileSystemWatcher* watcher_;
     DocumentRecovery* recovery_;
 };
 

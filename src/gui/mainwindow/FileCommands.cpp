@@ -1,6 +1,7 @@
 #include "gui/mainwindow/FileCommands.h"
 
 #include "core/calc/PartNames.h"
+#include "core/files/Paths.h"
 #include "core/calc/SplitText.h"
 #include "gui/mainwindow/NativePath.h"
 
@@ -26,6 +27,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSessionManager>
 #include <QTextBlock>
 
@@ -290,9 +292,52 @@ bool FileCommands::SaveAs() {
 bool FileCommands::Save() {
     if (!ws_.document.HasFileName())
         return SaveAs();
+    // Another editor's change is never overwritten without a word.
+    if (ws_.document.changedOnDisk() && askAboutDiskChange(true) != DiskAnswer::KeepMine)
+        return false;
     saveDocument(ws_.document.DocPath());
     ws_.document.setModified(false);
     return true;
+}
+
+void FileCommands::CheckDisk() {
+    if (!askingAboutDisk_ && ws_.document.changedOnDisk())
+        askAboutDiskChange(false);
+}
+
+FileCommands::DiskAnswer FileCommands::askAboutDiskChange(bool saving) {
+    askingAboutDisk_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{askingAboutDisk_};
+    const std::string path = ws_.document.DocPath();
+    const bool gone = !std::filesystem::exists(pathOf(path));
+    QMessageBox box(QMessageBox::Warning, "File Changed",
+                    shownPath(fileNamePart(path)) +
+                        (gone ? " was removed from the disk" : " was changed on disk") +
+                        " by another program since it was opened here.\n" +
+                        (gone ? QString("Keep this text (saving writes it again)?")
+                              : QString("Reload it (what was changed here is lost), or keep "
+                                        "this text (saving then replaces the file)?")),
+                    QMessageBox::NoButton, &ws_.window);
+    QPushButton* reload = gone ? nullptr : box.addButton("&Reload", QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton("&Keep Mine", QMessageBox::AcceptRole);
+    if (saving)
+        box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(keep);
+    box.exec();
+    if (box.clickedButton() == keep) {
+        ws_.document.rememberDisk(); // asked once for this change
+        return DiskAnswer::KeepMine;
+    }
+    if (reload && box.clickedButton() == reload) {
+        const bool utf8 = ws_.document.encoding().utf8;
+        ws_.document.read(path, [utf8] { return utf8; }); // throws, changing nothing
+        ws_.document.setFile(path, false);
+        return DiskAnswer::Reloaded;
+    }
+    return DiskAnswer::Cancelled;
 }
 
 void FileCommands::offerRecovery() {

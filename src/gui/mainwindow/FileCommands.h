@@ -41,6 +41,9 @@ public:
     // Both answer whether the text was saved; a failure throws.
     bool Save();
     bool SaveAs();
+    // The file was changed on disk by someone else (another editor): asks
+    // whether to reload it or keep this text. Nothing when it was not.
+    void CheckDisk();
     // Answers whether the program may end.
     bool Quit() { return QuerySave(); }
 
@@ -52,6 +55,9 @@ public:
     void OpenDocumentFile(const QString& path);
     // Opens a file named by the file system's own bytes (the command line's).
     void OpenNative(const std::string& path);
+    enum class DiskAnswer { KeepMine, Reloaded, Cancelled };
+    DiskAnswer askAboutDiskChange(bool saving);
+    bool askingAboutDisk_ = false;
     DocumentRecovery& recovery();
     // Offers the unsaved text that an editor no longer running left behind.
     void offerRecovery();

@@ -5,12 +5,12 @@
 
 #include "core/document/CaretPosition.h"
 #include "gui/mainwindow/DocumentRecovery.h"
-#include "gui/spelling/CheckedWord.h"
 #include "gui/mainwindow/ElidedLabel.h"
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/mainwindow/ToolbarIcons.h"
 #include "gui/settings/SettingsStore.h"
 #include "gui/settings/StoredValues.h"
+#include "gui/spelling/CheckedWord.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -120,6 +120,12 @@ void TForm1::createEditor() {
     connect(&document_, &Document::fileChanged, this, &TForm1::UpdateTitle);
     connect(&document_, &Document::modificationChanged, this, &QWidget::setWindowModified);
     connect(&document_, &Document::encodingChanged, this, &TForm1::showEncoding);
+    // Another program changed the file: asked at once when this window is in
+    // use, else when it is next activated (changeEvent).
+    connect(&document_, &Document::diskTouched, this, [this] {
+        if (isActiveWindow())
+            QTimer::singleShot(0, this, [this] { runCommand([&] { files_.CheckDisk(); }); });
+    });
     // The recovery file could not be written: said once, and in the caption
     // while it lasts, since a crash would now lose the unsaved text.
     connect(&document_.recovery(), &DocumentRecovery::failureChanged, this,
@@ -493,6 +499,12 @@ void TForm1::ShowNote(const QString& note) {
 
 void TForm1::FormResize() {
     // The status panels size themselves (createStatusBar).
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, [this] { runCommand([&] { files_.CheckDisk(); }); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

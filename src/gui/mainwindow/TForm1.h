@@ -132,6 +132,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     // Every dialog that closes gives the keyboard back to this window.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
