@@ -50,6 +50,15 @@ ModalAnswers::Answer nameDialog(std::string* proposed, const QString& typed, boo
     };
 }
 
+// A book of `lines` underlined lines under a centred title: past 2,000 lines,
+// too large for one variable.
+std::string bookOf(int lines) {
+    std::string text = "&C#3A Book#3\r\n";
+    for (int i = 0; i < lines; ++i)
+        text += "#ULine " + std::to_string(i) + "#U of a book too long for one variable\r\n";
+    return text;
+}
+
 class ExportCommands : public WindowTest {
 protected:
     std::string cliExport(const std::string& text, const std::string& name) {
@@ -158,16 +167,11 @@ TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {
     }
 }
 
-// A text too large for one variable: the refusal offers the parts, named and
-// sized, and writes what drova-export --split writes, as a group or as files.
 // The parts offered are those written: cut for the calculator the screen
 // pane shows, whose file type the save dialog then proposes.
 TEST_F(ExportCommands, TheSplitOfferedIsTheSplitWrittenForTheScreensCalculator) {
     drova::StoredValues::setScreenModel("89");
-    std::string text = "&C#3A Book#3\r\n";
-    for (int i = 0; i < 2500; ++i)
-        text += "#ULine " + std::to_string(i) + "#U of a book too long for one variable\r\n";
-    writeBytes(dir.file("book.txt"), text);
+    writeBytes(dir.file("book.txt"), bookOf(2500));
     window->OpenDocumentFile(file("book.txt"));
     QStringList offered;
     {
@@ -214,17 +218,11 @@ TEST_F(ExportCommands, TheSplitOfferedIsTheSplitWrittenForTheScreensCalculator) 
 // Exported in parts again, shorter: the later parts of the earlier split are
 // named in the question, and go.
 TEST_F(ExportCommands, ExportInPartsRemovesTheEarlierSplitsLaterParts) {
-    std::string longer = "&C#3A Book#3\r\n";
-    for (int i = 0; i < 4000; ++i)
-        longer += "#ULine " + std::to_string(i) + "#U of a book too long for one variable\r\n";
-    writeBytes(dir.file("book.txt"), longer);
+    writeBytes(dir.file("book.txt"), bookOf(4000));
     std::ostringstream out, err;
     ASSERT_EQ(drova::runExportCli({"--split", dir.file("book.txt")}, out, err), 0) << err.str();
     ASSERT_TRUE(fs::exists(dir.file("book4.92t")));
-    std::string text = "&C#3A Book#3\r\n";
-    for (int i = 0; i < 2500; ++i)
-        text += "#ULine " + std::to_string(i) + "#U of a book too long for one variable\r\n";
-    writeBytes(dir.file("book.txt"), text);
+    writeBytes(dir.file("book.txt"), bookOf(2500));
     window->OpenDocumentFile(file("book.txt"));
     ModalAnswers answers;
     answers
@@ -247,11 +245,10 @@ TEST_F(ExportCommands, ExportInPartsRemovesTheEarlierSplitsLaterParts) {
     EXPECT_FALSE(fs::exists(dir.file("book4.92t")));
 }
 
+// A text too large for one variable: the refusal offers the parts, named and
+// sized, and writes what drova-export --split writes, as a group or as files.
 TEST_F(ExportCommands, OffersToSplitATextTooLargeAsTheCommandLineSplitsIt) {
-    std::string text = "&C#3A Book#3\r\n";
-    for (int i = 0; i < 2500; ++i)
-        text += "#ULine " + std::to_string(i) + "#U of a book too long for one variable\r\n";
-    writeBytes(dir.file("book.txt"), text);
+    writeBytes(dir.file("book.txt"), bookOf(2500));
     window->OpenDocumentFile(file("book.txt"));
     const auto offer = [](bool group, QStringList* parts, QString* why) {
         return [=](QWidget* w) {
