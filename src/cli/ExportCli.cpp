@@ -822,8 +822,8 @@ public:
         const auto whole = joinParts(parts);
         if (!whole)
             return fail(first, "the texts read are not the parts of one split text, in order "
-                               "(each part but the last ends with the split's mark #W#W, and "
-                               "the last does not); nothing was written");
+                               "(each part but the last ends with the split's mark #W#W); "
+                               "nothing was written");
         std::string stem = nameOf(pathOf(first).stem());
         while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9' && stem.size() > 1)
             stem.pop_back();

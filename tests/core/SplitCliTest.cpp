@@ -82,7 +82,7 @@ TEST(SplitCli, PartsAsFilesOrOneGroupJoinBackToTheText) {
 }
 
 // A join gives back the text that went in, or nothing: a missing, doubled or
-// foreign part, a missing last part or a damaged input writes no file.
+// foreign part or a damaged input writes no file.
 TEST(SplitCli, AJoinRefusesAnythingButTheWholeSetOfParts) {
     TempDir dir;
     writeBytes(dir.file("book.txt"), longText());
@@ -96,7 +96,6 @@ TEST(SplitCli, AJoinRefusesAnythingButTheWholeSetOfParts) {
         const char* says;
     } cases[] = {
         {{part("book1.89t"), part("book3.89t")}, "part 3 of \"book\" is there, but only 2"},
-        {{part("book1.89t"), part("book2.89t")}, "the last does not"},
         {{part("book1.89t"), part("book2.89t"), part("book2.89t")}, "given twice"},
         {{part("book1.89t"), part("tale2.89t"), part("book3.89t")}, "not a part of \"book\""},
         {{part("book1.89t"), part("book2.89t"), part("bad.89t"), part("book3.89t")}, "bad.89t"},

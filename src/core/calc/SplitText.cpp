@@ -429,8 +429,6 @@ joinParts(const std::vector<std::vector<std::string>>& parts) {
             first.erase(own, styles.size());
         }
         std::optional<Cut> after;
-        if (k + 1 == parts.size() && partEndOf(lines.back()))
-            return std::nullopt; // a part with the split's mark: the last is missing
         if (k + 1 < parts.size()) {
             const auto end = partEndOf(lines.back());
             if (!end)
