@@ -78,20 +78,23 @@ void CalcHighlighter::highlightBlock(const QString& text) {
     // A text far beyond any calculator's gets its characters marked only: tags
     // and words over megabytes would make opening and typing wait.
     const bool bounded = document()->characterCount() <= kMaxStyledChars;
-    if (tagsShown_ && bounded)
-        markTags(text);
+    const bool tags = tagsShown_ && bounded;
+    const bool spelling = spelling_ && spelling_->active() && bounded;
+    // Read once as the calculator's bytes for both, at every key press.
+    const Bytes b = tags || spelling ? Bytes{toCalcBytes(text), calcBytePlaces(text)} : Bytes{};
+    if (tags)
+        markTags(text, b);
     else
         setCurrentBlockState(-1);
-    if (spelling_ && spelling_->active() && bounded)
-        markSpelling(text);
+    if (spelling)
+        markSpelling(text, b);
     markCharacters(text);
 }
 
-void CalcHighlighter::markSpelling(const QString& text) {
+void CalcHighlighter::markSpelling(const QString& text, const Bytes& b) {
     // Words are found in the calculator's bytes; each byte's place in the text.
-    const std::string bytes = toCalcBytes(text);
-    const std::vector<int> at = calcBytePlaces(text);
-    for (const WordSpan& w : wordsToCheck(bytes)) {
+    const std::vector<int>& at = b.at;
+    for (const WordSpan& w : wordsToCheck(b.bytes)) {
         const int start = at[w.start];
         const int length = at[w.start + w.length] - start;
         if (spelling_->isCorrect(text.mid(start, length)))
@@ -118,16 +121,15 @@ void CalcHighlighter::markCharacters(const QString& text) {
     }
 }
 
-void CalcHighlighter::markTags(const QString& text) {
+void CalcHighlighter::markTags(const QString&, const Bytes& b) {
     // The calculator's own reading of the line: each tag in its kind's
     // colour, the text between in the style of the pairs open over it.
     int open = std::max(0, previousBlockState());
-    const std::string bytes = toCalcBytes(text);
-    const std::vector<int> at = calcBytePlaces(text);
+    const std::vector<int>& at = b.at;
     const auto mark = [&](std::size_t from, std::size_t length, const QTextCharFormat& format) {
         setFormat(at[from], at[from + length] - at[from], format);
     };
-    forEachTagToken(bytes, [&](const TagToken& token) {
+    forEachTagToken(b.bytes, [&](const TagToken& token) {
         if (shownAsText(token.kind) || token.kind == TokenKind::Picture) {
             // A picture's path is shown as text too, after its tag.
             const std::size_t tag = token.kind == TokenKind::Picture ? 2 : 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 
@@ -30,8 +33,13 @@ protected:
 
 private:
     void markCharacters(const QString& text);
-    void markTags(const QString& text);
-    void markSpelling(const QString& text);
+    // The block's calculator bytes, and where each byte stands in the block.
+    struct Bytes {
+        std::string bytes;
+        std::vector<int> at;
+    };
+    void markTags(const QString& text, const Bytes& b);
+    void markSpelling(const QString& text, const Bytes& b);
 
     bool tagsShown_ = false;
     const SpellChecker* spelling_ = nullptr;
