@@ -1,6 +1,6 @@
 // Typing in a text of the calculator's largest size (65,445 bytes of data)
 // with highlighted tags, the Problems pane and spelling on, against the same
-// typing with all three off. Target: at most 1.5x. Also opening a 10 MB file
+// typing with all three off. Target: at most 1.3x. Also opening a 10 MB file
 // with them on against off: at most 1.5x.
 #include "WindowBench.h"
 
@@ -120,6 +120,6 @@ int main(int argc, char** argv) {
     return drova::bench::runWindowBenchmarks(
         argc, argv,
         {{"typing with tags, problems and spelling on vs off", "BM_TypeAllOn", "BM_TypeAllOff",
-          1.5},
+          1.3},
          {"opening a 10 MB file with them on vs off", "BM_OpenAllOn", "BM_OpenAllOff", 1.5}});
 }

@@ -1,6 +1,7 @@
 // Start-up as a person waits for it: from exec until the program's window is
 // mapped on an X server, for the editor and for a bare Qt window, in runs
-// interleaved on one Xvfb that this harness starts. Target: at most 1.3x.
+// interleaved on one Xvfb that this harness starts, and the peak memory by
+// then. Target: at most 1.15x each.
 // Usage: bench_startup_outside EDITOR BARE [RUNS]
 #include <xcb/xcb.h>
 
@@ -57,21 +58,40 @@ pid_t startXvfb(std::string& display) {
     return pid;
 }
 
-// Milliseconds from exec until a top-level window of the program is mapped.
-double timeToMap(xcb_connection_t* x, const std::string& program) {
+// The process's peak resident memory so far, in kB (VmHWM).
+double peakKb(pid_t pid) {
+    std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (!f)
+        return -1;
+    char line[256];
+    double kb = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            kb = std::atof(line + 6);
+    std::fclose(f);
+    return kb;
+}
+
+struct Start {
+    double ms = -1; // from exec until a top-level window of the program is mapped
+    double kb = -1; // peak memory by then
+};
+
+Start timeToMap(xcb_connection_t* x, const std::string& program) {
     const auto start = Clock::now();
     const pid_t pid = spawn({program});
-    double ms = -1;
+    Start s;
     while (xcb_generic_event_t* e = xcb_wait_for_event(x)) {
         const bool mapped = (e->response_type & 0x7f) == XCB_MAP_NOTIFY;
         free(e);
         if (mapped) {
-            ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            s.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            s.kb = peakKb(pid);
             break;
         }
     }
     end(pid);
-    return ms;
+    return s;
 }
 
 double median(std::vector<double> v) {
@@ -110,18 +130,27 @@ int main(int argc, char** argv) {
 
     timeToMap(x, argv[1]); // the first run writes the settings and warms the caches
     timeToMap(x, argv[2]);
-    std::vector<double> editor, bare;
+    std::vector<double> editor, bare, editorKb, bareKb;
     for (int i = 0; i < runs; ++i) {
-        bare.push_back(timeToMap(x, argv[2]));
-        editor.push_back(timeToMap(x, argv[1]));
+        const Start b = timeToMap(x, argv[2]);
+        const Start e = timeToMap(x, argv[1]);
+        bare.push_back(b.ms);
+        bareKb.push_back(b.kb);
+        editor.push_back(e.ms);
+        editorKb.push_back(e.kb);
     }
     xcb_disconnect(x);
     end(xvfb);
     std::filesystem::remove_all(home);
 
     const double e = median(editor), b = median(bare);
+    constexpr double kTarget = 1.15;
     std::printf("start-up from exec until the window is mapped (Xvfb, %d interleaved runs): "
-                "%.1f ms, floor (bare Qt window) %.1f ms, ratio %.2f (target <= 1.30)%s\n",
-                runs, e, b, e / b, e / b <= 1.3 ? "" : "  ABOVE TARGET");
+                "%.1f ms, floor (bare Qt window) %.1f ms, ratio %.2f (target <= %.2f)%s\n",
+                runs, e, b, e / b, kTarget, e / b <= kTarget ? "" : "  ABOVE TARGET");
+    const double ek = median(editorKb), bk = median(bareKb);
+    std::printf("peak memory by then: %.0f kB, floor (bare Qt window) %.0f kB, ratio %.2f "
+                "(target <= %.2f)%s\n",
+                ek, bk, ek / bk, kTarget, ek / bk <= kTarget ? "" : "  ABOVE TARGET");
     return 0;
 }

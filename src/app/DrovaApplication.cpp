@@ -3,12 +3,16 @@
 #include "core/files/ReplaceFile.h"
 #include "gui/about/AppIcon.h"
 
+#include <QTimer>
+
 namespace drova {
 
 DrovaApplication::DrovaApplication(int& argc, char** argv) : QApplication(argc, argv) {
     letWritesFailPastTheFileSizeLimit(); // a save or recovery write then fails with its reason
     setApplicationName("Radirizori Varov Uderiv");
-    setWindowIcon(appIcon());
+    // Once the loop runs, after the window is shown: reading the picture
+    // loads an image reader, which the first sight of the window need not wait for.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(appIcon()); });
     setDesktopFileName("drova");
 }
 

@@ -17,28 +17,22 @@ namespace drova {
 
 namespace {
 
-struct CableFacts {
+struct CableModelOf {
     CableKind kind;
     CableModel model;
-    const char* name;
-    const char* title;
 };
 
-constexpr CableFacts kCables[] = {
-    {CableKind::SilverLink, CABLE_SLV, "silverlink", "SilverLink (USB)"},
-    // Of these calculators only the TI-89 Titanium has a USB port; the others
-    // take a SilverLink or a GraphLink at their link port.
-    {CableKind::DirectUsb, CABLE_USB, "usb", "Direct USB (TI-89 Titanium only)"},
-    {CableKind::GrayLink, CABLE_GRY, "graylink", "Gray TI-GraphLink (serial)"},
-    {CableKind::BlackLink, CABLE_BLK, "blacklink", "Black TI-GraphLink (serial)"},
-    {CableKind::Parallel, CABLE_PAR, "parallel", "Parallel link"},
-    {CableKind::VirtualTi, CABLE_VTI, "vti", "Virtual link to an emulator (VTi)"},
-    {CableKind::TiEmu, CABLE_TIE, "tie", "Virtual link to TiEmu"},
+constexpr CableModelOf kCableModels[] = {
+    {CableKind::SilverLink, CABLE_SLV}, {CableKind::DirectUsb, CABLE_USB},
+    {CableKind::GrayLink, CABLE_GRY},   {CableKind::BlackLink, CABLE_BLK},
+    {CableKind::Parallel, CABLE_PAR},   {CableKind::VirtualTi, CABLE_VTI},
+    {CableKind::TiEmu, CABLE_TIE},
 };
 
-const CableFacts& factsOf(CableKind kind) {
-    return *std::find_if(std::begin(kCables), std::end(kCables),
-                         [kind](const CableFacts& f) { return f.kind == kind; });
+CableModel libraryCable(CableKind kind) {
+    return std::find_if(std::begin(kCableModels), std::end(kCableModels),
+                        [kind](const CableModelOf& c) { return c.kind == kind; })
+        ->model;
 }
 
 ::CalcModel libraryModel(drova::CalcModel model) {
@@ -209,37 +203,6 @@ struct CalcDeleter {
 
 } // namespace
 
-std::string LinkResult::fullMessage() const {
-    return details.empty() ? message : message + " (" + details + ")";
-}
-
-std::string cableName(CableKind kind) {
-    return factsOf(kind).name;
-}
-
-std::string cableTitle(CableKind kind) {
-    return factsOf(kind).title;
-}
-
-bool cableFromName(const std::string& name, CableKind& kind) {
-    for (const CableFacts& f : kCables)
-        if (name == f.name) {
-            kind = f.kind;
-            return true;
-        }
-    return false;
-}
-
-const std::vector<CableKind>& allCables() {
-    static const std::vector<CableKind> kinds = [] {
-        std::vector<CableKind> k;
-        for (const CableFacts& f : kCables)
-            k.push_back(f.kind);
-        return k;
-    }();
-    return kinds;
-}
-
 LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
                             const std::filesystem::path& file, SendProgress* progress) {
     initLibraries();
@@ -271,7 +234,7 @@ LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
     // Let go last, after the cable is closed and counted out.
     EmulatorPipeHold hold;
     std::unique_ptr<CableHandle, CableDeleter> link(
-        ticables_handle_new(factsOf(cable.kind).model, static_cast<CablePort>(cable.port)));
+        ticables_handle_new(libraryCable(cable.kind), static_cast<CablePort>(cable.port)));
     if (!link)
         return resultOf(kLastOpenError, cable);
     ticables_options_set_timeout(link.get(), kTimeoutTenths);
@@ -324,7 +287,8 @@ std::vector<CableChoice> findCables() {
     int** result = nullptr;
     if (ticables_probing_do(&result, 5, PROBE_ALL) != 0 || !result)
         return found;
-    for (const CableFacts& f : kCables) {
+    // In the order the cables are offered in, the SilverLink first.
+    for (const CableModelOf& f : kCableModels) {
         if (f.model == CABLE_VTI || f.model == CABLE_TIE)
             continue;
         for (int port = PORT_1; port <= PORT_4; ++port)

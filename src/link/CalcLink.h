@@ -1,48 +1,13 @@
 #pragma once
 
 #include "core/calc/CalcModel.h"
+#include "link/Cables.h"
 
-#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace drova {
-
-// The cables the link library drives. The two virtual ones carry bytes
-// between two programs on this machine (an emulator, the tests' stand-in).
-enum class CableKind { GrayLink, BlackLink, SilverLink, DirectUsb, Parallel, VirtualTi, TiEmu };
-
-struct CableChoice {
-    CableKind kind = CableKind::SilverLink;
-    int port = 1; // 1 to 4
-    bool operator==(const CableChoice&) const = default;
-};
-
-// The name the settings and the command line use ("silverlink", "tie").
-std::string cableName(CableKind kind);
-bool cableFromName(const std::string& name, CableKind& kind);
-// As people know it: "SilverLink (USB)".
-std::string cableTitle(CableKind kind);
-const std::vector<CableKind>& allCables();
-
-// What a running send tells, and how it is stopped. Shared with the thread
-// that waits for it.
-struct SendProgress {
-    std::atomic<int> percent{0};
-    std::atomic<bool> cancel{false};
-};
-
-struct LinkResult {
-    enum class Status { Sent, NoCable, NoAnswer, Refused, Cancelled, Failed };
-    Status status = Status::Sent;
-    int code = 0;        // the library's
-    std::string message; // for the user: what happened and what to do
-    std::string details; // the library's own words, where it said any
-    explicit operator bool() const { return status == Status::Sent; }
-    // The message with the library's words after it, as the command line says it.
-    std::string fullMessage() const;
-};
 
 // Sends a calculator file (a text variable or a group) through the cable to
 // the calculator, silently, as link software does. Blocks until it is done,

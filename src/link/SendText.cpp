@@ -11,24 +11,6 @@ namespace drova {
 
 namespace fs = std::filesystem;
 
-std::optional<CableChoice> cableFromText(const std::string& text) {
-    CableChoice cable;
-    const auto colon = text.find(':');
-    if (!cableFromName(text.substr(0, colon), cable.kind))
-        return std::nullopt;
-    if (colon != std::string::npos) {
-        const std::string port = text.substr(colon + 1);
-        if (port.size() != 1 || port[0] < '1' || port[0] > '4')
-            return std::nullopt;
-        cable.port = port[0] - '0';
-    }
-    return cable;
-}
-
-std::string cableText(const CableChoice& cable) {
-    return cableName(cable.kind) + ":" + std::to_string(cable.port);
-}
-
 LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string& name,
                     const std::vector<std::string>& lines, const SplitOptions& split,
                     SendProgress* progress) {

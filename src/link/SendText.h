@@ -9,10 +9,6 @@
 
 namespace drova {
 
-// A cable as the settings and the command line write it: "silverlink:1".
-std::optional<CableChoice> cableFromText(const std::string& text);
-std::string cableText(const CableChoice& cable);
-
 // Sends a text as export writes it: one variable named `name`, or, too long
 // for one, its parts (named from it) as one group. The file goes through a
 // folder of its own, which is gone after. Blocks: call it off the user's

@@ -98,8 +98,8 @@ private:
     };
     static DiskState diskStateOf(const std::string& path);
     DiskState known_;
-    QFileSystemWatcher* watcher_;
     DocumentRecovery* recovery_;
+    QFileSystemWatcher* watcher_;
 };
 
 } // namespace drova

@@ -426,7 +426,9 @@ void TForm1::createToolBar() {
         bar->addAction(a);
         bar->widgetForAction(a)->setObjectName(b.name);
         // The theme's pictures once the window is up: looking them up costs start-up time.
-        QTimer::singleShot(0, this, [a, glyph = b.glyph] { a->setIcon(themedToolbarIcon(glyph)); });
+        if (iconThemeHasPictures())
+            QTimer::singleShot(0, this,
+                               [a, glyph = b.glyph] { a->setIcon(themedToolbarIcon(glyph)); });
         if (b.glyph == ToolbarGlyph::Save || b.glyph == ToolbarGlyph::Paste)
             bar->addSeparator();
     }

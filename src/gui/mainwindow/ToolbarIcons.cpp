@@ -78,6 +78,13 @@ QIcon themedToolbarIcon(ToolbarGlyph glyph) {
     return QIcon::fromTheme(names[static_cast<int>(glyph)], drawn(glyph));
 }
 
+bool iconThemeHasPictures() {
+    // "hicolor" is only the fallback every system has: it holds application
+    // icons, not these, and searching it for them costs thousands of lookups.
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
 QIcon toolbarIcon(ToolbarGlyph glyph) {
     // Drawn here: looking up the style's or the theme's icons costs more at
     // start-up than building the rest of the window.

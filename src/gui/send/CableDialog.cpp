@@ -1,5 +1,6 @@
 #include "gui/send/CableDialog.h"
 
+#include "gui/send/LinkModule.h"
 #include "gui/send/OffThread.h"
 
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace drova {
 
@@ -82,7 +85,15 @@ void CableDialog::Search() {
     SearchBt->setEnabled(false);
     sayFound("Searching...");
     std::vector<CableChoice> found;
-    runOffThread([&found] { found = findCables(); });
+    const LinkEntryPoints* link = nullptr;
+    try {
+        link = &linkModule();
+    } catch (const std::exception& e) {
+        SearchBt->setEnabled(true);
+        sayFound(QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    runOffThread([&found, link] { found = link->findCables(); });
     SearchBt->setEnabled(true);
     if (found.empty()) {
         sayFound("No cable was found. Check that it is plugged in; a serial cable may "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/CalcLink.h"
+#include "link/Cables.h"
 
 #include <QDialog>
 

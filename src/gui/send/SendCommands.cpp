@@ -9,9 +9,9 @@
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/Document.h"
 #include "gui/send/CableDialog.h"
+#include "gui/send/LinkModule.h"
 #include "gui/send/OffThread.h"
 #include "gui/settings/StoredValues.h"
-#include "link/SendText.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -116,7 +116,7 @@ void SendCommands::Send() {
     runOffThread(
         [&] {
             try {
-                result = sendText(cable, model, name, lines, split, &progress);
+                result = linkModule().sendText(cable, model, name, lines, split, &progress);
             } catch (...) {
                 failure = std::current_exception();
             }

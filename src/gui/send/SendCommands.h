@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/mainwindow/Workspace.h"
-#include "link/CalcLink.h"
+#include "link/Cables.h"
 
 #include <optional>
 

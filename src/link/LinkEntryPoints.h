@@ -1,0 +1,26 @@
+#pragma once
+
+#include "link/CalcLink.h"
+#include "link/SendText.h"
+
+namespace drova {
+
+// What the editor takes from the link module. The module carries the link
+// libraries and all they pull in (GLib, libusb, libarchive...), which the
+// editor then loads on its first Send or cable search, not at start-up.
+// Both sides are built together, so C++ types cross as they are.
+struct LinkEntryPoints {
+    int version;
+    std::vector<CableChoice> (*findCables)();
+    LinkResult (*sendText)(const CableChoice& cable, CalcModel model, const std::string& name,
+                           const std::vector<std::string>& lines, const SplitOptions& split,
+                           SendProgress* progress);
+};
+
+inline constexpr int kLinkEntryPointsVersion = 1;
+inline constexpr const char* kLinkModuleFile = "drova-link.so";
+inline constexpr const char* kLinkEntrySymbol = "drova_link_entry_points";
+
+} // namespace drova
+
+extern "C" const drova::LinkEntryPoints* drova_link_entry_points();

@@ -1,0 +1,8 @@
+#include "link/LinkEntryPoints.h"
+
+extern "C" __attribute__((visibility("default"))) const drova::LinkEntryPoints*
+drova_link_entry_points() {
+    static const drova::LinkEntryPoints points{drova::kLinkEntryPointsVersion, &drova::findCables,
+                                               &drova::sendText};
+    return &points;
+}
