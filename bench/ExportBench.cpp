@@ -1,9 +1,9 @@
 // Exporting the largest text against writing the same number of bytes with one
 // plain write made durable (fsync), as every write of the program is. Target:
 // at most 2x.
-#include "core/calc/TextVariableImage.h"
-#include "core/calc/Write92t.h"
 #include "core/document/MemorySurface.h"
+#include "core/varfile/TextVariableImage.h"
+#include "core/varfile/Write92t.h"
 
 #include "FloorReporter.h"
 

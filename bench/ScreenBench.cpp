@@ -4,8 +4,8 @@
 // whole text from nothing.
 #include "WindowBench.h"
 
-#include "core/calc/TextVariableImage.h"
 #include "core/screen/ScreenLayout.h"
+#include "core/varfile/TextVariableImage.h"
 #include "gui/mainwindow/TForm1.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // with them on against off: at most 1.5x.
 #include "WindowBench.h"
 
-#include "core/calc/TextVariableImage.h"
+#include "core/varfile/TextVariableImage.h"
 #include "gui/mainwindow/TForm1.h"
 #include "gui/problems/ProblemsCommands.h"
 #include "gui/spelling/SpellChecker.h"

@@ -4,7 +4,7 @@
 // old one, the folder synced). Target: at most 2x, for a text with word wrap
 // and one without. Also shown: against one plain write made durable (fsync),
 // which no write of the program is, as it could lose the old file.
-#include "core/calc/SplitExport.h"
+#include "core/export/SplitExport.h"
 #include "core/files/ReplaceFile.h"
 
 #include "FloorReporter.h"

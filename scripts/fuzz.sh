@@ -11,8 +11,8 @@ seconds=${1:-30}
 out=${2:-build/fuzz}
 mkdir -p "$out"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -Isrc tests/fuzz/ReadTextFuzzer.cpp src/core/calc/TextVariableReader.cpp \
-    src/core/calc/CalcModel.cpp -o "$out/read_text_fuzzer"
+    -Isrc tests/fuzz/ReadTextFuzzer.cpp src/core/varfile/TextVariableReader.cpp \
+    src/core/calculator/CalcModel.cpp -o "$out/read_text_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/ScreenLayoutFuzzer.cpp src/core/screen/ScreenLayout.cpp \
     src/core/screen/PageStarts.cpp src/core/screen/LineStates.cpp src/core/screen/DisplayState.cpp \
@@ -21,17 +21,17 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     -o "$out/screen_layout_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Isrc tests/fuzz/TextProblemsFuzzer.cpp src/core/tags/TextProblems.cpp \
-    src/core/grammar/TagRules.cpp src/core/grammar/CalcLine.cpp src/core/grammar/TagTokens.cpp src/core/screen/CalcPicture.cpp src/core/calc/CalcNames.cpp \
-    src/core/calc/CalcCharset.cpp src/core/calc/CalcCharsetTable.cpp \
-    src/core/calc/TextVariableImage.cpp src/core/calc/CalcLines.cpp src/core/calc/FileImage.cpp \
-    src/core/calc/CalcModel.cpp src/core/files/InputFile.cpp src/core/files/Paths.cpp src/core/files/SystemError.cpp -o "$out/text_problems_fuzzer"
+    src/core/grammar/TagRules.cpp src/core/grammar/CalcLine.cpp src/core/grammar/TagTokens.cpp src/core/screen/CalcPicture.cpp src/core/calculator/CalcNames.cpp \
+    src/core/charset/CalcCharset.cpp src/core/charset/CalcCharsetTable.cpp \
+    src/core/varfile/TextVariableImage.cpp src/core/varfile/CalcLines.cpp src/core/varfile/FileImage.cpp \
+    src/core/calculator/CalcModel.cpp src/core/files/InputFile.cpp src/core/files/Paths.cpp src/core/files/SystemError.cpp -o "$out/text_problems_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -Isrc tests/fuzz/ReadGroupFuzzer.cpp src/core/calc/TextVariableReader.cpp \
-    src/core/calc/CalcModel.cpp -o "$out/read_group_fuzzer"
+    -Isrc tests/fuzz/ReadGroupFuzzer.cpp src/core/varfile/TextVariableReader.cpp \
+    src/core/calculator/CalcModel.cpp -o "$out/read_group_fuzzer"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -Isrc tests/fuzz/SplitTextFuzzer.cpp src/core/calc/SplitText.cpp \
-    src/core/calc/TextVariableImage.cpp src/core/calc/CalcLines.cpp src/core/calc/FileImage.cpp \
-    src/core/calc/CalcModel.cpp src/core/screen/PageStarts.cpp src/core/screen/LineStates.cpp \
+    -Isrc tests/fuzz/SplitTextFuzzer.cpp src/core/export/SplitText.cpp \
+    src/core/varfile/TextVariableImage.cpp src/core/varfile/CalcLines.cpp src/core/varfile/FileImage.cpp \
+    src/core/calculator/CalcModel.cpp src/core/screen/PageStarts.cpp src/core/screen/LineStates.cpp \
     src/core/screen/DisplayState.cpp \
     src/core/grammar/TagRules.cpp src/core/grammar/CalcLine.cpp src/core/grammar/TagTokens.cpp src/core/screen/ScreenFont.cpp \
     src/core/screen/ScreenFontGlyphs.cpp src/core/parallel/InChunks.cpp -pthread \

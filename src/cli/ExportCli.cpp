@@ -1,17 +1,13 @@
 #include "cli/ExportCli.h"
 
-#include "core/calc/CalcCharset.h"
-#include "core/calc/CalcModel.h"
-#include "core/calc/CalcNames.h"
-#include "core/calc/ExportLines.h"
-#include "core/calc/GroupFile.h"
-#include "core/calc/PartNames.h"
-#include "core/calc/SplitExport.h"
-#include "core/calc/TextVariableImage.h"
-#include "core/calc/TextVariableReader.h"
-#include "core/calc/Write92t.h"
+#include "core/calculator/CalcModel.h"
+#include "core/calculator/CalcNames.h"
+#include "core/calculator/PartNames.h"
+#include "core/charset/CalcCharset.h"
 #include "core/document/LineBreaks.h"
 #include "core/document/MemorySurface.h"
+#include "core/export/ExportLines.h"
+#include "core/export/SplitExport.h"
 #include "core/files/InputFile.h"
 #include "core/files/Paths.h"
 #include "core/files/ReplaceFile.h"
@@ -19,6 +15,11 @@
 #include "core/screen/ScreenLayout.h"
 #include "core/screen/ScreenPng.h"
 #include "core/tags/TextProblems.h"
+#include "core/text/TextFile.h"
+#include "core/varfile/GroupFile.h"
+#include "core/varfile/TextVariableImage.h"
+#include "core/varfile/TextVariableReader.h"
+#include "core/varfile/Write92t.h"
 #ifdef DROVA_HAVE_LINK
 #include "link/SendText.h"
 #endif
@@ -275,29 +276,6 @@ std::string defaultName(const std::string& input) {
     return stem.substr(0, kVariableNameSize);
 }
 
-// The line and column, from 0, of the character at `index` of a text.
-std::pair<int, int> lineAndColumn(std::u32string_view text, std::size_t index) {
-    int line = 0, column = 0;
-    for (std::size_t i = 0; i < index; ++i) {
-        const bool crlf = text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n';
-        if (crlf)
-            continue;
-        if (text[i] == U'\r' || text[i] == U'\n') {
-            ++line;
-            column = 0;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
-// "line 2, column 5" of the character at `index` of a text.
-std::string placeOf(std::u32string_view text, std::size_t index) {
-    const auto [line, column] = lineAndColumn(text, index);
-    return "line " + std::to_string(line + 1) + ", column " + std::to_string(column + 1);
-}
-
 std::string defaultOutput(const Options& o, const std::string& input) {
     const std::string extension =
         o.toText ? ".txt" : textExtensionOf(o.model.value_or(CalcModel::TI92));
@@ -337,18 +315,12 @@ private:
             return fail(input, why->reason);
         std::vector<TextProblem> problems;
         if (o_.utf8) {
-            std::string_view view(bytes);
-            if (view.substr(0, kUtf8Bom.size()) == kUtf8Bom)
-                view.remove_prefix(kUtf8Bom.size());
-            const auto text = decodeUtf8(view);
+            const auto text = textOfFile(bytes, utf8EncodingOf(bytes));
             if (!text)
                 return fail(input, "is not valid UTF-8");
-            const CalcEncoding calc = encodeCalc(*text);
-            if (calc.firstBad) { // the text before it is checked still
-                const auto [line, column] = lineAndColumn(*text, *calc.firstBad);
-                problems.push_back({line, column, noCalcCodeMessage((*text)[*calc.firstBad])});
-            }
-            bytes = calc.bytes;
+            if (const auto bad = firstUnencodable(*text)) // the text before it is checked still
+                problems.push_back({bad->line, bad->column, noCalcCodeMessage(bad->code)});
+            bytes = encodeCalc(*text).bytes;
         }
         const MemorySurface document(bytes);
         std::vector<std::string> lines;
@@ -410,20 +382,13 @@ private:
                 return true;
             }))
             return fail(input, why->reason);
-        std::string_view view(bytes);
-        if (view.substr(0, kUtf8Bom.size()) == kUtf8Bom)
-            view.remove_prefix(kUtf8Bom.size());
-        const auto text = decodeUtf8(view);
+        const auto text = textOfFile(bytes, utf8EncodingOf(bytes));
         if (!text)
             return fail(input, "is not valid UTF-8; without --utf8 its bytes are exported as "
                                "calculator characters");
-        const CalcEncoding calc = encodeCalc(*text);
-        if (calc.firstBad)
-            return fail(input, "the character " + codePointName((*text)[*calc.firstBad]) + " (" +
-                                   encodeUtf8(text->substr(*calc.firstBad, 1)) + ") on " +
-                                   placeOf(*text, *calc.firstBad) +
-                                   " has no calculator code; nothing was written");
-        lines.add(calc.bytes);
+        if (const auto bad = firstUnencodable(*text))
+            return fail(input, describe(*bad) + "; nothing was written");
+        lines.add(encodeCalc(*text).bytes);
         return true;
     }
 

@@ -1,7 +1,7 @@
 #include "link/SendText.h"
 
-#include "core/calc/SplitExport.h"
-#include "core/calc/Write92t.h"
+#include "core/export/SplitExport.h"
+#include "core/varfile/Write92t.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calc/SplitText.h"
+#include "core/export/SplitText.h"
 #include "link/CalcLink.h"
 
 #include <optional>

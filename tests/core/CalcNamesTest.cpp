@@ -3,7 +3,7 @@
 #include "CliRun.h"
 #include "TempDir.h"
 
-#include "core/calc/CalcNames.h"
+#include "core/calculator/CalcNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The streaming reader of the exporter sees the same lines, and the same
 // limit, as the editor's document does.
-#include "core/calc/ExportLines.h"
-#include "core/calc/TextVariableImage.h"
+#include "core/export/ExportLines.h"
 #include "core/document/MemorySurface.h"
+#include "core/varfile/TextVariableImage.h"
 
 #include <gtest/gtest.h>
 

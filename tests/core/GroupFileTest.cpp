@@ -3,11 +3,11 @@
 #include "Bytes.h"
 #include "TempDir.h"
 
-#include "core/calc/CalcNames.h"
-#include "core/calc/GroupFile.h"
-#include "core/calc/PartNames.h"
-#include "core/calc/TextVariableReader.h"
+#include "core/calculator/CalcNames.h"
+#include "core/calculator/PartNames.h"
 #include "core/document/MemorySurface.h"
+#include "core/varfile/GroupFile.h"
+#include "core/varfile/TextVariableReader.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "CliRun.h"
 #include "TempDir.h"
 
-#include "core/calc/ExportLines.h"
-#include "core/calc/TextVariableImage.h"
-#include "core/calc/Write92t.h"
 #include "core/document/MemorySurface.h"
+#include "core/export/ExportLines.h"
 #include "core/screen/ScreenLayout.h"
+#include "core/varfile/TextVariableImage.h"
+#include "core/varfile/Write92t.h"
 
 #include <gtest/gtest.h>
 

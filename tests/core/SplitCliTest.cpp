@@ -3,7 +3,7 @@
 #include "CliRun.h"
 #include "TempDir.h"
 
-#include "core/calc/TextVariableReader.h"
+#include "core/varfile/TextVariableReader.h"
 
 #include <gtest/gtest.h>
 

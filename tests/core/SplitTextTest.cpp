@@ -1,14 +1,14 @@
 // Splitting a long text over several text variables: every part fits, the
 // parts join back to the text, and each part looks on the calculator as its
 // stretch of the whole text did.
-#include "core/calc/SplitText.h"
+#include "core/export/SplitText.h"
 
-#include "core/calc/TextVariableImage.h"
-#include "core/calc/TextVariableReader.h"
 #include "core/document/MemorySurface.h"
 #include "core/grammar/TagRules.h"
 #include "core/screen/DisplayState.h"
 #include "core/screen/ScreenLayout.h"
+#include "core/varfile/TextVariableImage.h"
+#include "core/varfile/TextVariableReader.h"
 
 #include <gtest/gtest.h>
 

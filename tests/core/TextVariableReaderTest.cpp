@@ -1,10 +1,10 @@
 #include "Bytes.h"
 #include "CalcFileFixtures.h"
 
-#include "core/calc/CalcModel.h"
-#include "core/calc/TextVariableImage.h"
-#include "core/calc/TextVariableReader.h"
+#include "core/calculator/CalcModel.h"
 #include "core/document/MemorySurface.h"
+#include "core/varfile/TextVariableImage.h"
+#include "core/varfile/TextVariableReader.h"
 
 #include <gtest/gtest.h>
 

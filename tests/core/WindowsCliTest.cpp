@@ -4,9 +4,9 @@
 #include "CliRun.h"
 #include "TempDir.h"
 
-#include "core/calc/Write92t.h"
 #include "core/document/MemorySurface.h"
 #include "core/files/Paths.h"
+#include "core/varfile/Write92t.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "Bytes.h"
 #include "TempDir.h"
 
-#include "core/calc/CalcLines.h"
-#include "core/calc/TextVariableImage.h"
-#include "core/calc/Write92t.h"
 #include "core/document/MemorySurface.h"
+#include "core/varfile/CalcLines.h"
+#include "core/varfile/TextVariableImage.h"
+#include "core/varfile/Write92t.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calc/CalcModel.h"
+#include "core/calculator/CalcModel.h"
 #include "core/screen/ScreenBitmap.h"
 #include "link/EmulatorPipeHold.h"
 

@@ -6,7 +6,7 @@
 #include "PedromCalculator.h"
 #include "TempDir.h"
 
-#include "core/calc/CalcModel.h"
+#include "core/calculator/CalcModel.h"
 #include "link/SendText.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // libFuzzer target: the calculator text reader must answer every input with a
 // result or an error, reading nothing outside the buffer.
-#include "core/calc/TextVariableReader.h"
+#include "core/varfile/TextVariableReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // libFuzzer target: whatever the text and the limit, every part fits and the
 // parts join back to the text.
-#include "core/calc/SplitText.h"
+#include "core/export/SplitText.h"
 
 #include <cstddef>
 #include <cstdint>

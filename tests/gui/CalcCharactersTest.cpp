@@ -85,7 +85,7 @@ TEST_F(CalcCharacters, ACharacterWithoutACodeIsMarkedAndRefused) {
     answers.then(chooseFile(file("euro.txt"))).then(pressButton(Button::Ok));
     trigger("MNU_Files_SaveAs");
     ASSERT_EQ(answers.seen().size(), 2u);
-    EXPECT_NE(answers.seen()[1].find("U+20AC on line 1, column 4"), std::string::npos)
+    EXPECT_NE(answers.seen()[1].find("U+20AC (\u20ac) on line 1, column 4"), std::string::npos)
         << answers.seen()[1];
     EXPECT_FALSE(std::filesystem::exists(dir.file("euro.txt")));
 }
@@ -227,6 +227,23 @@ TEST_F(CalcCharacters, Utf8FilesAreReadAsUtf8WhenTheUserSaysSo) {
     window->OpenDocumentFile(file("latin.txt"));
     EXPECT_TRUE(none.seen().empty()) << "no question for 8-bit text";
     EXPECT_EQ(text(), QString::fromUtf8("na\u00efve"));
+}
+
+TEST_F(CalcCharacters, AMarkedFileThatIsNotUtf8KeepsEveryByte) {
+    // The mark says UTF-8 but the bytes are not: read as UTF-8 they would
+    // come back as replacement characters and be saved so.
+    const std::string bytes = "\xEF\xBB\xBFna\xEFve\r\n";
+    writeBytes(dir.file("marked.txt"), bytes);
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(Button::Yes));
+        window->OpenDocumentFile(file("marked.txt"));
+    }
+    EXPECT_FALSE(text().contains(QChar::ReplacementCharacter));
+    type(" ");
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    trigger("MNU_Files_Save");
+    EXPECT_EQ(toHex(readBytes(dir.file("marked.txt"))), toHex(bytes));
 }
 
 TEST_F(CalcCharacters, TheNameDialogSaysWhatTheCalculatorMakesOfTheName) {

@@ -161,7 +161,7 @@ TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {
         answers.then(pressButton(QMessageBox::Ok));
         trigger("MNU_File_Convert");
         ASSERT_EQ(answers.seen().size(), 1u);
-        EXPECT_NE(answers.seen()[0].find("File Error: The character U+20AC on line 1, column 6"),
+        EXPECT_NE(answers.seen()[0].find("File Error: The character U+20AC (\u20ac) on line 1, column 6"),
                   std::string::npos)
             << answers.seen()[0];
     }

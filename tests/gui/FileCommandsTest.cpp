@@ -280,7 +280,7 @@ TEST_F(FileCommands, RefusesToSaveACharacterWithoutAn8BitCode) {
     answers.then(pressButton(Button::Ok));
     QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(answers.seen().size(), 1u);
-    EXPECT_NE(answers.seen()[0].find("U+20AC on line 2, column 4"), std::string::npos)
+    EXPECT_NE(answers.seen()[0].find("U+20AC (\u20ac) on line 2, column 4"), std::string::npos)
         << answers.seen()[0];
     EXPECT_EQ(readBytes(dir.file("doc.txt")), "old");
     EXPECT_TRUE(document().Modified());

@@ -1,5 +1,5 @@
 // Our character table against the one of the link library, code by code.
-#include "core/calc/CalcCharset.h"
+#include "core/charset/CalcCharset.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include "CalcFileFixtures.h"
 #include "TempDir.h"
 
-#include "core/calc/GroupFile.h"
-#include "core/calc/SplitExport.h"
-#include "core/calc/TextVariableReader.h"
-#include "core/calc/Write92t.h"
 #include "core/document/MemorySurface.h"
+#include "core/export/SplitExport.h"
 #include "core/screen/CalcPicture.h"
+#include "core/varfile/GroupFile.h"
+#include "core/varfile/TextVariableReader.h"
+#include "core/varfile/Write92t.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/calc/CalcModel.h"
-#include "core/calc/TextVariableImage.h"
+#include "core/calculator/CalcModel.h"
 #include "core/document/MemorySurface.h"
+#include "core/varfile/TextVariableImage.h"
 
 #include <numeric>
 #include <string>

@@ -1,6 +1,6 @@
 #include "core/files/InputFile.h"
 
-#include "core/calc/CalcCharset.h"
+#include "core/charset/CalcCharset.h"
 
 #include <cerrno>
 #include <cstdio>

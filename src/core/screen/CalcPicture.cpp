@@ -1,7 +1,7 @@
 #include "core/screen/CalcPicture.h"
 #include "core/files/Paths.h"
 
-#include "core/calc/CalcCharset.h"
+#include "core/charset/CalcCharset.h"
 #include "core/files/InputFile.h"
 
 #include <cctype>

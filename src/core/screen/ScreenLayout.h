@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/calc/CalcModel.h"
-#include "core/screen/DisplayState.h"
+#include "core/calculator/CalcModel.h"
 #include "core/grammar/TagRules.h"
+#include "core/screen/DisplayState.h"
 #include "core/screen/ScreenBitmap.h"
 #include "core/screen/ScreenFont.h"
 

@@ -1,9 +1,9 @@
 #include "core/tags/TextProblems.h"
 
-#include "core/calc/CalcNames.h"
-#include "core/calc/TextVariableImage.h"
+#include "core/calculator/CalcNames.h"
 #include "core/grammar/TagTokens.h"
 #include "core/screen/CalcPicture.h"
+#include "core/varfile/TextVariableImage.h"
 
 #include <algorithm>
 #include <map>

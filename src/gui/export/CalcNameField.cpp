@@ -1,6 +1,6 @@
 #include "gui/export/CalcNameField.h"
 
-#include "core/calc/CalcNames.h"
+#include "core/calculator/CalcNames.h"
 #include "gui/mainwindow/CalcText.h"
 
 #include <QLabel>

@@ -1,13 +1,14 @@
 #include "gui/export/ExportCommands.h"
 
-#include "core/calc/CalcNames.h"
-#include "core/calc/SplitExport.h"
-#include "core/calc/TextVariableImage.h"
-#include "core/calc/Write92t.h"
+#include "core/calculator/CalcNames.h"
 #include "core/document/DocumentNames.h"
 #include "core/document/EditorSurface.h"
+#include "core/export/SplitExport.h"
 #include "core/files/Paths.h"
 #include "core/screen/CalcPicture.h"
+#include "core/text/CalcCheck.h"
+#include "core/varfile/TextVariableImage.h"
+#include "core/varfile/Write92t.h"
 #include "gui/export/SplitOfferDialog.h"
 #include "gui/export/TInputFrm.h"
 #include "gui/export/TOptFrm.h"
@@ -81,10 +82,8 @@ TOptFrm* ExportCommands::optFrm() {
 }
 
 QString ExportCommands::whyNotForCalculator(const Workspace& ws) {
-    if (const auto bad = firstUnencodable(plainTextOf(*ws.editor.document())))
-        return describe(*bad);
-    if (const auto nul = firstNul(ws.surface))
-        return QString::fromStdString(NulCharacterError(*nul).what());
+    if (const auto why = drova::whyNotForCalculator(ws.document.text().toStdU32String()))
+        return QString::fromStdString(*why);
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/calc/CalcModel.h"
-#include "core/calc/SplitExport.h"
+#include "core/calculator/CalcModel.h"
+#include "core/export/SplitExport.h"
 #include "gui/mainwindow/Workspace.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calc/SplitExport.h"
+#include "core/export/SplitExport.h"
 
 #include <QDialog>
 

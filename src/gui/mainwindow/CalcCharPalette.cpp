@@ -3,7 +3,7 @@
 #include <QDockWidget>
 #include <QPlainTextEdit>
 
-#include "core/calc/CalcCharset.h"
+#include "core/charset/CalcCharset.h"
 #include "core/screen/ScreenFont.h"
 #include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcText.h"

@@ -1,6 +1,6 @@
 #include "gui/mainwindow/CalcText.h"
 
-#include "core/calc/CalcCharset.h"
+#include "core/charset/CalcCharset.h"
 
 #include <QTextDocument>
 
@@ -102,32 +102,6 @@ QString plainTextOf(const QTextDocument& document) {
     QString text = document.toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
-}
-
-std::optional<UnencodableChar> firstUnencodable(const QString& text) {
-    int line = 0, column = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        const QChar c = text.at(i);
-        if (c == u'\n') {
-            ++line;
-            column = 0;
-            ++i;
-            continue;
-        }
-        const int n = calcCodeLength(text, i);
-        if (!n)
-            return UnencodableChar{codePointAt(text, i), line, column};
-        i += n;
-        ++column;
-    }
-    return std::nullopt;
-}
-
-QString describe(const UnencodableChar& c) {
-    return QStringLiteral("The character %1 on line %2, column %3 has no calculator code.")
-        .arg(QString::fromStdString(codePointName(c.code)))
-        .arg(c.line + 1)
-        .arg(c.column + 1);
 }
 
 std::vector<int> calcBytePlaces(const QString& text) {

@@ -23,16 +23,6 @@ bool isCalcText(const QString& text);
 // own plain text would turn non-breaking spaces into spaces).
 QString plainTextOf(const QTextDocument& document);
 
-// The first character that has no calculator code, with its place from 0.
-struct UnencodableChar {
-    char32_t code;
-    int line;
-    int column;
-};
-std::optional<UnencodableChar> firstUnencodable(const QString& text);
-// "The character U+20AC on line 3, column 7 has no calculator code."
-QString describe(const UnencodableChar& c);
-
 // The number of characters from `from` that make one calculator code (1 or 2,
 // x-bar and y-bar being two), or 0 when the character there has no code.
 int calcCodeLength(const QString& text, qsizetype from);

@@ -1,6 +1,6 @@
 #include "gui/mainwindow/CalcTextEdit.h"
 
-#include "core/calc/CalcCharset.h"
+#include "core/charset/CalcCharset.h"
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/CalcText.h"
 

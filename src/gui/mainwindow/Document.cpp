@@ -1,6 +1,6 @@
 #include "gui/mainwindow/Document.h"
 
-#include "core/calc/CalcCharset.h"
+#include "core/charset/CalcCharset.h"
 #include "core/document/AppState.h"
 #include "core/document/DocumentNames.h"
 #include "gui/mainwindow/BusyCursor.h"
@@ -97,8 +97,9 @@ void Document::read(const std::string& path, const std::function<bool()>& readAs
         return readFileBytes(path);
     }();
     TextEncoding encoding;
-    if (looksLikeUtf8({bytes.constData(), std::size_t(bytes.size())}) && readAsUtf8())
-        encoding = utf8EncodingOf(bytes);
+    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    if (looksLikeUtf8(view) && readAsUtf8())
+        encoding = utf8EncodingOf(view);
     const BusyCursor busy;
     setText(textOfFile(bytes, encoding));
     setEncoding(encoding);

@@ -1,6 +1,6 @@
 #include "gui/mainwindow/NativePath.h"
 
-#include "core/calc/CalcCharset.h"
+#include "core/charset/CalcCharset.h"
 #include "core/files/Paths.h"
 
 #include <QFile>

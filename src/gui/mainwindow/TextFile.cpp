@@ -1,17 +1,12 @@
 #include "gui/mainwindow/TextFile.h"
 
-#include "core/calc/CalcCharset.h"
-#include "core/document/LineBreaks.h"
-#include "core/files/InputFile.h"
 #include "core/files/Paths.h"
 #include "core/files/ReplaceFile.h"
-#include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FileRefused.h"
 #include "gui/mainwindow/NativePath.h"
 
-#include <QFile>
-
 #include <stdexcept>
+#include <variant>
 
 namespace drova {
 
@@ -24,55 +19,38 @@ namespace {
 } // namespace
 
 QByteArray readFileBytes(const std::string& path) {
-    QByteArray bytes;
-    const auto failure = readRegularFile(pathOf(path), [&bytes](std::string_view piece) {
-        bytes.append(piece.data(), qsizetype(piece.size()));
-        return true;
-    });
-    if (failure && failure->refused)
-        throw FileRefused(QStringLiteral("\"%1\" was not opened: %2")
-                              .arg(shownPath(path), QString::fromStdString(failure->reason))
-                              .toStdString());
-    if (failure)
+    auto read = drova::readFileBytes(pathOf(path));
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        if (failure->refused)
+            throw FileRefused(QStringLiteral("\"%1\" was not opened: %2")
+                                  .arg(shownPath(path), QString::fromStdString(failure->reason))
+                                  .toStdString());
         fail(QStringLiteral("Cannot read the file \"%1\": %2")
                  .arg(shownPath(path), QString::fromStdString(failure->reason)));
-    return bytes;
+    }
+    const std::string& bytes = std::get<std::string>(read);
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
-QString textOfFile(const QByteArray& bytes, const TextEncoding& encoding) {
-    std::string_view view(bytes.constData(), std::size_t(bytes.size()));
-    if (!encoding.utf8)
-        return fromCalcBytes(normalizeLineBreaks(view));
-    if (encoding.bom)
-        view.remove_prefix(kUtf8Bom.size());
-    const QString text = QString::fromStdString(normalizeLineBreaks(view));
-    return text;
-}
-
-TextEncoding utf8EncodingOf(const QByteArray& bytes) {
+QString textOfFile(const QByteArray& bytes, TextEncoding& encoding) {
     const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
-    const auto lf = view.find('\n');
-    return {true, view.substr(0, kUtf8Bom.size()) == kUtf8Bom,
-            lf != std::string_view::npos && (lf == 0 || view[lf - 1] != '\r')};
-}
-
-QString readTextFile(const std::string& path) {
-    return textOfFile(readFileBytes(path), {});
+    auto text = drova::textOfFile(view, encoding);
+    if (!text) {
+        encoding = {};
+        text = drova::textOfFile(view, encoding);
+    }
+    return QString::fromStdU32String(*text);
 }
 
 void writeTextFile(const std::string& path, const QString& text, const TextEncoding& encoding) {
-    std::string bytes;
-    if (encoding.utf8) {
-        const std::string utf8 = text.toStdString();
-        bytes =
-            std::string(encoding.bom ? kUtf8Bom : "") + (encoding.lfOnly ? utf8 : withCrLf(utf8));
-    } else {
-        if (const auto bad = firstUnencodable(text))
-            fail(QStringLiteral("The text was not saved to \"%1\". %2 Replace it and save again.")
-                     .arg(shownPath(path), describe(*bad)));
-        bytes = withCrLf(toCalcBytes(text));
+    const auto bytes = fileBytesOf(text.toStdU32String(), encoding);
+    if (const auto* bad = std::get_if<UnencodableChar>(&bytes)) {
+        QString why = QString::fromStdString(describe(*bad));
+        why[0] = why[0].toUpper();
+        fail(QStringLiteral("The text was not saved to \"%1\". %2. Replace it and save again.")
+                 .arg(shownPath(path), why));
     }
-    if (const auto error = replaceFile(pathOf(path), bytes))
+    if (const auto error = replaceFile(pathOf(path), std::get<std::string>(bytes)))
         fail(shownPath(*error));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/TextFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,30 +9,18 @@
 
 namespace drova {
 
-// Paths are the file system's own bytes (see NativePath).
+// The window's edge of the core's text files: paths are the file system's
+// own bytes (see NativePath), texts QStrings.
 
 // The file's bytes as they are. Throws FileRefused for a file that is not a
-// regular file or is larger than kMaxInputFileSize, without reading it. Throws std::runtime_error
-// with a message for the user when the file cannot be read.
+// regular file or is larger than kMaxInputFileSize, without reading it. Throws
+// std::runtime_error with a message for the user when the file cannot be read.
 QByteArray readFileBytes(const std::string& path);
 
-// How a document's file is written: the calculator's 8-bit bytes with CR LF
-// line breaks, or UTF-8 (with its byte-order mark, and with the line breaks,
-// that the file had when it was read).
-struct TextEncoding {
-    bool utf8 = false;
-    bool bom = false;
-    bool lfOnly = false;
-};
-
-// A document's text from its file's bytes: each byte as the calculator's
-// character, or UTF-8; any of CR LF, LF, CR is a line break ('\n').
-QString textOfFile(const QByteArray& bytes, const TextEncoding& encoding);
-// The UTF-8 reading of a file: its mark and its line breaks.
-TextEncoding utf8EncodingOf(const QByteArray& bytes);
-
-// Reads a document of the calculator's 8-bit bytes. Throws as readFileBytes.
-QString readTextFile(const std::string& path);
+// A document's text from its file's bytes (see the core's textOfFile). UTF-8
+// that does not decode is read as 8-bit instead, so no byte is lost; the
+// encoding says how it was read.
+QString textOfFile(const QByteArray& bytes, TextEncoding& encoding);
 
 // Writes the text in the encoding, into a new file that replaces the old one
 // only once complete. Throws std::runtime_error, writing nothing, when an

@@ -2,8 +2,8 @@
 #include "core/files/Paths.h"
 #include "gui/mainwindow/Document.h"
 
-#include "core/calc/SplitText.h"
-#include "core/calc/TextVariableImage.h"
+#include "core/export/SplitText.h"
+#include "core/varfile/TextVariableImage.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/RunCommand.h"
 #include "gui/screen/ScreenDock.h"

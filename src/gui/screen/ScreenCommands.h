@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calc/CalcModel.h"
+#include "core/calculator/CalcModel.h"
 #include "core/screen/CalcPicture.h"
 #include "core/screen/ScreenLayout.h"
 #include "gui/mainwindow/Workspace.h"

@@ -1,9 +1,9 @@
 #include "gui/send/SendCommands.h"
 
-#include "core/calc/TextVariableImage.h"
 #include "core/document/EditorSurface.h"
 #include "core/files/Paths.h"
 #include "core/screen/CalcPicture.h"
+#include "core/varfile/TextVariableImage.h"
 #include "gui/export/ExportCommands.h"
 #include "gui/export/TInputFrm.h"
 #include "gui/mainwindow/CalcText.h"

@@ -1,4 +1,4 @@
-#include "core/calc/CalcLines.h"
+#include "core/varfile/CalcLines.h"
 
 #include "core/document/EditorSurface.h"
 

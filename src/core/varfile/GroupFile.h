@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/calc/CalcModel.h"
-#include "core/calc/Write92t.h"
+#include "core/calculator/CalcModel.h"
+#include "core/varfile/Write92t.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -1,7 +1,6 @@
-#include "core/calc/CalcNames.h"
+#include "core/calculator/CalcNames.h"
 
-#include "core/calc/CalcCharset.h"
-#include "core/calc/TextVariableImage.h"
+#include "core/charset/CalcCharset.h"
 
 #include <algorithm>
 #include <array>

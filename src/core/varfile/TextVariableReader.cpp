@@ -1,4 +1,4 @@
-#include "core/calc/TextVariableReader.h"
+#include "core/varfile/TextVariableReader.h"
 
 #include "core/grammar/CalcLine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calc/CalcModel.h"
+#include "core/calculator/CalcModel.h"
 
 #include <cstddef>
 #include <string>

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace drova {
+
+// A variable's or folder's name holds at most this many bytes.
+constexpr std::size_t kVariableNameSize = 8;
 
 // What the calculator makes of a variable or folder name (given in calculator
 // bytes): a check that warns, and never rewrites the name.

@@ -1,10 +1,10 @@
-#include "core/calc/Write92t.h"
+#include "core/varfile/Write92t.h"
 
-#include "core/calc/GroupFile.h"
+#include "core/varfile/GroupFile.h"
 
-#include "core/calc/FileImage.h"
-#include "core/calc/TextVariableImage.h"
 #include "core/files/ReplaceFile.h"
+#include "core/varfile/FileImage.h"
+#include "core/varfile/TextVariableImage.h"
 
 namespace drova {
 

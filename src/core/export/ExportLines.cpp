@@ -1,4 +1,4 @@
-#include "core/calc/ExportLines.h"
+#include "core/export/ExportLines.h"
 
 #include "core/grammar/CalcLine.h"
 

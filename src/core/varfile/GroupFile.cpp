@@ -1,10 +1,10 @@
-#include "core/calc/GroupFile.h"
+#include "core/varfile/GroupFile.h"
 
 #include "core/files/InputFile.h"
 
-#include "core/calc/CalcLines.h"
-#include "core/calc/FileImage.h"
-#include "core/calc/TextVariableImage.h"
+#include "core/varfile/CalcLines.h"
+#include "core/varfile/FileImage.h"
+#include "core/varfile/TextVariableImage.h"
 
 #include <algorithm>
 #include <map>

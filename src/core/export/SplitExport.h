@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/calc/CalcModel.h"
-#include "core/calc/SplitText.h"
-#include "core/calc/Write92t.h"
+#include "core/calculator/CalcModel.h"
+#include "core/export/SplitText.h"
+#include "core/varfile/Write92t.h"
 
 #include <filesystem>
 #include <string>

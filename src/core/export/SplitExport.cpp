@@ -1,12 +1,12 @@
-#include "core/calc/SplitExport.h"
+#include "core/export/SplitExport.h"
 
-#include "core/calc/FileImage.h"
-#include "core/calc/GroupFile.h"
-#include "core/calc/PartNames.h"
-#include "core/calc/TextVariableImage.h"
-#include "core/calc/TextVariableReader.h"
+#include "core/calculator/PartNames.h"
 #include "core/files/InputFile.h"
 #include "core/files/Paths.h"
+#include "core/varfile/FileImage.h"
+#include "core/varfile/GroupFile.h"
+#include "core/varfile/TextVariableImage.h"
+#include "core/varfile/TextVariableReader.h"
 
 namespace drova {
 

@@ -1,4 +1,4 @@
-#include "core/calc/SplitText.h"
+#include "core/export/SplitText.h"
 
 #include "core/grammar/CalcLine.h"
 

@@ -1,8 +1,8 @@
-#include "core/calc/TextVariableImage.h"
+#include "core/varfile/TextVariableImage.h"
 
-#include "core/calc/CalcLines.h"
-#include "core/calc/FileImage.h"
 #include "core/document/EditorSurface.h"
+#include "core/varfile/CalcLines.h"
+#include "core/varfile/FileImage.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "core/calc/CalcCharset.h"
+#include "core/charset/CalcCharset.h"
 
 namespace drova {
 

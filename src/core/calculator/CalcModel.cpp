@@ -1,4 +1,4 @@
-#include "core/calc/CalcModel.h"
+#include "core/calculator/CalcModel.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/calculator/CalcModel.h"
+#include "core/calculator/CalcNames.h"
 #include "core/grammar/CalcLine.h"
-#include "core/calc/CalcModel.h"
 
 #include <cstddef>
 #include <optional>
@@ -20,7 +21,6 @@ class FileImage;
 // size (data + 90), so the data may not exceed this.
 constexpr std::size_t kMaxTextDataSize = 65445;
 constexpr std::size_t kTextFileOverhead = 90;
-constexpr std::size_t kVariableNameSize = 8;
 
 class TextTooLargeError : public std::runtime_error {
 public:

@@ -1,7 +1,6 @@
-#include "core/calc/PartNames.h"
+#include "core/calculator/PartNames.h"
 
-#include "core/calc/CalcNames.h"
-#include "core/calc/TextVariableImage.h"
+#include "core/calculator/CalcNames.h"
 
 #include <set>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calc/CalcLines.h"
+#include "core/varfile/CalcLines.h"
 
 #include <cstddef>
 #include <deque>

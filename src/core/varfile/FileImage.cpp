@@ -1,4 +1,4 @@
-#include "core/calc/FileImage.h"
+#include "core/varfile/FileImage.h"
 
 namespace drova {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/calc/CalcLines.h"
-#include "core/calc/TextVariableImage.h"
 #include "core/screen/ScreenLayout.h"
+#include "core/varfile/CalcLines.h"
+#include "core/varfile/TextVariableImage.h"
 
 #include <cstddef>
 #include <functional>

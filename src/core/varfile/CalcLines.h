@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calc/TextVariableImage.h"
+#include "core/varfile/TextVariableImage.h"
 
 #include <cstddef>
 #include <cstdint>
