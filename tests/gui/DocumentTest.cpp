@@ -2,9 +2,16 @@
 // file, its encoding and whether it changed, from the text's own history.
 #include "WindowFixture.h"
 
+#include "TempDir.h"
+#include "gui/mainwindow/CalcTextEdit.h"
 #include "gui/mainwindow/Document.h"
 
+#include <QTest>
+
 #include <QSignalSpy>
+
+#include <fstream>
+#include <memory>
 
 namespace {
 
@@ -41,6 +48,31 @@ TEST_F(DocumentState, NamesAndEncodingComeFromItsFile) {
     trigger("MNU_Files_New");
     EXPECT_EQ(document().DocPath(), "[Untitled]");
     EXPECT_FALSE(document().encoding().utf8);
+}
+
+// The text lives in the document; views come and go.
+TEST(DocumentViews, HoldsTheTextItselfAndLeavesItsViewsWhenItGoes) {
+    const drova::test::TempDir dir;
+    const std::string path = (dir.path() / "v.txt").string();
+    { std::ofstream(path, std::ios::binary) << "one\r\ntwo"; }
+    auto document = std::make_unique<drova::Document>();
+    document->read(path, [] { return false; });
+    EXPECT_EQ(document->text(), "one\ntwo");
+
+    QWidget parent;
+    drova::CalcTextEdit* first = document->createView(&parent);
+    drova::CalcTextEdit* second = document->createView(&parent);
+    EXPECT_EQ(first->document(), second->document());
+    QTest::keyClicks(first, "x");
+    EXPECT_EQ(second->toPlainText(), "xone\ntwo") << "one text, shown twice";
+    EXPECT_TRUE(document->Modified());
+    document->write(path);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "xone\r\ntwo");
+
+    document.reset(); // the views stay, empty, and can still be used
+    QTest::keyClicks(first, "y");
+    EXPECT_EQ(first->toPlainText(), "y");
 }
 
 } // namespace

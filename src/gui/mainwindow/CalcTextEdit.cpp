@@ -11,9 +11,20 @@
 
 namespace drova {
 
-CalcTextEdit::CalcTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
-    highlighter_ = new CalcHighlighter(document());
+CalcTextEdit::CalcTextEdit(QTextDocument& document, QWidget* parent) : QPlainTextEdit(parent) {
+    setDocument(&document);
+    highlighter_ = new CalcHighlighter(&document);
     highlighter_->setPalette(palette());
+}
+
+void CalcTextEdit::releaseDocument() {
+    setDocument(nullptr);
+}
+
+void CalcTextEdit::showReplacedText() {
+    moveCursor(QTextCursor::Start);
+    ensureCursorVisible();
+    viewport()->update();
 }
 
 QStringList localFiles(const QMimeData* source) {

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 class QMimeData;
+class QTextDocument;
 
 namespace drova {
 
@@ -18,7 +19,14 @@ QStringList localFiles(const QMimeData* source);
 class CalcTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
-    explicit CalcTextEdit(QWidget* parent = nullptr);
+    // A view of `document`, which must have a plain text layout; made by
+    // Document::createView.
+    CalcTextEdit(QTextDocument& document, QWidget* parent);
+
+    // Leaves the document before it goes: the view may outlive it.
+    void releaseDocument();
+    // The document's text was replaced: the caret to the start, in sight.
+    void showReplacedText();
 
     CalcHighlighter& highlighter() const { return *highlighter_; }
 

@@ -5,19 +5,20 @@
 #include "core/document/DocumentNames.h"
 #include "gui/mainwindow/BusyCursor.h"
 #include "gui/mainwindow/CalcText.h"
+#include "gui/mainwindow/CalcTextEdit.h"
 #include "gui/mainwindow/DocumentRecovery.h"
 
 #include "core/files/Paths.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QPlainTextEdit>
+#include <QPlainTextDocumentLayout>
 #include <QTextDocument>
 
 namespace drova {
 
-Document::Document(QPlainTextEdit& editor, QObject* parent)
-    : QObject(parent), editor_(editor), path_(kUntitled), name_(kUntitled),
+Document::Document(QObject* parent)
+    : QObject(parent), text_(new QTextDocument(this)), path_(kUntitled), name_(kUntitled),
       recovery_(new DocumentRecovery(
           [this]() -> std::optional<RecoveredText> {
               if (!Modified())
@@ -30,6 +31,7 @@ Document::Document(QPlainTextEdit& editor, QObject* parent)
           },
           this)),
       watcher_(new QFileSystemWatcher(this)) {
+    text_->setDocumentLayout(new QPlainTextDocumentLayout(text_));
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
         // A file replaced by rename (as editors save) leaves the watch: taken up again.
         if (!watcher_->files().contains(path) && QFileInfo::exists(path))
@@ -44,10 +46,20 @@ Document::Document(QPlainTextEdit& editor, QObject* parent)
             &Document::modificationChanged);
 }
 
-Document::~Document() = default;
+Document::~Document() {
+    for (const QPointer<CalcTextEdit>& view : views_)
+        if (view)
+            view->releaseDocument();
+}
+
+CalcTextEdit* Document::createView(QWidget* parent) {
+    auto* view = new CalcTextEdit(*text_, parent);
+    views_.push_back(view);
+    return view;
+}
 
 QTextDocument& Document::textDocument() const {
-    return *editor_.document();
+    return *text_;
 }
 
 bool Document::Modified() const {
@@ -86,9 +98,16 @@ QString Document::text() const {
     return plainTextOf(textDocument());
 }
 
+// As an editor's own setPlainText: no undo across it, and not modified.
 void Document::setText(const QString& text) {
-    editor_.setPlainText(text);
-    editor_.viewport()->update();
+    const bool undo = text_->isUndoRedoEnabled();
+    text_->setUndoRedoEnabled(false); // forgets the steps before
+    text_->setPlainText(text);
+    text_->setUndoRedoEnabled(undo);
+    text_->setModified(false);
+    for (const QPointer<CalcTextEdit>& view : views_)
+        if (view)
+            view->showReplacedText();
 }
 
 void Document::read(const std::string& path, const std::function<bool()>& readAsUtf8) {

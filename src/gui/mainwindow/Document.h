@@ -6,19 +6,22 @@
 
 #include "core/files/InputFile.h"
 
+#include <QPointer>
 #include <QString>
 #include <filesystem>
 #include <optional>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QFileSystemWatcher;
-class QPlainTextEdit;
 class QTextDocument;
+class QWidget;
 
 namespace drova {
 
+class CalcTextEdit;
 class DocumentRecovery;
 
 // The text being edited and all that belongs to it: its file (the system's
@@ -30,8 +33,12 @@ class DocumentRecovery;
 class Document : public QObject {
     Q_OBJECT
 public:
-    explicit Document(QPlainTextEdit& editor, QObject* parent = nullptr);
+    explicit Document(QObject* parent = nullptr);
     ~Document() override;
+
+    // A view of the text, an editor widget; it shows the text and its caret,
+    // and the document leaves it when it goes.
+    CalcTextEdit* createView(QWidget* parent);
 
     // The names the commands use.
     const std::string& DocPath() const { return path_; } // "[Untitled]" without a file
@@ -82,7 +89,8 @@ signals:
     void diskTouched();
 
 private:
-    QPlainTextEdit& editor_;
+    QTextDocument* text_;
+    std::vector<QPointer<CalcTextEdit>> views_;
     std::string path_;
     std::string name_;
     bool hasFile_ = false;

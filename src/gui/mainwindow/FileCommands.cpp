@@ -68,7 +68,7 @@ void FileCommands::New() {
         return;
     {
         UpdateScope update(ws_.surface);
-        ws_.editor.clear();
+        ws_.document.setText(QString());
     }
     ws_.document.setEncoding({});
     ws_.document.setFile({}, false);
@@ -109,7 +109,7 @@ void FileCommands::noteLongLines() {
     // takes seconds, in any editor built on it. Say so rather than seem frozen.
     constexpr int kLongLine = 1000000;
     int longest = 0;
-    for (QTextBlock b = ws_.editor.document()->begin(); b.isValid(); b = b.next())
+    for (QTextBlock b = ws_.document.textDocument().begin(); b.isValid(); b = b.next())
         longest = std::max(longest, b.length() - 1);
     if (longest > kLongLine)
         ws_.view.ShowNote(QStringLiteral("This file has a line of %1 characters: the editor may "
@@ -124,7 +124,7 @@ void FileCommands::StartNamed(const std::string& path) {
         throw FileRefused(QStringLiteral("\"%1\" was not opened: its folder does not exist")
                               .arg(shownPath(path))
                               .toStdString());
-    ws_.editor.clear();
+    ws_.document.setText(QString());
     ws_.document.setEncoding({});
     ws_.document.setFile(absolute, false);
 }

@@ -44,8 +44,7 @@ constexpr QPoint kDesignPosition{127, 99};
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), Editor(new CalcTextEdit(this)), surface_(*Editor),
-      document_(*Editor, this),
+    : QMainWindow(parent), document_(this), Editor(document_.createView(this)), surface_(*Editor),
       fileDialogs_(*this), workspace_{state_, document_, *Editor,     surface_,
                                       *this,  *this,     fileDialogs_},
       files_(workspace_), edit_(workspace_), tags_(workspace_), export_(workspace_),

@@ -157,9 +157,9 @@ private:
     bool frameKept_ = false;
     SpellChecker spelling_;
     AppState state_;
+    Document document_;
     CalcTextEdit* Editor;
     QtEditorSurface surface_;
-    Document document_;
     FileDialogs fileDialogs_;
     Workspace workspace_;
     FileCommands files_;

@@ -47,7 +47,7 @@ ProblemsCommands::ProblemsCommands(Workspace& ws, QMainWindow& window)
     count_->setFrameShape(QFrame::Panel);
     count_->setFrameShadow(QFrame::Sunken);
     window.statusBar()->addPermanentWidget(count_);
-    connect(ws_.editor.document(), &QTextDocument::contentsChanged, this,
+    connect(&ws_.document.textDocument(), &QTextDocument::contentsChanged, this,
             &ProblemsCommands::scheduleCheck);
     connect(&ws_.document, &Document::fileChanged, this, &ProblemsCommands::scheduleCheck);
     connect(list_, &QListWidget::itemActivated, this,
@@ -93,7 +93,7 @@ void ProblemsCommands::check() {
     const std::size_t totalBefore = total_;
     problems_.clear();
     total_ = 0;
-    const QTextDocument& document = *ws_.editor.document();
+    const QTextDocument& document = ws_.document.textDocument();
     if (document.characterCount() > kMaxCheckedChars) {
         show();
         count_->setText("Not checked: the text is too large");
@@ -147,7 +147,7 @@ void ProblemsCommands::show() {
     for (const TextProblem& p : problems_) {
         list_->addItem(placeText(p));
         QTextEdit::ExtraSelection mark;
-        mark.cursor = QTextCursor(ws_.editor.document());
+        mark.cursor = QTextCursor(&ws_.document.textDocument());
         mark.cursor.setPosition(positionOf(p.line, p.column));
         mark.cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 2);
         mark.format.setUnderlineStyle(QTextCharFormat::DotLine);
@@ -170,7 +170,7 @@ void ProblemsCommands::showCount() {
 }
 
 int ProblemsCommands::positionOf(int line, int column) const {
-    const QTextBlock block = ws_.editor.document()->findBlockByNumber(line);
+    const QTextBlock block = ws_.document.textDocument().findBlockByNumber(line);
     if (!block.isValid())
         return 0;
     const QString text = block.text();
@@ -185,7 +185,7 @@ int ProblemsCommands::positionOf(int line, int column) const {
 void ProblemsCommands::goTo(int index) {
     if (index < 0 || index >= static_cast<int>(problems_.size()))
         return;
-    QTextCursor caret(ws_.editor.document());
+    QTextCursor caret(&ws_.document.textDocument());
     caret.setPosition(positionOf(problems_[index].line, problems_[index].column));
     ws_.editor.setTextCursor(caret);
     // In the middle of the view: with wrapped lines, merely "visible" can

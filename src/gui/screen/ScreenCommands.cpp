@@ -42,7 +42,7 @@ std::string calcLineOf(const QTextBlock& block) {
 ScreenCommands::ScreenCommands(Workspace& ws, QMainWindow& window)
     : ws_(ws), window_(window), layout_(screenSizeOf(CalcModel::TI92)) {
     layout_.setPictures([this](std::string_view path) { return pictures_.find(path); });
-    connect(ws_.editor.document(), &QTextDocument::contentsChange, this,
+    connect(&ws_.document.textDocument(), &QTextDocument::contentsChange, this,
             &ScreenCommands::documentChanged);
     connect(&ws_.editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         followCaret_ = true;
@@ -184,7 +184,7 @@ void ScreenCommands::documentChanged(int position, int /*removed*/, int added) {
     scheduleRefresh();
     if (linesStale_)
         return;
-    const QTextDocument& document = *ws_.editor.document();
+    const QTextDocument& document = ws_.document.textDocument();
     const int end = std::min(position + added, document.characterCount() - 1);
     const int first = document.findBlock(position).blockNumber();
     const int lastNew = document.findBlock(end).blockNumber();
@@ -204,7 +204,7 @@ void ScreenCommands::documentChanged(int position, int /*removed*/, int added) {
 
 void ScreenCommands::rebuildLines() {
     lines_.clear();
-    const QTextDocument& document = *ws_.editor.document();
+    const QTextDocument& document = ws_.document.textDocument();
     for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
         lines_.push_back(calcLineOf(b));
     linesStale_ = false;
@@ -230,7 +230,7 @@ void ScreenCommands::refresh() {
         return;
     if (pictureFolder() != pictures_.folder())
         lookForPictures();
-    if (ws_.editor.document()->characterCount() > kMaxPreviewChars) {
+    if (ws_.document.textDocument().characterCount() > kMaxPreviewChars) {
         linesStale_ = true;
         lines_.clear();
         layout_.update(lines_);
