@@ -469,11 +469,8 @@ private:
         if (!cable)
             return fail(o_.cable, "is no cable this program knows, or its port is not 1, 2, 3 "
                                   "or 4 (see --help)");
-        PicturesBeside pictures(fs::absolute(pathOf(input)).parent_path());
-        SplitOptions split;
-        split.screen = screenSizeOf(model());
-        split.pictures = [&](std::string_view path) { return pictures.find(path); };
-        const LinkResult sent = sendText(*cable, model(), name, lines.lines(), split);
+        const LinkResult sent =
+            sendText(*cable, model(), name, lines.lines(), pictureFolderOf(input));
         if (!sent)
             return fail(input, sent.fullMessage());
         out_ << printable(input) << " -> " << displayNameOf(model()) << " (" << shown(name)
@@ -488,17 +485,18 @@ private:
     }
 #endif
 
+    // The pictures of a text's &P tags are beside it.
+    static fs::path pictureFolderOf(const std::string& input) {
+        return fs::absolute(pathOf(input)).parent_path();
+    }
+
     static std::size_t dataSizeOf(const std::vector<std::string>& lines) {
         return textDataSize(lines);
     }
 
     std::vector<NamedPart> partsOf(const std::string& input, const std::string& name,
                                    const ExportLines& lines) const {
-        PicturesBeside pictures(fs::absolute(pathOf(input)).parent_path());
-        SplitOptions options;
-        options.screen = screenSizeOf(model());
-        options.pictures = [&](std::string_view path) { return pictures.find(path); };
-        return namedParts(lines.lines(), name, options);
+        return exportParts(lines.lines(), name, model(), pictureFolderOf(input));
     }
 
     static std::string namesOf(const std::vector<NamedPart>& parts) {

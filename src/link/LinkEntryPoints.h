@@ -13,11 +13,11 @@ struct LinkEntryPoints {
     int version;
     std::vector<CableChoice> (*findCables)();
     LinkResult (*sendText)(const CableChoice& cable, CalcModel model, const std::string& name,
-                           const std::vector<std::string>& lines, const SplitOptions& split,
-                           SendProgress* progress);
+                           const std::vector<std::string>& lines,
+                           const std::filesystem::path& pictureFolder, SendProgress* progress);
 };
 
-inline constexpr int kLinkEntryPointsVersion = 1;
+inline constexpr int kLinkEntryPointsVersion = 2;
 inline constexpr const char* kLinkModuleFile = "drova-link.so";
 inline constexpr const char* kLinkEntrySymbol = "drova_link_entry_points";
 

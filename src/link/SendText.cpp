@@ -12,8 +12,8 @@ namespace drova {
 namespace fs = std::filesystem;
 
 LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string& name,
-                    const std::vector<std::string>& lines, const SplitOptions& split,
-                    SendProgress* progress) {
+                    const std::vector<std::string>& lines,
+                    const std::filesystem::path& pictureFolder, SendProgress* progress) {
     std::string folderName = (fs::temp_directory_path() / "drova-send-XXXXXX").string();
     if (!mkdtemp(folderName.data()))
         return {LinkResult::Status::Failed,
@@ -27,14 +27,13 @@ LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string
             fs::remove_all(path, ignored);
         }
     } gone{folderName};
-    auto parts = namedParts(lines, name, split);
+    auto parts = exportParts(lines, name, model, pictureFolder);
     const bool group = parts.size() > 1;
     if (!group) // a text that fits keeps its own name
         parts.front().name = name;
     const fs::path file =
         gone.path / ("text" + (group ? groupExtensionOf(model) : textExtensionOf(model)));
-    const WriteResult written =
-        group ? writePartGroup(file, parts, model) : writePartFiles({file}, parts, model);
+    const WriteResult written = writeParts(file, parts, model, group);
     if (!written)
         return {LinkResult::Status::Failed, 0, written.message, {}};
     return sendToCalculator(cable, model, file, progress);

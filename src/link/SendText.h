@@ -1,20 +1,22 @@
 #pragma once
 
-#include "core/export/SplitText.h"
+#include "core/calculator/CalcModel.h"
 #include "link/CalcLink.h"
 
-#include <optional>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace drova {
 
 // Sends a text as export writes it: one variable named `name`, or, too long
-// for one, its parts (named from it) as one group. The file goes through a
+// for one, its parts (named from it, cut with the pictures of `pictureFolder`)
+// as one group. The file goes through a
 // folder of its own, which is gone after. Blocks: call it off the user's
 // thread. Throws NulCharacterError for a NUL.
 LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string& name,
-                    const std::vector<std::string>& lines, const SplitOptions& split = {},
+                    const std::vector<std::string>& lines,
+                    const std::filesystem::path& pictureFolder = {},
                     SendProgress* progress = nullptr);
 
 } // namespace drova

@@ -189,7 +189,7 @@ TEST(PedromSend, EverySendLeavesTheCableAsItFoundIt) {
         lines.push_back("#ULine " + std::to_string(i) + "#U of a cancelled book");
     const drova::LinkResult cancelled =
         drova::sendText({drova::CableKind::TiEmu, 2}, CalcModel::TI92P, "stopped", lines,
-                        drova::SplitOptions{}, &progress);
+                        {}, &progress);
     over = true;
     canceller.join();
     EXPECT_EQ(cancelled.status, drova::LinkResult::Status::Cancelled) << cancelled.message;

@@ -3,6 +3,8 @@
 #include "core/calculator/PartNames.h"
 #include "core/files/InputFile.h"
 #include "core/files/Paths.h"
+#include "core/screen/CalcPicture.h"
+#include "core/screen/ScreenLayout.h"
 #include "core/varfile/FileImage.h"
 #include "core/varfile/GroupFile.h"
 #include "core/varfile/TextVariableImage.h"
@@ -18,6 +20,26 @@ std::vector<NamedPart> namedParts(const std::vector<std::string>& lines, std::st
     for (std::size_t i = 0; i < parts.size(); ++i)
         named.push_back({names[i], std::move(parts[i])});
     return named;
+}
+
+std::vector<NamedPart> exportParts(const std::vector<std::string>& lines, std::string_view name,
+                                   CalcModel model, const std::filesystem::path& pictureFolder) {
+    PicturesBeside pictures(pictureFolder);
+    SplitOptions options;
+    options.screen = screenSizeOf(model);
+    if (!pictureFolder.empty())
+        options.pictures = [&pictures](std::string_view path) { return pictures.find(path); };
+    return namedParts(lines, name, options);
+}
+
+WriteResult writeParts(const std::filesystem::path& target, const std::vector<NamedPart>& parts,
+                       CalcModel model, bool asGroup, const std::string& folder,
+                       const ReplaceOptions& options) {
+    if (asGroup)
+        return writePartGroup(target, parts, model, folder, options);
+    if (parts.size() == 1)
+        return writePartFiles({target}, parts, model, options);
+    return writePartFiles(partFiles(target, parts, model), parts, model, options);
 }
 
 std::vector<std::filesystem::path> partFiles(const std::filesystem::path& where,

@@ -22,6 +22,13 @@ struct NamedPart {
 std::vector<NamedPart> namedParts(const std::vector<std::string>& lines, std::string_view baseName,
                                   const SplitOptions& options = {});
 
+// The variables of a text as Export, Send and drova-export all cut it for
+// `model`: where the pages start on that calculator's screen, with the
+// pictures of its &P tags found in `pictureFolder` (none when it is empty).
+// One part when the text fits one variable.
+std::vector<NamedPart> exportParts(const std::vector<std::string>& lines, std::string_view name,
+                                   CalcModel model, const std::filesystem::path& pictureFolder);
+
 // The file beside `where` (a file name whose folder is used) for each part:
 // its variable name with the model's extension.
 std::vector<std::filesystem::path> partFiles(const std::filesystem::path& where,
@@ -43,5 +50,11 @@ WriteResult writePartFiles(const std::vector<std::filesystem::path>& targets,
 WriteResult writePartGroup(const std::filesystem::path& target, const std::vector<NamedPart>& parts,
                            CalcModel model, const std::string& folder = "main",
                            const ReplaceOptions& options = {});
+
+// Writes the parts as export does: one group file at `target`, or each
+// part its own file beside it (a single part at `target` itself).
+WriteResult writeParts(const std::filesystem::path& target, const std::vector<NamedPart>& parts,
+                       CalcModel model, bool asGroup, const std::string& folder = "main",
+                       const ReplaceOptions& options = {});
 
 } // namespace drova

@@ -1,5 +1,7 @@
 #include "core/screen/DisplayState.h"
 
+#include "core/grammar/TagTokens.h"
+
 #include <algorithm>
 
 namespace drova {
@@ -84,32 +86,21 @@ std::size_t lineStartTagsEnd(std::string_view line) {
 
 void followTags(DisplayState& state, std::string_view line, std::size_t end) {
     end = std::min(end, line.size());
-    std::size_t pos = 0;
-    while (const TagRule* rule = tagRuleAt(line, pos)) {
-        if (!rule->lineStart || pos + rule->tag.size() > end)
-            break;
-        if (rule->effect == TagEffect::Margin)
-            state.margin = rule->value;
-        else if (rule->effect != TagEffect::SingleLine && rule->effect != TagEffect::DoubleLine)
-            state.align = rule->effect;
-        pos += rule->tag.size();
-    }
-    while (pos < end) {
-        const std::size_t at = nextTagStart(line, pos);
-        if (at >= end)
+    bool over = false; // a tag reaches past `end`: it and those after are not yet read
+    forEachTagToken(line, [&](const TagToken& token) {
+        over = over || token.start + token.length > end;
+        if (over)
             return;
-        const TagRule* rule = tagRuleAt(line, at);
-        if (!rule || rule->lineStart) {
-            pos = at + 1;
-        } else if (rule->effect == TagEffect::Picture) {
-            pos = afterPicture(line, at);
-        } else {
-            if (at + rule->tag.size() > end)
-                return;
-            applyToggle(state, rule->effect);
-            pos = at + rule->tag.size();
+        if (token.kind == TokenKind::LineStart) {
+            if (token.rule->effect == TagEffect::Margin)
+                state.margin = token.rule->value;
+            else if (token.rule->effect != TagEffect::SingleLine &&
+                     token.rule->effect != TagEffect::DoubleLine)
+                state.align = token.rule->effect;
+        } else if (token.kind == TokenKind::Toggle) {
+            applyToggle(state, token.rule->effect);
         }
-    }
+    });
 }
 
 std::string lineStartTagsFor(const DisplayState& state) {

@@ -1,5 +1,6 @@
 #include "core/screen/PageStarts.h"
 
+#include "core/grammar/CalcLine.h"
 #include "core/parallel/InChunks.h"
 #include "core/screen/DisplayState.h"
 
@@ -381,14 +382,18 @@ std::size_t usualWrapFit(ScreenSize size) {
 
 std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines, ScreenSize size,
                                      const PictureLookup& pictures, LineStates* states) {
-    // What each line holds, found on every core; then its rows, in order.
+    // Each line as the calculator gets it, blanks at its ends gone, as the
+    // layout reads it; what each holds, found on every core; then its rows.
+    std::vector<std::string_view> trimmed(lines.size());
     const auto facts = std::make_unique_for_overwrite<LineFacts[]>(lines.size());
     const std::size_t fit = usualWrapFit(size);
     inChunks(lines.size(), kLinesPerChunk, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i)
-            facts[i] = lineFactsOf(lines[i], fit);
+        for (std::size_t i = begin; i < end; ++i) {
+            trimmed[i] = trimForCalculator(lines[i]);
+            facts[i] = lineFactsOf(trimmed[i], fit);
+        }
     });
-    return linesStartingPages(lines, facts.get(), size, pictures, states);
+    return linesStartingPages(trimmed, facts.get(), size, pictures, states);
 }
 
 std::vector<bool> linesStartingPages(const std::vector<std::string_view>& lines,

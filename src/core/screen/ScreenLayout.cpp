@@ -1,6 +1,7 @@
 #include "core/screen/ScreenLayout.h"
 
 #include "core/grammar/TagRules.h"
+#include "core/grammar/TagTokens.h"
 
 #include <algorithm>
 #include <iterator>
@@ -175,44 +176,35 @@ private:
     int column_ = 0;
 };
 
-// Line-start rules: alignment, margin and separators, read before any
-// character of the line. Answers where the line's text begins.
-std::size_t applyLineStart(const std::string& text, State& state, RowBuilder& builder,
-                           int screenWidth) {
-    std::size_t pos = 0;
-    while (const TagRule* rule = tagRuleAt(text, pos)) {
-        if (!rule->lineStart)
-            break;
-        switch (rule->effect) {
+// A line-start tag: alignment, margin or a separator, read before any
+// character of the line.
+void applyLineStart(const TagRule& rule, State& state, RowBuilder& builder, int screenWidth) {
+    {
+        switch (rule.effect) {
         case TagEffect::AlignLeft:
         case TagEffect::AlignRight:
         case TagEffect::AlignCenter:
-            state.align = rule->effect;
+            state.align = rule.effect;
             break;
         case TagEffect::Margin:
-            state.margin = rule->value;
+            state.margin = rule.value;
             break;
         default: {
             Row row;
             row.kind =
-                rule->effect == TagEffect::SingleLine ? RowKind::SingleLine : RowKind::DoubleLine;
+                rule.effect == TagEffect::SingleLine ? RowKind::SingleLine : RowKind::DoubleLine;
             row.height = kSeparatorHeight;
             // As wide as the margin leaves, so every alignment puts it at the margin.
             builder.addBlock(std::move(row), screenWidth - state.margin);
             break;
         }
         }
-        pos += 2;
     }
-    return pos;
 }
 
-// "&P" and its path, which runs to the next space or the end of the line.
-std::size_t addPicture(const std::string& text, std::size_t pos, RowBuilder& builder,
-                       const PictureLookup& pictures) {
-    const std::size_t start = pos + 2;
-    const std::size_t end = picturePathEnd(text, pos);
-    const std::string path = text.substr(start, end - start);
+// "&P" and its path; the text goes on after the space that ends the path.
+void addPicture(const TagToken& token, RowBuilder& builder, const PictureLookup& pictures) {
+    const std::string path(token.path);
     Row row;
     int width = 0;
     if (const ScreenBitmap* picture = pictures ? pictures(path) : nullptr) {
@@ -227,10 +219,9 @@ std::size_t addPicture(const std::string& text, std::size_t pos, RowBuilder& bui
         row.height = box.height;
         width = box.width;
     }
-    row.column = static_cast<int>(pos);
+    row.column = static_cast<int>(token.start);
     builder.addBlock(std::move(row), width);
-    builder.startAt(static_cast<int>(end + 1));
-    return afterPicture(text, pos);
+    builder.startAt(static_cast<int>(token.start + 2 + path.size() + 1));
 }
 
 } // namespace
@@ -256,21 +247,29 @@ ScreenLayout::Line ScreenLayout::layoutLine(const std::string& text, const State
     Line line{text, in, in, {}};
     State& state = line.out;
     RowBuilder builder(size_, state, line.rows);
-    std::size_t pos = applyLineStart(text, state, builder, size_.width);
-    builder.startAt(static_cast<int>(pos));
-    while (pos < text.size()) {
-        if (const TagRule* rule = tagRuleAt(text, pos); rule && !rule->lineStart) {
-            if (rule->effect == TagEffect::Picture)
-                pos = addPicture(text, pos, builder, pictures_);
-            else {
-                applyToggle(state, rule->effect);
-                pos += 2;
-            }
-            continue;
+    std::size_t textStart = 0; // after the line-start tags
+    bool started = false;
+    forEachTagToken(text, [&](const TagToken& token) {
+        if (token.kind == TokenKind::LineStart) {
+            applyLineStart(*token.rule, state, builder, size_.width);
+            textStart = token.start + token.length;
+            return;
         }
-        builder.addGlyph(static_cast<unsigned char>(text[pos]), static_cast<int>(pos));
-        ++pos;
-    }
+        if (!started) {
+            builder.startAt(static_cast<int>(textStart));
+            started = true;
+        }
+        if (token.kind == TokenKind::Toggle) {
+            applyToggle(state, token.rule->effect);
+        } else if (token.kind == TokenKind::Picture) {
+            addPicture(token, builder, pictures_);
+        } else {
+            for (std::size_t i = token.start; i < token.start + token.length; ++i)
+                builder.addGlyph(static_cast<unsigned char>(text[i]), static_cast<int>(i));
+        }
+    });
+    if (!started)
+        builder.startAt(static_cast<int>(textStart));
     builder.finish(0);
     return line;
 }

@@ -170,16 +170,12 @@ std::vector<NamedPart> ExportCommands::partsFor(CalcModel model) const {
     std::vector<std::string> lines;
     for (int i = 0; i < ws_.surface.lineCount(); ++i)
         lines.push_back(ws_.surface.line(i));
-    // Cut where the calculator's pages start, with the pictures the preview shows.
     const Document& d = ws_.document;
-    auto pictures = std::make_shared<PicturesBeside>(
-        d.HasFileName() ? pathOf(d.DocPath()).parent_path() : std::filesystem::path());
-    SplitOptions options;
-    options.screen = screenSizeOf(model);
-    options.pictures = [pictures](std::string_view path) { return pictures->find(path); };
     const std::string base =
-        toCalcBytes(proposedVariableName(ws_.document).left(static_cast<int>(kVariableNameSize)));
-    return namedParts(lines, base, options);
+        toCalcBytes(proposedVariableName(d).left(static_cast<int>(kVariableNameSize)));
+    return exportParts(lines, base, model,
+                       d.HasFileName() ? pathOf(d.DocPath()).parent_path()
+                                       : std::filesystem::path());
 }
 
 // A text too large for one variable: offered in parts, as several files or
@@ -238,7 +234,7 @@ void ExportCommands::exportInParts() {
         return;
     const WriteResult written = [&] {
         const BusyCursor busy;
-        return group ? writePartGroup(path, parts, model) : writePartFiles(files, parts, model);
+        return writeParts(path, parts, model, group);
     }();
     if (!written) {
         QMessageBox::critical(&ws_.window, "File Error",

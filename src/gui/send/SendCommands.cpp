@@ -84,11 +84,8 @@ void SendCommands::Send() {
     std::vector<std::string> lines;
     for (int i = 0; i < ws_.surface.lineCount(); ++i)
         lines.push_back(ws_.surface.line(i));
-    PicturesBeside pictures(d.HasFileName() ? pathOf(d.DocPath()).parent_path()
-                                            : std::filesystem::path());
-    SplitOptions split;
-    split.screen = screenSizeOf(model);
-    split.pictures = [&pictures](std::string_view path) { return pictures.find(path); };
+    const std::filesystem::path pictureFolder =
+        d.HasFileName() ? pathOf(d.DocPath()).parent_path() : std::filesystem::path();
 
     const QString calculator = QString::fromStdString(displayNameOf(model));
     QProgressDialog bar(
@@ -116,7 +113,7 @@ void SendCommands::Send() {
     runOffThread(
         [&] {
             try {
-                result = linkModule().sendText(cable, model, name, lines, split, &progress);
+                result = linkModule().sendText(cable, model, name, lines, pictureFolder, &progress);
             } catch (...) {
                 failure = std::current_exception();
             }
