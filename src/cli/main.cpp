@@ -1,4 +1,5 @@
 #include "cli/ExportCli.h"
+#include "core/files/RemovedOnSignal.h"
 #include "core/files/ReplaceFile.h"
 
 #include <iostream>
@@ -38,6 +39,8 @@ int wmain(int argc, wchar_t** argv) {
 
 int main(int argc, char** argv) {
     drova::letWritesFailPastTheFileSizeLimit();
+    // Interrupted, the program leaves no temporary file and no half-made set.
+    drova::removeOnTerminatingSignals();
     return drova::runExportCli(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                                std::cerr);
 }

@@ -1,6 +1,7 @@
 #include "link/SendText.h"
 
 #include "core/export/SplitExport.h"
+#include "core/files/RemovedOnSignal.h"
 #include "core/varfile/Write92t.h"
 
 #include <cerrno>
@@ -27,12 +28,15 @@ LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string
             fs::remove_all(path, ignored);
         }
     } gone{folderName};
+    // A signal while the send is staged or under way takes the folder too.
+    const RemovedOnSignal folderOnSignal(gone.path);
     auto parts = exportParts(lines, name, model, pictureFolder);
     const bool group = parts.size() > 1;
     if (!group) // a text that fits keeps its own name
         parts.front().name = name;
     const fs::path file =
         gone.path / ("text" + (group ? groupExtensionOf(model) : textExtensionOf(model)));
+    const RemovedOnSignal fileOnSignal(file);
     const WriteResult written = writeParts(file, parts, model, group);
     if (!written)
         return {LinkResult::Status::Failed, 0, written.message, {}};

@@ -1,5 +1,7 @@
 #include "core/files/ReplaceFile.h"
 
+#include "core/files/RemovedOnSignal.h"
+
 #include "core/files/Paths.h"
 #include "core/files/SystemError.h"
 
@@ -200,6 +202,8 @@ struct StagedFile {
     fs::path shownPath; // as the caller named it
     fs::path target;
     fs::path temp;
+    // A terminating signal removes the temporary file until it is renamed.
+    std::unique_ptr<RemovedOnSignal> onSignal;
 };
 
 namespace {
@@ -240,6 +244,7 @@ std::variant<StagedFile, std::string> stage(const fs::path& path,
     }
     if (fd < 0)
         return failure(path, std::strerror(errno));
+    auto onSignal = std::make_unique<RemovedOnSignal>(temp);
 
     Descriptor file(fd);
     if (exists)
@@ -251,21 +256,24 @@ std::variant<StagedFile, std::string> stage(const fs::path& path,
         ::unlink(temp.c_str());
         return failure(path, *why);
     }
-    return StagedFile{path, target, temp};
+    return StagedFile{path, target, temp, std::move(onSignal)};
 }
 
-std::optional<std::string> commit(const StagedFile& file, const ReplaceOptions& options) {
+std::optional<std::string> commit(StagedFile& file, const ReplaceOptions& options) {
     if (!commit(file.temp, file.target, options.mayReplace)) {
         const std::string why = std::strerror(errno);
         ::unlink(file.temp.c_str());
+        file.onSignal.reset();
         return failure(file.shownPath, why);
     }
+    file.onSignal.reset(); // it is the target now, no longer ours to remove
     syncFolder(file.target.parent_path());
     return std::nullopt;
 }
 
-void discard(const StagedFile& file) {
+void discard(StagedFile& file) {
     ::unlink(file.temp.c_str());
+    file.onSignal.reset();
 }
 
 } // namespace
@@ -409,12 +417,15 @@ std::optional<std::string> replaceFiles(const std::vector<FileBytes>& files,
     for (const FileBytes& file : files) {
         auto one = stage(file.path, file.pieces, options);
         if (auto* why = std::get_if<std::string>(&one)) {
-            for (const StagedFile& done : staged)
+            for (StagedFile& done : staged)
                 discard(done);
             return *why;
         }
         staged.push_back(std::get<StagedFile>(std::move(one)));
     }
+    // The renames all happen, or a failure stops them; a signal waits for
+    // them, so that it never leaves a set half old and half new.
+    const SignalsDeferred deferred;
     for (std::size_t i = 0; i < staged.size(); ++i)
         if (auto why = commit(staged[i], options)) {
             for (std::size_t j = i + 1; j < staged.size(); ++j)

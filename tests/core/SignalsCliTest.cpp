@@ -1,0 +1,150 @@
+// A terminating signal while drova-export writes a set of files, or stages a
+// send, leaves no temporary file and the old set whole. The signal is sent
+// by strace at a chosen system call, so the moment is the same every run.
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using drova::test::readBytes;
+using drova::test::TempDir;
+using drova::test::writeBytes;
+
+struct Ended {
+    bool started = false;
+    int signal = 0; // the one that ended it, or 0
+    int code = -1;
+};
+
+Ended run(std::vector<std::string> all, const std::vector<std::string>& extraEnvironment = {}) {
+    std::vector<char*> argv;
+    for (auto& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env(extraEnvironment);
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    Ended ended;
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return ended;
+    ended.started = true;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    // strace ends as its tracee did: by the same signal.
+    if (WIFSIGNALED(status))
+        ended.signal = WTERMSIG(status);
+    else if (WIFEXITED(status))
+        ended.code = WEXITSTATUS(status);
+    return ended;
+}
+
+// Runs drova-export under strace, which sends SIGTERM at the `when`th of
+// the system calls named.
+Ended runSignalledAt(const std::string& calls, int when, const std::vector<std::string>& args,
+                     const std::vector<std::string>& extraEnvironment = {}) {
+    std::vector<std::string> all = {"strace",
+                                    "-f",
+                                    "-qq",
+                                    "-o",
+                                    "/dev/null",
+                                    "-e",
+                                    "trace=" + calls,
+                                    "-e",
+                                    "inject=" + calls +
+                                        ":signal=SIGTERM:when=" + std::to_string(when),
+                                    DROVA_EXPORT_BIN};
+    all.insert(all.end(), args.begin(), args.end());
+    return run(all, extraEnvironment);
+}
+
+// Each file of a folder by name, with a digest of its bytes.
+std::map<std::string, std::size_t> filesIn(const fs::path& folder) {
+    std::map<std::string, std::size_t> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] =
+            std::hash<std::string>()(readBytes(entry.path().string()));
+    return files;
+}
+
+std::string book(const char* words, std::size_t size) {
+    std::string text;
+    for (int i = 0; text.size() < size; ++i)
+        text += "#ULine " + std::to_string(i) + "#U " + words + "\r\n";
+    return text;
+}
+
+// The set a run without a signal writes in `folder`, beside its text.
+std::map<std::string, std::size_t> writeSet(const TempDir& folder, const std::string& text) {
+    writeBytes(folder.file("book.txt"), text);
+    EXPECT_EQ(run({DROVA_EXPORT_BIN, "--split", "--force", folder.file("book.txt")}).code, 0);
+    auto files = filesIn(folder.path());
+    files.erase("book.txt");
+    return files;
+}
+
+TEST(Signals, ASplitStoppedWhileStagingLeavesTheOldSetAndNothingElse) {
+    const TempDir dir;
+    const auto old = writeSet(dir, book("of the old text", 300000));
+    ASSERT_GE(old.size(), 4u);
+    writeBytes(dir.file("book.txt"), book("of the new text", 300000));
+
+    // The third file synced: two parts are staged, the third is being written.
+    const Ended ended = runSignalledAt("fsync", 3, {"--split", "--force", dir.file("book.txt")});
+    ASSERT_TRUE(ended.started) << "strace is not installed: apt-get install strace";
+    EXPECT_EQ(ended.signal, SIGTERM) << "ended as the signal ends it, code " << ended.code;
+    auto now = filesIn(dir.path());
+    now.erase("book.txt");
+    EXPECT_EQ(now, old) << "the old set, whole, and no temporary file";
+}
+
+TEST(Signals, ASignalDuringTheRenamesWaitsForTheWholeNewSet) {
+    const TempDir dir;
+    const TempDir clean;
+    const std::string newText = book("of the new text", 300000);
+    const auto fresh = writeSet(clean, newText);
+    writeSet(dir, book("of the old text", 300000));
+    writeBytes(dir.file("book.txt"), newText);
+
+    const Ended ended =
+        runSignalledAt("rename,renameat2,link", 2, {"--split", "--force", dir.file("book.txt")});
+    ASSERT_TRUE(ended.started) << "strace is not installed: apt-get install strace";
+    EXPECT_EQ(ended.signal, SIGTERM);
+    auto now = filesIn(dir.path());
+    now.erase("book.txt");
+    EXPECT_EQ(now, fresh) << "never half old and half new";
+}
+
+#ifdef DROVA_HAVE_LINK
+TEST(Signals, ASendStoppedWhileStagingLeavesNothingInTheTemporaryFolder) {
+    const TempDir dir;
+    const TempDir temporary;
+    writeBytes(dir.file("hello.txt"), "Hello, calculator");
+    for (const int when : {1, 2}) { // the file synced; its folder synced after the rename
+        const Ended ended =
+            runSignalledAt("fsync", when, {"--send", "--cable", "tie:2", dir.file("hello.txt")},
+                           {"TMPDIR=" + temporary.path().string()});
+        ASSERT_TRUE(ended.started) << "strace is not installed: apt-get install strace";
+        EXPECT_EQ(ended.signal, SIGTERM) << "at fsync " << when;
+        EXPECT_TRUE(fs::is_empty(temporary.path())) << "at fsync " << when;
+    }
+}
+#endif
+
+} // namespace
