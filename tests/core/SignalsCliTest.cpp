@@ -1,6 +1,7 @@
-// A terminating signal while drova-export writes a set of files, or stages a
-// send, leaves no temporary file and the old set whole. The signal is sent
-// by strace at a chosen system call, so the moment is the same every run.
+// Other processes in the way of drova-export: a terminating signal while it
+// writes a set of files, or stages a send, leaves no temporary file and the
+// old set whole (the signal is sent by strace at a chosen system call, so the
+// moment is the same every run); runs writing one set at once take turns.
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,40 @@ TEST(Signals, ASignalDuringTheRenamesWaitsForTheWholeNewSet) {
     auto now = filesIn(dir.path());
     now.erase("book.txt");
     EXPECT_EQ(now, fresh) << "never half old and half new";
+}
+
+TEST(ParallelRuns, SetsWrittenAtOnceToOneNameAreEachWhole) {
+    const TempDir dir;
+    // Two texts of one length, each a book.txt of its own folder.
+    const TempDir textA, textB;
+    const auto setA = writeSet(textA, book("of text A", 300000));
+    const auto setB = writeSet(textB, book("of text B", 300000));
+    ASSERT_EQ(setA.size(), setB.size());
+    for (int round = 0; round < 5; ++round) {
+        std::vector<pid_t> runs;
+        for (int i = 0; i < 6; ++i) {
+            std::vector<std::string> args = {DROVA_EXPORT_BIN,
+                                             "--split",
+                                             "--force",
+                                             "-o",
+                                             dir.file("book.92t"),
+                                             (i % 2 ? textA : textB).file("book.txt")};
+            std::vector<char*> argv;
+            for (auto& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            pid_t pid = -1;
+            ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+            runs.push_back(pid);
+        }
+        for (const pid_t pid : runs) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const auto now = filesIn(dir.path());
+        EXPECT_TRUE(now == setA || now == setB) << "round " << round << ": a set mixed from two";
+    }
 }
 
 #ifdef DROVA_HAVE_LINK

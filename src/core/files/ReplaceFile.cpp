@@ -2,6 +2,7 @@
 
 #include "core/files/RemovedOnSignal.h"
 
+#include "core/files/FolderLocks.h"
 #include "core/files/Paths.h"
 #include "core/files/SystemError.h"
 
@@ -413,6 +414,12 @@ std::optional<std::string> replaceFile(const fs::path& path, std::string_view by
 
 std::optional<std::string> replaceFiles(const std::vector<FileBytes>& files,
                                         const ReplaceOptions& options) {
+    // Another of our writers into the same folders waits for this set, so
+    // that two sets written at once never mix.
+    std::vector<fs::path> folders;
+    for (const FileBytes& file : files)
+        folders.push_back(file.path.parent_path());
+    const FolderLocks locks(folders);
     std::vector<StagedFile> staged;
     for (const FileBytes& file : files) {
         auto one = stage(file.path, file.pieces, options);
