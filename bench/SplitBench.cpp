@@ -4,13 +4,18 @@
 // old one, the folder synced). Target: at most 2x, for a text with word wrap
 // and one without. Also shown: against one plain write made durable (fsync),
 // which no write of the program is, as it could lose the old file.
+// A text of one long line, cut inside it: a line twice as long takes at most
+// 2.5x as long (linear, not the square), shown beside reading the file.
+#include "core/export/ExportLines.h"
 #include "core/export/SplitExport.h"
+#include "core/files/InputFile.h"
 #include "core/files/ReplaceFile.h"
 
 #include "FloorReporter.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace {
@@ -98,6 +103,42 @@ void BM_PlainWrite(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes.size()));
 }
 
+// One line of words and tags, `megabytes` long, in a file of its own.
+const fs::path& longLineFile(int megabytes) {
+    static std::map<int, fs::path> files;
+    auto& file = files[megabytes];
+    if (file.empty()) {
+        file = folder() / ("line" + std::to_string(megabytes) + ".txt");
+        std::string line;
+        for (int i = 0; line.size() < std::size_t(megabytes) * 1'000'000; ++i)
+            line += i % 9 == 0 ? "#Uword#U " : "words of one long line ";
+        drova::bench::durableWrite(file.string(), line);
+    }
+    return file;
+}
+
+// The file read as the exporter reads it: what any export of it waits for.
+drova::ExportLines readLines(const fs::path& file) {
+    drova::ExportLines lines(SIZE_MAX);
+    drova::readRegularFile(file, [&](std::string_view piece) { return lines.add(piece); });
+    lines.finish();
+    return lines;
+}
+
+void BM_ReadLongLine(benchmark::State& state) {
+    const fs::path& file = longLineFile(10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readLines(file).lines().size());
+}
+
+void BM_SplitLongLine(benchmark::State& state) {
+    const auto lines = readLines(longLineFile(static_cast<int>(state.range(0)))).lines();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drova::splitText(lines).size());
+}
+
+BENCHMARK(BM_ReadLongLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitLongLine)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitIntoGroup)->Unit(benchmark::kMillisecond);
@@ -115,7 +156,11 @@ int main(int argc, char** argv) {
           "BM_SplitWrappedIntoGroup", "BM_OneFile", 2.0},
          {"a 5 MB text split and written as one group file vs one durable plain write of its "
           "bytes",
-          "BM_SplitIntoGroup", "BM_PlainWrite", 0}});
+          "BM_SplitIntoGroup", "BM_PlainWrite", 0},
+         {"a 20 MB line cut into parts vs a 10 MB one", "BM_SplitLongLine/20",
+          "BM_SplitLongLine/10", 2.5},
+         {"a 10 MB line cut into parts vs reading its file", "BM_SplitLongLine/10",
+          "BM_ReadLongLine", 0}});
     fs::remove_all(folder());
     return status;
 }

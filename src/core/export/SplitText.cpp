@@ -61,6 +61,24 @@ std::string firstLineOf(std::string_view rest, const Start& at) {
     return line;
 }
 
+// A part's first line, made only when the part takes it whole: the rest of
+// a long line is much larger than a part, and copying it for every part
+// made the split of one long line grow with the square of its length.
+class FirstLine {
+public:
+    FirstLine(std::string_view rest, const Start& at)
+        : rest_(rest), at_(at),
+          tags_(lineStartTagsFor(at.state).size() + styleTagsFor(at.state).size()) {}
+    std::size_t size() const { return tags_ + rest_.size(); }
+    std::size_t tagsSize() const { return tags_; }
+    std::string text() const { return firstLineOf(rest_, at_); }
+
+private:
+    std::string_view rest_;
+    const Start& at_;
+    std::size_t tags_;
+};
+
 // A part's end: its mark and the closing tags after it, which must be those
 // the display at the mark needs.
 struct PartEnd {
@@ -117,8 +135,9 @@ enum class CutRule {
 };
 
 // Whether a part may end at byte `cut` of `line`, the next part going on from
-// byte `rest`.
-bool mayCutAt(std::string_view line, std::size_t cut, std::size_t rest, CutRule rule) {
+// byte `rest`; picture paths are looked for from byte `from`.
+bool mayCutAt(std::string_view line, std::size_t from, std::size_t cut, std::size_t rest,
+              CutRule rule) {
     if (rest >= line.size() || (cut > 0 && tagRuleAt(line, cut - 1)))
         return false;
     if (rule == CutRule::KeepsTheTags)
@@ -128,7 +147,7 @@ bool mayCutAt(std::string_view line, std::size_t cut, std::size_t rest, CutRule 
     if (const TagRule* tag = tagRuleAt(line, rest); tag && tag->lineStart)
         return false;
     // Inside a picture's path: from its tag to the space that ends it.
-    for (std::size_t pos = 0; pos < cut;) {
+    for (std::size_t pos = from; pos < cut;) {
         const TagRule* tag = tagRuleAt(line, pos);
         if (!tag) {
             ++pos;
@@ -250,7 +269,7 @@ private:
     // true for the last part.
     bool takePart(Start& at, PartPlan& part) {
         partStates_.clear();
-        const std::string first = firstLineOf(lines_[at.line].substr(at.column), at);
+        const FirstLine first(lines_[at.line].substr(at.column), at);
         struct End {
             std::size_t line;
             std::size_t size; // of the lines up to it
@@ -262,7 +281,7 @@ private:
             over = j;
             const std::size_t length = j == at.line ? first.size() : lines_[j].size();
             if (j + 1 == lines_.size() && size + length + kLineCost <= options_.limit) {
-                put(part, first, j + 1);
+                put(part, first.text(), j + 1);
                 return true;
             }
             // Well inside the limit the closing tags need not be known.
@@ -273,8 +292,10 @@ private:
             ends.push_back({j, through});
             size = through;
         }
+        // Within a part's size, so cheap to make.
+        const std::string firstText = ends.empty() ? std::string() : first.text();
         const auto fine = [&](const End& e) {
-            const std::string_view content = e.line == at.line ? first : lines_[e.line];
+            const std::string_view content = e.line == at.line ? firstText : lines_[e.line];
             return readsBack(withEnd(content, Cut::LineEnd, stateAfter(at, e.line)), Cut::LineEnd,
                              content.size());
         };
@@ -291,16 +312,16 @@ private:
         if (!chosen) // a line too long, or none whose end reads back: end inside one
             return cutInside(at, part, first, over);
         const DisplayState end = stateAfter(at, chosen->line);
-        const std::string_view last = chosen->line == at.line ? first : lines_[chosen->line];
-        put(part, first, chosen->line, withEnd(last, Cut::LineEnd, end));
+        const std::string_view last = chosen->line == at.line ? firstText : lines_[chosen->line];
+        put(part, firstText, chosen->line, withEnd(last, Cut::LineEnd, end));
         at = {chosen->line + 1, 0, end};
         return false;
     }
 
     // The part's lines from its first up to `end`, then `ending` if any.
-    static void put(PartPlan& plan, const std::string& first, std::size_t end,
+    static void put(PartPlan& plan, std::string first, std::size_t end,
                     std::optional<std::string> ending = std::nullopt) {
-        plan.first = first;
+        plan.first = std::move(first);
         plan.end = end;
         plan.ending = std::move(ending);
     }
@@ -328,7 +349,7 @@ private:
     // of it as fits, cut at its last space that fits (the space is dropped and
     // comes back on joining), or anywhere without one. The line that did not
     // fit is tried first, then the lines before it.
-    bool cutInside(Start& at, PartPlan& part, const std::string& first, std::size_t over) {
+    bool cutInside(Start& at, PartPlan& part, const FirstLine& first, std::size_t over) {
         for (const CutRule rule : {CutRule::ReadsAsTheWhole, CutRule::KeepsTheTags})
             for (std::size_t line = over + 1; line-- > at.line;)
                 if (endInside(at, part, first, line, rule))
@@ -336,13 +357,13 @@ private:
         throw std::logic_error("a line could not be cut");
     }
 
-    bool endInside(Start& at, PartPlan& part, const std::string& first, std::size_t line,
+    bool endInside(Start& at, PartPlan& part, const FirstLine& first, std::size_t line,
                    CutRule rule) {
         std::size_t before = kFixedCost; // the whole lines before it
         for (std::size_t j = at.line; j < line; ++j)
             before += (j == at.line ? first.size() : lines_[j].size()) + kLineCost;
         const std::size_t start = line == at.line ? at.column : 0;
-        const std::size_t tags = line == at.line ? first.size() - (lines_[line].size() - start) : 0;
+        const std::size_t tags = line == at.line ? first.tagsSize() : 0;
         const std::size_t overhead =
             before + kLineCost + tags + kPartEndHardCut.size() + kMaxClosing;
         if (overhead + kMinRoom > options_.limit && line > at.line)
@@ -354,17 +375,21 @@ private:
             return false;
         const std::size_t most = std::min(text.size() - 1, start + room);
         // At a space, the space dropped; without one, anywhere the line allows.
+        // A picture path that began before the part's start ended at a space
+        // before it, unless an earlier cut had to split one.
+        const std::size_t from = followParts_ ? 0 : start;
         for (std::size_t c = most; c > start; --c)
-            if (text[c] == ' ' && mayCutAt(text, c, c + 1, rule) &&
+            if (text[c] == ' ' && mayCutAt(text, from, c, c + 1, rule) &&
                 tryCut(at, part, first, line, c, Cut::AtSpace, rule))
                 return true;
         for (std::size_t c = most; c > start; --c)
-            if (mayCutAt(text, c, c, rule) && tryCut(at, part, first, line, c, Cut::Hard, rule))
+            if (mayCutAt(text, from, c, c, rule) &&
+                tryCut(at, part, first, line, c, Cut::Hard, rule))
                 return true;
         return false;
     }
 
-    bool tryCut(Start& at, PartPlan& part, const std::string& first, std::size_t line,
+    bool tryCut(Start& at, PartPlan& part, const FirstLine& first, std::size_t line,
                 std::size_t cut, Cut kind, CutRule rule) {
         const std::string_view text = lines_[line];
         const std::size_t start = line == at.line ? at.column : 0;
@@ -375,7 +400,8 @@ private:
         std::string ended = withEnd(content, kind, state);
         if (!readsBack(ended, kind, content.size()))
             return false;
-        put(part, first, line, ended);
+        // The first line goes whole into the part only when the cut is in a later one.
+        put(part, line > at.line ? first.text() : std::string(), line, ended);
         at = {line, kind == Cut::AtSpace ? cut + 1 : cut, std::move(state)};
         followParts_ = followParts_ || rule == CutRule::KeepsTheTags;
         return true;
