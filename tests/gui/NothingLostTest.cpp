@@ -180,13 +180,24 @@ TEST_F(NothingLost, OpenRefusesWhatIsNotAnOrdinaryTextFile) {
 }
 
 TEST_F(NothingLost, AFileOfOneHugeLineOpensWithANote) {
+    const int blink = QApplication::cursorFlashTime();
     writeBytes(dir.file("long.txt"), std::string(1500000, 'w') + "\r\nshort\r\n");
     window->OpenDocumentFile(file("long.txt"));
+    // Unwrapped, the line would be drawn garbled and measured at every blink.
+    EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "Wrap Lines is off";
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
     EXPECT_EQ(editor()->document()->blockCount(), 3);
     EXPECT_NE(window->statusBar()->currentMessage().indexOf("a line of 1500000 characters"), -1)
         << window->statusBar()->currentMessage().toStdString();
     QTest::keyClick(editor(), Qt::Key_X);
     EXPECT_EQ(editor()->document()->firstBlock().length(), 1500002) << "the key arrived";
+
+    // Cut down to short lines, the text is shown as Wrap Lines says again.
+    QTextCursor cursor(editor()->document()->firstBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText("now short");
+    EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(QApplication::cursorFlashTime(), blink);
 }
 
 TEST_F(NothingLost, ImportKeepsATrailingBlankLineForTheWayBack) {

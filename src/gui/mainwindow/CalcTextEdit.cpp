@@ -4,8 +4,10 @@
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/CalcText.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -15,6 +17,54 @@ CalcTextEdit::CalcTextEdit(QTextDocument& document, QWidget* parent) : QPlainTex
     setDocument(&document);
     highlighter_ = new CalcHighlighter(&document);
     highlighter_->setPalette(palette());
+    connect(&document, &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { followLineLengths(position, added); });
+    applyWrap();
+}
+
+void CalcTextEdit::setWrapped(bool wrap) {
+    wrapWanted_ = wrap;
+    applyWrap();
+}
+
+// Only the lines a change touched are measured; all of them only when the
+// one long line may have gone.
+void CalcTextEdit::followLineLengths(int position, int added) {
+    const QTextDocument& doc = *document();
+    bool overlong = false;
+    for (QTextBlock b = doc.findBlock(position);
+         b.isValid() && b.position() <= position + added && !overlong; b = b.next())
+        overlong = b.length() > kLongestUnwrappedLine;
+    if (!overlong && overlong_)
+        for (QTextBlock b = doc.begin(); b.isValid() && !overlong; b = b.next())
+            overlong = b.length() > kLongestUnwrappedLine;
+    if (overlong == overlong_)
+        return;
+    const bool wasForced = wrapForced();
+    overlong_ = overlong;
+    applyWrap();
+    // The blink's timer is the application's; it comes back with short lines.
+    if (overlong) {
+        flashTime_ = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+    } else {
+        QApplication::setCursorFlashTime(flashTime_);
+    }
+    if (wrapForced() != wasForced)
+        emit wrapForcedChanged(wrapForced());
+}
+
+void CalcTextEdit::applyWrap() {
+    const LineWrapMode mode = wrapWanted_ || overlong_ ? WidgetWidth : NoWrap;
+    // Looking for a word's end, Qt's wrap goes through the rest of a word
+    // for every row it makes: a long word without a space takes the square
+    // of its length. Wrapped anywhere, it takes its length.
+    const QTextOption::WrapMode words =
+        overlong_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != words)
+        setWordWrapMode(words);
+    if (lineWrapMode() != mode)
+        setLineWrapMode(mode);
 }
 
 void CalcTextEdit::releaseDocument() {

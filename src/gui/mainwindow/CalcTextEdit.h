@@ -30,7 +30,17 @@ public:
 
     CalcHighlighter& highlighter() const { return *highlighter_; }
 
+    // Lines longer than this are always shown wrapped: unwrapped, Qt draws
+    // them garbled (past the reach of its coordinates). The caret does not
+    // blink then either: Qt measures the whole line again at every blink.
+    static constexpr int kLongestUnwrappedLine = 100000;
+    // Wrap Lines as the user set it; a text with a longer line wraps anyway.
+    void setWrapped(bool wrap);
+    bool wrapForced() const { return overlong_ && !wrapWanted_; }
+
 signals:
+    // Whether the text's lines are wrapped only because one is too long.
+    void wrapForcedChanged(bool forced);
     // Pasted or dropped text had `count` characters made plain.
     void charactersReplaced(int count);
     // Ctrl+wheel: the text a step larger (1) or smaller (-1).
@@ -46,7 +56,13 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void followLineLengths(int position, int added);
+    void applyWrap();
+
     CalcHighlighter* highlighter_;
+    bool wrapWanted_ = false;
+    bool overlong_ = false; // a line is longer than kLongestUnwrappedLine
+    int flashTime_ = 0;     // the caret's blink before it was stopped
 };
 
 } // namespace drova

@@ -104,7 +104,13 @@ void TForm1::applyStoredSettings() {
 void TForm1::createEditor() {
     Editor->setObjectName("Editor");
     Editor->setFont(calcFont(17));
-    Editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Editor->setWrapped(false);
+    connect(Editor, &CalcTextEdit::wrapForcedChanged, this, [this](bool forced) {
+        if (forced)
+            ShowNote(QStringLiteral("Lines are wrapped: a line of more than %L1 characters "
+                                    "cannot be shown unwrapped")
+                         .arg(CalcTextEdit::kLongestUnwrappedLine));
+    });
     Editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The selection stays visible while another window has the focus.
@@ -469,7 +475,7 @@ void TForm1::createStatusBar() {
 }
 
 void TForm1::showWrapped(bool wrap) {
-    Editor->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    Editor->setWrapped(wrap);
 }
 
 void TForm1::showEncoding() {
