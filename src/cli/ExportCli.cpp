@@ -59,7 +59,8 @@ constexpr const char* kUsage =
     "  -m, --model MODEL calculator: 92 (TI-92, .92t, the default), 89 (TI-89,\n"
     "                    .89t), 92p (TI-92 Plus, .9xt) or v200 (Voyage 200, .v2t)\n"
     "  -n, --name NAME   variable name on the calculator (at most 8 characters;\n"
-    "                    default: the input's file name without its extension)\n"
+    "                    default: made from the input's file name, as the\n"
+    "                    editor proposes it)\n"
     "  -o, --output OUT  file to write (one input only; default: the input with\n"
     "                    its extension replaced by the model's, or by .txt);\n"
     "                    - writes to standard output\n"
@@ -264,16 +265,19 @@ std::string shown(std::string_view calcBytes) {
     return printable(encodeUtf8(decodeCalc(calcBytes)));
 }
 
+// The name the editor proposes for the file: "my.story" gives "mystory".
+// A file name that gives none ("2024.txt") is taken as it is, and warned of.
 std::string defaultName(const std::string& input) {
     const std::string stem = nameOf(pathOf(input).stem());
-    // A file name in UTF-8 gives the same name the editor would; any other
-    // is taken byte for byte, as before.
+    std::string calc = stem;
     if (const auto text = decodeUtf8(stem)) {
-        const CalcEncoding name = encodeCalc(text->substr(0, kVariableNameSize));
+        const CalcEncoding name = encodeCalc(*text);
         if (!name.firstBad)
-            return name.bytes;
+            calc = name.bytes;
     }
-    return stem.substr(0, kVariableNameSize);
+    if (std::string proposed = proposedCalcName(calc); !proposed.empty())
+        return proposed;
+    return calc.substr(0, kVariableNameSize);
 }
 
 std::string defaultOutput(const Options& o, const std::string& input) {

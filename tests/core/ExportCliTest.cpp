@@ -21,7 +21,8 @@ TEST(ExportCli, DerivesNameAndOutputFromTheInput) {
     const CliRun r =
         cli({dir.file("my.story.txt"), dir.file("averylongname.txt"), dir.file("plain")});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(readBytes(dir.file("my.story.92t")).substr(64, 8), "my.story");
+    // As the editor proposes it: the calculator takes no "." in a name.
+    EXPECT_EQ(readBytes(dir.file("my.story.92t")).substr(64, 8), std::string("mystory\0", 8));
     EXPECT_EQ(readBytes(dir.file("averylongname.92t")).substr(64, 8), "averylon");
     EXPECT_EQ(readBytes(dir.file("plain.92t")).substr(64, 8), std::string("plain\0\0\0", 8));
 }
