@@ -791,6 +791,8 @@ public:
             return fail(first, "the texts read are not the parts of one split text, in order "
                                "(each part but the last ends with the split's mark #W#W); "
                                "nothing was written");
+        if (endsAsSplitPart(parts.back()) && !lastPartIsLast(toJoin_[order.order.back()].name))
+            return false;
         std::string stem = nameOf(pathOf(first).stem());
         while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9' && stem.size() > 1)
             stem.pop_back();
@@ -801,6 +803,35 @@ public:
     }
 
 private:
+    // The last part read ends as a part that is not the last does. When the
+    // part after it lies beside the inputs, it was left out: refused. When
+    // none does, the text may end so itself: joined, with a warning.
+    bool lastPartIsLast(const std::string& last) {
+        std::string stem = last;
+        while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9')
+            stem.pop_back();
+        const std::string number = last.substr(stem.size());
+        if (number.empty() || number.size() > 6)
+            return true;
+        const std::string next = stem + std::to_string(std::stoul(number) + 1);
+        for (const std::string& input : o_.inputs)
+            for (const CalcModel model : allCalcModels()) {
+                const fs::path beside =
+                    fs::absolute(pathOf(input)).parent_path() /
+                    pathOf(encodeUtf8(decodeCalc(next)) + textExtensionOf(model));
+                std::error_code error;
+                if (fs::is_regular_file(beside, error))
+                    return fail(o_.inputs.front(), "the part after the last one read, " +
+                                                       shown(next) + ", is beside the inputs (" +
+                                                       printable(nameOf(beside)) +
+                                                       "): join it too; nothing was written");
+            }
+        err_ << kProgram << ": warning: the last part read, " << shown(last)
+             << ", ends with the split's mark #W#W as a part that is not the last does: if a "
+                "part after it is missing, the joined text is cut short\n";
+        return true;
+    }
+
     const Options& o_;
     std::ostream& out_;
     std::ostream& err_;

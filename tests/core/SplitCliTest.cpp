@@ -99,6 +99,8 @@ TEST(SplitCli, AJoinRefusesAnythingButTheWholeSetOfParts) {
         {{part("book1.89t"), part("book2.89t"), part("book2.89t")}, "given twice"},
         {{part("book1.89t"), part("tale2.89t"), part("book3.89t")}, "not a part of \"book\""},
         {{part("book1.89t"), part("book2.89t"), part("bad.89t"), part("book3.89t")}, "bad.89t"},
+        // The last part left out, lying beside the others.
+        {{part("book1.89t"), part("book2.89t")}, "book3, is beside the inputs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parts.size());
@@ -114,6 +116,23 @@ TEST(SplitCli, AJoinRefusesAnythingButTheWholeSetOfParts) {
                           part("book1.89t"), part("book2.89t")});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(readBytes(dir.file("joined.txt")), longText().substr(0, longText().size() - 2));
+}
+
+// A text may end with the split's mark itself: joined back, with a warning,
+// when no part after its last lies beside it.
+TEST(SplitCli, ATextEndingWithTheMarkJoinsBackWithAWarning) {
+    TempDir dir;
+    const std::string text = longText() + "The end#W#W\r\n";
+    writeBytes(dir.file("mark.txt"), text);
+    ASSERT_EQ(cli({"--split", "-m", "89", dir.file("mark.txt")}).code, 0);
+    ASSERT_TRUE(fs::exists(dir.file("mark3.89t")));
+    const CliRun r = cli({"--to-text", "--join", "-o", dir.file("joined.txt"),
+                          dir.file("mark1.89t"), dir.file("mark2.89t"), dir.file("mark3.89t")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("warning: the last part read, mark3, ends with the split's mark"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(readBytes(dir.file("joined.txt")), text.substr(0, text.size() - 2));
 }
 
 // Split again shorter with --force: the earlier set's later parts go, so that
