@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "ProgramVersion.h"
+
 #include "gui/mainwindow/RunCommand.h"
 
 #include "gui/mainwindow/NativePath.h"
@@ -39,7 +41,7 @@ QString CommandLine::usage() {
 }
 
 QString CommandLine::version() {
-    return "drova 1.0.0\n";
+    return QStringLiteral("drova %1\n").arg(QLatin1String(kProgramVersion));
 }
 
 CommandLine::Kind CommandLine::earlyAnswer(int argc, char** argv) {

@@ -1,5 +1,7 @@
 #include "cli/ExportCli.h"
 
+#include "ProgramVersion.h"
+
 #include "core/calculator/CalcModel.h"
 #include "core/calculator/CalcNames.h"
 #include "core/calculator/PartNames.h"
@@ -42,7 +44,6 @@ constexpr std::size_t kMaxProblemsShown = 1000;
 namespace fs = std::filesystem;
 
 constexpr const char* kProgram = "drova-export";
-constexpr const char* kVersion = "1.0.0";
 
 constexpr const char* kUsage =
     "Usage: drova-export [--model MODEL] [-n NAME] [-o OUT] [--split] [--utf8] [--force] INPUT...\n"
@@ -857,7 +858,7 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
         return 0;
     }
     if (o.version) {
-        out << kProgram << " " << kVersion << "\n";
+        out << kProgram << " " << kProgramVersion << "\n";
         return 0;
     }
     Run run(o, out, err);

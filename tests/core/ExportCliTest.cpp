@@ -1,6 +1,8 @@
 #include "CliRun.h"
 #include "TempDir.h"
 
+#include "ProgramVersion.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,7 +101,7 @@ TEST(ExportCli, AnswersHelpAndVersion) {
     EXPECT_NE(help.out.find("Usage: drova-export"), std::string::npos);
     const CliRun version = cli({"--version"});
     EXPECT_EQ(version.code, 0);
-    EXPECT_EQ(version.out.rfind("drova-export ", 0), 0u);
+    EXPECT_EQ(version.out, std::string("drova-export ") + drova::kProgramVersion + "\n");
 }
 
 TEST(ExportCli, WritesEachModelWithItsExtension) {

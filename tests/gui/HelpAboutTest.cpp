@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "ProgramVersion.h"
+
 #include "app/CommandLine.h"
 #include "gui/about/HelpWindow.h"
 
@@ -79,7 +81,8 @@ TEST_F(HelpAbout, AboutBoxShowsTheProgramAndClosesWithOk) {
         EXPECT_EQ(t.label->palette().color(QPalette::WindowText), t.color) << t.text;
         EXPECT_EQ(t.label->parent(), about->Bevel1);
     }
-    EXPECT_EQ(about->Label3->text(), "v1.00");
+    EXPECT_EQ(about->Label3->text(), QStringLiteral("v") + drova::kProgramVersion)
+        << "the one version";
     EXPECT_TRUE(about->Label3->font().bold());
     EXPECT_EQ(about->Bevel1->frameShadow(), QFrame::Raised);
     EXPECT_EQ(about->Bevel2->frameShadow(), QFrame::Raised);

@@ -1,5 +1,7 @@
 #include "gui/about/TAboutFrm.h"
 
+#include "ProgramVersion.h"
+
 #include "core/screen/ScreenFont.h"
 #include "gui/about/AppIcon.h"
 
@@ -81,7 +83,7 @@ void TAboutFrm::createTitle() {
     Label1->setObjectName("Label1");
     Label2 = titleLabel("Drova Editor", 37, Qt::blue, Bevel1);
     Label2->setObjectName("Label2");
-    Label3 = new QLabel("v1.00", Bevel1);
+    Label3 = new QLabel(QStringLiteral("v%1").arg(QLatin1String(kProgramVersion)), Bevel1);
     Label3->setObjectName("Label3");
     QFont bold = Label3->font();
     bold.setBold(true);
