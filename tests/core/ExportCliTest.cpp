@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 namespace {
 
 using drova::test::readBytes;
@@ -102,6 +105,47 @@ TEST(ExportCli, AnswersHelpAndVersion) {
     const CliRun version = cli({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, std::string("drova-export ") + drova::kProgramVersion + "\n");
+}
+
+// A verb may come first: each gives the bytes and the status of its option.
+TEST(ExportCli, AVerbNamedFirstDoesWhatItsOptionDoes) {
+    const struct {
+        std::vector<std::string> verb;
+        std::vector<std::string> option;
+    } cases[] = {
+        {{"export", "-m", "89"}, {"-m", "89"}},
+        {{"check"}, {"--check"}},
+        {{"screens", "pages"}, {"--screens", "pages"}},
+        {{"group", "all.92g"}, {"--group", "all.92g"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb.front());
+        CliRun runs[2];
+        std::map<std::string, std::string> files[2];
+        for (int k = 0; k < 2; ++k) {
+            TempDir dir;
+            writeBytes(dir.file("a.txt"), "#UHi#U &Pmissing\r\n");
+            const std::vector<std::string>& words = k ? c.option : c.verb;
+            std::vector<std::string> args;
+            for (const std::string& w : words)
+                args.push_back(w.find('.') != std::string::npos || w == "pages" ? dir.file(w) : w);
+            args.push_back(dir.file("a.txt"));
+            runs[k] = cli(args);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+                if (entry.is_regular_file())
+                    files[k][entry.path().lexically_relative(dir.path()).string()] =
+                        readBytes(entry.path().string());
+        }
+        EXPECT_EQ(runs[0].code, runs[1].code) << runs[0].err;
+        EXPECT_EQ(files[0], files[1]);
+    }
+    TempDir dir;
+    writeBytes(dir.file("book.txt"), std::string(70000, 'w') + "\r\n");
+    ASSERT_EQ(cli({"export", "--split", dir.file("book.txt")}).code, 0);
+    const CliRun joined =
+        cli({"join", "-o", dir.file("back.txt"), dir.file("book1.92t"), dir.file("book2.92t")});
+    EXPECT_EQ(joined.code, 0) << joined.err;
+    EXPECT_EQ(readBytes(dir.file("back.txt")), readBytes(dir.file("book.txt")).substr(0, 70000));
 }
 
 TEST(ExportCli, WritesEachModelWithItsExtension) {

@@ -1,0 +1,135 @@
+#include "cli/CliContext.h"
+
+#include "core/calculator/CalcNames.h"
+#include "core/charset/CalcCharset.h"
+#include "core/export/ExportLines.h"
+#include "core/files/Paths.h"
+#include "core/text/TextFile.h"
+#include "core/varfile/TextVariableImage.h"
+
+#include <algorithm>
+
+namespace drova::cli {
+
+namespace fs = std::filesystem;
+
+CliContext::CliContext(const Options& options, std::ostream& out, std::ostream& err)
+    : o_(options), out_(out), err_(err) {
+    for (const auto& input : o_.inputs)
+        if (const auto id = fileIdOf(pathOf(input)))
+            inputs_.push_back(*id);
+}
+
+bool CliContext::fail(const std::string& file, const std::string& why) {
+    // Names and reasons may hold control characters: never raw to a terminal.
+    err_ << kProgram << ": " << printable(file) << ": " << printable(why) << "\n";
+    return false;
+}
+
+ReplaceOptions CliContext::replacing() const {
+    ReplaceOptions options;
+    options.mayReplace = o_.force;
+    return options;
+}
+
+bool CliContext::mayWrite(const std::string& target) {
+    const auto id = fileIdOf(pathOf(target));
+    if (!id)
+        return true;
+    if (std::find(inputs_.begin(), inputs_.end(), *id) != inputs_.end())
+        return fail(target, "is one of the input files; name another output with -o");
+    if (std::find(written_.begin(), written_.end(), *id) != written_.end())
+        return fail(target, "was written by this run already, from another input");
+    if (!o_.force)
+        return fail(target, "exists already (use --force to replace it)");
+    return true;
+}
+
+void CliContext::wrote(const std::string& target) {
+    if (const auto id = fileIdOf(pathOf(target)))
+        written_.push_back(*id);
+}
+
+bool CliContext::readUtf8(const std::string& input, ExportLines& lines) {
+    std::string bytes;
+    if (auto why = readRegularFile(pathOf(input), [&](std::string_view b) {
+            bytes.append(b);
+            return true;
+        }))
+        return fail(input, why->reason);
+    const auto text = textOfFile(bytes, utf8EncodingOf(bytes));
+    if (!text)
+        return fail(input, "is not valid UTF-8; without --utf8 its bytes are exported as "
+                           "calculator characters");
+    if (const auto bad = firstUnencodable(*text))
+        return fail(input, describe(*bad) + "; nothing was written");
+    lines.add(encodeCalc(*text).bytes);
+    return true;
+}
+
+bool CliContext::readBytes(const std::string& input, ExportLines& lines) {
+    Utf8Sniffer sniffer;
+    if (auto why = readRegularFile(pathOf(input), [&](std::string_view b) {
+            sniffer.add(b);
+            return lines.add(b);
+        }))
+        return fail(input, why->reason);
+    if (!lines.tooLarge() && sniffer.looksLikeUtf8())
+        err_ << kProgram << ": " << printable(input)
+             << ": warning: this looks like UTF-8 text; its bytes were exported as they are "
+                "(use --utf8 to read it as UTF-8)\n";
+    return true;
+}
+
+void CliContext::warnAboutName(const std::string& name) {
+    const NameCheck check = checkCalcName(name);
+    if (check.verdict != NameCheck::Verdict::Ok)
+        err_ << kProgram << ": warning: " << printable(check.message) << "\n";
+}
+
+bool CliContext::readText(const std::string& input, ExportLines& lines) {
+    if (!(o_.utf8 ? readUtf8(input, lines) : readBytes(input, lines)))
+        return false;
+    if (lines.tooLarge())
+        return fail(input, "the text is too large for the calculator: its data exceeds " +
+                               std::to_string(kMaxTextDataSize) +
+                               " bytes, the limit of a text variable; reading stopped "
+                               "there (use --split to write it as several variables)");
+    if (lines.nul())
+        return fail(input,
+                    std::string(NulCharacterError(*lines.nul()).what()) + " Nothing was written.");
+    lines.finish();
+    return true;
+}
+
+// Calculator bytes as the terminal shows them.
+std::string shown(std::string_view calcBytes) {
+    return printable(encodeUtf8(decodeCalc(calcBytes)));
+}
+
+// The name the editor proposes for the file: "my.story" gives "mystory".
+// A file name that gives none ("2024.txt") is taken as it is, and warned of.
+std::string defaultName(const std::string& input) {
+    const std::string stem = nameOf(pathOf(input).stem());
+    std::string calc = stem;
+    if (const auto text = decodeUtf8(stem)) {
+        const CalcEncoding name = encodeCalc(*text);
+        if (!name.firstBad)
+            calc = name.bytes;
+    }
+    if (std::string proposed = proposedCalcName(calc); !proposed.empty())
+        return proposed;
+    return calc.substr(0, kVariableNameSize);
+}
+
+std::string defaultOutput(const Options& o, const std::string& input) {
+    const std::string extension =
+        o.toText ? ".txt" : textExtensionOf(o.model.value_or(CalcModel::TI92));
+    return nameOf(pathOf(input).replace_extension(extension));
+}
+
+fs::path pictureFolderOf(const std::string& input) {
+    return fs::absolute(pathOf(input)).parent_path();
+}
+
+} // namespace drova::cli

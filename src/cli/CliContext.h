@@ -1,0 +1,66 @@
+#pragma once
+
+#include "cli/CliOptions.h"
+#include "core/files/InputFile.h"
+#include "core/files/ReplaceFile.h"
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drova {
+class ExportLines;
+}
+
+namespace drova::cli {
+
+// What every verb shares for one run over the inputs: the options, where
+// to print, failing with the file's name and reason, and the rule that no
+// output may be one of the inputs, or a file that another input of the same
+// run has written, whatever names lead to it.
+class CliContext {
+public:
+    CliContext(const Options& options, std::ostream& out, std::ostream& err);
+
+    const Options& options() const { return o_; }
+    std::ostream& out() { return out_; }
+    std::ostream& err() { return err_; }
+    CalcModel model() const { return o_.model.value_or(CalcModel::TI92); }
+
+    // Says why `file` failed, escaped for a terminal; answers false.
+    bool fail(const std::string& file, const std::string& why);
+    // Whether `target` may be written: not an input, not written already by
+    // this run, and, without --force, not there.
+    bool mayWrite(const std::string& target);
+    void wrote(const std::string& target);
+    // Without --force a file that appears while we write (another run, say)
+    // is never replaced.
+    ReplaceOptions replacing() const;
+    // A name the calculator would change is warned of.
+    void warnAboutName(const std::string& name);
+    // Reads a text input into the lines the calculator gets: its bytes, or
+    // with --utf8 its characters, refused whole when they cannot go.
+    bool readText(const std::string& input, ExportLines& lines);
+
+private:
+    bool readUtf8(const std::string& input, ExportLines& lines);
+    bool readBytes(const std::string& input, ExportLines& lines);
+
+    const Options& o_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::vector<FileId> inputs_;
+    std::vector<FileId> written_;
+};
+
+// Calculator bytes as the terminal shows them.
+std::string shown(std::string_view calcBytes);
+// The variable name and the output file an input gives by default.
+std::string defaultName(const std::string& input);
+std::string defaultOutput(const Options& o, const std::string& input);
+// The pictures of a text's &P tags are beside it.
+std::filesystem::path pictureFolderOf(const std::string& input);
+
+} // namespace drova::cli

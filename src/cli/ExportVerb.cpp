@@ -1,0 +1,148 @@
+#include "cli/Verbs.h"
+
+#include "core/charset/CalcCharset.h"
+#include "core/document/MemorySurface.h"
+#include "core/export/ExportLines.h"
+#include "core/export/SplitExport.h"
+#include "core/files/Paths.h"
+#include "core/varfile/TextVariableImage.h"
+#include "core/varfile/Write92t.h"
+
+namespace drova::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// -o -: the file's bytes go to standard output, the report to standard error.
+bool writeToStandardOutput(CliContext& ctx, const std::string& input, const std::string& name,
+                           const MemorySurface& document) {
+    const Options& o = ctx.options();
+    std::ostream& out = ctx.out();
+    std::ostream& err = ctx.err();
+
+    std::vector<unsigned char> image;
+    try {
+        image = textVariableImage(name, document, ctx.model());
+    } catch (const TextTooLargeError& e) {
+        return ctx.fail(input, e.what());
+    }
+    out.write(reinterpret_cast<const char*>(image.data()),
+              static_cast<std::streamsize>(image.size()));
+    out.flush();
+    if (!out)
+        return ctx.fail("standard output", "cannot be written");
+    err << printable(input) << " -> standard output (" << shown(name) << ")\n";
+    ctx.warnAboutName(name);
+    return true;
+}
+
+std::size_t dataSizeOf(const std::vector<std::string>& lines) {
+    return textDataSize(lines);
+}
+
+std::vector<NamedPart> partsOf(CliContext& ctx, const std::string& input, const std::string& name,
+                               const ExportLines& lines) {
+    return exportParts(lines.lines(), name, ctx.model(), pictureFolderOf(input));
+}
+
+std::string namesOf(const std::vector<NamedPart>& parts) {
+    std::string names;
+    for (const NamedPart& p : parts)
+        names += (names.empty() ? "" : ", ") + shown(p.name);
+    return names;
+}
+
+// --split: each part in its own file beside the output, all or none.
+bool toPartFiles(CliContext& ctx, const std::string& input, const std::string& name,
+                 const ExportLines& lines, const std::string& target) {
+    const Options& o = ctx.options();
+    std::ostream& out = ctx.out();
+    std::ostream& err = ctx.err();
+
+    if (target == "-")
+        return ctx.fail(input, "a split text is several files: it cannot go to standard output");
+    const auto parts = partsOf(ctx, input, name, lines);
+    const auto targets = partFiles(pathOf(target), parts, ctx.model());
+    for (const auto& t : targets)
+        if (!ctx.mayWrite(nameOf(t)))
+            return false;
+    // With --force, the parts of an earlier, longer split of this name go
+    // too, or the folder would hold a set mixed from two texts.
+    const auto stale = o.force ? staleParts(targets, parts, ctx.model()) : std::vector<fs::path>();
+    if (const WriteResult r = writePartFiles(targets, parts, ctx.model(), ctx.replacing()); !r)
+        return ctx.fail(input, r.message);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        ctx.wrote(nameOf(targets[i]));
+        out << printable(input) << " -> " << printable(nameOf(targets[i])) << " ("
+            << shown(parts[i].name) << ", part " << i + 1 << " of " << parts.size() << ")\n";
+    }
+    for (const fs::path& old : stale) {
+        std::error_code error;
+        if (!fs::remove(old, error) && error)
+            return ctx.fail(nameOf(old),
+                            "a part of the earlier split could not be removed: " + error.message());
+        out << printable(nameOf(old)) << ": removed, a part of the earlier split\n";
+    }
+    ctx.warnAboutName(parts.front().name);
+    return true;
+}
+
+// --group with --split: the parts (or the one text that fits) in one group file.
+bool toGroupOfParts(CliContext& ctx, const std::string& input, const std::string& name,
+                    const ExportLines& lines) {
+    const Options& o = ctx.options();
+    std::ostream& out = ctx.out();
+    std::ostream& err = ctx.err();
+
+    const std::string& target = *o.group;
+    const auto parts = partsOf(ctx, input, name, lines);
+    if (!ctx.mayWrite(target))
+        return false;
+    if (const WriteResult r =
+            writePartGroup(pathOf(target), parts, ctx.model(), o.folder, ctx.replacing());
+        !r)
+        return ctx.fail(input, r.message);
+    ctx.wrote(target);
+    out << printable(input) << " -> " << printable(target) << " (" << parts.size() << " part(s) in "
+        << shown(o.folder) << ": " << namesOf(parts) << ")\n";
+    ctx.warnAboutName(parts.front().name);
+    return true;
+}
+
+} // namespace
+
+bool exportText(CliContext& ctx, const std::string& input) {
+    const Options& o = ctx.options();
+    std::ostream& out = ctx.out();
+    std::ostream& err = ctx.err();
+
+    const std::string target = o.output.value_or(defaultOutput(o, input));
+    const std::string name = o.names.empty() ? defaultName(input) : o.names.front();
+    ExportLines lines(o.split ? SIZE_MAX : kMaxTextDataSize);
+    if (!ctx.readText(input, lines))
+        return false;
+    if (o.send)
+        return sendText(ctx, input, name, lines);
+    if (o.group)
+        return toGroupOfParts(ctx, input, name, lines);
+    if (o.split && dataSizeOf(lines.lines()) > kMaxTextDataSize)
+        return toPartFiles(ctx, input, name, lines, target);
+    const MemorySurface document(lines.text());
+    if (target == "-")
+        return writeToStandardOutput(ctx, input, name, document);
+    if (!ctx.mayWrite(target))
+        return false;
+    if (const WriteResult r =
+            Write92t(pathOf(target), name, document, ctx.model(), ctx.replacing());
+        !r)
+        return ctx.fail(input, r.message);
+    ctx.wrote(target);
+    out << printable(input) << " -> " << printable(target) << " (" << shown(name) << ")\n";
+    ctx.warnAboutName(name);
+    // Written all the same: what the calculator will not show as meant.
+    printProblems(ctx, input, err, std::string(kProgram) + ": warning: ");
+    return true;
+}
+
+} // namespace drova::cli

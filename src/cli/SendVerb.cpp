@@ -1,0 +1,40 @@
+#include "cli/Verbs.h"
+
+#include "core/export/ExportLines.h"
+#include "core/files/InputFile.h"
+#include "core/grammar/CalcLine.h"
+#include "core/varfile/TextVariableImage.h"
+#ifdef DROVA_HAVE_LINK
+#include "link/SendText.h"
+#endif
+
+namespace drova::cli {
+
+#ifdef DROVA_HAVE_LINK
+// The file export would write, in a folder of its own that goes away after,
+// sent through the cable.
+bool sendText(CliContext& ctx, const std::string& input, const std::string& name,
+              const ExportLines& lines) {
+    const Options& o = ctx.options();
+    std::ostream& out = ctx.out();
+    const auto cable = cableFromText(o.cable);
+    if (!cable)
+        return ctx.fail(o.cable, "is no cable this program knows, or its port is not 1, 2, 3 "
+                                 "or 4 (see --help)");
+    const LinkResult sent =
+        drova::sendText(*cable, ctx.model(), name, lines.lines(), pictureFolderOf(input));
+    if (!sent)
+        return ctx.fail(input, sent.fullMessage());
+    out << printable(input) << " -> " << displayNameOf(ctx.model()) << " (" << shown(name)
+        << (textDataSize(lines.lines()) > kMaxTextDataSize ? ", in parts" : "") << ") through "
+        << cableTitle(cable->kind) << " port " << cable->port << "\n";
+    ctx.warnAboutName(name);
+    return true;
+}
+#else
+bool sendText(CliContext& ctx, const std::string& input, const std::string&, const ExportLines&) {
+    return ctx.fail(input, "this build of drova-export cannot send to a calculator");
+}
+#endif
+
+} // namespace drova::cli
