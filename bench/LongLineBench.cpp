@@ -6,7 +6,7 @@
 #include "WindowBench.h"
 
 #include "gui/mainwindow/CalcFont.h"
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -50,7 +50,7 @@ void BM_KeyInLongLineBare(benchmark::State& state) {
 }
 
 void BM_KeyInLongLineEditor(benchmark::State& state) {
-    drova::TForm1 window;
+    drova::MainWindow window;
     window.show();
     window.editor()->setPlainText(longLine());
     window.MNU_View_ScreenClick();

@@ -3,7 +3,7 @@
 // Target: at most 1.5x.
 #include "WindowBench.h"
 
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -28,7 +28,7 @@ const std::string& bigFile() {
 }
 
 void BM_OpenInWindow(benchmark::State& state) {
-    drova::TForm1 window;
+    drova::MainWindow window;
     window.show();
     const QString path = QString::fromStdString(bigFile());
     for (auto _ : state) {

@@ -6,7 +6,7 @@
 
 #include "core/screen/ScreenLayout.h"
 #include "core/varfile/TextVariableImage.h"
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -45,8 +45,8 @@ QString joined(const std::vector<std::string>& lines) {
 }
 
 // A window with the text, its caret in the middle, the pane shown or not.
-std::unique_ptr<drova::TForm1> windowWithText(bool paneShown) {
-    auto window = std::make_unique<drova::TForm1>();
+std::unique_ptr<drova::MainWindow> windowWithText(bool paneShown) {
+    auto window = std::make_unique<drova::MainWindow>();
     window->show();
     window->editor()->setPlainText(joined(largestText()));
     if (paneShown)
@@ -63,8 +63,8 @@ using drova::bench::typeOnce;
 // Both windows are typed in by turns, so that whatever slows the machine
 // down for a while slows both alike; each benchmark reports its own turns.
 struct Turns {
-    std::unique_ptr<drova::TForm1> hidden = windowWithText(false);
-    std::unique_ptr<drova::TForm1> shown = windowWithText(true);
+    std::unique_ptr<drova::MainWindow> hidden = windowWithText(false);
+    std::unique_ptr<drova::MainWindow> shown = windowWithText(true);
 };
 
 void typeByTurns(benchmark::State& state, bool measureShown) {

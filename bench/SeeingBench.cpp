@@ -5,7 +5,7 @@
 #include "WindowBench.h"
 
 #include "core/varfile/TextVariableImage.h"
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/problems/ProblemsCommands.h"
 #include "gui/spelling/SpellChecker.h"
 
@@ -36,7 +36,7 @@ QString largestText() {
     return text;
 }
 
-void switchAll(drova::TForm1& window, bool on) {
+void switchAll(drova::MainWindow& window, bool on) {
     if (window.action("MNU_View_Tags")->isChecked() != on)
         window.action("MNU_View_Tags")->trigger();
     window.problems().setShown(on);
@@ -45,8 +45,8 @@ void switchAll(drova::TForm1& window, bool on) {
         a->trigger();
 }
 
-std::unique_ptr<drova::TForm1> windowWithText(bool on) {
-    auto window = std::make_unique<drova::TForm1>();
+std::unique_ptr<drova::MainWindow> windowWithText(bool on) {
+    auto window = std::make_unique<drova::MainWindow>();
     window->show();
     switchAll(*window, on);
     window->editor()->setPlainText(largestText());
@@ -90,7 +90,7 @@ void openLarge(benchmark::State& state, bool on) {
         for (int written = 0; written < 10 << 20; written += int(line.size()))
             out.write(line);
     }
-    drova::TForm1 window;
+    drova::MainWindow window;
     window.show();
     switchAll(window, on);
     for (auto _ : state) {

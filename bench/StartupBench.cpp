@@ -2,7 +2,7 @@
 // bare QMainWindow holding a QPlainTextEdit. Each run is a fresh process of this
 // same binary, so both pay the same loading. Targets: at most 1.3x for each.
 #include "app/DrovaApplication.h"
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -29,7 +29,7 @@ int child(bool editor, int argc, char** argv) {
     drova::DrovaApplication app(argc, argv);
     std::unique_ptr<QMainWindow> window;
     if (editor) {
-        window = std::make_unique<drova::TForm1>();
+        window = std::make_unique<drova::MainWindow>();
     } else {
         window = std::make_unique<QMainWindow>();
         window->setCentralWidget(new QPlainTextEdit);

@@ -2,14 +2,14 @@
 // 10-line document, through the editor window. Target: at most 2x.
 #include "WindowBench.h"
 
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QPlainTextEdit>
 
 namespace {
 
 void insertInTheMiddle(benchmark::State& state, int lines) {
-    drova::TForm1 window;
+    drova::MainWindow window;
     window.show();
     // A first line wider than the rest, as texts have: restoring the tagged line
     // between runs then never makes the editor look for its widest line anew,

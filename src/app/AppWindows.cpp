@@ -1,10 +1,10 @@
 #include "app/AppWindows.h"
 
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 namespace drova {
 
-AppWindows::AppWindows() : Form1(std::make_unique<TForm1>()) {}
+AppWindows::AppWindows() : Form1(std::make_unique<MainWindow>()) {}
 
 AppWindows::~AppWindows() = default;
 

@@ -4,7 +4,7 @@
 
 namespace drova {
 
-class TForm1;
+class MainWindow;
 
 // The program's windows for the whole run: the main window, which fills the
 // application state as it is created. Each dialog belongs to the subsystem
@@ -13,7 +13,7 @@ struct AppWindows {
     AppWindows();
     ~AppWindows();
 
-    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<MainWindow> Form1;
 };
 
 } // namespace drova

@@ -5,7 +5,7 @@
 #include "gui/mainwindow/RunCommand.h"
 
 #include "gui/mainwindow/NativePath.h"
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <filesystem>
 #include <string_view>
@@ -55,7 +55,7 @@ CommandLine::Kind CommandLine::earlyAnswer(int argc, char** argv) {
     return Kind::Empty;
 }
 
-void openFromCommandLine(TForm1& form, const CommandLine& line) {
+void openFromCommandLine(MainWindow& form, const CommandLine& line) {
     if (line.kind != CommandLine::Kind::OpenFile)
         return;
     runCommand([&] {

@@ -6,7 +6,7 @@
 
 namespace drova {
 
-class TForm1;
+class MainWindow;
 
 // What the editor makes of its command line: nothing, or one file to open.
 struct CommandLine {
@@ -28,6 +28,6 @@ struct CommandLine {
 
 // Opens the command line's file as Open would; a file that cannot be read is
 // reported in its error box and the editor starts untitled.
-void openFromCommandLine(TForm1& form, const CommandLine& line);
+void openFromCommandLine(MainWindow& form, const CommandLine& line);
 
 } // namespace drova

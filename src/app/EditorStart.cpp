@@ -4,7 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/SignalHandoff.h"
 #include "gui/mainwindow/DocumentRecovery.h"
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -13,11 +13,11 @@
 namespace drova {
 
 void startEditor(AppWindows& windows, const CommandLine& line) {
-    TForm1* form = windows.Form1.get();
+    MainWindow* form = windows.Form1.get();
     // Quit has asked already: end the loop without closing the window, which
     // would ask again and store the placement.
     QObject::connect(
-        form, &TForm1::quitRequested, qApp, [] { QCoreApplication::exit(0); },
+        form, &MainWindow::quitRequested, qApp, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
     auto* handoff = new SignalHandoff(form);
     QObject::connect(handoff, &SignalHandoff::terminationRequested, form, [form](int signal) {
@@ -25,7 +25,7 @@ void startEditor(AppWindows& windows, const CommandLine& line) {
         form->recovery().keepOnExit();
         QCoreApplication::exit(128 + signal);
     });
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, form, &TForm1::commitData,
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, form, &MainWindow::commitData,
                      Qt::DirectConnection);
     form->show();
     // Without a window manager nobody else gives the window the keyboard.

@@ -4,13 +4,13 @@
 // scale (QT_SCALE_FACTOR) to be pictured.
 #include "app/AppWindows.h"
 #include "app/DrovaApplication.h"
-#include "gui/about/TAboutFrm.h"
-#include "gui/export/TInputFrm.h"
-#include "gui/export/TOptFrm.h"
+#include "gui/about/AboutDialog.h"
+#include "gui/export/VariableNameDialog.h"
+#include "gui/export/CompressorDialog.h"
 #include "gui/mainwindow/FindTextDialog.h"
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/screen/ScreenDock.h"
-#include "gui/tags/TPutPicture.h"
+#include "gui/tags/PictureTagDialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,7 +21,7 @@
 namespace {
 
 // The main window with a text and its calculator screen beside it.
-int grabWindowWithScreen(drova::TForm1& form, const QString& file) {
+int grabWindowWithScreen(drova::MainWindow& form, const QString& file) {
     form.show();
     form.editor()->setPlainText("&C#3A short story#3\n&-\n#WThe calculator shows this text with "
                                 "#Uunderlined#U and #Iinverted#I words.\n&.A margin of 30 "
@@ -37,7 +37,7 @@ int grabWindowWithScreen(drova::TForm1& form, const QString& file) {
 }
 
 // A text with highlighted tags, the Problems pane and a misspelt word.
-int grabTagsProblemsSpelling(drova::TForm1& form, const QString& file) {
+int grabTagsProblemsSpelling(drova::MainWindow& form, const QString& file) {
     form.screenPane().setShown(false);
     form.show();
     if (auto* english = form.findChild<QAction*>("MNU_Spell_en_US"))
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     if (args.size() < 3)
         return 2;
     drova::AppWindows windows;
-    drova::TForm1* form = windows.Form1.get();
+    drova::MainWindow* form = windows.Form1.get();
     form->document().setFile("story.txt", false);
     const std::pair<const char*, QWidget*> dialogs[] = {
         {"find", form->findDialog()},

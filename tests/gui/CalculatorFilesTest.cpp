@@ -3,7 +3,7 @@
 #include "Bytes.h"
 #include "CalcFileFixtures.h"
 #include "cli/ExportCli.h"
-#include "gui/export/TInputFrm.h"
+#include "gui/export/VariableNameDialog.h"
 
 #include <sstream>
 
@@ -34,7 +34,7 @@ ModalAnswers::Answer chooseTypeAndFile(int type, const QString& path, QStringLis
 // Takes the name proposed, or types `typed` where none is.
 ModalAnswers::Answer acceptName(QString* proposed, const QString& typed = "hello") {
     return [=](QWidget* w) {
-        auto* d = qobject_cast<drova::TInputFrm*>(w);
+        auto* d = qobject_cast<drova::VariableNameDialog*>(w);
         ASSERT_NE(d, nullptr);
         auto* field = child<QLineEdit>(d, "EditBox");
         *proposed = field->text();

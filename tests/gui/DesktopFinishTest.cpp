@@ -5,7 +5,7 @@
 
 #include "gui/mainwindow/ElidedLabel.h"
 
-#include "gui/export/TInputFrm.h"
+#include "gui/export/VariableNameDialog.h"
 #include "gui/mainwindow/FindTextDialog.h"
 
 #include <QApplication>

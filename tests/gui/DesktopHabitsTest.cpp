@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "gui/mainwindow/FindTextDialog.h"
-#include "gui/tags/TPutPicture.h"
+#include "gui/tags/PictureTagDialog.h"
 
 #include <QContextMenuEvent>
 #include <QFileDialog>

@@ -2,11 +2,11 @@
 // under (ctest runs this suite at scale 1, at scale 2 and at 120 dpi).
 #include "WindowFixture.h"
 
-#include "gui/about/TAboutFrm.h"
-#include "gui/export/TInputFrm.h"
-#include "gui/export/TOptFrm.h"
+#include "gui/about/AboutDialog.h"
+#include "gui/export/VariableNameDialog.h"
+#include "gui/export/CompressorDialog.h"
 #include "gui/mainwindow/FindTextDialog.h"
-#include "gui/tags/TPutPicture.h"
+#include "gui/tags/PictureTagDialog.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "app/DrovaApplication.h"
 #include "app/EditorStart.h"
 #include "gui/mainwindow/DocumentRecovery.h"
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

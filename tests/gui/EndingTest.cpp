@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/EditorStart.h"
 #include "gui/mainwindow/DocumentRecovery.h"
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,10 +48,10 @@ protected:
     }
 
     // The editor as main starts it.
-    drova::TForm1* startEditor() {
+    drova::MainWindow* startEditor() {
         windows = std::make_unique<drova::AppWindows>();
         drova::startEditor(*windows, {});
-        drova::TForm1* form = windows->Form1.get();
+        drova::MainWindow* form = windows->Form1.get();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
@@ -103,7 +103,7 @@ private:
 };
 
 TEST_F(Ending, QuitAsksOnceCancelKeepsTheProgramAndNoEndsItKeepingThePlacement) {
-    drova::TForm1* form = startEditor();
+    drova::MainWindow* form = startEditor();
     const int storedLeft = QSettings("Kalp Software", "DAdiziZazi").value("1/Left").toInt();
     form->move(storedLeft + 33, 40);
     QTest::keyClicks(form->editor(), "unsaved");
@@ -136,7 +136,7 @@ TEST_F(Ending, TextOfAKilledEditorIsOfferedAndComesBackModified) {
 
         ModalAnswers answers;
         answers.then(pressButton(answer));
-        drova::TForm1* form = startEditor();
+        drova::MainWindow* form = startEditor();
         EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allUsed(); }, 5000));
         ASSERT_EQ(answers.seen().size(), 1u);
         EXPECT_EQ(answers.seen()[0].rfind("Recover Text: ", 0), 0u) << answers.seen()[0];
@@ -174,7 +174,7 @@ TEST_F(Ending, ASignalWhileRecoverTextIsAskedKeepsTheText) {
 TEST_F(Ending, ARecoveredUtf8DocumentComesBackAsItWas) {
     const std::string path = dir.file("caf\xC3\xA9.txt");
     { std::ofstream(path, std::ios::binary) << "caf\xC3\xA9 \xCF\x80"; }
-    drova::TForm1* form = startEditor();
+    drova::MainWindow* form = startEditor();
     {
         ModalAnswers answers;
         answers.then(pressButton(Button::Yes)); // read it as UTF-8

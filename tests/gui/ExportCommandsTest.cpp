@@ -2,8 +2,8 @@
 
 #include "cli/ExportCli.h"
 #include "gui/export/SplitOfferDialog.h"
-#include "gui/export/TInputFrm.h"
-#include "gui/export/TOptFrm.h"
+#include "gui/export/VariableNameDialog.h"
+#include "gui/export/CompressorDialog.h"
 #include "gui/settings/StoredValues.h"
 
 #include <QCheckBox>
@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 ModalAnswers::Answer nameDialog(std::string* proposed, const QString& typed, bool tick = false,
                                 bool* enabled = nullptr) {
     return [=](QWidget* w) {
-        auto* d = qobject_cast<drova::TInputFrm*>(w);
+        auto* d = qobject_cast<drova::VariableNameDialog*>(w);
         ASSERT_NE(d, nullptr);
         *proposed = child<QLineEdit>(d, "EditBox")->text().toStdString();
         if (enabled)

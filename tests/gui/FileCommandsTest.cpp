@@ -261,7 +261,7 @@ TEST_F(FileCommands, AFailedSaveAtTheQuestionStopsTheCommand) {
     type("unsaved ");
     fs::remove(dir.file("doc.txt"));
     fs::create_directory(dir.file("doc.txt")); // a folder of that name cannot be replaced
-    QSignalSpy quit(window, &drova::TForm1::quitRequested);
+    QSignalSpy quit(window, &drova::MainWindow::quitRequested);
     ModalAnswers answers;
     answers.then(pressButton(Button::Yes)).then(pressButton(Button::Ok));
     QTest::keyClick(editor(), Qt::Key_Q, Qt::ControlModifier);
@@ -287,7 +287,7 @@ TEST_F(FileCommands, RefusesToSaveACharacterWithoutAn8BitCode) {
 }
 
 TEST_F(FileCommands, QuitAsksAndEndsOnlyWhenAllowed) {
-    QSignalSpy quit(window, &drova::TForm1::quitRequested);
+    QSignalSpy quit(window, &drova::MainWindow::quitRequested);
     trigger("MNU_Files_Exit");
     EXPECT_EQ(quit.count(), 1) << "nothing changed: no question";
 

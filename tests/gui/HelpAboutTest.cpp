@@ -5,7 +5,7 @@
 #include "app/CommandLine.h"
 #include "gui/about/HelpWindow.h"
 
-#include "gui/about/TAboutFrm.h"
+#include "gui/about/AboutDialog.h"
 #include <QInputDialog>
 #include <QTextDocument>
 #include <QUrl>
@@ -28,12 +28,12 @@ namespace {
 using namespace drova::test;
 using drova::CommandLine;
 using drova::HelpWindow;
-using drova::TAboutFrm;
+using drova::AboutDialog;
 
 using HelpAbout = WindowTest;
 
 TEST_F(HelpAbout, AboutBoxShowsTheProgramAndClosesWithOk) {
-    TAboutFrm* about = window->help().aboutFrm();
+    AboutDialog* about = window->help().aboutFrm();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->parent(), window);
     QSize shownSize;
@@ -107,7 +107,7 @@ TEST_F(HelpAbout, AboutBoxIsReusedAndEscClosesIt) {
     trigger("MNU_File_About");
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(answers.seen().size(), 2u);
-    EXPECT_EQ(window->findChildren<TAboutFrm*>().size(), 1);
+    EXPECT_EQ(window->findChildren<AboutDialog*>().size(), 1);
 }
 
 TEST_F(HelpAbout, F1OpensTheGuideAtItsContents) {

@@ -7,7 +7,7 @@
 
 #include "FullFilesystem.h"
 #include "app/CommandLine.h"
-#include "gui/export/TInputFrm.h"
+#include "gui/export/VariableNameDialog.h"
 #include "gui/mainwindow/BusyCursor.h"
 #include "gui/mainwindow/DocumentRecovery.h"
 #include "gui/mainwindow/RunCommand.h"
@@ -27,7 +27,7 @@ using Button = QMessageBox::StandardButton;
 
 ModalAnswers::Answer acceptName() {
     return [](QWidget* w) {
-        auto* d = qobject_cast<drova::TInputFrm*>(w);
+        auto* d = qobject_cast<drova::VariableNameDialog*>(w);
         ASSERT_NE(d, nullptr);
         child<QPushButton>(d, "OkBt")->click();
     };

@@ -7,7 +7,7 @@
 #include "CalcFileFixtures.h"
 
 #include "PedromCalculator.h"
-#include "gui/export/TInputFrm.h"
+#include "gui/export/VariableNameDialog.h"
 #include "gui/settings/StoredValues.h"
 
 #include <QLineEdit>
@@ -35,7 +35,7 @@ TEST_F(PedromWindow, WhatTheEditorExportsAndSendsReachesTheCalculator) {
     {
         ModalAnswers answers;
         answers.then(chooseFile(file("typed.9xt"))).then([](QWidget* w) {
-            auto* d = qobject_cast<drova::TInputFrm*>(w);
+            auto* d = qobject_cast<drova::VariableNameDialog*>(w);
             ASSERT_NE(d, nullptr);
             child<QLineEdit>(d, "EditBox")->setText("typed");
             child<QPushButton>(d, "OkBt")->click();
@@ -59,7 +59,7 @@ TEST_F(PedromWindow, WhatTheEditorExportsAndSendsReachesTheCalculator) {
         ModalAnswers answers;
         answers
             .then([name](QWidget* w) {
-                auto* d = qobject_cast<drova::TInputFrm*>(w);
+                auto* d = qobject_cast<drova::VariableNameDialog*>(w);
                 ASSERT_NE(d, nullptr);
                 child<QLineEdit>(d, "EditBox")->setText(name);
                 child<QPushButton>(d, "OkBt")->click();

@@ -3,7 +3,7 @@
 #include "CalcFileFixtures.h"
 #include "WindowFixture.h"
 
-#include "gui/export/TInputFrm.h"
+#include "gui/export/VariableNameDialog.h"
 #include "gui/screen/ScreenDock.h"
 #include "gui/screen/ScreenView.h"
 #include "gui/settings/SettingsStore.h"
@@ -166,7 +166,7 @@ TEST_F(ScreenPane, AnExportForTheTI89ShowsTheTI89Screen) {
     ModalAnswers answers;
     answers.then(chooseFile(file("story.89t"))).then([](QWidget* w) {
         QTest::keyClicks(child<QLineEdit>(w, "EditBox"), "story");
-        child<QPushButton>(qobject_cast<TInputFrm*>(w), "OkBt")->click();
+        child<QPushButton>(qobject_cast<VariableNameDialog*>(w), "OkBt")->click();
     });
     QTest::keyClick(editor(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(answers.allUsed());

@@ -6,7 +6,7 @@
 
 #include "StandIn.h"
 #include "cli/ExportCli.h"
-#include "gui/export/TInputFrm.h"
+#include "gui/export/VariableNameDialog.h"
 #include "gui/send/CableDialog.h"
 #include "gui/settings/StoredValues.h"
 
@@ -43,7 +43,7 @@ protected:
 // The name dialog, as export's: the name typed is the variable's.
 ModalAnswers::Answer nameAs(const QString& name) {
     return [=](QWidget* w) {
-        auto* d = qobject_cast<drova::TInputFrm*>(w);
+        auto* d = qobject_cast<drova::VariableNameDialog*>(w);
         ASSERT_NE(d, nullptr);
         child<QLineEdit>(d, "EditBox")->setText(name);
         child<QPushButton>(d, "OkBt")->click();

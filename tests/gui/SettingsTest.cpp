@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "gui/export/TOptFrm.h"
+#include "gui/export/CompressorDialog.h"
 #include "gui/settings/SettingsCommands.h"
 
 #include <QGuiApplication>
@@ -73,7 +73,7 @@ TEST_F(Settings, RestoresPlacementAndCompressorWithoutDrift) {
 TEST_F(Settings, QuitStoresThePlacementToo) {
     window->setGeometry(40, 50, 600, 420);
     const QRect placed = window->geometry();
-    QSignalSpy quit(window, &drova::TForm1::quitRequested);
+    QSignalSpy quit(window, &drova::MainWindow::quitRequested);
     QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
     ASSERT_EQ(quit.count(), 1);
     EXPECT_EQ(value("Width").toInt(), 600);
@@ -243,7 +243,7 @@ TEST_F(Settings, APlacementThatCannotBeStoredIsReportedOnceAndTheWindowCloses) {
 
 ModalAnswers::Answer options(const QString& path, const char* button, bool browse = false) {
     return [=](QWidget* w) {
-        auto* d = qobject_cast<drova::TOptFrm*>(w);
+        auto* d = qobject_cast<drova::CompressorDialog*>(w);
         ASSERT_NE(d, nullptr);
         if (browse) {
             d->BtBrowseClick(); // its open dialog is answered in turn

@@ -1,7 +1,7 @@
 #include "TagCases.h"
 #include "WindowFixture.h"
 
-#include "gui/tags/TPutPicture.h"
+#include "gui/tags/PictureTagDialog.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -27,7 +27,7 @@ protected:
                     return i.popupName;
         return {};
     }
-    drova::TPutPicture* picture() { return window->tags().putPicture(); }
+    drova::PictureTagDialog* picture() { return window->tags().putPicture(); }
 };
 
 const char* kRefusal =
@@ -83,7 +83,7 @@ TEST_F(TagCommands, CenterThenMarginIsRefused) {
 // Fills the picture dialog and presses a button.
 ModalAnswers::Answer pictureAnswer(QString folder, QString name, const char* button) {
     return [=](QWidget* w) {
-        auto* dialog = qobject_cast<drova::TPutPicture*>(w);
+        auto* dialog = qobject_cast<drova::PictureTagDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         child<QLineEdit>(dialog, "Fold")->setText(folder);
         child<QLineEdit>(dialog, "FileN")->setText(name);
@@ -126,7 +126,7 @@ TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
     QPointer<QWidget> picture;
     answers.then([&picture](QWidget* w) {
         picture = w;
-        auto* dialog = qobject_cast<drova::TPutPicture*>(w);
+        auto* dialog = qobject_cast<drova::PictureTagDialog*>(w);
         child<QLineEdit>(dialog, "Fold")->setText("main");
         child<QLineEdit>(dialog, "FileN")->clear();
         QMetaObject::invokeMethod(child<QPushButton>(dialog, "BtOK"), "click",
@@ -151,7 +151,7 @@ TEST_F(TagCommands, PictureBoxesTakeEightCharactersAndEscIsCancel) {
     state().PicturePath = "old\\pic";
     ModalAnswers answers;
     answers.then([](QWidget* w) {
-        auto* dialog = qobject_cast<drova::TPutPicture*>(w);
+        auto* dialog = qobject_cast<drova::PictureTagDialog*>(w);
         QTest::keyClicks(child<QLineEdit>(dialog, "Fold"), "abcdefghij");
         QTest::keyClicks(child<QLineEdit>(dialog, "FileN"), "0123456789");
         EXPECT_EQ(child<QLineEdit>(dialog, "Fold")->text(), "abcdefgh");

@@ -4,7 +4,7 @@
 #include "TempDir.h"
 
 #include "app/AppWindows.h"
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,7 +76,7 @@ protected:
 
     TempDir dir;
     std::unique_ptr<AppWindows> windows;
-    TForm1* window = nullptr;
+    MainWindow* window = nullptr;
 };
 
 } // namespace drova::test

@@ -1,13 +1,13 @@
 #include "gui/about/HelpCommands.h"
 
 #include "gui/about/HelpWindow.h"
-#include "gui/about/TAboutFrm.h"
+#include "gui/about/AboutDialog.h"
 
 namespace drova {
 
-TAboutFrm* HelpCommands::aboutFrm() {
+AboutDialog* HelpCommands::aboutFrm() {
     if (!AboutFrm)
-        AboutFrm = new TAboutFrm(&ws_.window);
+        AboutFrm = new AboutDialog(&ws_.window);
     return AboutFrm;
 }
 

@@ -5,7 +5,7 @@
 namespace drova {
 
 class HelpWindow;
-class TAboutFrm;
+class AboutDialog;
 
 // Help, Contents and About. Owns the About box and the help window.
 class HelpCommands {
@@ -16,13 +16,13 @@ public:
     void About();
 
     // Built at its first use and kept.
-    TAboutFrm* aboutFrm();
+    AboutDialog* aboutFrm();
     // The help viewer, once Contents has opened it.
     HelpWindow* helpWindow() const { return Help; }
 
 private:
     Workspace& ws_;
-    TAboutFrm* AboutFrm = nullptr;
+    AboutDialog* AboutFrm = nullptr;
     HelpWindow* Help = nullptr;
 };
 

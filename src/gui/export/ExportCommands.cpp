@@ -10,8 +10,8 @@
 #include "core/varfile/TextVariableImage.h"
 #include "core/varfile/Write92t.h"
 #include "gui/export/SplitOfferDialog.h"
-#include "gui/export/TInputFrm.h"
-#include "gui/export/TOptFrm.h"
+#include "gui/export/VariableNameDialog.h"
+#include "gui/export/CompressorDialog.h"
 #include "gui/mainwindow/BusyCursor.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/Document.h"
@@ -69,15 +69,15 @@ CalcModel exportModel(const std::string& target, int chosenType) {
 
 } // namespace
 
-TInputFrm* ExportCommands::inputFrm() {
+VariableNameDialog* ExportCommands::inputFrm() {
     if (!InputFrm)
-        InputFrm = new TInputFrm(&ws_.window);
+        InputFrm = new VariableNameDialog(&ws_.window);
     return InputFrm;
 }
 
-TOptFrm* ExportCommands::optFrm() {
+CompressorDialog* ExportCommands::optFrm() {
     if (!OptFrm)
-        OptFrm = new TOptFrm([this] { return browseForCompressor(); }, &ws_.window);
+        OptFrm = new CompressorDialog([this] { return browseForCompressor(); }, &ws_.window);
     return OptFrm;
 }
 
@@ -129,7 +129,7 @@ void ExportCommands::ExportTo92t() {
         return;
     const CalcModel model = exportModel(target.toStdString(), type);
     const AppState& s = ws_.state;
-    TInputFrm* InputFrm = inputFrm();
+    VariableNameDialog* InputFrm = inputFrm();
     InputFrm->setCompressionAvailable(!s.HuffTextPath.empty());
     InputFrm->setCalculator(
         model == CalcModel::TI92 ? QString("TI92") : QString::fromStdString(displayNameOf(model)));
@@ -295,7 +295,7 @@ QString ExportCommands::browseForCompressor() {
 }
 
 void ExportCommands::Options() {
-    TOptFrm* OptFrm = optFrm();
+    CompressorDialog* OptFrm = optFrm();
     OptFrm->setPath(QString::fromStdString(ws_.state.HuffTextPath));
     if (OptFrm->exec() != QDialog::Accepted)
         return;

@@ -15,8 +15,8 @@ namespace drova {
 
 class Document;
 class SplitOfferDialog;
-class TInputFrm;
-class TOptFrm;
+class VariableNameDialog;
+class CompressorDialog;
 
 // Files, Export >92T and Compression Options, and the hand-off to the outside
 // compressor. Owns the name dialog and the compression options dialog.
@@ -31,8 +31,8 @@ public:
     void onExported(std::function<void(CalcModel)> exported) { exported_ = std::move(exported); }
 
     // Built at their first use and kept.
-    TInputFrm* inputFrm();
-    TOptFrm* optFrm();
+    VariableNameDialog* inputFrm();
+    CompressorDialog* optFrm();
     SplitOfferDialog* splitOffer();
     // The variable name export and send propose: an imported variable's own
     // until the text is saved under a file name, else the document's.
@@ -50,8 +50,8 @@ private:
     QString browseForCompressor();
 
     Workspace& ws_;
-    TInputFrm* InputFrm = nullptr;
-    TOptFrm* OptFrm = nullptr;
+    VariableNameDialog* InputFrm = nullptr;
+    CompressorDialog* OptFrm = nullptr;
     SplitOfferDialog* SplitOffer = nullptr;
     std::function<void(CalcModel)> exported_;
 };

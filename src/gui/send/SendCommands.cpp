@@ -5,7 +5,7 @@
 #include "core/screen/CalcPicture.h"
 #include "core/varfile/TextVariableImage.h"
 #include "gui/export/ExportCommands.h"
-#include "gui/export/TInputFrm.h"
+#include "gui/export/VariableNameDialog.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/Document.h"
 #include "gui/send/CableDialog.h"
@@ -21,9 +21,9 @@
 
 namespace drova {
 
-TInputFrm* SendCommands::nameDialog() {
+VariableNameDialog* SendCommands::nameDialog() {
     if (!Name) {
-        Name = new TInputFrm(&ws_.window);
+        Name = new VariableNameDialog(&ws_.window);
         Name->setWindowTitle("Send to Calculator"); // export's dialog, for the command in hand
     }
     return Name;
@@ -73,7 +73,7 @@ void SendCommands::Send() {
         modelFromOptionName(StoredValues::screenModel()).value_or(CalcModel::TI92);
     const Document& d = ws_.document;
     // The name, as export asks for it: an untitled text has none to propose.
-    TInputFrm* ask = nameDialog();
+    VariableNameDialog* ask = nameDialog();
     ask->setCompressionAvailable(false);
     ask->setCalculator(model == CalcModel::TI92 ? QString("TI92")
                                                 : QString::fromStdString(displayNameOf(model)));

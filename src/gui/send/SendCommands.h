@@ -8,7 +8,7 @@
 namespace drova {
 
 class CableDialog;
-class TInputFrm;
+class VariableNameDialog;
 
 // Files, Send to Calculator and Cable Settings: the text goes through the
 // cable as export would write it, on a thread of its own, with a progress bar
@@ -21,7 +21,7 @@ public:
     // Answers false when the user cancelled.
     bool CableSettings();
     CableDialog* cableDialog();
-    TInputFrm* nameDialog();
+    VariableNameDialog* nameDialog();
 
 private:
     bool checkSendable();
@@ -29,7 +29,7 @@ private:
 
     Workspace& ws_;
     CableDialog* Cable = nullptr;
-    TInputFrm* Name = nullptr;
+    VariableNameDialog* Name = nullptr;
     bool sending_ = false;
 };
 

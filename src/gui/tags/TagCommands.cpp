@@ -2,7 +2,7 @@
 
 #include "core/tags/TagInserter.h"
 #include "gui/mainwindow/KeepPlace.h"
-#include "gui/tags/TPutPicture.h"
+#include "gui/tags/PictureTagDialog.h"
 
 #include <QMessageBox>
 
@@ -10,9 +10,9 @@
 
 namespace drova {
 
-TPutPicture* TagCommands::putPicture() {
+PictureTagDialog* TagCommands::putPicture() {
     if (!PutPicture) {
-        PutPicture = new TPutPicture(ws_.state.PicturePath, &ws_.window);
+        PutPicture = new PictureTagDialog(ws_.state.PicturePath, &ws_.window);
         keepPlaceBetweenShowings(PutPicture);
     }
     return PutPicture;

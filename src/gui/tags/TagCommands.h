@@ -7,7 +7,7 @@
 
 namespace drova {
 
-class TPutPicture;
+class PictureTagDialog;
 
 // The Tags menu and its twin in the editor's popup menu. Owns the picture dialog.
 class TagCommands {
@@ -20,11 +20,11 @@ public:
     void Picture();
 
     // Built at its first use and kept: dialogs built at start-up slow it down.
-    TPutPicture* putPicture();
+    PictureTagDialog* putPicture();
 
 private:
     Workspace& ws_;
-    TPutPicture* PutPicture = nullptr;
+    PictureTagDialog* PutPicture = nullptr;
 };
 
 } // namespace drova

@@ -1,4 +1,4 @@
-#include "gui/tags/TPutPicture.h"
+#include "gui/tags/PictureTagDialog.h"
 
 #include "gui/export/CalcNameField.h"
 #include "gui/mainwindow/CalcText.h"
@@ -15,7 +15,7 @@
 
 namespace drova {
 
-TPutPicture::TPutPicture(std::string& picturePath, QWidget* parent)
+PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
     : QDialog(parent), picturePath_(picturePath) {
     setObjectName("PutPicture");
     setWindowTitle("Path of the picture :");
@@ -65,11 +65,11 @@ TPutPicture::TPutPicture(std::string& picturePath, QWidget* parent)
     // The given client size is the least; the dialog grows to fit its text.
     setMinimumSize(356, 103);
 
-    connect(BtOK, &QPushButton::clicked, this, &TPutPicture::BtOKClick);
-    connect(BtCancel, &QPushButton::clicked, this, &TPutPicture::BtCancelClick);
+    connect(BtOK, &QPushButton::clicked, this, &PictureTagDialog::BtOKClick);
+    connect(BtCancel, &QPushButton::clicked, this, &PictureTagDialog::BtCancelClick);
 }
 
-void TPutPicture::BtOKClick() {
+void PictureTagDialog::BtOKClick() {
     if (Fold->text().isEmpty() || FileN->text().isEmpty()) {
         QMessageBox::critical(this, "Path of Picture",
                               "Both the folder and the picture name are needed.");
@@ -79,12 +79,12 @@ void TPutPicture::BtOKClick() {
     accept();
 }
 
-void TPutPicture::BtCancelClick() {
+void PictureTagDialog::BtCancelClick() {
     picturePath_.clear();
     reject();
 }
 
-void TPutPicture::keyPressEvent(QKeyEvent* event) {
+void PictureTagDialog::keyPressEvent(QKeyEvent* event) {
     // Esc is the Cancel button; the close box alone leaves the path as it was.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         BtCancel->click();

@@ -10,10 +10,10 @@ namespace drova {
 
 // Asks for the variable name the text gets on the calculator, and whether to
 // start the compressor afterwards.
-class TInputFrm : public QDialog {
+class VariableNameDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TInputFrm(QWidget* parent);
+    explicit VariableNameDialog(QWidget* parent);
 
     // The name shown when the dialog opens (cut to 8 characters then).
     void setProposedName(const QString& name);

@@ -10,12 +10,12 @@ class QPushButton;
 namespace drova {
 
 // Where the outside compressor is. Browse picks it with the main window's open dialog.
-class TOptFrm : public QDialog {
+class CompressorDialog : public QDialog {
     Q_OBJECT
 public:
     // `browse` shows the open dialog prepared for the compressor and answers
     // the chosen path, or an empty string.
-    TOptFrm(std::function<QString()> browse, QWidget* parent);
+    CompressorDialog(std::function<QString()> browse, QWidget* parent);
 
     void setPath(const QString& path);
     QString path() const;

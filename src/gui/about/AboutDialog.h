@@ -11,13 +11,13 @@ namespace drova {
 
 // The About box: the program's name and version, its makers' credits and its
 // picture. Created once at start-up and shown modally from the "?" menu.
-class TAboutFrm : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 368;
     static constexpr int kClientHeight = 289;
 
-    explicit TAboutFrm(QWidget* parent);
+    explicit AboutDialog(QWidget* parent);
 
     QFrame* Bevel1 = nullptr;
     QLabel* Label1 = nullptr;

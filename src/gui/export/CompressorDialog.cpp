@@ -1,4 +1,4 @@
-#include "gui/export/TOptFrm.h"
+#include "gui/export/CompressorDialog.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -9,7 +9,7 @@
 
 namespace drova {
 
-TOptFrm::TOptFrm(std::function<QString()> browse, QWidget* parent)
+CompressorDialog::CompressorDialog(std::function<QString()> browse, QWidget* parent)
     : QDialog(parent), browse_(std::move(browse)) {
     setObjectName("OptFrm");
     setWindowTitle("Compression Options");
@@ -57,28 +57,28 @@ TOptFrm::TOptFrm(std::function<QString()> browse, QWidget* parent)
 
     connect(BtOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtBrowse, &QPushButton::clicked, this, &TOptFrm::BtBrowseClick);
+    connect(BtBrowse, &QPushButton::clicked, this, &CompressorDialog::BtBrowseClick);
 }
 
-void TOptFrm::showEvent(QShowEvent* event) {
+void CompressorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
 }
 
-void TOptFrm::setPath(const QString& path) {
+void CompressorDialog::setPath(const QString& path) {
     EditBox->setText(path);
 }
 
-QString TOptFrm::path() const {
+QString CompressorDialog::path() const {
     return EditBox->text();
 }
 
-void TOptFrm::FormActivate() {
+void CompressorDialog::FormActivate() {
     EditBox->selectAll();
     EditBox->setFocus();
 }
 
-void TOptFrm::BtBrowseClick() {
+void CompressorDialog::BtBrowseClick() {
     const QString chosen = browse_();
     if (chosen.isEmpty())
         return;

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/TForm1.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/NativePath.h"
@@ -43,7 +43,7 @@ constexpr QPoint kDesignPosition{127, 99};
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), document_(this), Editor(document_.createView(this)), surface_(*Editor),
       fileDialogs_(*this), workspace_{state_, document_, *Editor,     surface_,
                                       *this,  *this,     fileDialogs_},
@@ -66,16 +66,16 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
     state_.ProgramDir = (QCoreApplication::applicationDirPath() + "/").toStdString();
     QCoreApplication::setApplicationName(kTitle);
     UpdateTitle();
     applyStoredSettings();
 }
 
-void TForm1::applyStoredSettings() {
+void MainWindow::applyStoredSettings() {
     if (const QString why = SettingsStore::unusableFileReason(); !why.isEmpty())
         showStandardError(why);
     try {
@@ -101,7 +101,7 @@ void TForm1::applyStoredSettings() {
     }
 }
 
-void TForm1::createEditor() {
+void MainWindow::createEditor() {
     Editor->setObjectName("Editor");
     Editor->setFont(calcFont(17));
     Editor->setWrapped(false);
@@ -122,9 +122,9 @@ void TForm1::createEditor() {
     setCentralWidget(Editor);
     Editor->setFocus(); // typing goes to the text from the start
 
-    connect(&document_, &Document::fileChanged, this, &TForm1::UpdateTitle);
+    connect(&document_, &Document::fileChanged, this, &MainWindow::UpdateTitle);
     connect(&document_, &Document::modificationChanged, this, &QWidget::setWindowModified);
-    connect(&document_, &Document::encodingChanged, this, &TForm1::showEncoding);
+    connect(&document_, &Document::encodingChanged, this, &MainWindow::showEncoding);
     // Another program changed the file: asked at once when this window is in
     // use, else when it is next activated (changeEvent).
     connect(&document_, &Document::diskTouched, this, [this] {
@@ -141,19 +141,19 @@ void TForm1::createEditor() {
             });
     connect(Editor, &CalcTextEdit::zoomRequested, this,
             [this](int steps) { runCommand([&] { edit_.Zoom(steps); }); });
-    connect(Editor, &CalcTextEdit::filesDropped, this, &TForm1::openDropped);
+    connect(Editor, &CalcTextEdit::filesDropped, this, &MainWindow::openDropped);
     connect(Editor, &CalcTextEdit::charactersReplaced, this, [this](int count) {
         statusBar()->showMessage(
             QStringLiteral("%1 character(s) without a calculator code were made plain").arg(count),
             5000);
     });
-    connect(Editor, &QPlainTextEdit::cursorPositionChanged, this, &TForm1::UpdateCursorPos);
-    connect(Editor, &QPlainTextEdit::selectionChanged, this, &TForm1::UpdateCursorPos);
+    connect(Editor, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::UpdateCursorPos);
+    connect(Editor, &QPlainTextEdit::selectionChanged, this, &MainWindow::UpdateCursorPos);
     connect(Editor, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { runCommand([&] { showContextMenu(at); }); });
 }
 
-QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,
+QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* caption,
                            const QKeySequence& shortcut, std::function<void()> handler) {
     auto* a = new QAction(caption, this);
     a->setObjectName(name);
@@ -166,7 +166,7 @@ QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,
     return a;
 }
 
-QAction* TForm1::action(const char* name) const {
+QAction* MainWindow::action(const char* name) const {
     if (auto* a = findChild<QAction*>(name))
         return a;
     // A toolbar button is the menu's action under the button's name.
@@ -175,7 +175,7 @@ QAction* TForm1::action(const char* name) const {
     return nullptr;
 }
 
-void TForm1::createMenus() {
+void MainWindow::createMenus() {
     QMenu* files = menuBar()->addMenu("&Files");
     files->setObjectName("MNU_Files");
     addAction(files, "MNU_Files_New", "&New Text File", QKeySequence("Ctrl+N"),
@@ -272,7 +272,7 @@ void TForm1::createMenus() {
     addAction(help, "MNU_File_About", "&About", {}, [this] { MNU_File_AboutClick(); });
 }
 
-void TForm1::followEditStates() {
+void MainWindow::followEditStates() {
     // Enabled as the editor allows; the Edit menu, the right-click menu and the
     // toolbar share these actions, and so their states.
     const auto follow = [this](const char* name, void (QPlainTextEdit::*signal)(bool)) {
@@ -290,7 +290,7 @@ void TForm1::followEditStates() {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, updatePaste);
 }
 
-void TForm1::createSpellingMenu(QMenu* view) {
+void MainWindow::createSpellingMenu(QMenu* view) {
     QMenu* menu = view->addMenu("&Spelling");
     menu->setObjectName("MNU_View_Spelling");
     auto* group = new QActionGroup(menu);
@@ -312,7 +312,7 @@ void TForm1::createSpellingMenu(QMenu* view) {
         menu->addAction("No dictionaries are installed")->setEnabled(false);
 }
 
-void TForm1::setSpellLanguage(const QString& language) {
+void MainWindow::setSpellLanguage(const QString& language) {
     spelling_.setLanguage(language);
     const QString checked = spelling_.language().isEmpty() ? QString("Off") : spelling_.language();
     if (QAction* a = findChild<QAction*>("MNU_Spell_" + checked))
@@ -321,7 +321,7 @@ void TForm1::setSpellLanguage(const QString& language) {
 }
 
 // The editing menu, with the spelling of the word under the mouse first.
-void TForm1::showContextMenu(const QPoint& at) {
+void MainWindow::showContextMenu(const QPoint& at) {
     QTextCursor word = Editor->cursorForPosition(at);
     selectCheckedWord(word);
     const QString text = word.selectedText();
@@ -347,7 +347,7 @@ void TForm1::showContextMenu(const QPoint& at) {
     menu->popup(Editor->viewport()->mapToGlobal(at));
 }
 
-void TForm1::createRecentMenu(QMenu* files) {
+void MainWindow::createRecentMenu(QMenu* files) {
     QMenu* recent = files->addMenu("&Recent Files");
     recent->setObjectName("MNU_Files_Recent");
     // Built as it opens, from the stored list.
@@ -366,14 +366,14 @@ void TForm1::createRecentMenu(QMenu* files) {
     });
 }
 
-void TForm1::createTagMenus(QMenu* tags) {
+void MainWindow::createTagMenus(QMenu* tags) {
     struct Handlers {
-        void (TForm1::*main)();
-        void (TForm1::*popup)();
+        void (MainWindow::*main)();
+        void (MainWindow::*popup)();
     };
     static const std::map<std::string_view, Handlers> handlers = {
 #define DROVA_TAG_HANDLER_ROW(menu, item, popup, caption, tag, kind)                               \
-    {#item, {&TForm1::item##Click, &TForm1::popup##Click}},
+    {#item, {&MainWindow::item##Click, &MainWindow::popup##Click}},
         DROVA_TAG_ITEMS(DROVA_TAG_HANDLER_ROW)
 #undef DROVA_TAG_HANDLER_ROW
     };
@@ -403,7 +403,7 @@ void TForm1::createTagMenus(QMenu* tags) {
     addAction(EditMenu, "POP_Chars", "Calculator C&haracters...", {}, [this] { POP_CharsClick(); });
 }
 
-void TForm1::createToolBar() {
+void MainWindow::createToolBar() {
     QToolBar* bar = addToolBar("Bevel1");
     bar->setObjectName("Bevel1");
     bar->setMovable(false);
@@ -439,7 +439,7 @@ void TForm1::createToolBar() {
     }
 }
 
-void TForm1::createStatusBar() {
+void MainWindow::createStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar");
     bar->setSizeGripEnabled(false);
@@ -474,17 +474,17 @@ void TForm1::createStatusBar() {
     showEncoding();
 }
 
-void TForm1::showWrapped(bool wrap) {
+void MainWindow::showWrapped(bool wrap) {
     Editor->setWrapped(wrap);
 }
 
-void TForm1::showEncoding() {
+void MainWindow::showEncoding() {
     const TextEncoding& encoding = document_.encoding();
     encodingPanel_->setText(encoding.bom ? "UTF-8 BOM" : "UTF-8");
     encodingPanel_->setVisible(encoding.utf8); // nothing for the 8-bit texts of the calculator
 }
 
-void TForm1::UpdateTitle() {
+void MainWindow::UpdateTitle() {
     panels_[1]->setText(shownPath(document_.DocPath()));
     panels_[1]->setToolTip(panels_[1]->text());
     // "[*]": the window system shows the unsaved-changes mark there.
@@ -495,26 +495,26 @@ void TForm1::UpdateTitle() {
     screen_.documentNamed(); // its pictures may lie in another folder now
 }
 
-void TForm1::UpdateCursorPos() {
+void MainWindow::UpdateCursorPos() {
     drova::UpdateCursorPos(surface_, state_);
     panels_[0]->setText(QString::fromStdString(caretPositionText(state_)));
 }
 
-void TForm1::ShowNote(const QString& note) {
+void MainWindow::ShowNote(const QString& note) {
     statusBar()->showMessage(note, 15000);
 }
 
-void TForm1::FormResize() {
+void MainWindow::FormResize() {
     // The status panels size themselves (createStatusBar).
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         QTimer::singleShot(0, this, [this] { runCommand([&] { files_.CheckDisk(); }); });
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* dialog = qobject_cast<QDialog*>(watched);
     // Only this window's own dialogs: one of the help window's (its Find)
     // hands the keyboard back to the help window, which stays in front.
@@ -538,7 +538,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // The window manager's frame arrives some time after the window is shown, as
 // a move: the first time it is known, the whole frame goes on the screen.
-void TForm1::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     if (frameKept_ || !isVisible() || frameGeometry() == geometry())
         return;
@@ -546,17 +546,17 @@ void TForm1::moveEvent(QMoveEvent* event) {
     QTimer::singleShot(0, this, [this] { runCommand([&] { settings_.KeepFrameOnScreen(); }); });
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize();
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const QStringList paths = localFiles(event->mimeData());
     if (paths.isEmpty())
         return;
@@ -564,18 +564,18 @@ void TForm1::dropEvent(QDropEvent* event) {
     openDropped(paths);
 }
 
-void TForm1::openDropped(const QStringList& paths) {
+void MainWindow::openDropped(const QStringList& paths) {
     // Once the drop has ended: opening asks questions and replaces the text.
     QTimer::singleShot(0, this, [this, paths] { runCommand([&] { files_.OpenDropped(paths); }); });
 }
 
-QMenu* TForm1::createPopupMenu() {
+QMenu* MainWindow::createPopupMenu() {
     // No menu on the toolbar or the menu bar: its only item would hide the
     // toolbar, with no way back.
     return nullptr;
 }
 
-void TForm1::MNU_Files_ExitClick() {
+void MainWindow::MNU_Files_ExitClick() {
     if (!files_.Quit())
         return;
     // Every way out keeps the placement, as closing the window does; one that
@@ -584,7 +584,7 @@ void TForm1::MNU_Files_ExitClick() {
     emit quitRequested();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // Ignored first, so a failed save keeps the window open. A placement that
     // cannot be stored is reported once and the window closes all the same.
     event->ignore();

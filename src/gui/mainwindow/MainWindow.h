@@ -35,13 +35,13 @@ namespace drova {
 
 // The main window: it builds the editor, the actions, menus, toolbar and
 // status bar, and hands each command to the subsystem that carries it out.
-class TForm1 : public QMainWindow, public MainWindowView {
+class MainWindow : public QMainWindow, public MainWindowView {
     Q_OBJECT
 public:
     static constexpr const char* kTitle = "Radirizori Varov Uderiv";
 
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     AppState& state() { return state_; }
     Document& document() { return document_; }

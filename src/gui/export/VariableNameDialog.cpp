@@ -1,4 +1,4 @@
-#include "gui/export/TInputFrm.h"
+#include "gui/export/VariableNameDialog.h"
 
 #include "gui/export/CalcNameField.h"
 
@@ -24,7 +24,7 @@ QFrame* bevel(const char* name, QWidget* parent) {
 
 } // namespace
 
-TInputFrm::TInputFrm(QWidget* parent) : QDialog(parent) {
+VariableNameDialog::VariableNameDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("InputFrm");
     setWindowTitle("Export >92T");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -76,33 +76,33 @@ TInputFrm::TInputFrm(QWidget* parent) : QDialog(parent) {
     connect(CancelBt, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TInputFrm::showEvent(QShowEvent* event) {
+void VariableNameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
 }
 
-void TInputFrm::setCalculator(const QString& name) {
+void VariableNameDialog::setCalculator(const QString& name) {
     findChild<QLabel*>("Label1")->setText("Enter the name that the text file will have on the " +
                                           name + " :");
 }
 
-void TInputFrm::setProposedName(const QString& name) {
+void VariableNameDialog::setProposedName(const QString& name) {
     proposeCalcName(EditBox, name);
 }
 
-QString TInputFrm::name() const {
+QString VariableNameDialog::name() const {
     return EditBox->text();
 }
 
-void TInputFrm::setCompressionAvailable(bool available) {
+void VariableNameDialog::setCompressionAvailable(bool available) {
     UseHuff->setEnabled(available);
 }
 
-bool TInputFrm::compressionWanted() const {
+bool VariableNameDialog::compressionWanted() const {
     return UseHuff->isEnabled() && UseHuff->isChecked();
 }
 
-void TInputFrm::FormActivate() {
+void VariableNameDialog::FormActivate() {
     if (EditBox->text().size() > 8)
         proposeCalcName(EditBox, EditBox->text().left(8));
     EditBox->selectAll();

@@ -12,10 +12,10 @@ namespace drova {
 // Asks for the calculator folder and name of a picture. OK records
 // "folder\name" as the picture path; Cancel (or Esc) empties it; the close box
 // leaves it as it was.
-class TPutPicture : public QDialog {
+class PictureTagDialog : public QDialog {
     Q_OBJECT
 public:
-    TPutPicture(std::string& picturePath, QWidget* parent);
+    PictureTagDialog(std::string& picturePath, QWidget* parent);
 
     void BtOKClick();
     void BtCancelClick();

@@ -1,4 +1,4 @@
-#include "gui/about/TAboutFrm.h"
+#include "gui/about/AboutDialog.h"
 
 #include "ProgramVersion.h"
 
@@ -60,7 +60,7 @@ QFrame* raisedBevel(const char* name, QWidget* parent) {
 
 } // namespace
 
-TAboutFrm::TAboutFrm(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent)
     // A tool window with a caption but no title-bar buttons.
     : QDialog(parent, Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("AboutFrm");
@@ -74,10 +74,10 @@ TAboutFrm::TAboutFrm(QWidget* parent)
     layout->addWidget(Bevel2, 1);
     // The given client size is the least; the box grows to fit its text.
     setMinimumSize(kClientWidth, kClientHeight);
-    connect(BtOK, &QPushButton::clicked, this, &TAboutFrm::BtOKClick);
+    connect(BtOK, &QPushButton::clicked, this, &AboutDialog::BtOKClick);
 }
 
-void TAboutFrm::createTitle() {
+void AboutDialog::createTitle() {
     Bevel1 = raisedBevel("Bevel1", this);
     Label1 = titleLabel("Unofficial", 18, Qt::black, Bevel1);
     Label1->setObjectName("Label1");
@@ -96,7 +96,7 @@ void TAboutFrm::createTitle() {
     layout->addWidget(Label3);
 }
 
-void TAboutFrm::createBody() {
+void AboutDialog::createBody() {
     Bevel2 = raisedBevel("Bevel2", this);
     Memo1 = new QPlainTextEdit(QString(kCredits) + kScreenFontCredits, Bevel2);
     Memo1->setObjectName("Memo1");
@@ -128,11 +128,11 @@ void TAboutFrm::createBody() {
     layout->addLayout(right);
 }
 
-void TAboutFrm::BtOKClick() {
+void AboutDialog::BtOKClick() {
     accept();
 }
 
-void TAboutFrm::showEvent(QShowEvent* event) {
+void AboutDialog::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
