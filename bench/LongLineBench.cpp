@@ -53,7 +53,7 @@ void BM_KeyInLongLineEditor(benchmark::State& state) {
     drova::MainWindow window;
     window.show();
     window.editor()->setPlainText(longLine());
-    window.MNU_View_ScreenClick();
+    window.viewScreenClick();
     typeInTheMiddle(state, *window.editor());
     window.document().setModified(false);
 }

@@ -50,7 +50,7 @@ std::unique_ptr<drova::MainWindow> windowWithText(bool paneShown) {
     window->show();
     window->editor()->setPlainText(joined(largestText()));
     if (paneShown)
-        window->MNU_View_ScreenClick();
+        window->viewScreenClick();
     QTextCursor caret(window->editor()->document()->findBlockByNumber(800));
     caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 10);
     window->editor()->setTextCursor(caret);

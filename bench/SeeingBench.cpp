@@ -37,10 +37,10 @@ QString largestText() {
 }
 
 void switchAll(drova::MainWindow& window, bool on) {
-    if (window.action("MNU_View_Tags")->isChecked() != on)
-        window.action("MNU_View_Tags")->trigger();
+    if (window.action("viewHighlightTags")->isChecked() != on)
+        window.action("viewHighlightTags")->trigger();
     window.problems().setShown(on);
-    const QString language = on ? QString("MNU_Spell_en_US") : QString("MNU_Spell_Off");
+    const QString language = on ? QString("spell_en_US") : QString("spell_Off");
     if (auto* a = window.findChild<QAction*>(language))
         a->trigger();
 }

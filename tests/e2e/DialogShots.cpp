@@ -5,8 +5,8 @@
 #include "app/AppWindows.h"
 #include "app/DrovaApplication.h"
 #include "gui/about/AboutDialog.h"
-#include "gui/export/VariableNameDialog.h"
 #include "gui/export/CompressorDialog.h"
+#include "gui/export/VariableNameDialog.h"
 #include "gui/mainwindow/FindTextDialog.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/screen/ScreenDock.h"
@@ -40,7 +40,7 @@ int grabWindowWithScreen(drova::MainWindow& form, const QString& file) {
 int grabTagsProblemsSpelling(drova::MainWindow& form, const QString& file) {
     form.screenPane().setShown(false);
     form.show();
-    if (auto* english = form.findChild<QAction*>("MNU_Spell_en_US"))
+    if (auto* english = form.findChild<QAction*>("spell_en_US"))
         english->trigger();
     form.problems().setShown(true);
     form.editor()->setPlainText("&C#3A short story#3\n&-\n#WThe calculator shows #Uunderlined "

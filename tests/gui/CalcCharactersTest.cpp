@@ -33,7 +33,7 @@ protected:
     std::string saveAs(const std::string& name) {
         ModalAnswers answers;
         answers.then(chooseFile(file(name)));
-        trigger("MNU_Files_SaveAs");
+        trigger("fileSaveAs");
         return readBytes(dir.file(name));
     }
     // Exports as `name`, typing `variable` in the name dialog (as is when null).
@@ -47,7 +47,7 @@ protected:
             }
             child<QPushButton>(w, "OkBt")->click();
         });
-        trigger("MNU_File_Convert");
+        trigger("fileExport");
         return readBytes(dir.file(name));
     }
     static std::string dataOf(const std::string& file) {
@@ -64,7 +64,7 @@ TEST_F(CalcCharacters, TypedAndPastedTextIsStoredAsTheCalculatorsBytes) {
     setText("");
     QApplication::clipboard()->setText(
         QString::fromUtf8("\u201cquoted\u201d \u2014 text\u00a0\u2026"));
-    trigger("MNU_Edit_Paste");
+    trigger("editPaste");
     EXPECT_EQ(text(), QString::fromUtf8("\"quoted\" - text \u2026"));
     EXPECT_NE(window->statusBar()->currentMessage().indexOf("4 character(s)"), -1)
         << window->statusBar()->currentMessage().toStdString();
@@ -73,7 +73,7 @@ TEST_F(CalcCharacters, TypedAndPastedTextIsStoredAsTheCalculatorsBytes) {
 
 TEST_F(CalcCharacters, ACharacterWithoutACodeIsMarkedAndRefused) {
     QApplication::clipboard()->setText(QString::fromUtf8("12 \u20ac"));
-    trigger("MNU_Edit_Paste");
+    trigger("editPaste");
     QApplication::processEvents();
     const QTextLayout* layout = editor()->document()->firstBlock().layout();
     bool marked = false;
@@ -83,7 +83,7 @@ TEST_F(CalcCharacters, ACharacterWithoutACodeIsMarkedAndRefused) {
     EXPECT_TRUE(marked) << "the euro sign is underlined";
     ModalAnswers answers;
     answers.then(chooseFile(file("euro.txt"))).then(pressButton(Button::Ok));
-    trigger("MNU_Files_SaveAs");
+    trigger("fileSaveAs");
     ASSERT_EQ(answers.seen().size(), 2u);
     EXPECT_NE(answers.seen()[1].find("U+20AC (\u20ac) on line 1, column 4"), std::string::npos)
         << answers.seen()[1];
@@ -92,7 +92,7 @@ TEST_F(CalcCharacters, ACharacterWithoutACodeIsMarkedAndRefused) {
 
 TEST_F(CalcCharacters, ThePaletteInsertsOneCharacterAsOneUndoStep) {
     type("2");
-    trigger("MNU_Edit_Chars");
+    trigger("editCharacters");
     drova::CalcCharPalette* palette = window->palette();
     ASSERT_TRUE(palette->isVisible());
     EXPECT_EQ(palette->windowTitle(), "Calculator Characters");
@@ -110,7 +110,7 @@ TEST_F(CalcCharacters, ThePaletteInsertsOneCharacterAsOneUndoStep) {
 // Every code is drawn by a font that is installed with the package: none shows
 // as an empty box, in the editor or in the palette.
 TEST_F(CalcCharacters, EveryCodeIsVisibleInTheEditorAndThePalette) {
-    trigger("MNU_Edit_Chars");
+    trigger("editCharacters");
     QTableWidget* grid = window->palette()->grid();
     const auto drawnBy = [](const QFont& font, char32_t c) {
         const QStringList families = font.families();
@@ -137,7 +137,7 @@ TEST_F(CalcCharacters, EveryCodeIsVisibleInTheEditorAndThePalette) {
 // Codes 0x01 to 0x07 are shown as the calculator draws them, large enough to
 // read: their Unicode pictures are pale specks at this size.
 TEST_F(CalcCharacters, ThePaletteShowsTheControlPicturesAsTheCalculatorDrawsThem) {
-    trigger("MNU_Edit_Chars");
+    trigger("editCharacters");
     QTableWidget* grid = window->palette()->grid();
     for (int code = 0x01; code <= 0x07; ++code) {
         SCOPED_TRACE(code);
@@ -158,7 +158,7 @@ TEST_F(CalcCharacters, ThePaletteShowsTheControlPicturesAsTheCalculatorDrawsThem
 
 TEST_F(CalcCharacters, ThePaletteNamesEachCodeAndOpensBesideTheWindow) {
     type("caret here");
-    trigger("MNU_Edit_Chars");
+    trigger("editCharacters");
     drova::CalcCharPalette* palette = window->palette();
     QTableWidget* grid = palette->grid();
     grid->setFocus();
@@ -183,12 +183,12 @@ TEST_F(CalcCharacters, ThePaletteKeepsOffTheScreenPaneOnALargeWindow) {
     if (screen.width() < 1600)
         GTEST_SKIP() << "run on a large screen (ctest's CalcCharacters.OnALargeScreen)";
     window->setGeometry(screen.adjusted(0, 30, 0, 0));
-    trigger("MNU_View_Screen");
+    trigger("viewScreen");
     QDockWidget* pane = window->screenPane().dock();
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane->isVisible(); }));
     QCoreApplication::processEvents();
-    trigger("MNU_Edit_Chars");
+    trigger("editCharacters");
     drova::CalcCharPalette* palette = window->palette();
     const QRect paneArea(pane->mapToGlobal(QPoint(0, 0)), pane->size());
     EXPECT_FALSE(palette->frameGeometry().intersects(paneArea))
@@ -210,7 +210,7 @@ TEST_F(CalcCharacters, Utf8FilesAreReadAsUtf8WhenTheUserSaysSo) {
     EXPECT_EQ(text(), QString::fromUtf8(naive.c_str()));
     type(" ");
     QTest::keyClick(editor(), Qt::Key_Backspace);
-    trigger("MNU_Files_Save");
+    trigger("fileSave");
     EXPECT_EQ(readBytes(dir.file("naive.txt")), naive) << "saved back as UTF-8";
     EXPECT_EQ(toHex(dataOf(exportAs("naive.92t"))), "6E 61 EF 76 65 20 8C");
 
@@ -242,7 +242,7 @@ TEST_F(CalcCharacters, AMarkedFileThatIsNotUtf8KeepsEveryByte) {
     EXPECT_FALSE(text().contains(QChar::ReplacementCharacter));
     type(" ");
     QTest::keyClick(editor(), Qt::Key_Backspace);
-    trigger("MNU_Files_Save");
+    trigger("fileSave");
     EXPECT_EQ(toHex(readBytes(dir.file("marked.txt"))), toHex(bytes));
 }
 
@@ -272,7 +272,7 @@ TEST_F(CalcCharacters, TheNameDialogSaysWhatTheCalculatorMakesOfTheName) {
                 line = child<QLabel>(w, "NameCheck")->text();
                 qobject_cast<QDialog*>(w)->reject();
             });
-        trigger("MNU_File_Convert");
+        trigger("fileExport");
         EXPECT_EQ(field, QString::fromUtf8(c.field));
         EXPECT_EQ(line, QString::fromUtf8(c.line));
         writeBytes(dir.file("n.92t"), "");
@@ -284,7 +284,7 @@ TEST_F(CalcCharacters, TheNameDialogSaysWhatTheCalculatorMakesOfTheName) {
 TEST_F(CalcCharacters, FindGoesThroughTheTable) {
     writeBytes(dir.file("pi.txt"), "2\x8Cr and \x80");
     window->OpenDocumentFile(file("pi.txt"));
-    trigger("MNU_Edit_Find");
+    trigger("editFind");
     window->findDialog()->textBox()->setText(QString::fromUtf8("\u03c0r"));
     window->findDialog()->findNextButton()->click();
     EXPECT_EQ(editor()->textCursor().selectionStart(), 1);

@@ -45,24 +45,24 @@ protected:
 
 TEST_F(DesktopFinish, TheRightClickMenuEditsWithTheEditMenusActions) {
     const QList<QAction*> popup = window->editMenu()->actions();
-    for (const char* name : {"MNU_Edit_Undo", "MNU_Edit_Redo", "MNu_Edit_Cut", "MNU_Edit_Copy",
-                             "MNU_Edit_Paste", "MNU_Edit_Delete", "MNU_Edit_SlctAll"})
+    for (const char* name : {"editUndo", "editRedo", "editCut", "editCopy", "editPaste",
+                             "editDelete", "editSelectAll"})
         EXPECT_TRUE(popup.contains(window->action(name))) << name;
 
-    EXPECT_FALSE(enabled("MNU_Edit_Undo"));
-    EXPECT_FALSE(enabled("MNu_Edit_Cut"));
+    EXPECT_FALSE(enabled("editUndo"));
+    EXPECT_FALSE(enabled("editCut"));
     type("abc def");
-    EXPECT_TRUE(enabled("MNU_Edit_Undo"));
-    EXPECT_FALSE(enabled("MNU_Edit_Delete")) << "nothing selected";
+    EXPECT_TRUE(enabled("editUndo"));
+    EXPECT_FALSE(enabled("editDelete")) << "nothing selected";
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(editor(), Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_TRUE(enabled("MNu_Edit_Cut"));
-    EXPECT_TRUE(enabled("MNU_Edit_Delete"));
-    window->action("MNU_Edit_Delete")->trigger();
+    EXPECT_TRUE(enabled("editCut"));
+    EXPECT_TRUE(enabled("editDelete"));
+    window->action("editDelete")->trigger();
     EXPECT_EQ(text(), "abc ");
-    window->action("MNU_Edit_Undo")->trigger();
+    window->action("editUndo")->trigger();
     EXPECT_EQ(text(), "abc def");
-    EXPECT_TRUE(enabled("MNU_Edit_Redo"));
+    EXPECT_TRUE(enabled("editRedo"));
 }
 
 TEST_F(DesktopFinish, TheCaptionMarksUnsavedChanges) {
@@ -113,10 +113,10 @@ TEST_F(DesktopFinish, AnExportSaysWhatItDidAndNamesTheCalculator) {
         chooseFile(file("texts/tale.89t"))(w);
     });
     answers.then([&](QWidget* w) {
-        question = child<QLabel>(w, "Label1")->text();
+        question = child<QLabel>(w, "promptLabel")->text();
         child<QPushButton>(w, "OkBt")->click();
     });
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
     EXPECT_EQ(startedIn, file("texts")) << "beside the document, not the home folder";
     EXPECT_EQ(question, "Enter the name that the text file will have on the TI-89 :");
@@ -129,7 +129,7 @@ TEST_F(DesktopFinish, AnExportSaysWhatItDidAndNamesTheCalculator) {
 TEST_F(DesktopFinish, TheKeyboardComesBackToTheWindowAfterADialog) {
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Ok));
-    window->action("MNU_File_About")->trigger(); // closed as Esc closes it
+    window->action("helpAbout")->trigger(); // closed as Esc closes it
     EXPECT_TRUE(answers.allUsed());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor(); }));
@@ -165,7 +165,7 @@ TEST_F(DesktopFinish, TheStatusBarShowsAUtf8Document) {
     window->OpenDocumentFile(file("u.txt"));
     EXPECT_FALSE(panel->isHidden());
     EXPECT_EQ(panel->text(), "UTF-8");
-    trigger("MNU_Files_New");
+    trigger("fileNew");
     EXPECT_TRUE(panel->isHidden());
 }
 
@@ -200,24 +200,24 @@ TEST_F(DesktopFinish, TheToolbarHasExportAndTheCalculatorScreen) {
     auto* screenButton = window->findChild<QToolButton*>("ScreenBt");
     ASSERT_NE(exportButton, nullptr);
     ASSERT_NE(screenButton, nullptr);
-    EXPECT_EQ(exportButton->defaultAction(), window->findChild<QAction*>("MNU_File_Convert"));
-    EXPECT_EQ(screenButton->defaultAction(), window->findChild<QAction*>("MNU_View_Screen"));
+    EXPECT_EQ(exportButton->defaultAction(), window->findChild<QAction*>("fileExport"));
+    EXPECT_EQ(screenButton->defaultAction(), window->findChild<QAction*>("viewScreen"));
     EXPECT_FALSE(exportButton->icon().isNull());
     screenButton->click();
-    EXPECT_TRUE(window->findChild<QAction*>("MNU_View_Screen")->isChecked());
+    EXPECT_TRUE(window->findChild<QAction*>("viewScreen")->isChecked());
 }
 
 TEST_F(DesktopFinish, WrapLinesChangesTheViewOnlyAndIsKept) {
     const QString line = QString(300, 'w') + " and more words";
     setText(line);
     EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::NoWrap) << "off by default";
-    trigger("MNU_View_Wrap");
+    trigger("viewWrapLines");
     EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_GT(editor()->document()->firstBlock().layout()->lineCount(), 1);
     EXPECT_EQ(text(), line);
     EXPECT_FALSE(document().Modified());
     restart();
-    EXPECT_TRUE(window->action("MNU_View_Wrap")->isChecked());
+    EXPECT_TRUE(window->action("viewWrapLines")->isChecked());
     EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 

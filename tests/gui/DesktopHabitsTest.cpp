@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(DesktopHabits, NoMenuOnTheToolbarOrTheMenuBar) {
-    for (QWidget* bar : {static_cast<QWidget*>(window->findChild<QToolBar*>("Bevel1")),
+    for (QWidget* bar : {static_cast<QWidget*>(window->findChild<QToolBar*>("toolBar")),
                          static_cast<QWidget*>(window->menuBar())}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 bar->mapToGlobal(QPoint(5, 5)));
@@ -126,20 +126,20 @@ TEST_F(DesktopHabits, RecentFilesZoomAndFoldersSurviveARestart) {
     {
         ModalAnswers answers; // the text folder, and the export's
         answers.then(chooseFile(file("texts/b.txt")));
-        trigger("MNU_Files_SaveAs");
+        trigger("fileSaveAs");
         answers.then(chooseFile(file("calc/b.92t"))).then([](QWidget* w) {
             child<QPushButton>(w, "OkBt")->click();
         });
-        trigger("MNU_File_Convert");
+        trigger("fileExport");
     }
     const int size = editor()->font().pixelSize();
-    trigger("MNU_View_ZoomIn");
-    trigger("MNU_View_ZoomIn");
+    trigger("viewZoomIn");
+    trigger("viewZoomIn");
     EXPECT_EQ(editor()->font().pixelSize(), size + 4);
     restart();
 
     EXPECT_EQ(editor()->font().pixelSize(), size + 4) << "zoom kept";
-    QMenu* recent = window->findChild<QMenu*>("MNU_Files_Recent");
+    QMenu* recent = window->findChild<QMenu*>("fileRecent");
     emit recent->aboutToShow();
     QStringList shown;
     for (QAction* a : recent->actions())
@@ -154,12 +154,12 @@ TEST_F(DesktopHabits, RecentFilesZoomAndFoldersSurviveARestart) {
         textFolder = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
         cancelDialog()(w);
     });
-    trigger("MNU_Files_SaveAs");
+    trigger("fileSaveAs");
     answers.then([&](QWidget* w) {
         calcFolder = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
         cancelDialog()(w);
     });
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     EXPECT_EQ(textFolder, file("texts"));
     EXPECT_EQ(calcFolder, file("calc"));
 
@@ -172,7 +172,7 @@ TEST_F(DesktopHabits, RecentFilesZoomAndFoldersSurviveARestart) {
     EXPECT_NE(answers.seen().back().find("no longer exists"), std::string::npos);
     emit recent->aboutToShow();
     EXPECT_EQ(recent->actions().size(), 1) << "taken off the list";
-    trigger("MNU_View_ZoomReset");
+    trigger("viewZoomReset");
     EXPECT_EQ(editor()->font().pixelSize(), size);
 }
 
@@ -188,13 +188,13 @@ TEST_F(DesktopHabits, EachFileDialogProposesItsOwnName) {
     QString exportName, saveName, openName;
     ModalAnswers answers;
     answers.then(chooseFile(file("typed-elsewhere.92t"))).then(cancelDialog());
-    trigger("MNU_File_Convert"); // a name typed for the export...
+    trigger("fileExport"); // a name typed for the export...
     answers.then(proposed(&saveName));
-    trigger("MNU_Files_SaveAs"); // ...is not what Save As proposes
+    trigger("fileSaveAs"); // ...is not what Save As proposes
     answers.then(proposed(&exportName));
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     answers.then(proposed(&openName));
-    trigger("MNU_Files_Open");
+    trigger("fileOpen");
     EXPECT_EQ(saveName, "doc.txt");
     EXPECT_EQ(exportName, "doc.92t");
     EXPECT_EQ(openName, "");
@@ -206,17 +206,17 @@ TEST_F(DesktopHabits, AMissingFileOnTheCommandLineIsANewDocumentOfThatName) {
     EXPECT_TRUE(document().HasFileName());
     EXPECT_FALSE(fs::exists(dir.file("new.txt")));
     type("first words");
-    trigger("MNU_Files_Save");
+    trigger("fileSave");
     EXPECT_EQ(readBytes(dir.file("new.txt")), "first words");
 }
 
 TEST_F(DesktopHabits, UndoRedoAndAQuestionWithoutIcon) {
     type("abc");
-    trigger("MNU_Edit_Undo");
+    trigger("editUndo");
     EXPECT_EQ(text(), "");
-    trigger("MNU_Edit_Redo");
+    trigger("editRedo");
     EXPECT_EQ(text(), "abc");
-    EXPECT_EQ(window->action("MNU_Edit_Redo")->shortcuts(),
+    EXPECT_EQ(window->action("editRedo")->shortcuts(),
               QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     QMessageBox::Icon icon = QMessageBox::Warning;
     ModalAnswers answers;
@@ -224,7 +224,7 @@ TEST_F(DesktopHabits, UndoRedoAndAQuestionWithoutIcon) {
         icon = qobject_cast<QMessageBox*>(w)->icon();
         pressButton(Button::Cancel)(w);
     });
-    trigger("MNU_Files_New");
+    trigger("fileNew");
     EXPECT_EQ(icon, QMessageBox::NoIcon);
 }
 

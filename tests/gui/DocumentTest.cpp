@@ -29,7 +29,7 @@ TEST_F(DocumentState, ChangedFollowsTheTextsHistory) {
     EXPECT_FALSE(document().Modified()) << "back to the text on disk";
     EXPECT_EQ(changed.count(), 2);
     type("y");
-    trigger("MNU_Files_Save");
+    trigger("fileSave");
     EXPECT_FALSE(document().Modified());
     EXPECT_EQ(readBytes(dir.file("doc.txt")), "ytext");
 }
@@ -45,7 +45,7 @@ TEST_F(DocumentState, NamesAndEncodingComeFromItsFile) {
     EXPECT_TRUE(document().encoding().utf8);
     EXPECT_TRUE(document().encoding().lfOnly);
     EXPECT_EQ(document().text(), QString::fromUtf8("caf\u00e9\n"));
-    trigger("MNU_Files_New");
+    trigger("fileNew");
     EXPECT_EQ(document().DocPath(), "[Untitled]");
     EXPECT_FALSE(document().encoding().utf8);
 }

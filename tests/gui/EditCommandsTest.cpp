@@ -19,7 +19,7 @@ protected:
     QString selected() { return editor()->textCursor().selectedText(); }
     int selectionStart() { return editor()->textCursor().selectionStart(); }
     void search(const QString& what) {
-        trigger("MNU_Edit_Find");
+        trigger("editFind");
         window->findDialog()->textBox()->setText(what);
     }
 };
@@ -102,17 +102,17 @@ TEST_F(EditCommands, ClipboardCommandsWorkOnTheSelection) {
     setText("one two");
     editor()->moveCursor(QTextCursor::End);
     editor()->moveCursor(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
-    trigger("MNU_Edit_Copy");
+    trigger("editCopy");
     EXPECT_EQ(QApplication::clipboard()->text(), "two");
     EXPECT_FALSE(document().Modified());
-    trigger("MNu_Edit_Cut");
+    trigger("editCut");
     EXPECT_EQ(text(), "one ");
     EXPECT_TRUE(document().Modified());
     editor()->moveCursor(QTextCursor::Start);
     trigger("PasteBt");
     EXPECT_EQ(text(), "twoone ");
     EXPECT_EQ(panel(0), "1 : 4");
-    trigger("MNU_Edit_SlctAll");
+    trigger("editSelectAll");
     EXPECT_EQ(selected(), "twoone ");
 }
 

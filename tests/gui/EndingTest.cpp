@@ -119,7 +119,7 @@ TEST_F(Ending, QuitAsksOnceCancelKeepsTheProgramAndNoEndsItKeepingThePlacement) 
         << "a cancelled Quit stores nothing";
 
     answers.then(pressButton(Button::No));
-    QTimer::singleShot(0, form, [form] { form->action("MNU_Files_Exit")->trigger(); });
+    QTimer::singleShot(0, form, [form] { form->action("fileQuit")->trigger(); });
     EXPECT_EQ(runFor(5000), 0) << "No ends the program";
     EXPECT_EQ(answers.seen().size(), 2u)
         << "asked once: " << testing::PrintToString(answers.seen());
@@ -192,7 +192,7 @@ TEST_F(Ending, ARecoveredUtf8DocumentComesBackAsItWas) {
     EXPECT_TRUE(form->document().Modified());
     EXPECT_EQ(form->document().DocPath(), path);
     EXPECT_TRUE(form->document().encoding().utf8);
-    form->MNU_Files_SaveClick();
+    form->fileSaveClick();
     std::ifstream in(path, std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(saved, " xcaf\xC3\xA9 \xCF\x80") << "the same encoding, the same file";

@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
 
 #include "cli/ExportCli.h"
+#include "gui/export/CompressorDialog.h"
 #include "gui/export/SplitOfferDialog.h"
 #include "gui/export/VariableNameDialog.h"
-#include "gui/export/CompressorDialog.h"
 #include "gui/settings/StoredValues.h"
 
 #include <QCheckBox>
@@ -114,7 +114,7 @@ TEST_F(ExportCommands, TheFirstExportOfANewTextStartsInTheDocumentsFolder) {
         shown = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
         cancelDialog()(w);
     });
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(shown, QDir(expected).absolutePath());
     EXPECT_NE(shown, QDir::currentPath());
@@ -126,7 +126,7 @@ TEST_F(ExportCommands, ProposesTheDocumentNameAndTakesEightCharacters) {
     std::string proposed;
     ModalAnswers answers;
     answers.then(chooseFile(file("out.bin"))).then(nameDialog(&proposed, "abcdefghijk"));
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     EXPECT_EQ(proposed, "mystory") << "the file's name as the calculator takes it";
     const std::string written = readBytes(dir.file("out.bin"));
     EXPECT_EQ(written.substr(64, 9), "abcdefgh\x0B");
@@ -140,13 +140,13 @@ TEST_F(ExportCommands, CancellingEitherDialogWritesNothing) {
     {
         ModalAnswers answers;
         answers.then(cancelDialog());
-        trigger("MNU_File_Convert");
+        trigger("fileExport");
         EXPECT_TRUE(answers.allUsed());
     }
     {
         ModalAnswers answers;
         answers.then(chooseFile(file("story"))).then(cancelDialog());
-        trigger("MNU_File_Convert");
+        trigger("fileExport");
         EXPECT_TRUE(answers.allUsed());
     }
     EXPECT_TRUE(filesIn(dir.path()).size() <= 1u) << "only the settings folder";
@@ -159,10 +159,11 @@ TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {
     {
         ModalAnswers answers;
         answers.then(pressButton(QMessageBox::Ok));
-        trigger("MNU_File_Convert");
+        trigger("fileExport");
         ASSERT_EQ(answers.seen().size(), 1u);
-        EXPECT_NE(answers.seen()[0].find("File Error: The character U+20AC (\u20ac) on line 1, column 6"),
-                  std::string::npos)
+        EXPECT_NE(
+            answers.seen()[0].find("File Error: The character U+20AC (\u20ac) on line 1, column 6"),
+            std::string::npos)
             << answers.seen()[0];
     }
 }
@@ -187,7 +188,7 @@ TEST_F(ExportCommands, TheSplitOfferedIsTheSplitWrittenForTheScreensCalculator) 
                 child<QPushButton>(d, "SplitBt")->click();
             })
             .then(chooseFile(file("book"))); // no extension: the type proposed decides
-        trigger("MNU_File_Convert");
+        trigger("fileExport");
         EXPECT_TRUE(answers.allUsed());
         EXPECT_TRUE(answers.unexpected().empty());
     }
@@ -235,7 +236,7 @@ TEST_F(ExportCommands, ExportInPartsRemovesTheEarlierSplitsLaterParts) {
         .then(chooseFile(file("book1.92t")))
         .then(pressButton(QMessageBox::Yes))  // the file dialog's: book1.92t exists
         .then(pressButton(QMessageBox::Yes)); // the parts', old and earlier
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     EXPECT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
     ASSERT_GE(answers.seen().size(), 4u);
     EXPECT_NE(answers.seen()[3].find("book3.92t, book4.92t"), std::string::npos)
@@ -267,7 +268,7 @@ TEST_F(ExportCommands, OffersToSplitATextTooLargeAsTheCommandLineSplitsIt) {
     {
         ModalAnswers answers;
         answers.then(offer(true, &parts, &why)).then(chooseFile(file("book.89g")));
-        trigger("MNU_File_Convert");
+        trigger("fileExport");
         EXPECT_TRUE(answers.allUsed());
         EXPECT_TRUE(answers.unexpected().empty());
     }
@@ -288,7 +289,7 @@ TEST_F(ExportCommands, OffersToSplitATextTooLargeAsTheCommandLineSplitsIt) {
     {
         ModalAnswers answers;
         answers.then(offer(false, &parts, &why)).then(chooseFile(file("book1.92t")));
-        trigger("MNU_File_Convert");
+        trigger("fileExport");
         EXPECT_TRUE(answers.allUsed());
     }
     ASSERT_EQ(drova::runExportCli({"--split", "-o", dir.file("cli/book.92t"), dir.file("book.txt")},
@@ -305,7 +306,7 @@ TEST_F(ExportCommands, OffersToSplitATextTooLargeAsTheCommandLineSplitsIt) {
     {
         ModalAnswers answers;
         answers.then(cancelDialog());
-        trigger("MNU_File_Convert");
+        trigger("fileExport");
         EXPECT_EQ(answers.seen(), std::vector<std::string>{"Split the Text"});
     }
     EXPECT_EQ(filesIn(dir.path()), before);
@@ -320,7 +321,7 @@ TEST_F(ExportCommands, KeepsSymbolsAtLineEndsAsTheCommandLineDoes) {
     std::string proposed;
     ModalAnswers answers;
     answers.then(chooseFile(file("sym"))).then(nameDialog(&proposed, "sym"));
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     ASSERT_TRUE(answers.allUsed());
     const std::string written = readBytes(dir.file("sym.92t"));
     EXPECT_EQ(written, cliExport("Answer \x16\n\x16 next step\n\t\x0F\x1A  ", "sym"));
@@ -339,13 +340,13 @@ TEST_F(ExportCommands, RefusesANulWithItsPlaceAndShowsIt) {
     }));
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Ok));
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     ASSERT_EQ(answers.seen().size(), 1u) << "no file dialog after the refusal";
     EXPECT_NE(answers.seen()[0].find("File Error: Line 2, column 3 holds a NUL"), std::string::npos)
         << answers.seen()[0];
     EXPECT_TRUE(filesIn(dir.path()).size() <= 2u) << "the text and the settings folder only";
     // Saving keeps the byte.
-    trigger("MNU_Files_Save");
+    trigger("fileSave");
     EXPECT_EQ(readBytes(dir.file("nul.txt")), std::string("first\r\nab\0cd\r\n", 14));
 }
 
@@ -359,7 +360,7 @@ TEST_F(ExportCommands, AnExportFolderThatIsGoneGivesTheFileError) {
         nameDialog(&proposed, "story")(w);
     });
     answers.then(pressButton(QMessageBox::Ok));
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     EXPECT_EQ(answers.seen().at(2), "File Error: Error when saving the file\nCannot write \"" +
                                         dir.file("gone/story.92t") +
                                         "\": No such file or directory");
@@ -391,7 +392,7 @@ protected:
         std::string proposed;
         ModalAnswers answers;
         answers.then(chooseFile(target)).then(nameDialog(&proposed, "s", true, enabled));
-        trigger("MNU_File_Convert");
+        trigger("fileExport");
         EXPECT_TRUE(answers.allUsed());
     }
 };
@@ -421,7 +422,7 @@ TEST_F(Compressor, IsNotStartedWithoutAPathAndReportsAFailedStart) {
     answers.then(chooseFile(file("b")))
         .then(nameDialog(&proposed, "s", true, &enabled))
         .then(pressButton(QMessageBox::Ok));
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     EXPECT_EQ(answers.seen().at(2),
               "Compression Error: Cannot run the program " + dir.file("no such/huftext.exe") + ".");
     EXPECT_TRUE(fs::exists(dir.file("b.92t"))) << "the export itself stands";

@@ -69,7 +69,7 @@ TEST_F(FileCommands, OpenWithATypedPathLeavesNoCompletionListBehind) {
         QTest::keyClicks(field, "ne.txt");
         QTest::keyClick(field, Qt::Key_Return);
     });
-    trigger("MNU_Files_Open");
+    trigger("fileOpen");
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(text(), "one");
     QCoreApplication::processEvents();
@@ -113,7 +113,7 @@ TEST_F(FileCommands, AFileChangedOnDiskByAnotherEditorIsSaidNeverOverwrittenSile
         // Keep Mine, and the save replaces the file, asked once.
         ModalAnswers answers;
         answers.then(diskAnswer("&Keep Mine"));
-        trigger("MNU_Files_Save");
+        trigger("fileSave");
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(readBytes(dir.file("shared.txt")), "mine the other editor's text");
     }
@@ -127,7 +127,7 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
     {
         ModalAnswers answers;
         answers.then(pressButton(Button::Cancel));
-        trigger("MNU_Files_New");
+        trigger("fileNew");
         EXPECT_EQ(answers.seen(), std::vector<std::string>{kQuestion});
         EXPECT_EQ(text(), "changed") << "Cancel leaves everything as it was";
         EXPECT_TRUE(document().Modified());
@@ -136,7 +136,7 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
         // Yes, then cancelling Save As: the changes must not be dropped.
         ModalAnswers answers;
         answers.then(pressButton(Button::Yes)).then(cancelDialog());
-        trigger("MNU_Files_New");
+        trigger("fileNew");
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(answers.seen().at(1), "Save Text File");
         EXPECT_EQ(text(), "changed");
@@ -145,7 +145,7 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
     {
         ModalAnswers answers;
         answers.then(pressButton(Button::No));
-        trigger("MNU_Files_New");
+        trigger("fileNew");
         EXPECT_EQ(text(), "");
         EXPECT_FALSE(document().Modified());
         expectUntitled();
@@ -153,7 +153,7 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
     }
     {
         ModalAnswers answers; // no changes: no question
-        trigger("MNU_Files_New");
+        trigger("fileNew");
         EXPECT_TRUE(answers.seen().empty());
     }
 }
@@ -170,7 +170,7 @@ TEST_F(FileCommands, SaveAsAppendsTxtOnlyToANameWithoutADot) {
         ModalAnswers answers;
         answers.then(chooseFile(file(c.typed)));
         // Save on an untitled document is Save As.
-        trigger(document().HasFileName() ? "MNU_Files_SaveAs" : "MNU_Files_Save");
+        trigger(document().HasFileName() ? "fileSaveAs" : "fileSave");
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(readBytes(dir.file(c.written)), "text of " + std::string(c.typed));
         EXPECT_EQ(document().DocPath(), dir.file(c.written));
@@ -188,7 +188,7 @@ TEST_F(FileCommands, AsksBeforeReplacingTheFileWithTheAppendedExtension) {
     {
         ModalAnswers answers;
         answers.then(chooseFile(file("notes"))).then(pressButton(Button::No));
-        trigger("MNU_Files_SaveAs");
+        trigger("fileSaveAs");
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(answers.seen().at(1),
                   "Save Text File: notes.txt already exists.\nDo you want to replace it?");
@@ -198,7 +198,7 @@ TEST_F(FileCommands, AsksBeforeReplacingTheFileWithTheAppendedExtension) {
     }
     ModalAnswers answers;
     answers.then(chooseFile(file("notes"))).then(pressButton(Button::Yes));
-    trigger("MNU_Files_SaveAs");
+    trigger("fileSaveAs");
     EXPECT_EQ(readBytes(dir.file("notes.txt")), "new");
 }
 
@@ -207,7 +207,7 @@ TEST_F(FileCommands, OpenLoadsTheFileAndNamesTheDocument) {
     makeChanged();
     ModalAnswers answers;
     answers.then(pressButton(Button::No)).then(chooseFile(file("story.txt")));
-    trigger("MNU_Files_Open");
+    trigger("fileOpen");
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(answers.seen().at(1), "Open a Text File");
     EXPECT_EQ(text(), "first\nsecond\nthird\n");
@@ -219,7 +219,7 @@ TEST_F(FileCommands, OpenLoadsTheFileAndNamesTheDocument) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     type("!");
-    trigger("MNU_Files_Save"); // has a file: no dialog
+    trigger("fileSave"); // has a file: no dialog
     EXPECT_EQ(readBytes(dir.file("story.txt")), "!first\r\nsecond\r\nthird\r\n");
     EXPECT_FALSE(document().Modified());
 }
@@ -288,7 +288,7 @@ TEST_F(FileCommands, RefusesToSaveACharacterWithoutAn8BitCode) {
 
 TEST_F(FileCommands, QuitAsksAndEndsOnlyWhenAllowed) {
     QSignalSpy quit(window, &drova::MainWindow::quitRequested);
-    trigger("MNU_Files_Exit");
+    trigger("fileQuit");
     EXPECT_EQ(quit.count(), 1) << "nothing changed: no question";
 
     makeChanged();
@@ -296,7 +296,7 @@ TEST_F(FileCommands, QuitAsksAndEndsOnlyWhenAllowed) {
         quit.clear();
         ModalAnswers answers;
         answers.then(pressButton(button));
-        trigger("MNU_Files_Exit");
+        trigger("fileQuit");
         EXPECT_EQ(answers.seen(), std::vector<std::string>{kQuestion});
         EXPECT_EQ(quit.count(), quits);
     }
@@ -333,7 +333,7 @@ TEST_F(FileCommands, RoundTripsEveryByteWithCrLfBreaks) {
     }
     writeBytes(dir.file("all.txt"), bytes);
     window->OpenDocumentFile(file("all.txt"));
-    trigger("MNU_Files_Save");
+    trigger("fileSave");
     EXPECT_EQ(readBytes(dir.file("all.txt")), expected);
 }
 

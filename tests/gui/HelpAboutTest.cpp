@@ -26,9 +26,9 @@
 namespace {
 
 using namespace drova::test;
+using drova::AboutDialog;
 using drova::CommandLine;
 using drova::HelpWindow;
-using drova::AboutDialog;
 
 using HelpAbout = WindowTest;
 
@@ -44,9 +44,9 @@ TEST_F(HelpAbout, AboutBoxShowsTheProgramAndClosesWithOk) {
         shownSize = w->size();
         shownCentre = w->frameGeometry().center();
         wasModal = w->isModal();
-        QTest::mouseClick(about->BtOK, Qt::LeftButton);
+        QTest::mouseClick(about->okButton, Qt::LeftButton);
     });
-    trigger("MNU_File_About");
+    trigger("helpAbout");
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(answers.seen(), std::vector<std::string>{"About..."});
     EXPECT_TRUE(wasModal);
@@ -71,30 +71,30 @@ TEST_F(HelpAbout, AboutBoxShowsTheProgramAndClosesWithOk) {
         const char* text;
         int pixelSize;
         QColor color;
-    } titles[] = {{about->Label1, "Unofficial", 18, Qt::black},
-                  {about->Label2, "Drova Editor", 37, Qt::blue}};
+    } titles[] = {{about->unofficialLabel, "Unofficial", 18, Qt::black},
+                  {about->nameLabel, "Drova Editor", 37, Qt::blue}};
     for (const auto& t : titles) {
         EXPECT_EQ(t.label->text(), t.text);
         EXPECT_EQ(t.label->font().family(), "Courier New");
         EXPECT_EQ(t.label->font().pixelSize(), t.pixelSize);
         EXPECT_TRUE(t.label->font().bold() && t.label->font().underline()) << t.text;
         EXPECT_EQ(t.label->palette().color(QPalette::WindowText), t.color) << t.text;
-        EXPECT_EQ(t.label->parent(), about->Bevel1);
+        EXPECT_EQ(t.label->parent(), about->titlePanel);
     }
-    EXPECT_EQ(about->Label3->text(), QStringLiteral("v") + drova::kProgramVersion)
+    EXPECT_EQ(about->versionLabel->text(), QStringLiteral("v") + drova::kProgramVersion)
         << "the one version";
-    EXPECT_TRUE(about->Label3->font().bold());
-    EXPECT_EQ(about->Bevel1->frameShadow(), QFrame::Raised);
-    EXPECT_EQ(about->Bevel2->frameShadow(), QFrame::Raised);
-    EXPECT_EQ(about->BtOK->text(), "OK");
-    EXPECT_EQ(about->BtOK->parent(), about->Bevel3);
-    EXPECT_FALSE(about->Image1->pixmap().isNull()) << "the program's picture";
-    EXPECT_FALSE(about->Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(about->versionLabel->font().bold());
+    EXPECT_EQ(about->titlePanel->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(about->creditsPanel->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(about->okButton->text(), "OK");
+    EXPECT_EQ(about->okButton->parent(), about->okFrame);
+    EXPECT_FALSE(about->pictureLabel->pixmap().isNull()) << "the program's picture";
+    EXPECT_FALSE(about->creditsText->toPlainText().isEmpty());
     // The screen fonts' sources ask for their notices to be shown.
-    EXPECT_TRUE(about->Memo1->toPlainText().contains("Copyright 1989 Dale Schumacher"));
-    EXPECT_TRUE(about->Memo1->toPlainText().contains("Public domain font"));
-    EXPECT_EQ(about->Memo1->frameShape(), QFrame::NoFrame);
-    EXPECT_TRUE(about->Memo1->isReadOnly());
+    EXPECT_TRUE(about->creditsText->toPlainText().contains("Copyright 1989 Dale Schumacher"));
+    EXPECT_TRUE(about->creditsText->toPlainText().contains("Public domain font"));
+    EXPECT_EQ(about->creditsText->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(about->creditsText->isReadOnly());
     EXPECT_FALSE(QApplication::windowIcon().isNull()) << "the window icon";
 }
 
@@ -103,8 +103,8 @@ TEST_F(HelpAbout, AboutBoxIsReusedAndEscClosesIt) {
     answers.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }).then([&](QWidget* w) {
         QTest::keyClick(w, Qt::Key_Return);
     });
-    trigger("MNU_File_About");
-    trigger("MNU_File_About");
+    trigger("helpAbout");
+    trigger("helpAbout");
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(answers.seen().size(), 2u);
     EXPECT_EQ(window->findChildren<AboutDialog*>().size(), 1);
@@ -128,7 +128,7 @@ TEST_F(HelpAbout, F1OpensTheGuideAtItsContents) {
 
     // A second F1 reuses the window.
     help->browser()->verticalScrollBar()->setValue(help->browser()->verticalScrollBar()->maximum());
-    trigger("MNU_Help_Content");
+    trigger("helpContents");
     EXPECT_EQ(window->helpWindow(), help);
     EXPECT_EQ(help->browser()->verticalScrollBar()->value(), 0) << "back at the contents";
 }
@@ -137,7 +137,7 @@ TEST_F(HelpAbout, F1OpensTheGuideAtItsContents) {
 // main window does not take the keyboard back when the help's dialog closes.
 TEST_F(HelpAbout, FindInHelpKeepsTheHelpInFrontAndShowsTheMatch) {
     state().ProgramDir = DROVA_PROGRAM_DIR;
-    trigger("MNU_Help_Content");
+    trigger("helpContents");
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
     help->activateWindow();
@@ -168,7 +168,7 @@ TEST_F(HelpAbout, AHelpPageCannotPullInAHugeFileOrADevice) {
     }
     writeBytes(page, "<html><body><p>Guide</p><img src=\"huge.png\"><img src=\"/dev/zero\">"
                      "</body></html>");
-    trigger("MNU_Help_Content"); // the window first, then the page under test
+    trigger("helpContents"); // the window first, then the page under test
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
     help->showContents({QString::fromStdString(page)});
@@ -191,7 +191,7 @@ TEST_F(HelpAbout, AHelpPageCannotPullInAHugeFileOrADevice) {
 
 TEST_F(HelpAbout, MissingGuideIsReportedWithThePathsLookedAt) {
     state().ProgramDir = file("bin/").toStdString();
-    trigger("MNU_Help_Content");
+    trigger("helpContents");
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -207,7 +207,7 @@ TEST_F(HelpAbout, AHugeHelpFileIsNotLoaded) {
     writeBytes(dir.file("bin/reviriru.html"),
                "<html><body>" + std::string(2 * 1024 * 1024, 'x') + "</body></html>");
     state().ProgramDir = file("bin/").toStdString();
-    trigger("MNU_Help_Content");
+    trigger("helpContents");
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
     const QString text = help->browser()->toPlainText();
@@ -263,7 +263,7 @@ TEST_F(HelpAbout, CommandLineFileWithANameThatIsNotUtf8) {
     EXPECT_EQ(document().DocPath(), path);
     EXPECT_EQ(shownTitle(), QString::fromUtf8("Radirizori Varov Uderiv : caf\u00e9.txt"));
     QTest::keyClicks(editor(), "new ");
-    trigger("MNU_Files_Save");
+    trigger("fileSave");
     EXPECT_EQ(readBytes(path), "new old text");
     EXPECT_EQ(filesIn(dir.path()).size(), 2u) << "the file and the settings folder, nothing new";
 }

@@ -37,29 +37,29 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
         const char* caption;
         const char* shortcut;
     } items[] = {
-        {"MNU_Files_New", "&New Text File", "Ctrl+N"},
-        {"MNU_Files_Open", "&Open Text File", "Ctrl+O"},
-        {"MNU_Files_Save", "&Save Text File", "Ctrl+S"},
-        {"MNU_Files_SaveAs", "Save Text File &As", ""},
-        {"MNU_Files_Import", "&Import Calculator Text...", ""},
-        {"MNU_File_Convert", "&Export >92T", "Ctrl+E"},
-        {"MNu_File_Opt", "Compression Options", ""},
-        {"MNU_Files_Exit", "&Quit", "Ctrl+Q"},
-        {"MNu_Edit_Cut", "&Cut", "Ctrl+X"},
-        {"MNU_Edit_Copy", "C&opy", "Ctrl+C"},
-        {"MNU_Edit_Paste", "&Paste", "Ctrl+V"},
-        {"MNU_Edit_SlctAll", "&Select All", "Ctrl+A"},
-        {"MNU_Edit_Find", "&Find", "Ctrl+F"},
+        {"fileNew", "&New Text File", "Ctrl+N"},
+        {"fileOpen", "&Open Text File", "Ctrl+O"},
+        {"fileSave", "&Save Text File", "Ctrl+S"},
+        {"fileSaveAs", "Save Text File &As", ""},
+        {"fileImport", "&Import Calculator Text...", ""},
+        {"fileExport", "&Export >92T", "Ctrl+E"},
+        {"fileCompressor", "Compression Options", ""},
+        {"fileQuit", "&Quit", "Ctrl+Q"},
+        {"editCut", "&Cut", "Ctrl+X"},
+        {"editCopy", "C&opy", "Ctrl+C"},
+        {"editPaste", "&Paste", "Ctrl+V"},
+        {"editSelectAll", "&Select All", "Ctrl+A"},
+        {"editFind", "&Find", "Ctrl+F"},
         {"N11", "&1", ""},
-        {"MNU_Format_Underline", "&Underline", ""},
-        {"MNU_Format_VectMode", "&Vector Mode", ""},
-        {"MNU_Align_Center", "&Center", ""},
-        {"MNU_Marg_0", "&0 pixel", ""},
-        {"MNU_Misc_LineSep2", "Line Separator =", ""},
+        {"formatUnderline", "&Underline", ""},
+        {"formatVector", "&Vector Mode", ""},
+        {"alignCenter", "&Center", ""},
+        {"margin0", "&0 pixel", ""},
+        {"tagDoubleLine", "Line Separator =", ""},
         {"POP_Form_Under", "&Underline", ""},
         {"POP_Misc_WW", "&Word Wrap", ""},
-        {"MNU_Help_Content", "&Contents", "F1"},
-        {"MNU_File_About", "&About", ""},
+        {"helpContents", "&Contents", "F1"},
+        {"helpAbout", "&About", ""},
     };
     for (const auto& item : items) {
         QAction* a = window->action(item.name);
@@ -73,7 +73,7 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
     EXPECT_EQ(menus, QStringList({"&Files", "&Edit", "&Tags", "&View", "&?"}));
 
     QStringList tagSubmenus, popupSubmenus;
-    for (QAction* a : window->findChild<QMenu*>("MNU_Tags")->actions())
+    for (QAction* a : window->findChild<QMenu*>("tagsMenu")->actions())
         tagSubmenus << a->text();
     for (QAction* a : window->editMenu()->actions())
         popupSubmenus << a->text();
@@ -120,7 +120,7 @@ TEST_F(MainWindow, ShowsTheCaretAsItMoves) {
                       editor()->cursorRect(at).center() + QPoint(1, 0));
     EXPECT_EQ(panel(0), "2 : 4");
 
-    trigger("MNU_Edit_SlctAll");
+    trigger("editSelectAll");
     EXPECT_EQ(panel(0), "5 : 10") << "the position follows commands too";
 }
 

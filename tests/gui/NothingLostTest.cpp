@@ -56,13 +56,13 @@ TEST_F(NothingLost, SaveSaveAsAndExportKeepTheOldBytesOnAFullDisk) {
 
     ModalAnswers answers;
     answers.then(pressButton(Button::Ok));
-    trigger("MNU_Files_Save");
+    trigger("fileSave");
     saveAs(answers, disk.file("doc.txt"));
     answers.then(pressButton(Button::Ok));
-    trigger("MNU_Files_SaveAs");
+    trigger("fileSaveAs");
     saveAs(answers, disk.file("doc.92t"));
     answers.then(acceptName()).then(pressButton(Button::Ok));
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
 
     ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
     const auto& seen = answers.seen();
@@ -118,7 +118,7 @@ TEST_F(NothingLost, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
     fs::create_symlink("real/doc.txt", dir.path() / "link.txt");
     window->OpenDocumentFile(file("link.txt"));
     type("new ");
-    trigger("MNU_Files_Save");
+    trigger("fileSave");
     EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt")) << "the link stays";
     EXPECT_EQ(readBytes(dir.file("real/doc.txt")), "new old");
 
@@ -130,7 +130,7 @@ TEST_F(NothingLost, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
         // Answered and gone before the export, which another answerer takes.
         ModalAnswers answers;
         answers.then(pressButton(Button::Ok));
-        trigger("MNU_Files_Save");
+        trigger("fileSave");
         ASSERT_EQ(answers.seen().size(), 1u);
         EXPECT_NE(answers.seen()[0].find("Permission denied"), std::string::npos)
             << answers.seen()[0];
@@ -142,7 +142,7 @@ TEST_F(NothingLost, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
     ModalAnswers exportAnswers;
     saveAs(exportAnswers, dir.file("pipe.92t"));
     exportAnswers.then(acceptName()).then(pressButton(Button::Ok));
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     ASSERT_EQ(exportAnswers.seen().size(), 4u) << testing::PrintToString(exportAnswers.seen());
     EXPECT_NE(exportAnswers.seen()[3].find("it is a FIFO"), std::string::npos);
     struct stat st {};
@@ -205,11 +205,11 @@ TEST_F(NothingLost, ImportKeepsATrailingBlankLineForTheWayBack) {
     window->OpenDocumentFile(file("t.txt"));
     ModalAnswers answers;
     answers.then(chooseFile(file("first.92t"))).then(acceptName());
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     answers.then(chooseFile(file("first.92t")));
-    trigger("MNU_Files_Import");
+    trigger("fileImport");
     answers.then(chooseFile(file("second.92t"))).then(acceptName());
-    trigger("MNU_File_Convert");
+    trigger("fileExport");
     ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
     EXPECT_EQ(readBytes(dir.file("second.92t")), readBytes(dir.file("first.92t")));
 }

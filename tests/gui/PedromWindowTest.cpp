@@ -40,7 +40,7 @@ TEST_F(PedromWindow, WhatTheEditorExportsAndSendsReachesTheCalculator) {
             child<QLineEdit>(d, "EditBox")->setText("typed");
             child<QPushButton>(d, "OkBt")->click();
         });
-        trigger("MNU_File_Convert");
+        trigger("fileExport");
         ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
     }
     const std::string exported = readBytes(dir.file("typed.9xt"));
@@ -65,7 +65,7 @@ TEST_F(PedromWindow, WhatTheEditorExportsAndSendsReachesTheCalculator) {
                 child<QPushButton>(d, "OkBt")->click();
             })
             .whileOpen([](QWidget* w) { EXPECT_NE(qobject_cast<QProgressDialog*>(w), nullptr); });
-        trigger("MNU_Files_Send");
+        trigger("fileSend");
         EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
     }
     const QString note = window->statusBar()->currentMessage();

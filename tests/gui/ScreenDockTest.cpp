@@ -61,12 +61,12 @@ protected:
 TEST_F(ScreenPane, F2ShowsAndHidesThePane) {
     EXPECT_EQ(window->screenPane().dock(), nullptr) << "built at its first use";
     showPane();
-    EXPECT_TRUE(window->action("MNU_View_Screen")->isChecked());
+    EXPECT_TRUE(window->action("viewScreen")->isChecked());
     EXPECT_EQ(image().size(), QSize(240, 128));
     EXPECT_EQ(stored("ScreenShown"), 1);
     QTest::keyClick(window, Qt::Key_F2);
     EXPECT_FALSE(dock()->isVisible());
-    EXPECT_FALSE(window->action("MNU_View_Screen")->isChecked());
+    EXPECT_FALSE(window->action("viewScreen")->isChecked());
     EXPECT_EQ(stored("ScreenShown"), 0);
 }
 
@@ -190,7 +190,7 @@ TEST_F(ScreenPane, APictureBesideTheDocumentIsShown) {
     fs::create_directory(dir.path() / "elsewhere");
     ModalAnswers answers;
     answers.then(chooseFile(file("elsewhere/story.txt")));
-    trigger("MNU_Files_SaveAs");
+    trigger("fileSaveAs");
     EXPECT_TRUE(answers.allUsed());
     EXPECT_TRUE(settles([&] { return image().pixel(15, 15) == image().pixel(0, 20); }));
 }

@@ -84,7 +84,7 @@ TEST_F(SendCommands, CableSettingsMakeRoomForWhatSearchSaysAndThenForgetIt) {
             afterChoice = found->text();
             d->reject();
         });
-        trigger("MNU_Files_Cable");
+        trigger("fileCable");
         EXPECT_TRUE(answers.allUsed());
     }
     {
@@ -93,7 +93,7 @@ TEST_F(SendCommands, CableSettingsMakeRoomForWhatSearchSaysAndThenForgetIt) {
             reopened = child<QLabel>(w, "Found")->text();
             qobject_cast<QDialog*>(w)->reject();
         });
-        trigger("MNU_Files_Cable");
+        trigger("fileCable");
     }
     EXPECT_FALSE(said.isEmpty());
     EXPECT_NE(said, "Searching...");
@@ -121,7 +121,7 @@ TEST_F(SendCommands, TheFirstSendAsksForTheCableThenTheTextArrivesAsExported) {
             })
             .then(nameAs("story"))
             .whileOpen(watchProgress(&progressShown));
-        trigger("MNU_Files_Send");
+        trigger("fileSend");
         EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
     }
     EXPECT_TRUE(progressShown);
@@ -150,7 +150,7 @@ TEST_F(SendCommands, ARefusalIsSaidAndTheDocumentStaysAsItWas) {
                 details = box->detailedText();
                 box->button(QMessageBox::Ok)->click();
             });
-        trigger("MNU_Files_Send");
+        trigger("fileSend");
         ASSERT_EQ(answers.seen().size(), 3u) << testing::PrintToString(answers.seen());
         EXPECT_EQ(answers.seen()[0], "Send to Calculator"); // the name, asked as export asks it
     }
@@ -174,7 +174,7 @@ TEST_F(SendCommands, CancelStopsASendInProgress) {
     {
         ModalAnswers answers;
         answers.then(nameAs("story")).whileOpen(watchProgress(&progressShown, true));
-        trigger("MNU_Files_Send");
+        trigger("fileSend");
         EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
     }
     EXPECT_TRUE(progressShown);

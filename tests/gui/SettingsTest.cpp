@@ -260,13 +260,13 @@ TEST_F(Settings, CompressionOptionsStoreThePathOnOkOnly) {
     ModalAnswers answers;
     answers.then(options(file("huftext.exe"), "BtCancel", true))
         .then(chooseFile(file("huftext.exe")));
-    trigger("MNu_File_Opt");
+    trigger("fileCompressor");
     EXPECT_EQ(answers.seen().at(1), "Path of huftext.exe");
     EXPECT_EQ(state().HuffTextPath, "");
     EXPECT_EQ(value("HuffText").toString(), "") << "Cancel after Browse stores nothing";
 
-    answers.then(options("/tools/huftext.exe", "BtOK"));
-    trigger("MNu_File_Opt");
+    answers.then(options("/tools/huftext.exe", "okButton"));
+    trigger("fileCompressor");
     EXPECT_TRUE(answers.allUsed()) << answers.seen().size() << " " << answers.unexpected().size();
     EXPECT_EQ(state().HuffTextPath, "/tools/huftext.exe");
     EXPECT_EQ(value("HuffText").toString(), "/tools/huftext.exe");

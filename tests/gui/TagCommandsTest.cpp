@@ -64,7 +64,7 @@ TEST_F(TagCommands, InsertsThroughBothMenusAsTheTableSays) {
 TEST_F(TagCommands, OneInsertionIsOneUndoStep) {
     setText("one\ntwo\nthree");
     select(9, 2);
-    trigger("MNU_Format_Underline");
+    trigger("formatUnderline");
     ASSERT_EQ(text(), "on#Ue\ntwo\nt#Uhree");
     QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), "one\ntwo\nthree");
@@ -72,10 +72,10 @@ TEST_F(TagCommands, OneInsertionIsOneUndoStep) {
 
 TEST_F(TagCommands, CenterThenMarginIsRefused) {
     setText("title");
-    trigger("MNU_Align_Center");
+    trigger("alignCenter");
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Ok));
-    trigger("MNU_Marg_10");
+    trigger("margin10");
     EXPECT_EQ(answers.seen(), std::vector<std::string>{kRefusal});
     EXPECT_EQ(text(), "&Ctitle");
 }
@@ -99,8 +99,8 @@ TEST_F(TagCommands, PictureInsertsFolderAndNameAtTheCaret) {
     setText("see  here");
     select(4, 4);
     ModalAnswers answers;
-    answers.then(pictureAnswer("main", "logo", "BtOK"));
-    trigger("MNU_Misc_Picture");
+    answers.then(pictureAnswer("main", "logo", "okButton"));
+    trigger("tagPicture");
     EXPECT_EQ(answers.seen(), std::vector<std::string>{"Path of the picture :"});
     EXPECT_EQ(text(), "see &Pmain\\logo here");
     EXPECT_EQ(state().PicturePath, "main\\logo");
@@ -113,8 +113,8 @@ TEST_F(TagCommands, PictureInsertsFolderAndNameAtTheCaret) {
 
     // With text selected the dialog is shown and remembered, but nothing goes in.
     select(0, 3);
-    answers.then(pictureAnswer("pics", "cat", "BtOK"));
-    trigger("MNU_Misc_Picture");
+    answers.then(pictureAnswer("pics", "cat", "okButton"));
+    trigger("tagPicture");
     EXPECT_EQ(state().PicturePath, "pics\\cat");
     EXPECT_EQ(text(), "&Pmain\\logosee &Pmain\\logo here");
     EXPECT_TRUE(answers.allUsed());
@@ -129,7 +129,7 @@ TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
         auto* dialog = qobject_cast<drova::PictureTagDialog*>(w);
         child<QLineEdit>(dialog, "Fold")->setText("main");
         child<QLineEdit>(dialog, "FileN")->clear();
-        QMetaObject::invokeMethod(child<QPushButton>(dialog, "BtOK"), "click",
+        QMetaObject::invokeMethod(child<QPushButton>(dialog, "okButton"), "click",
                                   Qt::QueuedConnection);
     });
     // The error box comes while the dialog stays open; once it is answered,
@@ -140,7 +140,7 @@ TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
         QMetaObject::invokeMethod(child<QPushButton>(picture, "BtCancel"), "click",
                                   Qt::QueuedConnection);
     });
-    trigger("MNU_Misc_Picture");
+    trigger("tagPicture");
     EXPECT_EQ(answers.seen().at(1),
               "Path of Picture: Both the folder and the picture name are needed.");
     EXPECT_EQ(text(), "");
@@ -158,7 +158,7 @@ TEST_F(TagCommands, PictureBoxesTakeEightCharactersAndEscIsCancel) {
         EXPECT_EQ(child<QLineEdit>(dialog, "FileN")->text(), "01234567");
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    trigger("MNU_Misc_Picture");
+    trigger("tagPicture");
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(state().PicturePath, "");
     EXPECT_EQ(text(), "");

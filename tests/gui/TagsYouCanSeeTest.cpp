@@ -50,7 +50,7 @@ protected:
     void spellInEnglish() {
         savedData_ = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", dir.file("data").c_str());
-        window->findChild<QAction*>("MNU_Spell_en_US")->trigger();
+        window->findChild<QAction*>("spell_en_US")->trigger();
     }
     void TearDown() override {
         if (!savedData_.isNull())
@@ -63,7 +63,7 @@ private:
 };
 
 TEST_F(TagsYouCanSee, TagsHaveTheirKindsColourAndPairsTheirStyle) {
-    ASSERT_TRUE(window->action("MNU_View_Tags")->isChecked()) << "on at first";
+    ASSERT_TRUE(window->action("viewHighlightTags")->isChecked()) << "on at first";
     setText("#1Small#1 #UOne\nstill#U after &C\n&Cstart");
     EXPECT_EQ(formatAt(0, 0).foreground().color(), link()) << "font tag";
     EXPECT_FALSE(formatAt(0, 3).hasProperty(QTextFormat::ForegroundBrush)) << "text stays";
@@ -93,13 +93,13 @@ TEST_F(TagsYouCanSee, TagsAreColouredWhereTheCalculatorReadsThem) {
 
 TEST_F(TagsYouCanSee, HighlightingIsSwitchedOffAndKept) {
     setText("#UOne#U");
-    trigger("MNU_View_Tags");
+    trigger("viewHighlightTags");
     EXPECT_FALSE(formatAt(0, 0).hasProperty(QTextFormat::ForegroundBrush));
     EXPECT_FALSE(formatAt(0, 3).fontUnderline());
     document().setModified(false);
     windows.reset();
     start();
-    EXPECT_FALSE(window->action("MNU_View_Tags")->isChecked());
+    EXPECT_FALSE(window->action("viewHighlightTags")->isChecked());
     EXPECT_FALSE(static_cast<drova::CalcTextEdit*>(editor())->highlighter().tagsShown());
 }
 
@@ -107,7 +107,7 @@ TEST_F(TagsYouCanSee, TheProblemsPaneListsCountsAndGoesToEachProblem) {
     QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == "No problems"; }));
-    trigger("MNU_View_Problems");
+    trigger("viewProblems");
     auto* list = window->findChild<QListWidget*>("ProblemList");
     ASSERT_TRUE(list->isVisible());
     type("fine line");
@@ -141,14 +141,14 @@ TEST_F(TagsYouCanSee, TheProblemsPaneListsCountsAndGoesToEachProblem) {
 
 // With Wrap Lines on, a jump to a problem far down shows its line in view.
 TEST_F(TagsYouCanSee, AJumpToAProblemShowsItsLineWithWrappedLines) {
-    if (!window->action("MNU_View_Wrap")->isChecked())
-        trigger("MNU_View_Wrap");
+    if (!window->action("viewWrapLines")->isChecked())
+        trigger("viewWrapLines");
     QString text;
     for (int i = 0; i < 300; ++i)
         text += QString("A line long enough to wrap several times in the window, ").repeated(3) +
                 (i == 250 ? "#Uopen" : "") + "\n";
     setText(text);
-    trigger("MNU_View_Problems");
+    trigger("viewProblems");
     auto* list = window->findChild<QListWidget*>("ProblemList");
     QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
     ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == "1 problem(s)"; }))
@@ -168,7 +168,7 @@ TEST_F(TagsYouCanSee, TheProblemsPaneSaysHowManyMoreThereAre) {
     for (int i = 0; i < 600; ++i)
         text += "#x\n";
     setText(text);
-    trigger("MNU_View_Problems");
+    trigger("viewProblems");
     QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
     auto* list = window->findChild<QListWidget*>("ProblemList");
     ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == "600 problem(s)"; }))
@@ -189,7 +189,7 @@ TEST_F(TagsYouCanSee, AHugeTextIsNotCheckedAtEveryKey) {
 TEST_F(TagsYouCanSee, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
     if (!drova::SpellChecker::installedLanguages().contains("en_US"))
         GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
-    trigger("MNU_View_Tags"); // tags plain, so only spelling formats the text
+    trigger("viewHighlightTags"); // tags plain, so only spelling formats the text
     spellInEnglish();
     setText("This sentance #Uhas#U tagz x2 &Pmain\\pictr");
     const auto misspelt = [&](int column) {
@@ -224,7 +224,7 @@ TEST_F(TagsYouCanSee, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
     document().setModified(false);
     windows.reset();
     start();
-    EXPECT_TRUE(window->findChild<QAction*>("MNU_Spell_en_US")->isChecked()) << "kept";
+    EXPECT_TRUE(window->findChild<QAction*>("spell_en_US")->isChecked()) << "kept";
 }
 
 // A word right after a tag is fixed without the tag's letter: the tag stays.

@@ -9,11 +9,11 @@ namespace drova {
 const std::vector<TagMenu>& tagMenus() {
     static const std::vector<TagMenu> menus = [] {
         std::vector<TagMenu> m = {
-            {"MNU_T", "POP_Size", "Font &Size", {}},
-            {"MNU_Format", "POP_Format", "&Format", {}},
-            {"MNU_Align", "POP_Align", "&Alignment", {}},
-            {"MNU_Marg", "POP_Margin", "&Margin", {}},
-            {"MNU_MISC", "POP_Misc", "MIS&C", {}},
+            {"fontSizeMenu", "POP_Size", "Font &Size", {}},
+            {"formatMenu", "POP_Format", "&Format", {}},
+            {"alignMenu", "POP_Align", "&Alignment", {}},
+            {"marginMenu", "POP_Margin", "&Margin", {}},
+            {"miscMenu", "POP_Misc", "MIS&C", {}},
         };
         const auto add = [&m](const char* menu, const TagMenuItem& item) {
             for (TagMenu& group : m)

@@ -34,6 +34,6 @@ const std::vector<TagMenu>& tagMenus();
 const TagMenuItem& tagItem(std::string_view name);
 
 // The item whose command asks for a picture before inserting its tag.
-inline constexpr const char* kPictureItem = "MNU_Misc_Picture";
+inline constexpr const char* kPictureItem = "tagPicture";
 
 } // namespace drova

@@ -70,66 +70,63 @@ AboutDialog::AboutDialog(QWidget* parent)
     createBody();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(Bevel1);
-    layout->addWidget(Bevel2, 1);
+    layout->addWidget(titlePanel);
+    layout->addWidget(creditsPanel, 1);
     // The given client size is the least; the box grows to fit its text.
     setMinimumSize(kClientWidth, kClientHeight);
-    connect(BtOK, &QPushButton::clicked, this, &AboutDialog::BtOKClick);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AboutDialog::createTitle() {
-    Bevel1 = raisedBevel("Bevel1", this);
-    Label1 = titleLabel("Unofficial", 18, Qt::black, Bevel1);
-    Label1->setObjectName("Label1");
-    Label2 = titleLabel("Drova Editor", 37, Qt::blue, Bevel1);
-    Label2->setObjectName("Label2");
-    Label3 = new QLabel(QStringLiteral("v%1").arg(QLatin1String(kProgramVersion)), Bevel1);
-    Label3->setObjectName("Label3");
-    QFont bold = Label3->font();
+    titlePanel = raisedBevel("titlePanel", this);
+    unofficialLabel = titleLabel("Unofficial", 18, Qt::black, titlePanel);
+    unofficialLabel->setObjectName("unofficialLabel");
+    nameLabel = titleLabel("Drova Editor", 37, Qt::blue, titlePanel);
+    nameLabel->setObjectName("nameLabel");
+    versionLabel =
+        new QLabel(QStringLiteral("v%1").arg(QLatin1String(kProgramVersion)), titlePanel);
+    versionLabel->setObjectName("versionLabel");
+    QFont bold = versionLabel->font();
     bold.setBold(true);
-    Label3->setFont(bold);
-    Label3->setAlignment(Qt::AlignCenter);
-    auto* layout = new QVBoxLayout(Bevel1);
+    versionLabel->setFont(bold);
+    versionLabel->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(titlePanel);
     layout->setSpacing(0);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-    layout->addWidget(Label3);
+    layout->addWidget(unofficialLabel);
+    layout->addWidget(nameLabel);
+    layout->addWidget(versionLabel);
 }
 
 void AboutDialog::createBody() {
-    Bevel2 = raisedBevel("Bevel2", this);
-    Memo1 = new QPlainTextEdit(QString(kCredits) + kScreenFontCredits, Bevel2);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setFrameStyle(QFrame::NoFrame);
-    QPalette palette = Memo1->palette();
+    creditsPanel = raisedBevel("creditsPanel", this);
+    creditsText = new QPlainTextEdit(QString(kCredits) + kScreenFontCredits, creditsPanel);
+    creditsText->setObjectName("creditsText");
+    creditsText->setReadOnly(true);
+    creditsText->setFrameStyle(QFrame::NoFrame);
+    QPalette palette = creditsText->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    Memo1->setPalette(palette);
+    creditsText->setPalette(palette);
 
-    Image1 = new QLabel(Bevel2);
-    Image1->setObjectName("Image1");
-    Image1->setPixmap(appIcon().pixmap(64, 64));
-    Image1->setAlignment(Qt::AlignCenter);
+    pictureLabel = new QLabel(creditsPanel);
+    pictureLabel->setObjectName("pictureLabel");
+    pictureLabel->setPixmap(appIcon().pixmap(64, 64));
+    pictureLabel->setAlignment(Qt::AlignCenter);
 
-    Bevel3 = new QFrame(Bevel2);
-    Bevel3->setObjectName("Bevel3");
-    Bevel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    BtOK = new QPushButton("OK", Bevel3);
-    BtOK->setObjectName("BtOK");
-    BtOK->setDefault(true);
-    auto* okLayout = new QVBoxLayout(Bevel3);
-    okLayout->addWidget(BtOK);
+    okFrame = new QFrame(creditsPanel);
+    okFrame->setObjectName("okFrame");
+    okFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    okButton = new QPushButton("OK", okFrame);
+    okButton->setObjectName("okButton");
+    okButton->setDefault(true);
+    auto* okLayout = new QVBoxLayout(okFrame);
+    okLayout->addWidget(okButton);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(Image1, 1);
-    right->addWidget(Bevel3);
-    auto* layout = new QHBoxLayout(Bevel2);
-    layout->addWidget(Memo1, 1);
+    right->addWidget(pictureLabel, 1);
+    right->addWidget(okFrame);
+    auto* layout = new QHBoxLayout(creditsPanel);
+    layout->addWidget(creditsText, 1);
     layout->addLayout(right);
-}
-
-void AboutDialog::BtOKClick() {
-    accept();
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {

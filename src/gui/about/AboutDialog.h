@@ -19,17 +19,15 @@ public:
 
     explicit AboutDialog(QWidget* parent);
 
-    QFrame* Bevel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QFrame* Bevel2 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QFrame* Bevel3 = nullptr;
-    QPushButton* BtOK = nullptr;
-
-    void BtOKClick();
+    QFrame* titlePanel = nullptr;
+    QLabel* unofficialLabel = nullptr;
+    QLabel* nameLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QFrame* creditsPanel = nullptr;
+    QPlainTextEdit* creditsText = nullptr;
+    QLabel* pictureLabel = nullptr;
+    QFrame* okFrame = nullptr;
+    QPushButton* okButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -19,13 +19,13 @@ CompressorDialog::CompressorDialog(std::function<QString()> browse, QWidget* par
     fond2->setObjectName("Fond2");
     fond2->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto* label1 = new QLabel("Path of HUFTEXT.EXE program :", fond2);
-    label1->setObjectName("Label1");
+    label1->setObjectName("pathLabel");
     EditBox = new QLineEdit(fond2);
     EditBox->setObjectName("EditBox");
     auto* label2 = new QLabel("Compression is done by huftext.exe and HUFFMAN.EXE, separate "
                               "programs made by their own authors, with our thanks.",
                               fond2);
-    label2->setObjectName("Label2");
+    label2->setObjectName("noteLabel");
     label2->setWordWrap(true);
     label2->setStyleSheet("color: blue;");
     auto* pathLayout = new QVBoxLayout(fond2);
@@ -36,16 +36,16 @@ CompressorDialog::CompressorDialog(std::function<QString()> browse, QWidget* par
     auto* fond1 = new QFrame(this); // the buttons
     fond1->setObjectName("Fond1");
     fond1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    BtOK = new QPushButton("OK", fond1);
-    BtOK->setObjectName("BtOK");
-    BtOK->setDefault(true);
+    okButton = new QPushButton("OK", fond1);
+    okButton->setObjectName("okButton");
+    okButton->setDefault(true);
     BtCancel = new QPushButton("Cancel", fond1);
     BtCancel->setObjectName("BtCancel");
     BtBrowse = new QPushButton("Browse", fond1);
     BtBrowse->setObjectName("BtBrowse");
     BtBrowse->setAutoDefault(false);
     auto* buttons = new QVBoxLayout(fond1);
-    buttons->addWidget(BtOK);
+    buttons->addWidget(okButton);
     buttons->addWidget(BtCancel);
     buttons->addWidget(BtBrowse);
 
@@ -55,7 +55,7 @@ CompressorDialog::CompressorDialog(std::function<QString()> browse, QWidget* par
     // The given client size is the least; the dialog grows to fit its text.
     setMinimumSize(334, 148);
 
-    connect(BtOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtBrowse, &QPushButton::clicked, this, &CompressorDialog::BtBrowseClick);
 }

@@ -29,7 +29,7 @@ protected:
 private:
     std::function<QString()> browse_;
     QLineEdit* EditBox = nullptr;
-    QPushButton* BtOK = nullptr;
+    QPushButton* okButton = nullptr;
     QPushButton* BtCancel = nullptr;
     QPushButton* BtBrowse = nullptr;
 };

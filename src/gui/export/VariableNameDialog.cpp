@@ -29,12 +29,12 @@ VariableNameDialog::VariableNameDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Export >92T");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto* bevel1 = bevel("Bevel1", this); // the buttons
-    auto* bevel2 = bevel("Bevel2", this); // the label and the name
-    auto* bevel3 = bevel("Bevel3", this); // the check box
+    auto* bevel1 = bevel("buttonsPanel", this);  // the buttons
+    auto* bevel2 = bevel("namePanel", this);     // the label and the name
+    auto* bevel3 = bevel("compressPanel", this); // the check box
 
     auto* label = new QLabel("Enter the name that the text file will have on the TI92 :", bevel2);
-    label->setObjectName("Label1");
+    label->setObjectName("promptLabel");
     label->setWordWrap(true);
     EditBox = new QLineEdit(bevel2);
     EditBox->setObjectName("EditBox");
@@ -82,8 +82,8 @@ void VariableNameDialog::showEvent(QShowEvent* event) {
 }
 
 void VariableNameDialog::setCalculator(const QString& name) {
-    findChild<QLabel*>("Label1")->setText("Enter the name that the text file will have on the " +
-                                          name + " :");
+    findChild<QLabel*>("promptLabel")
+        ->setText("Enter the name that the text file will have on the " + name + " :");
 }
 
 void VariableNameDialog::setProposedName(const QString& name) {

@@ -60,7 +60,7 @@ MainWindow::MainWindow(QWidget* parent)
     createToolBar();
     createStatusBar();
     problems_ = std::make_unique<ProblemsCommands>(workspace_, *this);
-    problems_->setToggleAction(action("MNU_View_Problems"));
+    problems_->setToggleAction(action("viewProblems"));
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kDesignPosition);
     FormCreate();
@@ -84,8 +84,8 @@ void MainWindow::applyStoredSettings() {
             LoadSettings();
         }
         edit_.applyZoom(StoredValues::zoom());
-        action("MNU_View_Wrap")->setChecked(StoredValues::wrapLines());
-        action("MNU_View_Tags")->setChecked(StoredValues::highlightTags());
+        action("viewWrapLines")->setChecked(StoredValues::wrapLines());
+        action("viewHighlightTags")->setChecked(StoredValues::highlightTags());
         Editor->highlighter().setTagsShown(StoredValues::highlightTags());
         problems_->readSettings();
         const std::string stored = StoredValues::spellLanguage();
@@ -154,7 +154,7 @@ void MainWindow::createEditor() {
 }
 
 QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* caption,
-                           const QKeySequence& shortcut, std::function<void()> handler) {
+                               const QKeySequence& shortcut, std::function<void()> handler) {
     auto* a = new QAction(caption, this);
     a->setObjectName(name);
     a->setShortcut(shortcut);
@@ -177,99 +177,91 @@ QAction* MainWindow::action(const char* name) const {
 
 void MainWindow::createMenus() {
     QMenu* files = menuBar()->addMenu("&Files");
-    files->setObjectName("MNU_Files");
-    addAction(files, "MNU_Files_New", "&New Text File", QKeySequence("Ctrl+N"),
-              [this] { MNU_Files_NewClick(); });
-    addAction(files, "MNU_Files_Open", "&Open Text File", QKeySequence("Ctrl+O"),
-              [this] { MNU_Files_OpenClick(); });
-    addAction(files, "MNU_Files_Save", "&Save Text File", QKeySequence("Ctrl+S"),
-              [this] { MNU_Files_SaveClick(); });
-    addAction(files, "MNU_Files_SaveAs", "Save Text File &As", {},
-              [this] { MNU_Files_SaveAsClick(); });
-    addAction(files, "MNU_Files_Import", "&Import Calculator Text...", {},
-              [this] { MNU_Files_ImportClick(); });
+    files->setObjectName("fileMenu");
+    addAction(files, "fileNew", "&New Text File", QKeySequence("Ctrl+N"),
+              [this] { fileNewClick(); });
+    addAction(files, "fileOpen", "&Open Text File", QKeySequence("Ctrl+O"),
+              [this] { fileOpenClick(); });
+    addAction(files, "fileSave", "&Save Text File", QKeySequence("Ctrl+S"),
+              [this] { fileSaveClick(); });
+    addAction(files, "fileSaveAs", "Save Text File &As", {}, [this] { fileSaveAsClick(); });
+    addAction(files, "fileImport", "&Import Calculator Text...", {}, [this] { fileImportClick(); });
     createRecentMenu(files);
     files->addSeparator()->setObjectName("N3");
-    addAction(files, "MNU_File_Convert", "&Export >92T", QKeySequence("Ctrl+E"),
-              [this] { MNU_File_ConvertClick(); });
-    addAction(files, "MNU_Files_Send", "Send to &Calculator", QKeySequence("Ctrl+Shift+E"),
-              [this] { MNU_Files_SendClick(); });
-    addAction(files, "MNU_Files_Cable", "Cable Se&ttings...", {},
-              [this] { MNU_Files_CableClick(); });
+    addAction(files, "fileExport", "&Export >92T", QKeySequence("Ctrl+E"),
+              [this] { fileExportClick(); });
+    addAction(files, "fileSend", "Send to &Calculator", QKeySequence("Ctrl+Shift+E"),
+              [this] { fileSendClick(); });
+    addAction(files, "fileCable", "Cable Se&ttings...", {}, [this] { fileCableClick(); });
     files->addSeparator()->setObjectName("N1");
-    addAction(files, "MNu_File_Opt", "Compression Options", {}, [this] { MNu_File_OptClick(); });
+    addAction(files, "fileCompressor", "Compression Options", {},
+              [this] { fileCompressorClick(); });
     files->addSeparator()->setObjectName("N4");
-    addAction(files, "MNU_Files_Exit", "&Quit", QKeySequence("Ctrl+Q"),
-              [this] { MNU_Files_ExitClick(); });
+    addAction(files, "fileQuit", "&Quit", QKeySequence("Ctrl+Q"), [this] { fileQuitClick(); });
 
     QMenu* edit = menuBar()->addMenu("&Edit");
     edit->setObjectName("Edit1");
-    addAction(edit, "MNU_Edit_Undo", "&Undo", QKeySequence("Ctrl+Z"), [this] { edit_.Undo(); });
-    addAction(edit, "MNU_Edit_Redo", "&Redo", QKeySequence("Ctrl+Shift+Z"), [this] {
+    addAction(edit, "editUndo", "&Undo", QKeySequence("Ctrl+Z"), [this] { edit_.Undo(); });
+    addAction(edit, "editRedo", "&Redo", QKeySequence("Ctrl+Shift+Z"), [this] {
         edit_.Redo();
     })->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
     edit->addSeparator();
-    addAction(edit, "MNu_Edit_Cut", "&Cut", QKeySequence("Ctrl+X"),
-              [this] { MNu_Edit_CutClick(); });
-    addAction(edit, "MNU_Edit_Copy", "C&opy", QKeySequence("Ctrl+C"),
-              [this] { MNU_Edit_CopyClick(); });
-    addAction(edit, "MNU_Edit_Paste", "&Paste", QKeySequence("Ctrl+V"),
-              [this] { MNU_Edit_PasteClick(); });
+    addAction(edit, "editCut", "&Cut", QKeySequence("Ctrl+X"), [this] { editCutClick(); });
+    addAction(edit, "editCopy", "C&opy", QKeySequence("Ctrl+C"), [this] { editCopyClick(); });
+    addAction(edit, "editPaste", "&Paste", QKeySequence("Ctrl+V"), [this] { editPasteClick(); });
     // No shortcut: the Delete key is the editor's own.
-    addAction(edit, "MNU_Edit_Delete", "&Delete", {}, [this] { edit_.Delete(); });
-    addAction(edit, "MNU_Edit_SlctAll", "&Select All", QKeySequence("Ctrl+A"),
-              [this] { MNU_Edit_SlctAllClick(); });
+    addAction(edit, "editDelete", "&Delete", {}, [this] { edit_.Delete(); });
+    addAction(edit, "editSelectAll", "&Select All", QKeySequence("Ctrl+A"),
+              [this] { editSelectAllClick(); });
     edit->addSeparator()->setObjectName("N2");
-    addAction(edit, "MNU_Edit_Find", "&Find", QKeySequence("Ctrl+F"),
-              [this] { MNU_Edit_FindClick(); });
-    addAction(edit, "MNU_Edit_FindNext", "Find &Next", QKeySequence(Qt::Key_F3),
+    addAction(edit, "editFind", "&Find", QKeySequence("Ctrl+F"), [this] { editFindClick(); });
+    addAction(edit, "editFindNext", "Find &Next", QKeySequence(Qt::Key_F3),
               [this] { edit_.FindAgain(false); });
-    addAction(edit, "MNU_Edit_FindPrev", "Find Pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3),
+    addAction(edit, "editFindPrevious", "Find Pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3),
               [this] { edit_.FindAgain(true); });
-    addAction(edit, "MNU_Edit_Chars", "Calculator C&haracters...", {},
-              [this] { MNU_Edit_CharsClick(); });
+    addAction(edit, "editCharacters", "Calculator C&haracters...", {},
+              [this] { editCharactersClick(); });
 
     QMenu* tags = menuBar()->addMenu("&Tags");
-    tags->setObjectName("MNU_Tags");
+    tags->setObjectName("tagsMenu");
     createTagMenus(tags);
 
     QMenu* view = menuBar()->addMenu("&View");
-    view->setObjectName("MNU_View");
-    addAction(view, "MNU_View_ZoomIn", "Zoom &In", QKeySequence("Ctrl++"), [this] {
+    view->setObjectName("viewMenu");
+    addAction(view, "viewZoomIn", "Zoom &In", QKeySequence("Ctrl++"), [this] {
         edit_.Zoom(1);
     })->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
-    addAction(view, "MNU_View_ZoomOut", "Zoom &Out", QKeySequence("Ctrl+-"),
-              [this] { edit_.Zoom(-1); });
-    addAction(view, "MNU_View_ZoomReset", "&Normal Size", QKeySequence("Ctrl+0"),
+    addAction(view, "viewZoomOut", "Zoom &Out", QKeySequence("Ctrl+-"), [this] { edit_.Zoom(-1); });
+    addAction(view, "viewZoomReset", "&Normal Size", QKeySequence("Ctrl+0"),
               [this] { edit_.Zoom(0); });
     view->addSeparator();
-    QAction* screen = addAction(view, "MNU_View_Screen", "Calculator &Screen",
-                                QKeySequence(Qt::Key_F2), [this] { MNU_View_ScreenClick(); });
+    QAction* screen = addAction(view, "viewScreen", "Calculator &Screen", QKeySequence(Qt::Key_F2),
+                                [this] { viewScreenClick(); });
     screen->setCheckable(true);
     screen_.setToggleAction(screen);
     // Soft wrapping at the window's edge: the display only, never the text.
-    QAction* wrap = addAction(view, "MNU_View_Wrap", "&Wrap Lines", {}, [this] {
-        const bool on = action("MNU_View_Wrap")->isChecked();
+    QAction* wrap = addAction(view, "viewWrapLines", "&Wrap Lines", {}, [this] {
+        const bool on = action("viewWrapLines")->isChecked();
         showWrapped(on);
         StoredValues::setWrapLines(on);
     });
     wrap->setCheckable(true);
-    QAction* highlight = addAction(view, "MNU_View_Tags", "&Highlight Tags", {}, [this] {
-        const bool on = action("MNU_View_Tags")->isChecked();
+    QAction* highlight = addAction(view, "viewHighlightTags", "&Highlight Tags", {}, [this] {
+        const bool on = action("viewHighlightTags")->isChecked();
         Editor->highlighter().setTagsShown(on);
         StoredValues::setHighlightTags(on);
     });
     highlight->setCheckable(true);
     createSpellingMenu(view);
     QAction* problems =
-        addAction(view, "MNU_View_Problems", "&Problems", {}, [this] { problems_->Toggle(); });
+        addAction(view, "viewProblems", "&Problems", {}, [this] { problems_->Toggle(); });
     problems->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&?");
-    help->setObjectName("MNU_Help");
-    addAction(help, "MNU_Help_Content", "&Contents", QKeySequence(Qt::Key_F1),
-              [this] { MNU_Help_ContentClick(); });
-    addAction(help, "MNU_File_About", "&About", {}, [this] { MNU_File_AboutClick(); });
+    help->setObjectName("helpMenu");
+    addAction(help, "helpContents", "&Contents", QKeySequence(Qt::Key_F1),
+              [this] { helpContentsClick(); });
+    addAction(help, "helpAbout", "&About", {}, [this] { helpAboutClick(); });
 }
 
 void MainWindow::followEditStates() {
@@ -280,11 +272,11 @@ void MainWindow::followEditStates() {
         a->setEnabled(false);
         connect(Editor, signal, a, &QAction::setEnabled);
     };
-    follow("MNU_Edit_Undo", &QPlainTextEdit::undoAvailable);
-    follow("MNU_Edit_Redo", &QPlainTextEdit::redoAvailable);
-    for (const char* name : {"MNu_Edit_Cut", "MNU_Edit_Copy", "MNU_Edit_Delete"})
+    follow("editUndo", &QPlainTextEdit::undoAvailable);
+    follow("editRedo", &QPlainTextEdit::redoAvailable);
+    for (const char* name : {"editCut", "editCopy", "editDelete"})
         follow(name, &QPlainTextEdit::copyAvailable);
-    QAction* paste = action("MNU_Edit_Paste");
+    QAction* paste = action("editPaste");
     const auto updatePaste = [this, paste] { paste->setEnabled(Editor->canPaste()); };
     updatePaste();
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, updatePaste);
@@ -292,12 +284,12 @@ void MainWindow::followEditStates() {
 
 void MainWindow::createSpellingMenu(QMenu* view) {
     QMenu* menu = view->addMenu("&Spelling");
-    menu->setObjectName("MNU_View_Spelling");
+    menu->setObjectName("viewSpelling");
     auto* group = new QActionGroup(menu);
     const QStringList languages = SpellChecker::installedLanguages();
     for (const QString& language : QStringList{""} + languages) {
         QAction* a = menu->addAction(language.isEmpty() ? QString("&Off") : language);
-        a->setObjectName("MNU_Spell_" + (language.isEmpty() ? QString("Off") : language));
+        a->setObjectName("spell_" + (language.isEmpty() ? QString("Off") : language));
         a->setCheckable(true);
         a->setData(language);
         group->addAction(a);
@@ -315,7 +307,7 @@ void MainWindow::createSpellingMenu(QMenu* view) {
 void MainWindow::setSpellLanguage(const QString& language) {
     spelling_.setLanguage(language);
     const QString checked = spelling_.language().isEmpty() ? QString("Off") : spelling_.language();
-    if (QAction* a = findChild<QAction*>("MNU_Spell_" + checked))
+    if (QAction* a = findChild<QAction*>("spell_" + checked))
         a->setChecked(true);
     Editor->highlighter().setSpellChecker(&spelling_);
 }
@@ -349,14 +341,14 @@ void MainWindow::showContextMenu(const QPoint& at) {
 
 void MainWindow::createRecentMenu(QMenu* files) {
     QMenu* recent = files->addMenu("&Recent Files");
-    recent->setObjectName("MNU_Files_Recent");
+    recent->setObjectName("fileRecent");
     // Built as it opens, from the stored list.
     connect(recent, &QMenu::aboutToShow, this, [this, recent] {
         recent->clear();
         const QStringList paths = files_.recentFiles();
         for (int i = 0; i < paths.size(); ++i) {
             QAction* a = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(paths[i]));
-            a->setObjectName(QStringLiteral("MNU_Files_Recent%1").arg(i + 1));
+            a->setObjectName(QStringLiteral("fileRecent%1").arg(i + 1));
             connect(a, &QAction::triggered, this,
                     [this, path = paths[i]] { runCommand([&] { files_.OpenRecent(path); }); });
         }
@@ -380,8 +372,8 @@ void MainWindow::createTagMenus(QMenu* tags) {
     EditMenu = new QMenu(this);
     EditMenu->setObjectName("EditMenu");
     // The usual editing entries first, the very actions of the Edit menu.
-    for (const char* name : {"MNU_Edit_Undo", "MNU_Edit_Redo", "", "MNu_Edit_Cut", "MNU_Edit_Copy",
-                             "MNU_Edit_Paste", "MNU_Edit_Delete", "", "MNU_Edit_SlctAll", ""}) {
+    for (const char* name : {"editUndo", "editRedo", "", "editCut", "editCopy", "editPaste",
+                             "editDelete", "", "editSelectAll", ""}) {
         if (*name)
             EditMenu->addAction(action(name));
         else
@@ -404,8 +396,8 @@ void MainWindow::createTagMenus(QMenu* tags) {
 }
 
 void MainWindow::createToolBar() {
-    QToolBar* bar = addToolBar("Bevel1");
-    bar->setObjectName("Bevel1");
+    QToolBar* bar = addToolBar("toolBar");
+    bar->setObjectName("toolBar");
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(16, 16));
@@ -415,14 +407,14 @@ void MainWindow::createToolBar() {
         const char* hint;
         ToolbarGlyph glyph;
     } buttons[] = {
-        {"NewBt", "MNU_Files_New", "New File", ToolbarGlyph::New},
-        {"OpenBt", "MNU_Files_Open", "Open File", ToolbarGlyph::Open},
-        {"SaveBt", "MNU_Files_Save", "Save File", ToolbarGlyph::Save},
-        {"CutBt", "MNu_Edit_Cut", "Cut", ToolbarGlyph::Cut},
-        {"CopyBt", "MNU_Edit_Copy", "Copy to Clipboard", ToolbarGlyph::Copy},
-        {"PasteBt", "MNU_Edit_Paste", "Paste from Clipboard", ToolbarGlyph::Paste},
-        {"ExportBt", "MNU_File_Convert", "Export for the Calculator", ToolbarGlyph::Export},
-        {"ScreenBt", "MNU_View_Screen", "Calculator Screen", ToolbarGlyph::Screen},
+        {"NewBt", "fileNew", "New File", ToolbarGlyph::New},
+        {"OpenBt", "fileOpen", "Open File", ToolbarGlyph::Open},
+        {"SaveBt", "fileSave", "Save File", ToolbarGlyph::Save},
+        {"CutBt", "editCut", "Cut", ToolbarGlyph::Cut},
+        {"CopyBt", "editCopy", "Copy to Clipboard", ToolbarGlyph::Copy},
+        {"PasteBt", "editPaste", "Paste from Clipboard", ToolbarGlyph::Paste},
+        {"ExportBt", "fileExport", "Export for the Calculator", ToolbarGlyph::Export},
+        {"ScreenBt", "viewScreen", "Calculator Screen", ToolbarGlyph::Screen},
     };
     for (const auto& b : buttons) {
         QAction* a = action(b.action);
@@ -575,7 +567,7 @@ QMenu* MainWindow::createPopupMenu() {
     return nullptr;
 }
 
-void MainWindow::MNU_Files_ExitClick() {
+void MainWindow::fileQuitClick() {
     if (!files_.Quit())
         return;
     // Every way out keeps the placement, as closing the window does; one that

@@ -81,33 +81,33 @@ public:
     void FormClose() { settings_.FormClose(); }
 
 public slots:
-    void MNU_Files_NewClick() { files_.New(); }
-    void MNU_Files_OpenClick() { files_.Open(); }
-    void MNU_Files_ImportClick() { files_.Import(); }
-    bool MNU_Files_SaveClick() { return files_.Save(); }
-    bool MNU_Files_SaveAsClick() { return files_.SaveAs(); }
-    void MNU_Files_ExitClick();
+    void fileNewClick() { files_.New(); }
+    void fileOpenClick() { files_.Open(); }
+    void fileImportClick() { files_.Import(); }
+    bool fileSaveClick() { return files_.Save(); }
+    bool fileSaveAsClick() { return files_.SaveAs(); }
+    void fileQuitClick();
 
-    void MNu_Edit_CutClick() { edit_.Cut(); }
-    void MNU_Edit_CopyClick() { edit_.Copy(); }
-    void MNU_Edit_PasteClick() { edit_.Paste(); }
-    void MNU_Edit_SlctAllClick() { edit_.SelectAll(); }
-    void MNU_Edit_FindClick() { edit_.Find(); }
+    void editCutClick() { edit_.Cut(); }
+    void editCopyClick() { edit_.Copy(); }
+    void editPasteClick() { edit_.Paste(); }
+    void editSelectAllClick() { edit_.SelectAll(); }
+    void editFindClick() { edit_.Find(); }
     void FindDialogFind() { edit_.FindDialogFind(); }
-    void MNU_Edit_CharsClick() { edit_.Characters(); }
-    void POP_CharsClick() { MNU_Edit_CharsClick(); }
+    void editCharactersClick() { edit_.Characters(); }
+    void POP_CharsClick() { editCharactersClick(); }
 
-    void MNU_View_ScreenClick() { screen_.Toggle(); }
+    void viewScreenClick() { screen_.Toggle(); }
 
-    void MNU_File_ConvertClick() { export_.ExportTo92t(); }
-    void MNu_File_OptClick() { export_.Options(); }
-    void MNU_Files_SendClick() { send_.Send(); }
-    void MNU_Files_CableClick() { send_.CableSettings(); }
+    void fileExportClick() { export_.ExportTo92t(); }
+    void fileCompressorClick() { export_.Options(); }
+    void fileSendClick() { send_.Send(); }
+    void fileCableClick() { send_.CableSettings(); }
 
-    void MNU_Help_ContentClick() { help_.Contents(); }
-    void MNU_File_AboutClick() { help_.About(); }
+    void helpContentsClick() { help_.Contents(); }
+    void helpAboutClick() { help_.About(); }
 
-    // The Tags menu (N11Click, ..., MNU_Misc_PictureClick) and its twins in the
+    // The Tags menu (N11Click, ..., tagPictureClick) and its twins in the
     // editor's popup menu (POP_Size_1Click, ...), which only forward.
 #define DROVA_TAG_HANDLERS(menu, item, popup, caption, tag, kind)                                  \
     void item##Click() {                                                                           \

@@ -30,9 +30,9 @@ PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
     FileN->setObjectName("FileN");
     FileN->setMaxLength(8);
     auto* label1 = new QLabel("TI92 Folder :", fond1);
-    label1->setObjectName("Label1");
+    label1->setObjectName("folderLabel");
     auto* label2 = new QLabel("Picture Name :", fond1);
-    label2->setObjectName("Label2");
+    label2->setObjectName("nameLabel");
     auto* foldCheck = new QLabel(fond1);
     foldCheck->setObjectName("FoldCheck");
     watchCalcName(Fold, foldCheck);
@@ -50,13 +50,13 @@ PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
     auto* fond2 = new QFrame(this);
     fond2->setObjectName("Fond2");
     fond2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    BtOK = new QPushButton("OK", fond2);
-    BtOK->setObjectName("BtOK");
-    BtOK->setDefault(true);
+    okButton = new QPushButton("OK", fond2);
+    okButton->setObjectName("okButton");
+    okButton->setDefault(true);
     BtCancel = new QPushButton("Cancel", fond2);
     BtCancel->setObjectName("BtCancel");
     auto* buttons = new QVBoxLayout(fond2);
-    buttons->addWidget(BtOK);
+    buttons->addWidget(okButton);
     buttons->addWidget(BtCancel);
 
     auto* layout = new QHBoxLayout(this);
@@ -65,11 +65,11 @@ PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
     // The given client size is the least; the dialog grows to fit its text.
     setMinimumSize(356, 103);
 
-    connect(BtOK, &QPushButton::clicked, this, &PictureTagDialog::BtOKClick);
+    connect(okButton, &QPushButton::clicked, this, &PictureTagDialog::acceptPicture);
     connect(BtCancel, &QPushButton::clicked, this, &PictureTagDialog::BtCancelClick);
 }
 
-void PictureTagDialog::BtOKClick() {
+void PictureTagDialog::acceptPicture() {
     if (Fold->text().isEmpty() || FileN->text().isEmpty()) {
         QMessageBox::critical(this, "Path of Picture",
                               "Both the folder and the picture name are needed.");

@@ -17,7 +17,7 @@ class PictureTagDialog : public QDialog {
 public:
     PictureTagDialog(std::string& picturePath, QWidget* parent);
 
-    void BtOKClick();
+    void acceptPicture();
     void BtCancelClick();
 
 protected:
@@ -27,7 +27,7 @@ private:
     std::string& picturePath_;
     QLineEdit* Fold = nullptr;
     QLineEdit* FileN = nullptr;
-    QPushButton* BtOK = nullptr;
+    QPushButton* okButton = nullptr;
     QPushButton* BtCancel = nullptr;
 };
 
