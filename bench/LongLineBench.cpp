@@ -8,6 +8,7 @@
 #include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/MainWindow.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -53,7 +54,7 @@ void BM_KeyInLongLineEditor(benchmark::State& state) {
     drova::MainWindow window;
     window.show();
     window.editor()->setPlainText(longLine());
-    window.viewScreenClick();
+    window.findChild<QAction*>("viewScreen")->trigger();
     typeInTheMiddle(state, *window.editor());
     window.document().setModified(false);
 }

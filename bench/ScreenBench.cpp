@@ -8,6 +8,7 @@
 #include "core/varfile/TextVariableImage.h"
 #include "gui/mainwindow/MainWindow.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -50,7 +51,7 @@ std::unique_ptr<drova::MainWindow> windowWithText(bool paneShown) {
     window->show();
     window->editor()->setPlainText(joined(largestText()));
     if (paneShown)
-        window->viewScreenClick();
+        window->findChild<QAction*>("viewScreen")->trigger();
     QTextCursor caret(window->editor()->document()->findBlockByNumber(800));
     caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 10);
     window->editor()->setTextCursor(caret);

@@ -192,7 +192,7 @@ TEST_F(Ending, ARecoveredUtf8DocumentComesBackAsItWas) {
     EXPECT_TRUE(form->document().Modified());
     EXPECT_EQ(form->document().DocPath(), path);
     EXPECT_TRUE(form->document().encoding().utf8);
-    form->fileSaveClick();
+    form->files().Save();
     std::ifstream in(path, std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(saved, " xcaf\xC3\xA9 \xCF\x80") << "the same encoding, the same file";

@@ -178,26 +178,24 @@ QAction* MainWindow::action(const char* name) const {
 void MainWindow::createMenus() {
     QMenu* files = menuBar()->addMenu("&Files");
     files->setObjectName("fileMenu");
-    addAction(files, "fileNew", "&New Text File", QKeySequence("Ctrl+N"),
-              [this] { fileNewClick(); });
+    addAction(files, "fileNew", "&New Text File", QKeySequence("Ctrl+N"), [this] { files_.New(); });
     addAction(files, "fileOpen", "&Open Text File", QKeySequence("Ctrl+O"),
-              [this] { fileOpenClick(); });
+              [this] { files_.Open(); });
     addAction(files, "fileSave", "&Save Text File", QKeySequence("Ctrl+S"),
-              [this] { fileSaveClick(); });
-    addAction(files, "fileSaveAs", "Save Text File &As", {}, [this] { fileSaveAsClick(); });
-    addAction(files, "fileImport", "&Import Calculator Text...", {}, [this] { fileImportClick(); });
+              [this] { files_.Save(); });
+    addAction(files, "fileSaveAs", "Save Text File &As", {}, [this] { files_.SaveAs(); });
+    addAction(files, "fileImport", "&Import Calculator Text...", {}, [this] { files_.Import(); });
     createRecentMenu(files);
     files->addSeparator()->setObjectName("N3");
     addAction(files, "fileExport", "&Export >92T", QKeySequence("Ctrl+E"),
-              [this] { fileExportClick(); });
+              [this] { export_.ExportTo92t(); });
     addAction(files, "fileSend", "Send to &Calculator", QKeySequence("Ctrl+Shift+E"),
-              [this] { fileSendClick(); });
-    addAction(files, "fileCable", "Cable Se&ttings...", {}, [this] { fileCableClick(); });
+              [this] { send_.Send(); });
+    addAction(files, "fileCable", "Cable Se&ttings...", {}, [this] { send_.CableSettings(); });
     files->addSeparator()->setObjectName("N1");
-    addAction(files, "fileCompressor", "Compression Options", {},
-              [this] { fileCompressorClick(); });
+    addAction(files, "fileCompressor", "Compression Options", {}, [this] { export_.Options(); });
     files->addSeparator()->setObjectName("N4");
-    addAction(files, "fileQuit", "&Quit", QKeySequence("Ctrl+Q"), [this] { fileQuitClick(); });
+    addAction(files, "fileQuit", "&Quit", QKeySequence("Ctrl+Q"), [this] { quit(); });
 
     QMenu* edit = menuBar()->addMenu("&Edit");
     edit->setObjectName("Edit1");
@@ -206,21 +204,21 @@ void MainWindow::createMenus() {
         edit_.Redo();
     })->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
     edit->addSeparator();
-    addAction(edit, "editCut", "&Cut", QKeySequence("Ctrl+X"), [this] { editCutClick(); });
-    addAction(edit, "editCopy", "C&opy", QKeySequence("Ctrl+C"), [this] { editCopyClick(); });
-    addAction(edit, "editPaste", "&Paste", QKeySequence("Ctrl+V"), [this] { editPasteClick(); });
+    addAction(edit, "editCut", "&Cut", QKeySequence("Ctrl+X"), [this] { edit_.Cut(); });
+    addAction(edit, "editCopy", "C&opy", QKeySequence("Ctrl+C"), [this] { edit_.Copy(); });
+    addAction(edit, "editPaste", "&Paste", QKeySequence("Ctrl+V"), [this] { edit_.Paste(); });
     // No shortcut: the Delete key is the editor's own.
     addAction(edit, "editDelete", "&Delete", {}, [this] { edit_.Delete(); });
     addAction(edit, "editSelectAll", "&Select All", QKeySequence("Ctrl+A"),
-              [this] { editSelectAllClick(); });
+              [this] { edit_.SelectAll(); });
     edit->addSeparator()->setObjectName("N2");
-    addAction(edit, "editFind", "&Find", QKeySequence("Ctrl+F"), [this] { editFindClick(); });
+    addAction(edit, "editFind", "&Find", QKeySequence("Ctrl+F"), [this] { edit_.Find(); });
     addAction(edit, "editFindNext", "Find &Next", QKeySequence(Qt::Key_F3),
               [this] { edit_.FindAgain(false); });
     addAction(edit, "editFindPrevious", "Find Pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3),
               [this] { edit_.FindAgain(true); });
     addAction(edit, "editCharacters", "Calculator C&haracters...", {},
-              [this] { editCharactersClick(); });
+              [this] { edit_.Characters(); });
 
     QMenu* tags = menuBar()->addMenu("&Tags");
     tags->setObjectName("tagsMenu");
@@ -236,7 +234,7 @@ void MainWindow::createMenus() {
               [this] { edit_.Zoom(0); });
     view->addSeparator();
     QAction* screen = addAction(view, "viewScreen", "Calculator &Screen", QKeySequence(Qt::Key_F2),
-                                [this] { viewScreenClick(); });
+                                [this] { screen_.Toggle(); });
     screen->setCheckable(true);
     screen_.setToggleAction(screen);
     // Soft wrapping at the window's edge: the display only, never the text.
@@ -260,8 +258,8 @@ void MainWindow::createMenus() {
     QMenu* help = menuBar()->addMenu("&?");
     help->setObjectName("helpMenu");
     addAction(help, "helpContents", "&Contents", QKeySequence(Qt::Key_F1),
-              [this] { helpContentsClick(); });
-    addAction(help, "helpAbout", "&About", {}, [this] { helpAboutClick(); });
+              [this] { help_.Contents(); });
+    addAction(help, "helpAbout", "&About", {}, [this] { help_.About(); });
 }
 
 void MainWindow::followEditStates() {
@@ -359,16 +357,6 @@ void MainWindow::createRecentMenu(QMenu* files) {
 }
 
 void MainWindow::createTagMenus(QMenu* tags) {
-    struct Handlers {
-        void (MainWindow::*main)();
-        void (MainWindow::*popup)();
-    };
-    static const std::map<std::string_view, Handlers> handlers = {
-#define DROVA_TAG_HANDLER_ROW(menu, item, popup, caption, tag, kind)                               \
-    {#item, {&MainWindow::item##Click, &MainWindow::popup##Click}},
-        DROVA_TAG_ITEMS(DROVA_TAG_HANDLER_ROW)
-#undef DROVA_TAG_HANDLER_ROW
-    };
     EditMenu = new QMenu(this);
     EditMenu->setObjectName("EditMenu");
     // The usual editing entries first, the very actions of the Edit menu.
@@ -385,14 +373,16 @@ void MainWindow::createTagMenus(QMenu* tags) {
         QMenu* popup = EditMenu->addMenu(group.caption);
         popup->setObjectName(group.popupName);
         for (const TagMenuItem& item : group.items) {
-            const Handlers& h = handlers.at(item.name);
-            addAction(main, item.name, item.caption, {}, [this, f = h.main] { (this->*f)(); });
+            // Each inserts its tag, keyed by the item's stable id.
+            const std::string id = item.name;
+            addAction(main, item.name, item.caption, {}, [this, id] { tags_.Insert(id.c_str()); });
             addAction(popup, item.popupName, item.caption, {},
-                      [this, f = h.popup] { (this->*f)(); });
+                      [this, id] { tags_.Insert(id.c_str()); });
         }
     }
     EditMenu->addSeparator();
-    addAction(EditMenu, "POP_Chars", "Calculator C&haracters...", {}, [this] { POP_CharsClick(); });
+    addAction(EditMenu, "POP_Chars", "Calculator C&haracters...", {},
+              [this] { edit_.Characters(); });
 }
 
 void MainWindow::createToolBar() {
@@ -567,7 +557,7 @@ QMenu* MainWindow::createPopupMenu() {
     return nullptr;
 }
 
-void MainWindow::fileQuitClick() {
+void MainWindow::quit() {
     if (!files_.Quit())
         return;
     // Every way out keeps the placement, as closing the window does; one that

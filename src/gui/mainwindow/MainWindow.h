@@ -80,44 +80,9 @@ public:
     void WriteDefaultSettings() { settings_.WriteDefaultSettings(); }
     void FormClose() { settings_.FormClose(); }
 
-public slots:
-    void fileNewClick() { files_.New(); }
-    void fileOpenClick() { files_.Open(); }
-    void fileImportClick() { files_.Import(); }
-    bool fileSaveClick() { return files_.Save(); }
-    bool fileSaveAsClick() { return files_.SaveAs(); }
-    void fileQuitClick();
-
-    void editCutClick() { edit_.Cut(); }
-    void editCopyClick() { edit_.Copy(); }
-    void editPasteClick() { edit_.Paste(); }
-    void editSelectAllClick() { edit_.SelectAll(); }
-    void editFindClick() { edit_.Find(); }
-    void FindDialogFind() { edit_.FindDialogFind(); }
-    void editCharactersClick() { edit_.Characters(); }
-    void POP_CharsClick() { editCharactersClick(); }
-
-    void viewScreenClick() { screen_.Toggle(); }
-
-    void fileExportClick() { export_.ExportTo92t(); }
-    void fileCompressorClick() { export_.Options(); }
-    void fileSendClick() { send_.Send(); }
-    void fileCableClick() { send_.CableSettings(); }
-
-    void helpContentsClick() { help_.Contents(); }
-    void helpAboutClick() { help_.About(); }
-
-    // The Tags menu (N11Click, ..., tagPictureClick) and its twins in the
-    // editor's popup menu (POP_Size_1Click, ...), which only forward.
-#define DROVA_TAG_HANDLERS(menu, item, popup, caption, tag, kind)                                  \
-    void item##Click() {                                                                           \
-        tags_.Insert(#item);                                                                       \
-    }                                                                                              \
-    void popup##Click() {                                                                          \
-        item##Click();                                                                             \
-    }
-    DROVA_TAG_ITEMS(DROVA_TAG_HANDLERS)
-#undef DROVA_TAG_HANDLERS
+public:
+    // Files, Quit: asks to save, keeps the placement, then ends the program.
+    void quit();
 
 signals:
     // Quit was confirmed: the program is to end without closing the window first.
