@@ -17,10 +17,8 @@ namespace fs = std::filesystem;
 // -o -: the file's bytes go to standard output, the report to standard error.
 bool writeToStandardOutput(CliContext& ctx, const std::string& input, const std::string& name,
                            const MemorySurface& document) {
-    const Options& o = ctx.options();
     std::ostream& out = ctx.out();
     std::ostream& err = ctx.err();
-
     std::vector<unsigned char> image;
     try {
         image = textVariableImage(name, document, ctx.model());
@@ -58,8 +56,6 @@ bool toPartFiles(CliContext& ctx, const std::string& input, const std::string& n
                  const ExportLines& lines, const std::string& target) {
     const Options& o = ctx.options();
     std::ostream& out = ctx.out();
-    std::ostream& err = ctx.err();
-
     if (target == "-")
         return ctx.fail(input, "a split text is several files: it cannot go to standard output");
     const auto parts = partsOf(ctx, input, name, lines);
@@ -93,8 +89,6 @@ bool toGroupOfParts(CliContext& ctx, const std::string& input, const std::string
                     const ExportLines& lines) {
     const Options& o = ctx.options();
     std::ostream& out = ctx.out();
-    std::ostream& err = ctx.err();
-
     const std::string& target = *o.group;
     const auto parts = partsOf(ctx, input, name, lines);
     if (!ctx.mayWrite(target))
@@ -116,7 +110,6 @@ bool exportText(CliContext& ctx, const std::string& input) {
     const Options& o = ctx.options();
     std::ostream& out = ctx.out();
     std::ostream& err = ctx.err();
-
     const std::string target = o.output.value_or(defaultOutput(o, input));
     const std::string name = o.names.empty() ? defaultName(input) : o.names.front();
     ExportLines lines(o.split ? SIZE_MAX : kMaxTextDataSize);
