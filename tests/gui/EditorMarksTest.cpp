@@ -17,7 +17,7 @@ namespace {
 
 using namespace drova::test;
 
-class TagsYouCanSee : public WindowTest {
+class EditorMarks : public WindowTest {
 protected:
     // The format the display gives the character at `column` of `line`.
     QTextCharFormat formatAt(int line, int column) {
@@ -62,7 +62,7 @@ private:
     QByteArray savedData_;
 };
 
-TEST_F(TagsYouCanSee, TagsHaveTheirKindsColourAndPairsTheirStyle) {
+TEST_F(EditorMarks, TagsHaveTheirKindsColourAndPairsTheirStyle) {
     ASSERT_TRUE(window->action("viewHighlightTags")->isChecked()) << "on at first";
     setText("#1Small#1 #UOne\nstill#U after &C\n&Cstart");
     EXPECT_EQ(formatAt(0, 0).foreground().color(), link()) << "font tag";
@@ -78,7 +78,7 @@ TEST_F(TagsYouCanSee, TagsHaveTheirKindsColourAndPairsTheirStyle) {
 }
 
 // The highlighter reads a line as the problem finder does.
-TEST_F(TagsYouCanSee, TagsAreColouredWhereTheCalculatorReadsThem) {
+TEST_F(EditorMarks, TagsAreColouredWhereTheCalculatorReadsThem) {
     setText("&L &C centred\n#Ua #2big#2 and #Wwrap#W word#U");
     EXPECT_TRUE(formatAt(0, 0).hasProperty(QTextFormat::ForegroundBrush)) << "&L";
     EXPECT_FALSE(formatAt(0, 3).hasProperty(QTextFormat::ForegroundBrush))
@@ -91,7 +91,7 @@ TEST_F(TagsYouCanSee, TagsAreColouredWhereTheCalculatorReadsThem) {
     EXPECT_TRUE(formatAt(1, 19).fontUnderline()) << "wrap";
 }
 
-TEST_F(TagsYouCanSee, HighlightingIsSwitchedOffAndKept) {
+TEST_F(EditorMarks, HighlightingIsSwitchedOffAndKept) {
     setText("#UOne#U");
     trigger("viewHighlightTags");
     EXPECT_FALSE(formatAt(0, 0).hasProperty(QTextFormat::ForegroundBrush));
@@ -103,7 +103,7 @@ TEST_F(TagsYouCanSee, HighlightingIsSwitchedOffAndKept) {
     EXPECT_FALSE(static_cast<drova::CalcTextEdit*>(editor())->highlighter().tagsShown());
 }
 
-TEST_F(TagsYouCanSee, TheProblemsPaneListsCountsAndGoesToEachProblem) {
+TEST_F(EditorMarks, TheProblemsPaneListsCountsAndGoesToEachProblem) {
     QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == "No problems"; }));
@@ -140,7 +140,7 @@ TEST_F(TagsYouCanSee, TheProblemsPaneListsCountsAndGoesToEachProblem) {
 }
 
 // With Wrap Lines on, a jump to a problem far down shows its line in view.
-TEST_F(TagsYouCanSee, AJumpToAProblemShowsItsLineWithWrappedLines) {
+TEST_F(EditorMarks, AJumpToAProblemShowsItsLineWithWrappedLines) {
     if (!window->action("viewWrapLines")->isChecked())
         trigger("viewWrapLines");
     QString text;
@@ -163,7 +163,7 @@ TEST_F(TagsYouCanSee, AJumpToAProblemShowsItsLineWithWrappedLines) {
 
 // Past the list's length the pane says how many more there are; the count is
 // of all of them.
-TEST_F(TagsYouCanSee, TheProblemsPaneSaysHowManyMoreThereAre) {
+TEST_F(EditorMarks, TheProblemsPaneSaysHowManyMoreThereAre) {
     QString text;
     for (int i = 0; i < 600; ++i)
         text += "#x\n";
@@ -180,13 +180,13 @@ TEST_F(TagsYouCanSee, TheProblemsPaneSaysHowManyMoreThereAre) {
     EXPECT_EQ(list->count(), 501);
 }
 
-TEST_F(TagsYouCanSee, AHugeTextIsNotCheckedAtEveryKey) {
+TEST_F(EditorMarks, AHugeTextIsNotCheckedAtEveryKey) {
     setText(QString(1100000, 'x'));
     QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
     EXPECT_TRUE(QTest::qWaitFor([&] { return count->text().startsWith("Not checked"); }));
 }
 
-TEST_F(TagsYouCanSee, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
+TEST_F(EditorMarks, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
     if (!drova::SpellChecker::installedLanguages().contains("en_US"))
         GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
     trigger("viewHighlightTags"); // tags plain, so only spelling formats the text
@@ -228,7 +228,7 @@ TEST_F(TagsYouCanSee, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
 }
 
 // A word right after a tag is fixed without the tag's letter: the tag stays.
-TEST_F(TagsYouCanSee, ASpellingFixKeepsTheTagBeforeTheWord) {
+TEST_F(EditorMarks, ASpellingFixKeepsTheTagBeforeTheWord) {
     if (!drova::SpellChecker::installedLanguages().contains("en_US"))
         GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
     spellInEnglish();

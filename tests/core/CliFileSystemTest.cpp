@@ -80,7 +80,7 @@ ProcessRun runProgram(const std::vector<std::string>& args, rlim_t fileSizeLimit
     return finish(startProgram(args, fileSizeLimit, goneFolder));
 }
 
-TEST(EdgesCli, AFileSizeLimitFailsTheWriteWithItsReason) {
+TEST(CliFileSystem, AFileSizeLimitFailsTheWriteWithItsReason) {
     TempDir dir;
     writeBytes(dir.file("in.txt"), std::string(5000, 'a'));
     writeBytes(dir.file("in.92t"), "old export");
@@ -91,7 +91,7 @@ TEST(EdgesCli, AFileSizeLimitFailsTheWriteWithItsReason) {
     EXPECT_EQ(filesIn(dir.path()).size(), 2u) << "no temporary file left";
 }
 
-TEST(EdgesCli, OfRunsRacingForANewFileWithoutForceExactlyOneWrites) {
+TEST(CliFileSystem, OfRunsRacingForANewFileWithoutForceExactlyOneWrites) {
     TempDir dir;
     std::vector<Started> runs;
     for (int i = 0; i < 20; ++i) {
@@ -118,7 +118,7 @@ TEST(EdgesCli, OfRunsRacingForANewFileWithoutForceExactlyOneWrites) {
     EXPECT_EQ(filesIn(dir.path()).size(), 21u) << "the inputs and one output, nothing left";
 }
 
-TEST(EdgesCli, FileSystemErrorsAreMessagesNotAborts) {
+TEST(CliFileSystem, FileSystemErrorsAreMessagesNotAborts) {
     TempDir dir;
     writeBytes(dir.file("in.txt"), "text");
     fs::create_symlink("loop", dir.path() / "loop");
@@ -142,7 +142,7 @@ TEST(EdgesCli, FileSystemErrorsAreMessagesNotAborts) {
     EXPECT_NE(gone.err.find("drova-export: "), std::string::npos) << gone.err;
 }
 
-TEST(EdgesCli, ATargetsTypeDecidesNotItsFolder) {
+TEST(CliFileSystem, ATargetsTypeDecidesNotItsFolder) {
     if (!fs::is_directory("/dev/shm"))
         GTEST_SKIP() << "no /dev/shm here";
     TempDir dir;
@@ -154,7 +154,7 @@ TEST(EdgesCli, ATargetsTypeDecidesNotItsFolder) {
     fs::remove(target);
 }
 
-TEST(EdgesCli, AReadOnlyMountSaysSo) {
+TEST(CliFileSystem, AReadOnlyMountSaysSo) {
     TempDir dir;
     const std::string mountPoint = dir.file("ro");
     fs::create_directory(mountPoint);
@@ -169,7 +169,7 @@ TEST(EdgesCli, AReadOnlyMountSaysSo) {
     EXPECT_NE(r.err.find(std::strerror(EROFS)), std::string::npos) << r.err;
 }
 
-TEST(EdgesCli, EscapesInNamesNeverReachTheTerminalRaw) {
+TEST(CliFileSystem, EscapesInNamesNeverReachTheTerminalRaw) {
     TempDir dir;
     const std::string name = dir.file("bad\x1b[31mname.txt");
     const auto missing = cli({name});
@@ -192,7 +192,7 @@ TEST(EdgesCli, EscapesInNamesNeverReachTheTerminalRaw) {
 
 // Options with a value the program cannot use are bad usage (status 2), and
 // nothing is written; each message names the value and the reason.
-TEST(EdgesCli, NamesAndTargetsThatCannotBeAreRefusedBeforeAnythingIsWritten) {
+TEST(CliFileSystem, NamesAndTargetsThatCannotBeAreRefusedBeforeAnythingIsWritten) {
     TempDir dir;
     writeBytes(dir.file("small.txt"), "Hi");
     const struct {

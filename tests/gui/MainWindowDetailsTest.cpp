@@ -28,7 +28,7 @@ namespace {
 
 using namespace drova::test;
 
-class DesktopFinish : public WindowTest {
+class MainWindowDetails : public WindowTest {
 protected:
     void restart() {
         document().setModified(false);
@@ -43,7 +43,7 @@ protected:
     int selectionStart() { return editor()->textCursor().selectionStart(); }
 };
 
-TEST_F(DesktopFinish, TheRightClickMenuEditsWithTheEditMenusActions) {
+TEST_F(MainWindowDetails, TheRightClickMenuEditsWithTheEditMenusActions) {
     const QList<QAction*> popup = window->editMenu()->actions();
     for (const char* name : {"editUndo", "editRedo", "editCut", "editCopy", "editPaste",
                              "editDelete", "editSelectAll"})
@@ -65,7 +65,7 @@ TEST_F(DesktopFinish, TheRightClickMenuEditsWithTheEditMenusActions) {
     EXPECT_TRUE(enabled("editRedo"));
 }
 
-TEST_F(DesktopFinish, TheCaptionMarksUnsavedChanges) {
+TEST_F(MainWindowDetails, TheCaptionMarksUnsavedChanges) {
     writeBytes(dir.file("story.txt"), "text");
     window->OpenDocumentFile(file("story.txt"));
     EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt");
@@ -76,7 +76,7 @@ TEST_F(DesktopFinish, TheCaptionMarksUnsavedChanges) {
     EXPECT_EQ(readBytes(dir.file("story.txt")), "xtext") << "the mark is no part of the text";
 }
 
-TEST_F(DesktopFinish, F3FindsTheLastSearchAgainInBothDirections) {
+TEST_F(MainWindowDetails, F3FindsTheLastSearchAgainInBothDirections) {
     setText("two one two one two");
     editor()->moveCursor(QTextCursor::Start);
     QTest::keyClick(editor(), Qt::Key_F3);
@@ -99,7 +99,7 @@ TEST_F(DesktopFinish, F3FindsTheLastSearchAgainInBothDirections) {
     EXPECT_EQ(editor()->textCursor().selectedText(), "two");
 }
 
-TEST_F(DesktopFinish, AnExportSaysWhatItDidAndNamesTheCalculator) {
+TEST_F(MainWindowDetails, AnExportSaysWhatItDidAndNamesTheCalculator) {
     std::filesystem::create_directory(dir.path() / "texts");
     writeBytes(dir.file("texts/tale.txt"), "Once");
     window->OpenDocumentFile(file("texts/tale.txt"));
@@ -126,7 +126,7 @@ TEST_F(DesktopFinish, AnExportSaysWhatItDidAndNamesTheCalculator) {
     EXPECT_TRUE(note.contains("\"tale\"")) << note.toStdString();
 }
 
-TEST_F(DesktopFinish, TheKeyboardComesBackToTheWindowAfterADialog) {
+TEST_F(MainWindowDetails, TheKeyboardComesBackToTheWindowAfterADialog) {
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Ok));
     window->action("helpAbout")->trigger(); // closed as Esc closes it
@@ -137,7 +137,7 @@ TEST_F(DesktopFinish, TheKeyboardComesBackToTheWindowAfterADialog) {
     EXPECT_EQ(text(), "still typing");
 }
 
-TEST_F(DesktopFinish, ARestoredScreenPaneLeavesTheEditorFortyColumns) {
+TEST_F(MainWindowDetails, ARestoredScreenPaneLeavesTheEditorFortyColumns) {
     {
         QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Kalp Software", "DAdiziZazi");
         s.setValue("1/ScreenShown", 1); // as Quit leaves it: no placement stored
@@ -155,7 +155,7 @@ TEST_F(DesktopFinish, ARestoredScreenPaneLeavesTheEditorFortyColumns) {
         << (shown ? "beside the pane" : "the pane yielded") << ": " << editor()->width();
 }
 
-TEST_F(DesktopFinish, TheStatusBarShowsAUtf8Document) {
+TEST_F(MainWindowDetails, TheStatusBarShowsAUtf8Document) {
     auto* panel = window->findChild<QLabel*>("EncodingPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isHidden()) << "nothing for 8-bit texts";
@@ -171,7 +171,7 @@ TEST_F(DesktopFinish, TheStatusBarShowsAUtf8Document) {
 
 // At the design width, with the UTF-8 panel shown and a long path, every
 // panel keeps its whole text but the path, which elides.
-TEST_F(DesktopFinish, TheStatusPanelsFitTheirTextAndThePathGivesWay) {
+TEST_F(MainWindowDetails, TheStatusPanelsFitTheirTextAndThePathGivesWay) {
     const std::string folder = dir.file("a folder with a rather long name for the status bar");
     std::filesystem::create_directories(folder);
     writeBytes(folder + "/u.txt", "caf\xC3\xA9");
@@ -195,7 +195,7 @@ TEST_F(DesktopFinish, TheStatusPanelsFitTheirTextAndThePathGivesWay) {
     EXPECT_TRUE(path->shownText().endsWith("u.txt")) << path->shownText().toStdString();
 }
 
-TEST_F(DesktopFinish, TheToolbarHasExportAndTheCalculatorScreen) {
+TEST_F(MainWindowDetails, TheToolbarHasExportAndTheCalculatorScreen) {
     auto* exportButton = window->findChild<QToolButton*>("ExportBt");
     auto* screenButton = window->findChild<QToolButton*>("ScreenBt");
     ASSERT_NE(exportButton, nullptr);
@@ -207,7 +207,7 @@ TEST_F(DesktopFinish, TheToolbarHasExportAndTheCalculatorScreen) {
     EXPECT_TRUE(window->findChild<QAction*>("viewScreen")->isChecked());
 }
 
-TEST_F(DesktopFinish, WrapLinesChangesTheViewOnlyAndIsKept) {
+TEST_F(MainWindowDetails, WrapLinesChangesTheViewOnlyAndIsKept) {
     const QString line = QString(300, 'w') + " and more words";
     setText(line);
     EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::NoWrap) << "off by default";

@@ -33,7 +33,7 @@ ModalAnswers::Answer acceptName() {
     };
 }
 
-class NothingLost : public WindowTest {
+class WindowFiles : public WindowTest {
 protected:
     // Answers what a save or export to an existing file asks, ending with the error box.
     void saveAs(ModalAnswers& answers, const std::string& path) {
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(NothingLost, SaveSaveAsAndExportKeepTheOldBytesOnAFullDisk) {
+TEST_F(WindowFiles, SaveSaveAsAndExportKeepTheOldBytesOnAFullDisk) {
     FullFilesystem disk;
     writeBytes(disk.file("doc.txt"), "old text");
     writeBytes(disk.file("doc.92t"), "old export");
@@ -83,7 +83,7 @@ TEST_F(NothingLost, SaveSaveAsAndExportKeepTheOldBytesOnAFullDisk) {
 
 // The recovery file cannot be written (a full data folder): the user is told
 // once, the caption says so while it lasts, and the next change tries again.
-TEST_F(NothingLost, ARecoveryFileThatCannotBeWrittenIsSaidAndTriedAgain) {
+TEST_F(WindowFiles, ARecoveryFileThatCannotBeWrittenIsSaidAndTriedAgain) {
     FullFilesystem disk;
     const QByteArray savedData = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", disk.folder().c_str());
@@ -112,7 +112,7 @@ TEST_F(NothingLost, ARecoveryFileThatCannotBeWrittenIsSaidAndTriedAgain) {
     qputenv("XDG_DATA_HOME", savedData);
 }
 
-TEST_F(NothingLost, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
+TEST_F(WindowFiles, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
     fs::create_directory(dir.path() / "real");
     writeBytes(dir.file("real/doc.txt"), "old");
     fs::create_symlink("real/doc.txt", dir.path() / "link.txt");
@@ -150,7 +150,7 @@ TEST_F(NothingLost, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-TEST_F(NothingLost, OpenRefusesWhatIsNotAnOrdinaryTextFile) {
+TEST_F(WindowFiles, OpenRefusesWhatIsNotAnOrdinaryTextFile) {
     ::mkfifo(dir.file("pipe.txt").c_str(), 0644);
     fs::create_directory(dir.path() / "folder.txt");
     writeBytes(dir.file("huge.txt"), "x");
@@ -179,7 +179,7 @@ TEST_F(NothingLost, OpenRefusesWhatIsNotAnOrdinaryTextFile) {
     }
 }
 
-TEST_F(NothingLost, AFileOfOneHugeLineOpensWithANote) {
+TEST_F(WindowFiles, AFileOfOneHugeLineOpensWithANote) {
     const int blink = QApplication::cursorFlashTime();
     writeBytes(dir.file("long.txt"), std::string(1500000, 'w') + "\r\nshort\r\n");
     window->OpenDocumentFile(file("long.txt"));
@@ -200,7 +200,7 @@ TEST_F(NothingLost, AFileOfOneHugeLineOpensWithANote) {
     EXPECT_EQ(QApplication::cursorFlashTime(), blink);
 }
 
-TEST_F(NothingLost, ImportKeepsATrailingBlankLineForTheWayBack) {
+TEST_F(WindowFiles, ImportKeepsATrailingBlankLineForTheWayBack) {
     writeBytes(dir.file("t.txt"), "a\r\n\r\nb\r\n\r\n");
     window->OpenDocumentFile(file("t.txt"));
     ModalAnswers answers;
@@ -214,7 +214,7 @@ TEST_F(NothingLost, ImportKeepsATrailingBlankLineForTheWayBack) {
     EXPECT_EQ(readBytes(dir.file("second.92t")), readBytes(dir.file("first.92t")));
 }
 
-TEST_F(NothingLost, ACommandThatFailsShowsItsBoxAndTheProgramRunsOn) {
+TEST_F(WindowFiles, ACommandThatFailsShowsItsBoxAndTheProgramRunsOn) {
     const struct {
         std::function<void()> command;
         std::string shown;
