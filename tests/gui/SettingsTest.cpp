@@ -246,7 +246,7 @@ ModalAnswers::Answer options(const QString& path, const char* button, bool brows
         auto* d = qobject_cast<drova::CompressorDialog*>(w);
         ASSERT_NE(d, nullptr);
         if (browse) {
-            d->BtBrowseClick(); // its open dialog is answered in turn
+            d->browse(); // its open dialog is answered in turn
             EXPECT_EQ(child<QLineEdit>(d, "EditBox")->text(), path);
         } else {
             child<QLineEdit>(d, "EditBox")->setText(path);
@@ -258,7 +258,7 @@ ModalAnswers::Answer options(const QString& path, const char* button, bool brows
 TEST_F(Settings, CompressionOptionsStoreThePathOnOkOnly) {
     writeBytes(dir.file("huftext.exe"), "");
     ModalAnswers answers;
-    answers.then(options(file("huftext.exe"), "BtCancel", true))
+    answers.then(options(file("huftext.exe"), "cancelButton", true))
         .then(chooseFile(file("huftext.exe")));
     trigger("fileCompressor");
     EXPECT_EQ(answers.seen().at(1), "Path of huftext.exe");

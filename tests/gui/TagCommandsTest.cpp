@@ -108,7 +108,7 @@ TEST_F(TagCommands, PictureInsertsFolderAndNameAtTheCaret) {
     // The close box changes nothing: the same picture goes in again.
     select(0, 0);
     answers.then(closeBox());
-    trigger("POP_Misc_Pict");
+    trigger("popupPicture");
     EXPECT_EQ(text(), "&Pmain\\logosee &Pmain\\logo here");
 
     // With text selected the dialog is shown and remembered, but nothing goes in.
@@ -137,7 +137,7 @@ TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
     answers.then([&picture](QWidget* box) {
         qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         ASSERT_TRUE(picture);
-        QMetaObject::invokeMethod(child<QPushButton>(picture, "BtCancel"), "click",
+        QMetaObject::invokeMethod(child<QPushButton>(picture, "cancelButton"), "click",
                                   Qt::QueuedConnection);
     });
     trigger("tagPicture");

@@ -9,11 +9,11 @@ namespace drova {
 const std::vector<TagMenu>& tagMenus() {
     static const std::vector<TagMenu> menus = [] {
         std::vector<TagMenu> m = {
-            {"fontSizeMenu", "POP_Size", "Font &Size", {}},
-            {"formatMenu", "POP_Format", "&Format", {}},
-            {"alignMenu", "POP_Align", "&Alignment", {}},
-            {"marginMenu", "POP_Margin", "&Margin", {}},
-            {"miscMenu", "POP_Misc", "MIS&C", {}},
+            {"fontSizeMenu", "popupFontSizeMenu", "Font &Size", {}},
+            {"formatMenu", "popupFormatMenu", "&Format", {}},
+            {"alignMenu", "popupAlignMenu", "&Alignment", {}},
+            {"marginMenu", "popupMarginMenu", "&Margin", {}},
+            {"miscMenu", "popupMiscMenu", "MIS&C", {}},
         };
         const auto add = [&m](const char* menu, const TagMenuItem& item) {
             for (TagMenu& group : m)

@@ -39,15 +39,15 @@ CompressorDialog::CompressorDialog(std::function<QString()> browse, QWidget* par
     okButton = new QPushButton("OK", fond1);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
-    BtCancel = new QPushButton("Cancel", fond1);
-    BtCancel->setObjectName("BtCancel");
-    BtBrowse = new QPushButton("Browse", fond1);
-    BtBrowse->setObjectName("BtBrowse");
-    BtBrowse->setAutoDefault(false);
+    cancelButton = new QPushButton("Cancel", fond1);
+    cancelButton->setObjectName("cancelButton");
+    browseButton = new QPushButton("Browse", fond1);
+    browseButton->setObjectName("browseButton");
+    browseButton->setAutoDefault(false);
     auto* buttons = new QVBoxLayout(fond1);
     buttons->addWidget(okButton);
-    buttons->addWidget(BtCancel);
-    buttons->addWidget(BtBrowse);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(browseButton);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(fond2, 1);
@@ -56,8 +56,8 @@ CompressorDialog::CompressorDialog(std::function<QString()> browse, QWidget* par
     setMinimumSize(334, 148);
 
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BtCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtBrowse, &QPushButton::clicked, this, &CompressorDialog::BtBrowseClick);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(browseButton, &QPushButton::clicked, this, &CompressorDialog::browse);
 }
 
 void CompressorDialog::showEvent(QShowEvent* event) {
@@ -78,7 +78,7 @@ void CompressorDialog::FormActivate() {
     EditBox->setFocus();
 }
 
-void CompressorDialog::BtBrowseClick() {
+void CompressorDialog::browse() {
     const QString chosen = browse_();
     if (chosen.isEmpty())
         return;

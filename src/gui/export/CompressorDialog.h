@@ -21,7 +21,7 @@ public:
     QString path() const;
 
     void FormActivate();
-    void BtBrowseClick();
+    void browse();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -30,8 +30,8 @@ private:
     std::function<QString()> browse_;
     QLineEdit* EditBox = nullptr;
     QPushButton* okButton = nullptr;
-    QPushButton* BtCancel = nullptr;
-    QPushButton* BtBrowse = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* browseButton = nullptr;
 };
 
 } // namespace drova

@@ -381,7 +381,7 @@ void MainWindow::createTagMenus(QMenu* tags) {
         }
     }
     EditMenu->addSeparator();
-    addAction(EditMenu, "POP_Chars", "Calculator C&haracters...", {},
+    addAction(EditMenu, "popupCharacters", "Calculator C&haracters...", {},
               [this] { edit_.Characters(); });
 }
 

@@ -53,11 +53,11 @@ PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
     okButton = new QPushButton("OK", fond2);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
-    BtCancel = new QPushButton("Cancel", fond2);
-    BtCancel->setObjectName("BtCancel");
+    cancelButton = new QPushButton("Cancel", fond2);
+    cancelButton->setObjectName("cancelButton");
     auto* buttons = new QVBoxLayout(fond2);
     buttons->addWidget(okButton);
-    buttons->addWidget(BtCancel);
+    buttons->addWidget(cancelButton);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(fond1, 1);
@@ -66,7 +66,7 @@ PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
     setMinimumSize(356, 103);
 
     connect(okButton, &QPushButton::clicked, this, &PictureTagDialog::acceptPicture);
-    connect(BtCancel, &QPushButton::clicked, this, &PictureTagDialog::BtCancelClick);
+    connect(cancelButton, &QPushButton::clicked, this, &PictureTagDialog::cancel);
 }
 
 void PictureTagDialog::acceptPicture() {
@@ -79,7 +79,7 @@ void PictureTagDialog::acceptPicture() {
     accept();
 }
 
-void PictureTagDialog::BtCancelClick() {
+void PictureTagDialog::cancel() {
     picturePath_.clear();
     reject();
 }
@@ -87,7 +87,7 @@ void PictureTagDialog::BtCancelClick() {
 void PictureTagDialog::keyPressEvent(QKeyEvent* event) {
     // Esc is the Cancel button; the close box alone leaves the path as it was.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        BtCancel->click();
+        cancelButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -18,7 +18,7 @@ public:
     PictureTagDialog(std::string& picturePath, QWidget* parent);
 
     void acceptPicture();
-    void BtCancelClick();
+    void cancel();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -28,7 +28,7 @@ private:
     QLineEdit* Fold = nullptr;
     QLineEdit* FileN = nullptr;
     QPushButton* okButton = nullptr;
-    QPushButton* BtCancel = nullptr;
+    QPushButton* cancelButton = nullptr;
 };
 
 } // namespace drova
