@@ -10,9 +10,26 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <csignal>
+#include <pthread.h>
+#endif
+
 namespace drova {
 
 namespace {
+
+// INT, TERM and HUP go to the program's own threads, not to these: a
+// handler that removes what is being written runs where the writing does.
+void takeNoTerminatingSignals() {
+#ifndef _WIN32
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int s : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&set, s);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+#endif
+}
 
 // A core that has been idle can take most of a millisecond to start a woken
 // thread: a worker waits a while before it sleeps, so that the next work of
@@ -34,7 +51,10 @@ class Workers {
 public:
     explicit Workers(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i)
-            threads_.emplace_back([this] { serve(); });
+            threads_.emplace_back([this] {
+                takeNoTerminatingSignals();
+                serve();
+            });
     }
 
     ~Workers() {
