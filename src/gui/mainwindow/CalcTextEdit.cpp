@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QUrl>
 #include <QWheelEvent>
@@ -68,6 +69,9 @@ void CalcTextEdit::applyWrap() {
 }
 
 void CalcTextEdit::releaseDocument() {
+    // Quietly: this happens as the document's owner goes, and whoever listens
+    // to the view's caret may be going already.
+    const QSignalBlocker quiet(this);
     setDocument(nullptr);
 }
 
