@@ -4,8 +4,8 @@
 
 #include "gui/mainwindow/RunCommand.h"
 
-#include "gui/mainwindow/NativePath.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/NativePath.h"
 
 #include <filesystem>
 #include <string_view>

@@ -187,9 +187,8 @@ TEST(PedromSend, EverySendLeavesTheCableAsItFoundIt) {
     std::vector<std::string> lines;
     for (int i = 0; i < 3000; ++i)
         lines.push_back("#ULine " + std::to_string(i) + "#U of a cancelled book");
-    const drova::LinkResult cancelled =
-        drova::sendText({drova::CableKind::TiEmu, 2}, CalcModel::TI92P, "stopped", lines,
-                        {}, &progress);
+    const drova::LinkResult cancelled = drova::sendText(
+        {drova::CableKind::TiEmu, 2}, CalcModel::TI92P, "stopped", lines, {}, &progress);
     over = true;
     canceller.join();
     EXPECT_EQ(cancelled.status, drova::LinkResult::Status::Cancelled) << cancelled.message;

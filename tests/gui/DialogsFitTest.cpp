@@ -3,8 +3,8 @@
 #include "WindowFixture.h"
 
 #include "gui/about/AboutDialog.h"
-#include "gui/export/VariableNameDialog.h"
 #include "gui/export/CompressorDialog.h"
+#include "gui/export/VariableNameDialog.h"
 #include "gui/mainwindow/FindTextDialog.h"
 #include "gui/tags/PictureTagDialog.h"
 

@@ -1,7 +1,7 @@
 #include "gui/about/HelpCommands.h"
 
-#include "gui/about/HelpWindow.h"
 #include "gui/about/AboutDialog.h"
+#include "gui/about/HelpWindow.h"
 
 namespace drova {
 
