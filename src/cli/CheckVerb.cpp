@@ -7,6 +7,8 @@
 #include "core/tags/TextProblems.h"
 #include "core/text/TextFile.h"
 
+#include <variant>
+
 namespace drova::cli {
 
 namespace {
@@ -25,12 +27,10 @@ bool checkText(CliContext& ctx, const std::string& input) {
 bool printProblems(CliContext& ctx, const std::string& input, std::ostream& to,
                    const std::string& prefix) {
     const Options& o = ctx.options();
-    std::string bytes;
-    if (auto why = readRegularFile(pathOf(input), [&](std::string_view b) {
-            bytes.append(b);
-            return true;
-        }))
+    auto read = readFileBytes(pathOf(input));
+    if (const auto* why = std::get_if<ReadFailure>(&read))
         return ctx.fail(input, why->reason);
+    std::string bytes = std::move(std::get<std::string>(read));
     std::vector<TextProblem> problems;
     if (o.utf8) {
         const auto text = textOfFile(bytes, utf8EncodingOf(bytes));

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <variant>
+
 namespace drova::cli {
 
 namespace fs = std::filesystem;
@@ -51,12 +53,10 @@ void CliContext::wrote(const std::string& target) {
 }
 
 bool CliContext::readUtf8(const std::string& input, ExportLines& lines) {
-    std::string bytes;
-    if (auto why = readRegularFile(pathOf(input), [&](std::string_view b) {
-            bytes.append(b);
-            return true;
-        }))
+    const auto read = readFileBytes(pathOf(input));
+    if (const auto* why = std::get_if<ReadFailure>(&read))
         return fail(input, why->reason);
+    const std::string& bytes = std::get<std::string>(read);
     const auto text = textOfFile(bytes, utf8EncodingOf(bytes));
     if (!text)
         return fail(input, "is not valid UTF-8; without --utf8 its bytes are exported as "
