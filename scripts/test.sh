@@ -7,5 +7,7 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 bash scripts/test-sanitizers.sh
+# The threaded parts under ThreadSanitizer.
+bash scripts/test-threads.sh
 # The exporter for Windows: cross-built, tested under Wine, compared with Linux's.
 bash scripts/test-windows.sh
