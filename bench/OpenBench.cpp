@@ -32,7 +32,7 @@ void BM_OpenInWindow(benchmark::State& state) {
     window.show();
     const QString path = QString::fromStdString(bigFile());
     for (auto _ : state) {
-        window.OpenDocumentFile(path);
+        window.openDocumentFile(path);
         QApplication::processEvents();
     }
 }

@@ -94,7 +94,7 @@ void openLarge(benchmark::State& state, bool on) {
     window.show();
     switchAll(window, on);
     for (auto _ : state) {
-        window.OpenDocumentFile(file);
+        window.openDocumentFile(file);
         QCoreApplication::processEvents();
     }
 }

@@ -22,7 +22,7 @@ void insertInTheMiddle(benchmark::State& state, int lines) {
     const std::string original = window.surface().line(line);
     for (auto _ : state) {
         window.surface().setCaret(window.surface().lineStart(line) + 10);
-        window.InsertTag("#U", drova::tkPaired);
+        window.insertTag("#U", drova::tkPaired);
         state.PauseTiming();
         window.surface().replaceLine(line, original);
         state.ResumeTiming();

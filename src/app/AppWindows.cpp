@@ -4,7 +4,7 @@
 
 namespace drova {
 
-AppWindows::AppWindows() : Form1(std::make_unique<MainWindow>()) {}
+AppWindows::AppWindows() : mainWindow(std::make_unique<MainWindow>()) {}
 
 AppWindows::~AppWindows() = default;
 

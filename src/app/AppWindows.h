@@ -13,7 +13,7 @@ struct AppWindows {
     AppWindows();
     ~AppWindows();
 
-    std::unique_ptr<MainWindow> Form1;
+    std::unique_ptr<MainWindow> mainWindow;
 };
 
 } // namespace drova

@@ -62,9 +62,9 @@ void openFromCommandLine(MainWindow& form, const CommandLine& line) {
         // As other editors do: a new file of that name, written by the first Save.
         std::error_code error;
         if (!std::filesystem::exists(line.nativeFile, error))
-            form.files().StartNamed(line.nativeFile);
+            form.files().startNamed(line.nativeFile);
         else
-            form.files().OpenNative(line.nativeFile);
+            form.files().openNative(line.nativeFile);
     });
 }
 

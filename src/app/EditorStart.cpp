@@ -13,7 +13,7 @@
 namespace drova {
 
 void startEditor(AppWindows& windows, const CommandLine& line) {
-    MainWindow* form = windows.Form1.get();
+    MainWindow* form = windows.mainWindow.get();
     // Quit has asked already: end the loop without closing the window, which
     // would ask again and store the placement.
     QObject::connect(

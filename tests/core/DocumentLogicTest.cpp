@@ -1,5 +1,5 @@
-#include "core/document/AppState.h"
 #include "core/document/CaretPosition.h"
+#include "core/document/CaretRecord.h"
 #include "core/document/DocumentNames.h"
 #include "core/document/FindStep.h"
 #include "core/document/MemorySurface.h"
@@ -13,7 +13,7 @@ using namespace drova;
 TEST(CaretPosition, RecordsTheColumnOfTheRightEnd) {
     // Lines: "line one", "line two", "line three", "line four", "line five".
     MemorySurface doc("line one\nline two\nline three\nline four\nline five");
-    AppState state;
+    CaretRecord state;
     const struct {
         int anchor, caret;
         const char* shown;
@@ -23,7 +23,7 @@ TEST(CaretPosition, RecordsTheColumnOfTheRightEnd) {
     };
     for (const auto& c : cases) {
         doc.select(c.anchor, c.caret);
-        UpdateCursorPos(doc, state);
+        updateCursorPos(doc, state);
         EXPECT_EQ(caretPositionText(state), c.shown) << c.anchor << ".." << c.caret;
     }
 }
@@ -54,18 +54,18 @@ TEST(FindText, MatchesCaseAndWholeWordsInTheRange) {
             << c.text << " / " << c.what;
 }
 
-TEST(FindNextStep, MovesFindStartPastEachHitAndBackToTheTopAfterAMiss) {
+TEST(findNextStep, MovesFindStartPastEachHitAndBackToTheTopAfterAMiss) {
     MemorySurface doc("ab ab ab");
-    AppState state;
+    FindProgress state;
     for (int expected : {0, 3, 6}) {
-        ASSERT_TRUE(FindNextStep(doc, state, "ab", {}));
+        ASSERT_TRUE(findNextStep(doc, state, "ab", {}));
         EXPECT_EQ(doc.selectionStart(), expected);
         EXPECT_EQ(doc.selectionLength(), 2);
-        EXPECT_EQ(state.FindStart, expected + 1);
+        EXPECT_EQ(state.start, expected + 1);
     }
-    EXPECT_FALSE(FindNextStep(doc, state, "ab", {}));
-    EXPECT_EQ(state.FindStart, 0);
-    EXPECT_TRUE(FindNextStep(doc, state, "ab", {}));
+    EXPECT_FALSE(findNextStep(doc, state, "ab", {}));
+    EXPECT_EQ(state.start, 0);
+    EXPECT_TRUE(findNextStep(doc, state, "ab", {}));
     EXPECT_EQ(doc.selectionStart(), 0);
 }
 

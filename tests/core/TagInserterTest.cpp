@@ -1,6 +1,6 @@
 #include "TagCases.h"
 
-#include "core/document/AppState.h"
+#include "core/document/CaretRecord.h"
 #include "core/document/MemorySurface.h"
 #include "core/tags/TagInserter.h"
 #include "core/tags/TagTable.h"
@@ -23,9 +23,9 @@ const TagMenuItem& item(const std::string& name) {
 TEST(InsertTag, PlacesTagsAtTheSelectionAsTheTableSays) {
     for (const auto& c : drova::test::tagCases()) {
         MemorySurface doc(c.text);
-        AppState state;
+        CaretRecord state;
         doc.select(c.anchor, c.caret);
-        const TagOutcome outcome = InsertTag(doc, state, item(c.item).tag, item(c.item).kind);
+        const TagOutcome outcome = insertTag(doc, state, item(c.item).tag, item(c.item).kind);
         const TagOutcome expected = c.outcome == Expect::Inserted ? TagOutcome::Inserted
                                     : c.outcome == Expect::Ignored
                                         ? TagOutcome::IgnoredWhileSelected
@@ -44,28 +44,28 @@ TEST(InsertTag, PlacesTagsAtTheSelectionAsTheTableSays) {
 
 TEST(InsertTag, CenterThenMarginIsRefusedBecauseTheCaretMoved) {
     MemorySurface doc("title");
-    AppState state;
-    EXPECT_EQ(InsertTag(doc, state, "&C", tkLineStart), TagOutcome::Inserted);
-    EXPECT_EQ(state.CurColumn, 2);
-    EXPECT_EQ(InsertTag(doc, state, "&,", tkLineStart), TagOutcome::NotAtLineStart);
+    CaretRecord state;
+    EXPECT_EQ(insertTag(doc, state, "&C", tkLineStart), TagOutcome::Inserted);
+    EXPECT_EQ(state.column, 2);
+    EXPECT_EQ(insertTag(doc, state, "&,", tkLineStart), TagOutcome::NotAtLineStart);
     EXPECT_EQ(doc.wholeText(), "&Ctitle");
 }
 
 TEST(InsertTag, RecordsTheCaretAfterTheClosingTag) {
     MemorySurface doc("one\ntwo\nthree");
-    AppState state;
+    CaretRecord state;
     doc.select(6, 9); // "o\nt"
-    InsertTag(doc, state, "#U", tkPaired);
-    EXPECT_EQ(state.CurLine, 2);
-    EXPECT_EQ(state.CurColumn, 3);
+    insertTag(doc, state, "#U", tkPaired);
+    EXPECT_EQ(state.line, 2);
+    EXPECT_EQ(state.column, 3);
 }
 
-TEST(InsertAtCursor, GoesToTheLineEndWhenTheColumnIsBeyondIt) {
+TEST(insertAtCursor, GoesToTheLineEndWhenTheColumnIsBeyondIt) {
     MemorySurface doc("ab\ncd");
-    AppState state;
-    state.CurLine = 0;
-    state.CurColumn = 10;
-    InsertAtCursor(doc, state, "#W");
+    CaretRecord state;
+    state.line = 0;
+    state.column = 10;
+    insertAtCursor(doc, state, "#W");
     EXPECT_EQ(doc.wholeText(), "ab#W\ncd");
     EXPECT_EQ(doc.caretPosition(), 4);
 }

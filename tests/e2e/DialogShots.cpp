@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     if (args.size() < 3)
         return 2;
     drova::AppWindows windows;
-    drova::MainWindow* form = windows.Form1.get();
+    drova::MainWindow* form = windows.mainWindow.get();
     form->document().setFile("story.txt", false);
     const std::pair<const char*, QWidget*> dialogs[] = {
         {"find", form->findDialog()},

@@ -40,12 +40,12 @@ protected:
     std::string exportAs(const std::string& name, const QString& variable = {}) {
         ModalAnswers answers;
         answers.then(chooseFile(file(name))).then([variable](QWidget* w) {
-            auto* box = child<QLineEdit>(w, "EditBox");
+            auto* box = child<QLineEdit>(w, "entryField");
             if (!variable.isNull()) {
                 box->clear();
                 typeInto(box, variable);
             }
-            child<QPushButton>(w, "OkBt")->click();
+            child<QPushButton>(w, "okButton")->click();
         });
         trigger("fileExport");
         return readBytes(dir.file(name));
@@ -203,7 +203,7 @@ TEST_F(CalcCharacters, Utf8FilesAreReadAsUtf8WhenTheUserSaysSo) {
     {
         ModalAnswers answers;
         answers.then(pressButton(Button::Yes));
-        window->OpenDocumentFile(file("naive.txt"));
+        window->openDocumentFile(file("naive.txt"));
         ASSERT_EQ(answers.seen().size(), 1u);
         EXPECT_EQ(answers.seen()[0].rfind("Text Encoding: naive.txt looks like a UTF-8", 0), 0u);
     }
@@ -217,14 +217,14 @@ TEST_F(CalcCharacters, Utf8FilesAreReadAsUtf8WhenTheUserSaysSo) {
     {
         ModalAnswers answers;
         answers.then(pressButton(Button::No));
-        window->OpenDocumentFile(file("naive.txt"));
+        window->openDocumentFile(file("naive.txt"));
     }
     EXPECT_EQ(toHex(drova::toCalcBytes(text())), toHex(naive))
         << "the bytes, each a calculator character";
 
     writeBytes(dir.file("latin.txt"), "na\xEFve");
     ModalAnswers none;
-    window->OpenDocumentFile(file("latin.txt"));
+    window->openDocumentFile(file("latin.txt"));
     EXPECT_TRUE(none.seen().empty()) << "no question for 8-bit text";
     EXPECT_EQ(text(), QString::fromUtf8("na\u00efve"));
 }
@@ -237,7 +237,7 @@ TEST_F(CalcCharacters, AMarkedFileThatIsNotUtf8KeepsEveryByte) {
     {
         ModalAnswers answers;
         answers.then(pressButton(Button::Yes));
-        window->OpenDocumentFile(file("marked.txt"));
+        window->openDocumentFile(file("marked.txt"));
     }
     EXPECT_FALSE(text().contains(QChar::ReplacementCharacter));
     type(" ");
@@ -265,11 +265,11 @@ TEST_F(CalcCharacters, TheNameDialogSaysWhatTheCalculatorMakesOfTheName) {
         answers.then(chooseFile(file("n.92t")))
             .then(pressButton(Button::Yes))
             .then([&](QWidget* w) {
-                auto* box = child<QLineEdit>(w, "EditBox");
+                auto* box = child<QLineEdit>(w, "entryField");
                 box->clear();
                 typeInto(box, QString::fromUtf8(c.typed));
                 field = box->text();
-                line = child<QLabel>(w, "NameCheck")->text();
+                line = child<QLabel>(w, "nameCheck")->text();
                 qobject_cast<QDialog*>(w)->reject();
             });
         trigger("fileExport");
@@ -283,7 +283,7 @@ TEST_F(CalcCharacters, TheNameDialogSaysWhatTheCalculatorMakesOfTheName) {
 
 TEST_F(CalcCharacters, FindGoesThroughTheTable) {
     writeBytes(dir.file("pi.txt"), "2\x8Cr and \x80");
-    window->OpenDocumentFile(file("pi.txt"));
+    window->openDocumentFile(file("pi.txt"));
     trigger("editFind");
     window->findDialog()->textBox()->setText(QString::fromUtf8("\u03c0r"));
     window->findDialog()->findNextButton()->click();

@@ -36,11 +36,11 @@ ModalAnswers::Answer acceptName(QString* proposed, const QString& typed = "hello
     return [=](QWidget* w) {
         auto* d = qobject_cast<drova::VariableNameDialog*>(w);
         ASSERT_NE(d, nullptr);
-        auto* field = child<QLineEdit>(d, "EditBox");
+        auto* field = child<QLineEdit>(d, "entryField");
         *proposed = field->text();
         if (field->text().isEmpty())
             QTest::keyClicks(field, typed);
-        child<QPushButton>(d, "OkBt")->click();
+        child<QPushButton>(d, "okButton")->click();
     };
 }
 
@@ -104,9 +104,9 @@ TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
               "Calculator Files (*.92t *.89t *.9xt *.v2t *.92g *.89g *.9xg *.v2g)")
         << "single and group files alike";
     EXPECT_EQ(text(), QString::fromLatin1("Once upon\n\ncaf\xE9"));
-    EXPECT_EQ(document().DocName(), "[Untitled]");
-    EXPECT_FALSE(document().HasFileName());
-    EXPECT_TRUE(document().Modified()) << "not saved as a text file yet";
+    EXPECT_EQ(document().docName(), "[Untitled]");
+    EXPECT_FALSE(document().hasFileName());
+    EXPECT_TRUE(document().isModified()) << "not saved as a text file yet";
     EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : [Untitled]*");
 
     // The next export proposes the variable's own name, until the text gets a file name.
@@ -225,7 +225,7 @@ TEST_F(CalculatorFiles, ImportRefusesABrokenFileAndKeepsTheDocument) {
         EXPECT_NE(answers.seen()[1].find("checksum"), std::string::npos) << answers.seen()[1];
     }
     EXPECT_EQ(text(), "my text");
-    EXPECT_FALSE(document().Modified());
+    EXPECT_FALSE(document().isModified());
 
     // Cancel at the save question stops before the file dialog.
     type("!");

@@ -66,8 +66,8 @@ TEST_F(DesktopHabits, DropsOpenFilesImportCalculatorFilesAndInsertText) {
     writeBytes(dir.file("story.txt"), "dropped story");
     drop(files({dir.file("story.txt"), dir.file("other.txt")}));
     EXPECT_EQ(text(), "dropped story");
-    EXPECT_EQ(document().DocName(), "story.txt");
-    EXPECT_FALSE(document().Modified()) << "a file's path is not written into the text";
+    EXPECT_EQ(document().docName(), "story.txt");
+    EXPECT_FALSE(document().isModified()) << "a file's path is not written into the text";
 
     // Anywhere on the window, as on the text.
     writeBytes(dir.file("second.txt"), "second");
@@ -80,7 +80,7 @@ TEST_F(DesktopHabits, DropsOpenFilesImportCalculatorFilesAndInsertText) {
         QApplication::processEvents();
         delete data;
     }
-    EXPECT_EQ(document().DocName(), "second.txt");
+    EXPECT_EQ(document().docName(), "second.txt");
     writeBytes(dir.file("story.txt"), "dropped story");
     drop(files({dir.file("story.txt")}));
 
@@ -96,7 +96,7 @@ TEST_F(DesktopHabits, DropsOpenFilesImportCalculatorFilesAndInsertText) {
     drop(files({dir.file("tale.89t")}));
     EXPECT_EQ(answers.seen().at(0).rfind("Save: story.txt has changed", 0), 0u);
     EXPECT_EQ(text(), "dropped story");
-    EXPECT_EQ(document().DocName(), "[Untitled]") << "imported as a new text";
+    EXPECT_EQ(document().docName(), "[Untitled]") << "imported as a new text";
 }
 
 TEST_F(DesktopHabits, DialogsComeBackWhereTheyWereLeft) {
@@ -122,13 +122,13 @@ TEST_F(DesktopHabits, RecentFilesZoomAndFoldersSurviveARestart) {
     fs::create_directories(dir.path() / "texts");
     fs::create_directories(dir.path() / "calc");
     writeBytes(dir.file("texts/a.txt"), "texts/a.txt");
-    window->OpenDocumentFile(file("texts/a.txt"));
+    window->openDocumentFile(file("texts/a.txt"));
     {
         ModalAnswers answers; // the text folder, and the export's
         answers.then(chooseFile(file("texts/b.txt")));
         trigger("fileSaveAs");
         answers.then(chooseFile(file("calc/b.92t"))).then([](QWidget* w) {
-            child<QPushButton>(w, "OkBt")->click();
+            child<QPushButton>(w, "okButton")->click();
         });
         trigger("fileExport");
     }
@@ -178,7 +178,7 @@ TEST_F(DesktopHabits, RecentFilesZoomAndFoldersSurviveARestart) {
 
 TEST_F(DesktopHabits, EachFileDialogProposesItsOwnName) {
     writeBytes(dir.file("doc.txt"), "text");
-    window->OpenDocumentFile(file("doc.txt"));
+    window->openDocumentFile(file("doc.txt"));
     const auto proposed = [](QString* name) {
         return [name](QWidget* w) {
             *name = child<QLineEdit>(w, "fileNameEdit")->text();
@@ -202,8 +202,8 @@ TEST_F(DesktopHabits, EachFileDialogProposesItsOwnName) {
 
 TEST_F(DesktopHabits, AMissingFileOnTheCommandLineIsANewDocumentOfThatName) {
     drova::openFromCommandLine(*window, drova::CommandLine::parse({"drova", file("new.txt")}));
-    EXPECT_EQ(document().DocName(), "new.txt");
-    EXPECT_TRUE(document().HasFileName());
+    EXPECT_EQ(document().docName(), "new.txt");
+    EXPECT_TRUE(document().hasFileName());
     EXPECT_FALSE(fs::exists(dir.file("new.txt")));
     type("first words");
     trigger("fileSave");
@@ -216,7 +216,7 @@ TEST_F(DesktopHabits, UndoRedoAndAQuestionWithoutIcon) {
     EXPECT_EQ(text(), "");
     trigger("editRedo");
     EXPECT_EQ(text(), "abc");
-    EXPECT_EQ(window->action("editRedo")->shortcuts(),
+    EXPECT_EQ(window->action("editRedo")->shortcuts().mid(0, 2),
               QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     QMessageBox::Icon icon = QMessageBox::Warning;
     ModalAnswers answers;

@@ -20,17 +20,17 @@ using DocumentState = WindowTest;
 
 TEST_F(DocumentState, ChangedFollowsTheTextsHistory) {
     writeBytes(dir.file("doc.txt"), "text");
-    window->OpenDocumentFile(file("doc.txt"));
-    EXPECT_FALSE(document().Modified());
+    window->openDocumentFile(file("doc.txt"));
+    EXPECT_FALSE(document().isModified());
     QSignalSpy changed(&document(), &drova::Document::modificationChanged);
     type("x");
-    EXPECT_TRUE(document().Modified());
+    EXPECT_TRUE(document().isModified());
     editor()->undo();
-    EXPECT_FALSE(document().Modified()) << "back to the text on disk";
+    EXPECT_FALSE(document().isModified()) << "back to the text on disk";
     EXPECT_EQ(changed.count(), 2);
     type("y");
     trigger("fileSave");
-    EXPECT_FALSE(document().Modified());
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(readBytes(dir.file("doc.txt")), "ytext");
 }
 
@@ -38,15 +38,15 @@ TEST_F(DocumentState, NamesAndEncodingComeFromItsFile) {
     writeBytes(dir.file("u.txt"), "caf\xC3\xA9\n");
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Yes));
-    window->OpenDocumentFile(file("u.txt"));
-    EXPECT_EQ(document().DocPath(), dir.file("u.txt"));
-    EXPECT_EQ(document().DocName(), "u.txt");
-    EXPECT_TRUE(document().HasFileName());
+    window->openDocumentFile(file("u.txt"));
+    EXPECT_EQ(document().docPath(), dir.file("u.txt"));
+    EXPECT_EQ(document().docName(), "u.txt");
+    EXPECT_TRUE(document().hasFileName());
     EXPECT_TRUE(document().encoding().utf8);
     EXPECT_TRUE(document().encoding().lfOnly);
     EXPECT_EQ(document().text(), QString::fromUtf8("caf\u00e9\n"));
     trigger("fileNew");
-    EXPECT_EQ(document().DocPath(), "[Untitled]");
+    EXPECT_EQ(document().docPath(), "[Untitled]");
     EXPECT_FALSE(document().encoding().utf8);
 }
 
@@ -65,7 +65,7 @@ TEST(DocumentViews, HoldsTheTextItselfAndLeavesItsViewsWhenItGoes) {
     EXPECT_EQ(first->document(), second->document());
     QTest::keyClicks(first, "x");
     EXPECT_EQ(second->toPlainText(), "xone\ntwo") << "one text, shown twice";
-    EXPECT_TRUE(document->Modified());
+    EXPECT_TRUE(document->isModified());
     document->write(path);
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "xone\r\ntwo");

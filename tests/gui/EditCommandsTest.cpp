@@ -62,7 +62,7 @@ TEST_F(EditCommands, FindUpWalksBackThroughTheHits) {
         EXPECT_EQ(selected(), "ab");
     }
     window->findDialog()->findChild<QRadioButton*>("FindDown")->setChecked(true);
-    state().FindStart = 0;
+    findProgress().start = 0;
     findNext();
     EXPECT_EQ(selectionStart(), 0) << "down again";
 }
@@ -73,12 +73,12 @@ TEST_F(EditCommands, FindHonoursMatchCaseAndWholeWord) {
     findNext();
     EXPECT_EQ(selectionStart(), 0) << "case ignored: 'ab' of about";
 
-    state().FindStart = 0;
+    findProgress().start = 0;
     window->findDialog()->matchCaseBox()->setChecked(true);
     findNext();
     EXPECT_EQ(selectionStart(), 6);
 
-    state().FindStart = 0;
+    findProgress().start = 0;
     window->findDialog()->matchCaseBox()->setChecked(false);
     window->findDialog()->wholeWordBox()->setChecked(true);
     findNext();
@@ -93,7 +93,7 @@ TEST_F(EditCommands, FindStartSurvivesOpeningAnotherDocument) {
     findNext();
     findNext();
     writeBytes(dir.file("other.txt"), "xx xx xx");
-    window->OpenDocumentFile(file("other.txt"));
+    window->openDocumentFile(file("other.txt"));
     findNext();
     EXPECT_EQ(selectionStart(), 6) << "the search goes on from where it left off";
 }
@@ -104,10 +104,10 @@ TEST_F(EditCommands, ClipboardCommandsWorkOnTheSelection) {
     editor()->moveCursor(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
     trigger("editCopy");
     EXPECT_EQ(QApplication::clipboard()->text(), "two");
-    EXPECT_FALSE(document().Modified());
+    EXPECT_FALSE(document().isModified());
     trigger("editCut");
     EXPECT_EQ(text(), "one ");
-    EXPECT_TRUE(document().Modified());
+    EXPECT_TRUE(document().isModified());
     editor()->moveCursor(QTextCursor::Start);
     trigger("PasteBt");
     EXPECT_EQ(text(), "twoone ");

@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     drova::AppWindows windows;
     drova::startEditor(windows, {});
-    QPlainTextEdit* editor = windows.Form1->editor();
+    QPlainTextEdit* editor = windows.mainWindow->editor();
     QTimer::singleShot(0, [&] {
         QTest::keyClicks(editor, args.value(1));
-        const QString file = windows.Form1->recovery().filePath();
+        const QString file = windows.mainWindow->recovery().filePath();
         while (!QFile::exists(file) || !QFile(file).size())
             QTest::qWait(50);
         std::puts("kept");

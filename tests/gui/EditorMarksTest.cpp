@@ -74,7 +74,7 @@ TEST_F(EditorMarks, TagsHaveTheirKindsColourAndPairsTheirStyle) {
         << "&C in mid-line is text";
     EXPECT_TRUE(formatAt(2, 0).hasProperty(QTextFormat::ForegroundBrush)) << "&C at the start";
     EXPECT_EQ(text(), "#1Small#1 #UOne\nstill#U after &C\n&Cstart");
-    EXPECT_FALSE(document().Modified()) << "display only";
+    EXPECT_FALSE(document().isModified()) << "display only";
 }
 
 // The highlighter reads a line as the problem finder does.

@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override {
         if (windows)
-            windows->Form1->document().setModified(false);
+            windows->mainWindow->document().setModified(false);
         windows.reset();
         qputenv("XDG_DATA_HOME", savedData_.toLocal8Bit());
     }
@@ -51,7 +51,7 @@ protected:
     drova::MainWindow* startEditor() {
         windows = std::make_unique<drova::AppWindows>();
         drova::startEditor(*windows, {});
-        drova::MainWindow* form = windows->Form1.get();
+        drova::MainWindow* form = windows->mainWindow.get();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
@@ -143,11 +143,11 @@ TEST_F(Ending, TextOfAKilledEditorIsOfferedAndComesBackModified) {
         EXPECT_NE(answers.seen()[0].find("[Untitled]"), std::string::npos) << answers.seen()[0];
         if (answer == Button::Yes) {
             EXPECT_EQ(form->editor()->toPlainText(), "lost words");
-            EXPECT_TRUE(form->document().Modified());
-            EXPECT_EQ(form->document().DocName(), "[Untitled]");
+            EXPECT_TRUE(form->document().isModified());
+            EXPECT_EQ(form->document().docName(), "[Untitled]");
         } else {
             EXPECT_EQ(form->editor()->toPlainText(), "");
-            EXPECT_FALSE(form->document().Modified());
+            EXPECT_FALSE(form->document().isModified());
         }
         EXPECT_TRUE(DocumentRecovery::leftOvers().empty()) << "the old file is gone";
         form->document().setModified(false);
@@ -164,7 +164,7 @@ TEST_F(Ending, ASignalWhileRecoverTextIsAskedKeepsTheText) {
     startEditor();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allUsed(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
-    windows->Form1->document().setModified(false);
+    windows->mainWindow->document().setModified(false);
     windows.reset();
     const auto left = DocumentRecovery::leftOvers();
     ASSERT_EQ(left.size(), 1u) << "the text is kept for the next start";
@@ -178,7 +178,7 @@ TEST_F(Ending, ARecoveredUtf8DocumentComesBackAsItWas) {
     {
         ModalAnswers answers;
         answers.then(pressButton(Button::Yes)); // read it as UTF-8
-        form->OpenDocumentFile(QString::fromStdString(path));
+        form->openDocumentFile(QString::fromStdString(path));
     }
     QTest::keyClicks(form->editor(), " x");
     form->recovery().writeNow();
@@ -189,10 +189,10 @@ TEST_F(Ending, ARecoveredUtf8DocumentComesBackAsItWas) {
     answers.then(pressButton(Button::Yes));
     form = startEditor();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allUsed(); }, 5000));
-    EXPECT_TRUE(form->document().Modified());
-    EXPECT_EQ(form->document().DocPath(), path);
+    EXPECT_TRUE(form->document().isModified());
+    EXPECT_EQ(form->document().docPath(), path);
     EXPECT_TRUE(form->document().encoding().utf8);
-    form->files().Save();
+    form->files().save();
     std::ifstream in(path, std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(saved, " xcaf\xC3\xA9 \xCF\x80") << "the same encoding, the same file";

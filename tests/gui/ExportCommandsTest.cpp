@@ -37,16 +37,16 @@ ModalAnswers::Answer nameDialog(std::string* proposed, const QString& typed, boo
     return [=](QWidget* w) {
         auto* d = qobject_cast<drova::VariableNameDialog*>(w);
         ASSERT_NE(d, nullptr);
-        *proposed = child<QLineEdit>(d, "EditBox")->text().toStdString();
+        *proposed = child<QLineEdit>(d, "entryField")->text().toStdString();
         if (enabled)
-            *enabled = child<QCheckBox>(d, "UseHuff")->isEnabled();
+            *enabled = child<QCheckBox>(d, "compressBox")->isEnabled();
         if (!typed.isNull()) {
-            child<QLineEdit>(d, "EditBox")->clear();
-            QTest::keyClicks(child<QLineEdit>(d, "EditBox"), typed);
+            child<QLineEdit>(d, "entryField")->clear();
+            QTest::keyClicks(child<QLineEdit>(d, "entryField"), typed);
         }
-        if (tick && child<QCheckBox>(d, "UseHuff")->isEnabled())
-            child<QCheckBox>(d, "UseHuff")->setChecked(true);
-        child<QPushButton>(d, "OkBt")->click();
+        if (tick && child<QCheckBox>(d, "compressBox")->isEnabled())
+            child<QCheckBox>(d, "compressBox")->setChecked(true);
+        child<QPushButton>(d, "okButton")->click();
     };
 }
 
@@ -80,14 +80,14 @@ TEST_F(ExportCommands, WritesWhatTheCommandLineWritesAndLeavesTheDocumentAlone) 
     ModalAnswers answers;
     answers.then(chooseFile(file("story"))).then([&](QWidget* w) {
         // Nothing is proposed, and nothing said until OK; an empty name is refused.
-        auto* field = child<QLineEdit>(w, "EditBox");
+        auto* field = child<QLineEdit>(w, "entryField");
         proposed = field->text().toStdString();
-        before = child<QLabel>(w, "NameCheck")->text();
-        child<QPushButton>(w, "OkBt")->click();
-        refused = child<QLabel>(w, "NameCheck")->text();
+        before = child<QLabel>(w, "nameCheck")->text();
+        child<QPushButton>(w, "okButton")->click();
+        refused = child<QLabel>(w, "nameCheck")->text();
         ASSERT_TRUE(w->isVisible()) << "still asking";
         QTest::keyClicks(field, "story");
-        child<QPushButton>(w, "OkBt")->click();
+        child<QPushButton>(w, "okButton")->click();
     });
     QTest::keyClick(editor(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(answers.allUsed());
@@ -97,8 +97,8 @@ TEST_F(ExportCommands, WritesWhatTheCommandLineWritesAndLeavesTheDocumentAlone) 
     EXPECT_EQ(before, "");
     EXPECT_TRUE(refused.contains("1 to 8 characters")) << refused.toStdString();
     EXPECT_EQ(readBytes(dir.file("story.92t")), cliExport("  Hello\n#Uworld#U  ", "story"));
-    EXPECT_TRUE(document().Modified());
-    EXPECT_EQ(document().DocName(), "[Untitled]");
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(document().docName(), "[Untitled]");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -122,7 +122,7 @@ TEST_F(ExportCommands, TheFirstExportOfANewTextStartsInTheDocumentsFolder) {
 
 TEST_F(ExportCommands, ProposesTheDocumentNameAndTakesEightCharacters) {
     writeBytes(dir.file("my.story.txt"), "text");
-    window->OpenDocumentFile(file("my.story.txt"));
+    window->openDocumentFile(file("my.story.txt"));
     std::string proposed;
     ModalAnswers answers;
     answers.then(chooseFile(file("out.bin"))).then(nameDialog(&proposed, "abcdefghijk"));
@@ -130,8 +130,8 @@ TEST_F(ExportCommands, ProposesTheDocumentNameAndTakesEightCharacters) {
     EXPECT_EQ(proposed, "mystory") << "the file's name as the calculator takes it";
     const std::string written = readBytes(dir.file("out.bin"));
     EXPECT_EQ(written.substr(64, 9), "abcdefgh\x0B");
-    EXPECT_FALSE(document().Modified());
-    EXPECT_EQ(document().DocName(), "my.story.txt");
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(document().docName(), "my.story.txt");
 }
 
 TEST_F(ExportCommands, CancellingEitherDialogWritesNothing) {
@@ -151,7 +151,7 @@ TEST_F(ExportCommands, CancellingEitherDialogWritesNothing) {
     }
     EXPECT_TRUE(filesIn(dir.path()).size() <= 1u) << "only the settings folder";
     EXPECT_FALSE(fs::exists(dir.file("story.92t")));
-    EXPECT_TRUE(document().Modified());
+    EXPECT_TRUE(document().isModified());
 }
 
 TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {
@@ -173,7 +173,7 @@ TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {
 TEST_F(ExportCommands, TheSplitOfferedIsTheSplitWrittenForTheScreensCalculator) {
     drova::StoredValues::setScreenModel("89");
     writeBytes(dir.file("book.txt"), bookOf(2500));
-    window->OpenDocumentFile(file("book.txt"));
+    window->openDocumentFile(file("book.txt"));
     QStringList offered;
     {
         ModalAnswers answers;
@@ -181,11 +181,11 @@ TEST_F(ExportCommands, TheSplitOfferedIsTheSplitWrittenForTheScreensCalculator) 
             .then([&](QWidget* w) {
                 auto* d = qobject_cast<drova::SplitOfferDialog*>(w);
                 ASSERT_NE(d, nullptr);
-                auto* list = child<QListWidget>(d, "Parts");
+                auto* list = child<QListWidget>(d, "partList");
                 for (int i = 0; i < list->count(); ++i)
                     offered << list->item(i)->text();
-                child<QRadioButton>(d, "AsGroup")->setChecked(true);
-                child<QPushButton>(d, "SplitBt")->click();
+                child<QRadioButton>(d, "asGroup")->setChecked(true);
+                child<QPushButton>(d, "splitButton")->click();
             })
             .then(chooseFile(file("book"))); // no extension: the type proposed decides
         trigger("fileExport");
@@ -224,14 +224,14 @@ TEST_F(ExportCommands, ExportInPartsRemovesTheEarlierSplitsLaterParts) {
     ASSERT_EQ(drova::runExportCli({"--split", dir.file("book.txt")}, out, err), 0) << err.str();
     ASSERT_TRUE(fs::exists(dir.file("book4.92t")));
     writeBytes(dir.file("book.txt"), bookOf(2500));
-    window->OpenDocumentFile(file("book.txt"));
+    window->openDocumentFile(file("book.txt"));
     ModalAnswers answers;
     answers
         .then([](QWidget* w) {
             auto* d = qobject_cast<drova::SplitOfferDialog*>(w);
             ASSERT_NE(d, nullptr);
-            child<QRadioButton>(d, "AsFiles")->setChecked(true);
-            child<QPushButton>(d, "SplitBt")->click();
+            child<QRadioButton>(d, "asFiles")->setChecked(true);
+            child<QPushButton>(d, "splitButton")->click();
         })
         .then(chooseFile(file("book1.92t")))
         .then(pressButton(QMessageBox::Yes))  // the file dialog's: book1.92t exists
@@ -250,17 +250,17 @@ TEST_F(ExportCommands, ExportInPartsRemovesTheEarlierSplitsLaterParts) {
 // sized, and writes what drova-export --split writes, as a group or as files.
 TEST_F(ExportCommands, OffersToSplitATextTooLargeAsTheCommandLineSplitsIt) {
     writeBytes(dir.file("book.txt"), bookOf(2500));
-    window->OpenDocumentFile(file("book.txt"));
+    window->openDocumentFile(file("book.txt"));
     const auto offer = [](bool group, QStringList* parts, QString* why) {
         return [=](QWidget* w) {
             auto* d = qobject_cast<drova::SplitOfferDialog*>(w);
             ASSERT_NE(d, nullptr);
-            auto* list = child<QListWidget>(d, "Parts");
+            auto* list = child<QListWidget>(d, "partList");
             for (int i = 0; i < list->count(); ++i)
                 *parts << list->item(i)->text();
             *why = d->findChild<QLabel*>()->text();
-            child<QRadioButton>(d, group ? "AsGroup" : "AsFiles")->setChecked(true);
-            child<QPushButton>(d, "SplitBt")->click();
+            child<QRadioButton>(d, group ? "asGroup" : "asFiles")->setChecked(true);
+            child<QPushButton>(d, "splitButton")->click();
         };
     };
     QStringList parts;
@@ -330,7 +330,7 @@ TEST_F(ExportCommands, KeepsSymbolsAtLineEndsAsTheCommandLineDoes) {
 
 TEST_F(ExportCommands, RefusesANulWithItsPlaceAndShowsIt) {
     writeBytes(dir.file("nul.txt"), std::string("first\r\nab\0cd\r\n", 14));
-    window->OpenDocumentFile(file("nul.txt"));
+    window->openDocumentFile(file("nul.txt"));
     EXPECT_EQ(text(), QString::fromUtf8("first\nab\u2400cd\n"));
     // Marked in place: the editor's layout gives the NUL a format of its own.
     const QTextBlock block = editor()->document()->findBlockByNumber(1);
@@ -398,7 +398,7 @@ protected:
 };
 
 TEST_F(Compressor, GetsTheTargetAsOneArgumentInItsOwnFolder) {
-    state().HuffTextPath = makeCompressor().toStdString();
+    paths().compressor = makeCompressor().toStdString();
     fs::create_directory(dir.path() / "with 'quotes' and spaces");
     const QString target = file("with 'quotes' and spaces/my story.92t");
     const QString before = QDir::currentPath();
@@ -416,7 +416,7 @@ TEST_F(Compressor, IsNotStartedWithoutAPathAndReportsAFailedStart) {
     exportWithCompression(file("a"), &enabled);
     EXPECT_FALSE(enabled) << "no compressor: the box is disabled";
 
-    state().HuffTextPath = dir.file("no such/huftext.exe");
+    paths().compressor = dir.file("no such/huftext.exe");
     std::string proposed;
     ModalAnswers answers;
     answers.then(chooseFile(file("b")))

@@ -22,12 +22,12 @@ protected:
     void makeChanged(const QString& t = "changed") {
         setText("");
         type(t);
-        ASSERT_TRUE(document().Modified());
+        ASSERT_TRUE(document().isModified());
     }
     void expectUntitled() {
-        EXPECT_EQ(document().DocPath(), "[Untitled]");
-        EXPECT_EQ(document().DocName(), "[Untitled]");
-        EXPECT_FALSE(document().HasFileName());
+        EXPECT_EQ(document().docPath(), "[Untitled]");
+        EXPECT_EQ(document().docName(), "[Untitled]");
+        EXPECT_FALSE(document().hasFileName());
     }
 };
 
@@ -82,7 +82,7 @@ TEST_F(FileCommands, OpenWithATypedPathLeavesNoCompletionListBehind) {
 // over it, and at the window's next activation, with Reload or Keep Mine.
 TEST_F(FileCommands, AFileChangedOnDiskByAnotherEditorIsSaidNeverOverwrittenSilently) {
     writeBytes(dir.file("shared.txt"), "first");
-    window->OpenDocumentFile(file("shared.txt"));
+    window->openDocumentFile(file("shared.txt"));
     type("mine ");
     // As another editor saves; each text of a size of its own, so that the
     // change shows whatever the clock's grain.
@@ -101,10 +101,10 @@ TEST_F(FileCommands, AFileChangedOnDiskByAnotherEditorIsSaidNeverOverwrittenSile
         // Activated again: asked, and Reload takes the other's text.
         ModalAnswers answers;
         answers.then(diskAnswer("&Reload"));
-        window->files().CheckDisk();
+        window->files().checkDisk();
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(text(), "the other editor's text");
-        EXPECT_FALSE(document().Modified());
+        EXPECT_FALSE(document().isModified());
     }
     type("mine ");
     QCoreApplication::processEvents(); // the window active again, nothing new on disk yet
@@ -118,7 +118,7 @@ TEST_F(FileCommands, AFileChangedOnDiskByAnotherEditorIsSaidNeverOverwrittenSile
         EXPECT_EQ(readBytes(dir.file("shared.txt")), "mine the other editor's text");
     }
     ModalAnswers none;
-    window->files().CheckDisk();
+    window->files().checkDisk();
     EXPECT_TRUE(none.seen().empty()) << "our own save is no change of another's";
 }
 
@@ -130,7 +130,7 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
         trigger("fileNew");
         EXPECT_EQ(answers.seen(), std::vector<std::string>{kQuestion});
         EXPECT_EQ(text(), "changed") << "Cancel leaves everything as it was";
-        EXPECT_TRUE(document().Modified());
+        EXPECT_TRUE(document().isModified());
     }
     {
         // Yes, then cancelling Save As: the changes must not be dropped.
@@ -140,14 +140,14 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(answers.seen().at(1), "Save Text File");
         EXPECT_EQ(text(), "changed");
-        EXPECT_TRUE(document().Modified());
+        EXPECT_TRUE(document().isModified());
     }
     {
         ModalAnswers answers;
         answers.then(pressButton(Button::No));
         trigger("fileNew");
         EXPECT_EQ(text(), "");
-        EXPECT_FALSE(document().Modified());
+        EXPECT_FALSE(document().isModified());
         expectUntitled();
         EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : [Untitled]");
     }
@@ -170,13 +170,13 @@ TEST_F(FileCommands, SaveAsAppendsTxtOnlyToANameWithoutADot) {
         ModalAnswers answers;
         answers.then(chooseFile(file(c.typed)));
         // Save on an untitled document is Save As.
-        trigger(document().HasFileName() ? "fileSaveAs" : "fileSave");
+        trigger(document().hasFileName() ? "fileSaveAs" : "fileSave");
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(readBytes(dir.file(c.written)), "text of " + std::string(c.typed));
-        EXPECT_EQ(document().DocPath(), dir.file(c.written));
-        EXPECT_EQ(document().DocName(), fs::path(c.written).filename().string());
-        EXPECT_TRUE(document().HasFileName());
-        EXPECT_FALSE(document().Modified());
+        EXPECT_EQ(document().docPath(), dir.file(c.written));
+        EXPECT_EQ(document().docName(), fs::path(c.written).filename().string());
+        EXPECT_TRUE(document().hasFileName());
+        EXPECT_FALSE(document().isModified());
         EXPECT_EQ(panel(1).toStdString(), dir.file(c.written));
     }
     EXPECT_FALSE(fs::exists(dir.path() / "notes.md.txt"));
@@ -193,8 +193,8 @@ TEST_F(FileCommands, AsksBeforeReplacingTheFileWithTheAppendedExtension) {
         EXPECT_EQ(answers.seen().at(1),
                   "Save Text File: notes.txt already exists.\nDo you want to replace it?");
         EXPECT_EQ(readBytes(dir.file("notes.txt")), "old");
-        EXPECT_TRUE(document().Modified());
-        EXPECT_FALSE(document().HasFileName());
+        EXPECT_TRUE(document().isModified());
+        EXPECT_FALSE(document().hasFileName());
     }
     ModalAnswers answers;
     answers.then(chooseFile(file("notes"))).then(pressButton(Button::Yes));
@@ -211,24 +211,24 @@ TEST_F(FileCommands, OpenLoadsTheFileAndNamesTheDocument) {
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(answers.seen().at(1), "Open a Text File");
     EXPECT_EQ(text(), "first\nsecond\nthird\n");
-    EXPECT_EQ(document().DocName(), "story.txt");
-    EXPECT_EQ(document().DocPath(), dir.file("story.txt"));
-    EXPECT_TRUE(document().HasFileName());
-    EXPECT_FALSE(document().Modified());
+    EXPECT_EQ(document().docName(), "story.txt");
+    EXPECT_EQ(document().docPath(), dir.file("story.txt"));
+    EXPECT_TRUE(document().hasFileName());
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     type("!");
     trigger("fileSave"); // has a file: no dialog
     EXPECT_EQ(readBytes(dir.file("story.txt")), "!first\r\nsecond\r\nthird\r\n");
-    EXPECT_FALSE(document().Modified());
+    EXPECT_FALSE(document().isModified());
 }
 
 TEST_F(FileCommands, AFailedLoadKeepsEverythingAsItWas) {
     makeChanged("kept");
-    EXPECT_THROW(window->OpenDocumentFile(file("missing.txt")), std::runtime_error);
+    EXPECT_THROW(window->openDocumentFile(file("missing.txt")), std::runtime_error);
     EXPECT_EQ(text(), "kept");
-    EXPECT_TRUE(document().Modified());
+    EXPECT_TRUE(document().isModified());
     expectUntitled();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -236,7 +236,7 @@ TEST_F(FileCommands, AFailedLoadKeepsEverythingAsItWas) {
 TEST_F(FileCommands, AFailedSaveShowsTheErrorAndKeepsTheChanges) {
     fs::create_directory(dir.path() / "sub");
     writeBytes(dir.file("sub/doc.txt"), "on disk");
-    window->OpenDocumentFile(file("sub/doc.txt"));
+    window->openDocumentFile(file("sub/doc.txt"));
     type("more ");
     fs::remove_all(dir.path() / "sub"); // the folder is gone: the save must fail
 
@@ -251,13 +251,13 @@ TEST_F(FileCommands, AFailedSaveShowsTheErrorAndKeepsTheChanges) {
                                      dir.file("sub/doc.txt") + "\": No such file or directory"),
               std::string::npos)
         << answers.seen()[1];
-    EXPECT_TRUE(document().Modified());
-    EXPECT_EQ(document().DocName(), "doc.txt");
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(document().docName(), "doc.txt");
 }
 
 TEST_F(FileCommands, AFailedSaveAtTheQuestionStopsTheCommand) {
     writeBytes(dir.file("doc.txt"), "on disk");
-    window->OpenDocumentFile(file("doc.txt"));
+    window->openDocumentFile(file("doc.txt"));
     type("unsaved ");
     fs::remove(dir.file("doc.txt"));
     fs::create_directory(dir.file("doc.txt")); // a folder of that name cannot be replaced
@@ -268,12 +268,12 @@ TEST_F(FileCommands, AFailedSaveAtTheQuestionStopsTheCommand) {
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(quit.count(), 0);
     EXPECT_EQ(text(), "unsaved on disk");
-    EXPECT_TRUE(document().Modified());
+    EXPECT_TRUE(document().isModified());
 }
 
 TEST_F(FileCommands, RefusesToSaveACharacterWithoutAn8BitCode) {
     writeBytes(dir.file("doc.txt"), "old");
-    window->OpenDocumentFile(file("doc.txt"));
+    window->openDocumentFile(file("doc.txt"));
     editor()->selectAll();
     editor()->insertPlainText(QString::fromUtf8("price\n12 \u20ac")); // as an input method gives it
     ModalAnswers answers;
@@ -283,7 +283,7 @@ TEST_F(FileCommands, RefusesToSaveACharacterWithoutAn8BitCode) {
     EXPECT_NE(answers.seen()[0].find("U+20AC (\u20ac) on line 2, column 4"), std::string::npos)
         << answers.seen()[0];
     EXPECT_EQ(readBytes(dir.file("doc.txt")), "old");
-    EXPECT_TRUE(document().Modified());
+    EXPECT_TRUE(document().isModified());
 }
 
 TEST_F(FileCommands, QuitAsksAndEndsOnlyWhenAllowed) {
@@ -332,7 +332,7 @@ TEST_F(FileCommands, RoundTripsEveryByteWithCrLfBreaks) {
         }
     }
     writeBytes(dir.file("all.txt"), bytes);
-    window->OpenDocumentFile(file("all.txt"));
+    window->openDocumentFile(file("all.txt"));
     trigger("fileSave");
     EXPECT_EQ(readBytes(dir.file("all.txt")), expected);
 }

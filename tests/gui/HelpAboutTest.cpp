@@ -112,14 +112,14 @@ TEST_F(HelpAbout, AboutBoxIsReusedAndEscClosesIt) {
 
 TEST_F(HelpAbout, F1OpensTheGuideAtItsContents) {
     // The built program has the guide beside it.
-    state().ProgramDir = DROVA_PROGRAM_DIR;
+    paths().programFolder = DROVA_PROGRAM_DIR;
     QTest::keyClick(window, Qt::Key_F1);
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->parent(), window) << "owned by the main window";
     EXPECT_EQ(help->shownFile(),
-              QString::fromStdString(state().ProgramDir) + HelpWindow::kHelpFile);
+              QString::fromStdString(paths().programFolder) + HelpWindow::kHelpFile);
     const QString text = help->browser()->toPlainText();
     EXPECT_TRUE(text.contains("Contents"));
     for (const char* tag : {"#U", "&L", "&\\", "#W", "&P", "drova-export"})
@@ -136,7 +136,7 @@ TEST_F(HelpAbout, F1OpensTheGuideAtItsContents) {
 // Find in the help window leaves it in front with the match selected: the
 // main window does not take the keyboard back when the help's dialog closes.
 TEST_F(HelpAbout, FindInHelpKeepsTheHelpInFrontAndShowsTheMatch) {
-    state().ProgramDir = DROVA_PROGRAM_DIR;
+    paths().programFolder = DROVA_PROGRAM_DIR;
     trigger("helpContents");
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
@@ -190,7 +190,7 @@ TEST_F(HelpAbout, AHelpPageCannotPullInAHugeFileOrADevice) {
 }
 
 TEST_F(HelpAbout, MissingGuideIsReportedWithThePathsLookedAt) {
-    state().ProgramDir = file("bin/").toStdString();
+    paths().programFolder = file("bin/").toStdString();
     trigger("helpContents");
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
@@ -206,7 +206,7 @@ TEST_F(HelpAbout, AHugeHelpFileIsNotLoaded) {
     std::filesystem::create_directory(dir.path() / "bin");
     writeBytes(dir.file("bin/reviriru.html"),
                "<html><body>" + std::string(2 * 1024 * 1024, 'x') + "</body></html>");
-    state().ProgramDir = file("bin/").toStdString();
+    paths().programFolder = file("bin/").toStdString();
     trigger("helpContents");
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
@@ -242,10 +242,10 @@ TEST_F(HelpAbout, CommandLineFileOpensAsOpenWould) {
     writeBytes(dir.file("story.txt"), "first\r\nsecond \xE9\r\n");
     drova::openFromCommandLine(*window, CommandLine::parse({"drova", file("story.txt")}));
     EXPECT_EQ(text(), QString::fromLatin1("first\nsecond \xE9\n"));
-    EXPECT_EQ(document().DocPath(), dir.file("story.txt"));
-    EXPECT_EQ(document().DocName(), "story.txt");
-    EXPECT_TRUE(document().HasFileName());
-    EXPECT_FALSE(document().Modified());
+    EXPECT_EQ(document().docPath(), dir.file("story.txt"));
+    EXPECT_EQ(document().docName(), "story.txt");
+    EXPECT_TRUE(document().hasFileName());
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt");
 }
 
@@ -260,7 +260,7 @@ TEST_F(HelpAbout, CommandLineFileWithANameThatIsNotUtf8) {
     const QStringList args = {"drova", QFile::decodeName(QByteArray::fromStdString(path))};
     drova::openFromCommandLine(*window, CommandLine::parse(args, 2, argv));
     EXPECT_EQ(text(), "old text");
-    EXPECT_EQ(document().DocPath(), path);
+    EXPECT_EQ(document().docPath(), path);
     EXPECT_EQ(shownTitle(), QString::fromUtf8("Radirizori Varov Uderiv : caf\u00e9.txt"));
     QTest::keyClicks(editor(), "new ");
     trigger("fileSave");
@@ -278,8 +278,8 @@ TEST_F(HelpAbout, CommandLineFileThatCannotBeReadIsReported) {
     EXPECT_TRUE(answers.allUsed());
     ASSERT_EQ(answers.seen().size(), 1u);
     EXPECT_NE(answers.seen()[0].find("missing.txt"), std::string::npos) << answers.seen()[0];
-    EXPECT_EQ(document().DocPath(), "[Untitled]");
-    EXPECT_FALSE(document().HasFileName());
+    EXPECT_EQ(document().docPath(), "[Untitled]");
+    EXPECT_FALSE(document().hasFileName());
 }
 
 } // namespace

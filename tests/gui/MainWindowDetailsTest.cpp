@@ -67,7 +67,7 @@ TEST_F(MainWindowDetails, TheRightClickMenuEditsWithTheEditMenusActions) {
 
 TEST_F(MainWindowDetails, TheCaptionMarksUnsavedChanges) {
     writeBytes(dir.file("story.txt"), "text");
-    window->OpenDocumentFile(file("story.txt"));
+    window->openDocumentFile(file("story.txt"));
     EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt");
     type("x");
     EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt*");
@@ -102,7 +102,7 @@ TEST_F(MainWindowDetails, F3FindsTheLastSearchAgainInBothDirections) {
 TEST_F(MainWindowDetails, AnExportSaysWhatItDidAndNamesTheCalculator) {
     std::filesystem::create_directory(dir.path() / "texts");
     writeBytes(dir.file("texts/tale.txt"), "Once");
-    window->OpenDocumentFile(file("texts/tale.txt"));
+    window->openDocumentFile(file("texts/tale.txt"));
     QString startedIn, question;
     ModalAnswers answers;
     answers.then([&](QWidget* w) {
@@ -114,7 +114,7 @@ TEST_F(MainWindowDetails, AnExportSaysWhatItDidAndNamesTheCalculator) {
     });
     answers.then([&](QWidget* w) {
         question = child<QLabel>(w, "promptLabel")->text();
-        child<QPushButton>(w, "OkBt")->click();
+        child<QPushButton>(w, "okButton")->click();
     });
     trigger("fileExport");
     ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
@@ -162,7 +162,7 @@ TEST_F(MainWindowDetails, TheStatusBarShowsAUtf8Document) {
     writeBytes(dir.file("u.txt"), "caf\xC3\xA9");
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Yes));
-    window->OpenDocumentFile(file("u.txt"));
+    window->openDocumentFile(file("u.txt"));
     EXPECT_FALSE(panel->isHidden());
     EXPECT_EQ(panel->text(), "UTF-8");
     trigger("fileNew");
@@ -177,7 +177,7 @@ TEST_F(MainWindowDetails, TheStatusPanelsFitTheirTextAndThePathGivesWay) {
     writeBytes(folder + "/u.txt", "caf\xC3\xA9");
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Yes));
-    window->OpenDocumentFile(QString::fromStdString(folder + "/u.txt"));
+    window->openDocumentFile(QString::fromStdString(folder + "/u.txt"));
     window->resize(517, window->height());
     auto* encoding = window->findChild<QLabel*>("EncodingPanel");
     ASSERT_TRUE(QTest::qWaitFor([&] { return encoding->isVisible(); }));
@@ -215,7 +215,7 @@ TEST_F(MainWindowDetails, WrapLinesChangesTheViewOnlyAndIsKept) {
     EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_GT(editor()->document()->firstBlock().layout()->lineCount(), 1);
     EXPECT_EQ(text(), line);
-    EXPECT_FALSE(document().Modified());
+    EXPECT_FALSE(document().isModified());
     restart();
     EXPECT_TRUE(window->action("viewWrapLines")->isChecked());
     EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTextBlock>
 
+#include <map>
+
 namespace {
 
 using namespace drova::test;
@@ -26,9 +28,35 @@ TEST_F(MainWindow, StartsUntitledAtItsDesignPlace) {
                                     (screen.height() - window->height()) / 2));
     EXPECT_EQ(window->width(), 517);
     EXPECT_EQ(window->height() - window->menuBar()->height(), 365) << "client area";
-    EXPECT_FALSE(document().Modified());
-    EXPECT_FALSE(document().HasFileName());
-    EXPECT_EQ(document().DocPath(), "[Untitled]");
+    EXPECT_FALSE(document().isModified());
+    EXPECT_FALSE(document().hasFileName());
+    EXPECT_EQ(document().docPath(), "[Untitled]");
+}
+
+// A key bound to two commands fires neither; the platform's own keys for the
+// common commands (Shift+Del, Ctrl+Ins...) work beside the program's.
+TEST_F(MainWindow, EveryKeyHasOneCommandAndThePlatformsKeysWorkToo) {
+    std::map<QString, QString> owner;
+    for (QAction* a : window->findChildren<QAction*>())
+        for (const QKeySequence& key : a->shortcuts()) {
+            const auto [it, fresh] = owner.emplace(key.toString(), a->objectName());
+            EXPECT_TRUE(fresh) << key.toString().toStdString() << " is bound to "
+                               << it->second.toStdString() << " and "
+                               << a->objectName().toStdString();
+        }
+    const std::pair<const char*, QKeySequence::StandardKey> common[] = {
+        {"fileNew", QKeySequence::New},       {"fileOpen", QKeySequence::Open},
+        {"fileSave", QKeySequence::Save},     {"fileQuit", QKeySequence::Quit},
+        {"editUndo", QKeySequence::Undo},     {"editRedo", QKeySequence::Redo},
+        {"editCut", QKeySequence::Cut},       {"editCopy", QKeySequence::Copy},
+        {"editPaste", QKeySequence::Paste},   {"editSelectAll", QKeySequence::SelectAll},
+        {"editFind", QKeySequence::Find},     {"editFindNext", QKeySequence::FindNext},
+        {"viewZoomIn", QKeySequence::ZoomIn}, {"viewZoomOut", QKeySequence::ZoomOut},
+    };
+    for (const auto& [name, command] : common)
+        for (const QKeySequence& key : QKeySequence::keyBindings(command))
+            EXPECT_TRUE(window->action(name)->shortcuts().contains(key))
+                << name << " lacks " << key.toString().toStdString();
 }
 
 TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
@@ -95,7 +123,7 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
 TEST_F(MainWindow, ShowsTheCaretAsItMoves) {
     type("abc");
     EXPECT_EQ(panel(0), "1 : 4");
-    EXPECT_TRUE(document().Modified());
+    EXPECT_TRUE(document().isModified());
     QTest::keyClick(editor(), Qt::Key_Return);
     type("de");
     EXPECT_EQ(panel(0), "2 : 3");

@@ -37,8 +37,8 @@ TEST_F(PedromWindow, WhatTheEditorExportsAndSendsReachesTheCalculator) {
         answers.then(chooseFile(file("typed.9xt"))).then([](QWidget* w) {
             auto* d = qobject_cast<drova::VariableNameDialog*>(w);
             ASSERT_NE(d, nullptr);
-            child<QLineEdit>(d, "EditBox")->setText("typed");
-            child<QPushButton>(d, "OkBt")->click();
+            child<QLineEdit>(d, "entryField")->setText("typed");
+            child<QPushButton>(d, "okButton")->click();
         });
         trigger("fileExport");
         ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
@@ -61,8 +61,8 @@ TEST_F(PedromWindow, WhatTheEditorExportsAndSendsReachesTheCalculator) {
             .then([name](QWidget* w) {
                 auto* d = qobject_cast<drova::VariableNameDialog*>(w);
                 ASSERT_NE(d, nullptr);
-                child<QLineEdit>(d, "EditBox")->setText(name);
-                child<QPushButton>(d, "OkBt")->click();
+                child<QLineEdit>(d, "entryField")->setText(name);
+                child<QPushButton>(d, "okButton")->click();
             })
             .whileOpen([](QWidget* w) { EXPECT_NE(qobject_cast<QProgressDialog*>(w), nullptr); });
         trigger("fileSend");

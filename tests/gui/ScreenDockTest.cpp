@@ -165,8 +165,8 @@ TEST_F(ScreenPane, AnExportForTheTI89ShowsTheTI89Screen) {
     type("text");
     ModalAnswers answers;
     answers.then(chooseFile(file("story.89t"))).then([](QWidget* w) {
-        QTest::keyClicks(child<QLineEdit>(w, "EditBox"), "story");
-        child<QPushButton>(qobject_cast<VariableNameDialog*>(w), "OkBt")->click();
+        QTest::keyClicks(child<QLineEdit>(w, "entryField"), "story");
+        child<QPushButton>(qobject_cast<VariableNameDialog*>(w), "okButton")->click();
     });
     QTest::keyClick(editor(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(answers.allUsed());
@@ -180,7 +180,7 @@ TEST_F(ScreenPane, AnExportForTheTI89ShowsTheTI89Screen) {
 TEST_F(ScreenPane, APictureBesideTheDocumentIsShown) {
     writeBytes(dir.file("logo.92i"), pictureFileOf(16, 16, [](int, int) { return true; }));
     writeBytes(dir.file("story.txt"), "&Pmain\\logo\r\n");
-    window->OpenDocumentFile(file("story.txt"));
+    window->openDocumentFile(file("story.txt"));
     showPane();
     const QImage im = image();
     EXPECT_NE(im.pixel(15, 15), im.pixel(0, 20)) << "the picture's 16 x 16 dark square";

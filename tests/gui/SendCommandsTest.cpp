@@ -45,8 +45,8 @@ ModalAnswers::Answer nameAs(const QString& name) {
     return [=](QWidget* w) {
         auto* d = qobject_cast<drova::VariableNameDialog*>(w);
         ASSERT_NE(d, nullptr);
-        child<QLineEdit>(d, "EditBox")->setText(name);
-        child<QPushButton>(d, "OkBt")->click();
+        child<QLineEdit>(d, "entryField")->setText(name);
+        child<QPushButton>(d, "okButton")->click();
     };
 }
 
@@ -70,15 +70,15 @@ TEST_F(SendCommands, CableSettingsMakeRoomForWhatSearchSaysAndThenForgetIt) {
         answers.then([&](QWidget* w) {
             auto* d = qobject_cast<drova::CableDialog*>(w);
             ASSERT_NE(d, nullptr);
-            child<QPushButton>(d, "SearchBt")->click(); // returns once the search is over
+            child<QPushButton>(d, "searchButton")->click(); // returns once the search is over
             QCoreApplication::processEvents();
-            auto* found = child<QLabel>(d, "Found");
-            auto* kind = child<QComboBox>(d, "Kind");
+            auto* found = child<QLabel>(d, "cablesFound");
+            auto* kind = child<QComboBox>(d, "cableKind");
             said = found->text();
             roomy = found->height() >= found->heightForWidth(found->width()) &&
                     kind->height() >= kind->sizeHint().height() &&
-                    child<QSpinBox>(d, "Port")->height() >=
-                        child<QSpinBox>(d, "Port")->sizeHint().height();
+                    child<QSpinBox>(d, "cablePort")->height() >=
+                        child<QSpinBox>(d, "cablePort")->sizeHint().height();
             kind->setFocus();
             QTest::keyClick(kind, Qt::Key_Down); // the user picks another cable
             afterChoice = found->text();
@@ -90,7 +90,7 @@ TEST_F(SendCommands, CableSettingsMakeRoomForWhatSearchSaysAndThenForgetIt) {
     {
         ModalAnswers answers;
         answers.then([&](QWidget* w) {
-            reopened = child<QLabel>(w, "Found")->text();
+            reopened = child<QLabel>(w, "cablesFound")->text();
             qobject_cast<QDialog*>(w)->reject();
         });
         trigger("fileCable");
@@ -104,7 +104,7 @@ TEST_F(SendCommands, CableSettingsMakeRoomForWhatSearchSaysAndThenForgetIt) {
 
 TEST_F(SendCommands, TheFirstSendAsksForTheCableThenTheTextArrivesAsExported) {
     writeBytes(dir.file("story.txt"), "Once upon a time\r\n#Uthe end#U");
-    window->OpenDocumentFile(file("story.txt"));
+    window->openDocumentFile(file("story.txt"));
     StandIn calculator("vti", "92", "ok", dir.path());
     ASSERT_TRUE(calculator.ready());
     bool progressShown = false;
@@ -114,9 +114,9 @@ TEST_F(SendCommands, TheFirstSendAsksForTheCableThenTheTextArrivesAsExported) {
             .then([](QWidget* w) {
                 auto* d = qobject_cast<drova::CableDialog*>(w);
                 ASSERT_NE(d, nullptr);
-                auto* kind = child<QComboBox>(d, "Kind");
+                auto* kind = child<QComboBox>(d, "cableKind");
                 kind->setCurrentIndex(kind->findData("vti"));
-                child<QSpinBox>(d, "Port")->setValue(2);
+                child<QSpinBox>(d, "cablePort")->setValue(2);
                 d->accept();
             })
             .then(nameAs("story"))
@@ -129,7 +129,7 @@ TEST_F(SendCommands, TheFirstSendAsksForTheCableThenTheTextArrivesAsExported) {
     EXPECT_TRUE(calculator.received("main_story") == exported("Once upon a time\r\n#Uthe end#U"));
     EXPECT_EQ(drova::StoredValues::cable(), "vti:2");
     EXPECT_TRUE(note().startsWith("Sent \"story\" to the TI-92")) << note().toStdString();
-    EXPECT_FALSE(document().Modified());
+    EXPECT_FALSE(document().isModified());
 }
 
 TEST_F(SendCommands, ARefusalIsSaidAndTheDocumentStaysAsItWas) {
@@ -161,7 +161,7 @@ TEST_F(SendCommands, ARefusalIsSaidAndTheDocumentStaysAsItWas) {
     EXPECT_FALSE(said.contains(details));
     EXPECT_EQ(calculator.finish(), 0);
     EXPECT_EQ(text(), "Some text");
-    EXPECT_TRUE(document().Modified());
+    EXPECT_TRUE(document().isModified());
 }
 
 // Cancel on a calculator that does not answer: the send stops and says so.

@@ -66,7 +66,7 @@ TEST_F(Settings, RestoresPlacementAndCompressorWithoutDrift) {
         closeAndRestart();
         EXPECT_EQ(window->geometry(), placed) << "cycle " << cycle;
     }
-    EXPECT_EQ(state().HuffTextPath, "/opt/huf/huftext.exe");
+    EXPECT_EQ(paths().compressor, "/opt/huf/huftext.exe");
 }
 
 // Files, Quit (Ctrl+Q) keeps the placement as closing the window does.
@@ -106,7 +106,7 @@ TEST_F(Settings, AnotherMinVersionRewritesTheDefaults) {
     EXPECT_EQ(value("MinVersion").toInt(), 0);
     EXPECT_EQ(value("HuffText").toString(), "");
     EXPECT_NE(value("Left").toInt(), 3);
-    EXPECT_EQ(state().HuffTextPath, "");
+    EXPECT_EQ(paths().compressor, "");
 }
 
 TEST_F(Settings, AMissingValueIsReportedAndTheDesignPlacementKept) {
@@ -121,7 +121,7 @@ TEST_F(Settings, AMissingValueIsReportedAndTheDesignPlacementKept) {
     EXPECT_NE(answers.seen()[0].find("\"Left\""), std::string::npos) << answers.seen()[0];
     EXPECT_EQ(window->pos(), QPoint(127, 99));
     EXPECT_EQ(window->width(), 517);
-    EXPECT_EQ(state().HuffTextPath, "");
+    EXPECT_EQ(paths().compressor, "");
 }
 
 // Whatever was stored (a hand edit, another screen), the window comes up whole
@@ -247,9 +247,9 @@ ModalAnswers::Answer options(const QString& path, const char* button, bool brows
         ASSERT_NE(d, nullptr);
         if (browse) {
             d->browse(); // its open dialog is answered in turn
-            EXPECT_EQ(child<QLineEdit>(d, "EditBox")->text(), path);
+            EXPECT_EQ(child<QLineEdit>(d, "entryField")->text(), path);
         } else {
-            child<QLineEdit>(d, "EditBox")->setText(path);
+            child<QLineEdit>(d, "entryField")->setText(path);
         }
         d->findChild<QPushButton*>(button)->click();
     };
@@ -262,13 +262,13 @@ TEST_F(Settings, CompressionOptionsStoreThePathOnOkOnly) {
         .then(chooseFile(file("huftext.exe")));
     trigger("fileCompressor");
     EXPECT_EQ(answers.seen().at(1), "Path of huftext.exe");
-    EXPECT_EQ(state().HuffTextPath, "");
+    EXPECT_EQ(paths().compressor, "");
     EXPECT_EQ(value("HuffText").toString(), "") << "Cancel after Browse stores nothing";
 
     answers.then(options("/tools/huftext.exe", "okButton"));
     trigger("fileCompressor");
     EXPECT_TRUE(answers.allUsed()) << answers.seen().size() << " " << answers.unexpected().size();
-    EXPECT_EQ(state().HuffTextPath, "/tools/huftext.exe");
+    EXPECT_EQ(paths().compressor, "/tools/huftext.exe");
     EXPECT_EQ(value("HuffText").toString(), "/tools/huftext.exe");
 }
 

@@ -49,7 +49,7 @@ TEST_F(TagCommands, InsertsThroughBothMenusAsTheTableSays) {
             EXPECT_EQ(answers.seen(), std::vector<std::string>{kRefusal});
         else
             EXPECT_TRUE(answers.seen().empty());
-        EXPECT_EQ(document().Modified(), c.outcome == Expect::Inserted);
+        EXPECT_EQ(document().isModified(), c.outcome == Expect::Inserted);
         if (c.outcome != Expect::Inserted)
             continue;
         EXPECT_EQ(editor()->textCursor().position(), c.caretAfter);
@@ -85,8 +85,8 @@ ModalAnswers::Answer pictureAnswer(QString folder, QString name, const char* but
     return [=](QWidget* w) {
         auto* dialog = qobject_cast<drova::PictureTagDialog*>(w);
         ASSERT_NE(dialog, nullptr);
-        child<QLineEdit>(dialog, "Fold")->setText(folder);
-        child<QLineEdit>(dialog, "FileN")->setText(name);
+        child<QLineEdit>(dialog, "folderField")->setText(folder);
+        child<QLineEdit>(dialog, "fileNameField")->setText(name);
         dialog->findChild<QPushButton*>(button)->click();
     };
 }
@@ -103,7 +103,7 @@ TEST_F(TagCommands, PictureInsertsFolderAndNameAtTheCaret) {
     trigger("tagPicture");
     EXPECT_EQ(answers.seen(), std::vector<std::string>{"Path of the picture :"});
     EXPECT_EQ(text(), "see &Pmain\\logo here");
-    EXPECT_EQ(state().PicturePath, "main\\logo");
+    EXPECT_EQ(paths().lastPicture, "main\\logo");
 
     // The close box changes nothing: the same picture goes in again.
     select(0, 0);
@@ -115,7 +115,7 @@ TEST_F(TagCommands, PictureInsertsFolderAndNameAtTheCaret) {
     select(0, 3);
     answers.then(pictureAnswer("pics", "cat", "okButton"));
     trigger("tagPicture");
-    EXPECT_EQ(state().PicturePath, "pics\\cat");
+    EXPECT_EQ(paths().lastPicture, "pics\\cat");
     EXPECT_EQ(text(), "&Pmain\\logosee &Pmain\\logo here");
     EXPECT_TRUE(answers.allUsed());
 }
@@ -127,8 +127,8 @@ TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
     answers.then([&picture](QWidget* w) {
         picture = w;
         auto* dialog = qobject_cast<drova::PictureTagDialog*>(w);
-        child<QLineEdit>(dialog, "Fold")->setText("main");
-        child<QLineEdit>(dialog, "FileN")->clear();
+        child<QLineEdit>(dialog, "folderField")->setText("main");
+        child<QLineEdit>(dialog, "fileNameField")->clear();
         QMetaObject::invokeMethod(child<QPushButton>(dialog, "okButton"), "click",
                                   Qt::QueuedConnection);
     });
@@ -144,23 +144,23 @@ TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
     EXPECT_EQ(answers.seen().at(1),
               "Path of Picture: Both the folder and the picture name are needed.");
     EXPECT_EQ(text(), "");
-    EXPECT_EQ(state().PicturePath, "");
+    EXPECT_EQ(paths().lastPicture, "");
 }
 
 TEST_F(TagCommands, PictureBoxesTakeEightCharactersAndEscIsCancel) {
-    state().PicturePath = "old\\pic";
+    paths().lastPicture = "old\\pic";
     ModalAnswers answers;
     answers.then([](QWidget* w) {
         auto* dialog = qobject_cast<drova::PictureTagDialog*>(w);
-        QTest::keyClicks(child<QLineEdit>(dialog, "Fold"), "abcdefghij");
-        QTest::keyClicks(child<QLineEdit>(dialog, "FileN"), "0123456789");
-        EXPECT_EQ(child<QLineEdit>(dialog, "Fold")->text(), "abcdefgh");
-        EXPECT_EQ(child<QLineEdit>(dialog, "FileN")->text(), "01234567");
+        QTest::keyClicks(child<QLineEdit>(dialog, "folderField"), "abcdefghij");
+        QTest::keyClicks(child<QLineEdit>(dialog, "fileNameField"), "0123456789");
+        EXPECT_EQ(child<QLineEdit>(dialog, "folderField")->text(), "abcdefgh");
+        EXPECT_EQ(child<QLineEdit>(dialog, "fileNameField")->text(), "01234567");
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     trigger("tagPicture");
     EXPECT_TRUE(answers.allUsed());
-    EXPECT_EQ(state().PicturePath, "");
+    EXPECT_EQ(paths().lastPicture, "");
     EXPECT_EQ(text(), "");
 }
 

@@ -29,7 +29,7 @@ ModalAnswers::Answer acceptName() {
     return [](QWidget* w) {
         auto* d = qobject_cast<drova::VariableNameDialog*>(w);
         ASSERT_NE(d, nullptr);
-        child<QPushButton>(d, "OkBt")->click();
+        child<QPushButton>(d, "okButton")->click();
     };
 }
 
@@ -49,7 +49,7 @@ TEST_F(WindowFiles, SaveSaveAsAndExportKeepTheOldBytesOnAFullDisk) {
     FullFilesystem disk;
     writeBytes(disk.file("doc.txt"), "old text");
     writeBytes(disk.file("doc.92t"), "old export");
-    window->OpenDocumentFile(QString::fromStdString(disk.file("doc.txt")));
+    window->openDocumentFile(QString::fromStdString(disk.file("doc.txt")));
     editor()->insertPlainText(QString(20000, 'x'));
     disk.fill();
     const auto full = disk.whileFull();
@@ -71,8 +71,8 @@ TEST_F(WindowFiles, SaveSaveAsAndExportKeepTheOldBytesOnAFullDisk) {
     EXPECT_NE(seen.at(3).find(cannot), std::string::npos) << seen.at(3);
     EXPECT_EQ(seen.at(7), "File Error: Error when saving the file\nCannot write \"" +
                               disk.file("doc.92t") + "\": " + disk.reason());
-    EXPECT_TRUE(document().Modified());
-    EXPECT_EQ(document().DocPath(), disk.file("doc.txt"));
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(document().docPath(), disk.file("doc.txt"));
     EXPECT_EQ(readBytes(disk.file("doc.txt")), "old text");
     EXPECT_EQ(readBytes(disk.file("doc.92t")), "old export");
     auto expected = std::vector<std::string>{"doc.92t", "doc.txt"};
@@ -116,7 +116,7 @@ TEST_F(WindowFiles, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
     fs::create_directory(dir.path() / "real");
     writeBytes(dir.file("real/doc.txt"), "old");
     fs::create_symlink("real/doc.txt", dir.path() / "link.txt");
-    window->OpenDocumentFile(file("link.txt"));
+    window->openDocumentFile(file("link.txt"));
     type("new ");
     trigger("fileSave");
     EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt")) << "the link stays";
@@ -124,7 +124,7 @@ TEST_F(WindowFiles, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
 
     writeBytes(dir.file("ro.txt"), "read-only");
     ::chmod(dir.file("ro.txt").c_str(), 0444);
-    window->OpenDocumentFile(file("ro.txt"));
+    window->openDocumentFile(file("ro.txt"));
     type("x");
     {
         // Answered and gone before the export, which another answerer takes.
@@ -136,7 +136,7 @@ TEST_F(WindowFiles, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
             << answers.seen()[0];
     }
     EXPECT_EQ(readBytes(dir.file("ro.txt")), "read-only");
-    EXPECT_TRUE(document().Modified());
+    EXPECT_TRUE(document().isModified());
 
     ::mkfifo(dir.file("pipe.92t").c_str(), 0644);
     ModalAnswers exportAnswers;
@@ -174,7 +174,7 @@ TEST_F(WindowFiles, OpenRefusesWhatIsNotAnOrdinaryTextFile) {
             << answers.seen()[0];
         EXPECT_NE(answers.seen()[0].find(c.reason), std::string::npos) << answers.seen()[0];
         EXPECT_EQ(text(), "kept");
-        EXPECT_EQ(document().DocName(), "[Untitled]");
+        EXPECT_EQ(document().docName(), "[Untitled]");
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
@@ -182,7 +182,7 @@ TEST_F(WindowFiles, OpenRefusesWhatIsNotAnOrdinaryTextFile) {
 TEST_F(WindowFiles, AFileOfOneHugeLineOpensWithANote) {
     const int blink = QApplication::cursorFlashTime();
     writeBytes(dir.file("long.txt"), std::string(1500000, 'w') + "\r\nshort\r\n");
-    window->OpenDocumentFile(file("long.txt"));
+    window->openDocumentFile(file("long.txt"));
     // Unwrapped, the line would be drawn garbled and measured at every blink.
     EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "Wrap Lines is off";
     EXPECT_EQ(QApplication::cursorFlashTime(), 0);
@@ -202,7 +202,7 @@ TEST_F(WindowFiles, AFileOfOneHugeLineOpensWithANote) {
 
 TEST_F(WindowFiles, ImportKeepsATrailingBlankLineForTheWayBack) {
     writeBytes(dir.file("t.txt"), "a\r\n\r\nb\r\n\r\n");
-    window->OpenDocumentFile(file("t.txt"));
+    window->openDocumentFile(file("t.txt"));
     ModalAnswers answers;
     answers.then(chooseFile(file("first.92t"))).then(acceptName());
     trigger("fileExport");

@@ -41,7 +41,7 @@ protected:
     }
     void start() {
         windows = std::make_unique<AppWindows>();
-        window = windows->Form1.get();
+        window = windows->mainWindow.get();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         window->activateWindow();
@@ -52,7 +52,8 @@ protected:
         windows.reset();
     }
 
-    AppState& state() { return window->state(); }
+    RunPaths& paths() { return window->paths(); }
+    FindProgress& findProgress() { return window->findProgress(); }
     Document& document() { return window->document(); }
     QPlainTextEdit* editor() { return window->editor(); }
     // The caption as the window system shows it, the unsaved-changes mark included.

@@ -1,11 +1,11 @@
 #include "core/document/CaretPosition.h"
 
-#include "core/document/AppState.h"
+#include "core/document/CaretRecord.h"
 #include "core/document/EditorSurface.h"
 
 namespace drova {
 
-void UpdateCursorPos(const EditorSurface& editor, AppState& state) {
+void updateCursorPos(const EditorSurface& editor, CaretRecord& caret) {
     const int lineStart = editor.lineStart(-1);
     int col = editor.selectionStart() - lineStart;
     int c = -1;
@@ -13,12 +13,12 @@ void UpdateCursorPos(const EditorSurface& editor, AppState& state) {
         col += editor.selectionLength();
         c = editor.selectionStart() + editor.selectionLength();
     }
-    state.CurColumn = col;
-    state.CurLine = editor.lineOfChar(c);
+    caret.column = col;
+    caret.line = editor.lineOfChar(c);
 }
 
-std::string caretPositionText(const AppState& state) {
-    return std::to_string(state.CurLine + 1) + " : " + std::to_string(state.CurColumn + 1);
+std::string caretPositionText(const CaretRecord& caret) {
+    return std::to_string(caret.line + 1) + " : " + std::to_string(caret.column + 1);
 }
 
 } // namespace drova

@@ -4,6 +4,9 @@
 
 namespace drova {
 
+// The name of a document without a file.
+inline constexpr const char* kUntitled = "[Untitled]";
+
 // The part of a path after its last separator ('/' or '\').
 std::string fileNamePart(const std::string& path);
 // The path up to and with its last separator; empty when it has none.

@@ -1,6 +1,5 @@
 #include "core/document/FindStep.h"
 
-#include "core/document/AppState.h"
 #include "core/document/EditorSurface.h"
 
 #include <algorithm>
@@ -64,7 +63,7 @@ int findLastText(std::string_view text, std::string_view what, int from, int to,
     return last;
 }
 
-bool FindAgainStep(EditorSurface& editor, AppState& state, std::string_view what,
+bool findAgainStep(EditorSurface& editor, FindProgress& progress, std::string_view what,
                    FindOptions options, bool backwards) {
     const std::string text = editor.wholeText();
     const int total = static_cast<int>(text.size());
@@ -79,20 +78,20 @@ bool FindAgainStep(EditorSurface& editor, AppState& state, std::string_view what
         return false;
     editor.setCaret(pos);
     editor.setSelectionLength(static_cast<int>(what.size()));
-    state.FindStart = pos + 1;
+    progress.start = pos + 1;
     return true;
 }
 
-bool FindNextStep(EditorSurface& editor, AppState& state, std::string_view what,
+bool findNextStep(EditorSurface& editor, FindProgress& progress, std::string_view what,
                   FindOptions options) {
     const std::string text = editor.wholeText();
     const int total = static_cast<int>(text.size());
-    const int pos = findText(text, what, state.FindStart, state.FindStart + total, options);
+    const int pos = findText(text, what, progress.start, progress.start + total, options);
     if (pos >= 0) {
         editor.setCaret(pos);
         editor.setSelectionLength(static_cast<int>(what.size()));
     }
-    state.FindStart = pos + 1;
+    progress.start = pos + 1;
     return pos >= 0;
 }
 

@@ -17,18 +17,22 @@ int findText(std::string_view text, std::string_view what, int from, int to, Fin
 int findLastText(std::string_view text, std::string_view what, int from, int to,
                  FindOptions options);
 
-struct AppState;
+// Where the next Find Next starts.
+struct FindProgress {
+    int start = 0;
+};
+
 class EditorSurface;
 
-// One Find Next: searches from FindStart, selects a hit, and moves FindStart
+// One Find Next: searches from where the last one left off, selects a hit, and moves that
 // one past the hit (back to the top after a miss). Answers whether it found.
-bool FindNextStep(EditorSurface& editor, AppState& state, std::string_view what,
+bool findNextStep(EditorSurface& editor, FindProgress& progress, std::string_view what,
                   FindOptions options);
 
 // F3 and Shift+F3: the next hit after the selection's start, or the last one
-// before it, round the end of the text; selects it and moves FindStart past
+// before it, round the end of the text; selects it and moves the start past
 // it. Answers whether it found.
-bool FindAgainStep(EditorSurface& editor, AppState& state, std::string_view what,
+bool findAgainStep(EditorSurface& editor, FindProgress& progress, std::string_view what,
                    FindOptions options, bool backwards);
 
 } // namespace drova

@@ -7,7 +7,7 @@
 namespace drova {
 
 class EditorSurface;
-struct AppState;
+struct CaretRecord;
 
 enum class TagOutcome {
     Inserted,
@@ -19,10 +19,11 @@ enum class TagOutcome {
 // and after its last character (at the caret when nothing is selected), other
 // tags at the selection's start. The caret ends after the last tag inserted,
 // with nothing selected. All edits of one call are one undo step.
-TagOutcome InsertTag(EditorSurface& editor, AppState& state, const std::string& tag, TagKind kind);
+TagOutcome insertTag(EditorSurface& editor, CaretRecord& caret, const std::string& tag,
+                     TagKind kind);
 
 // Puts text into line CurLine after CurColumn characters (at the line's end when
 // it is shorter), leaves the caret after it and records the new caret position.
-void InsertAtCursor(EditorSurface& editor, AppState& state, const std::string& text);
+void insertAtCursor(EditorSurface& editor, CaretRecord& caret, const std::string& text);
 
 } // namespace drova

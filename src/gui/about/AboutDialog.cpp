@@ -63,7 +63,7 @@ QFrame* raisedBevel(const char* name, QWidget* parent) {
 AboutDialog::AboutDialog(QWidget* parent)
     // A tool window with a caption but no title-bar buttons.
     : QDialog(parent, Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName("AboutFrm");
+    setObjectName("aboutDialog");
     setWindowTitle("About...");
     setWindowIcon(appIcon());
     createTitle();

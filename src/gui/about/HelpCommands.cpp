@@ -6,18 +6,19 @@
 namespace drova {
 
 AboutDialog* HelpCommands::aboutFrm() {
-    if (!AboutFrm)
-        AboutFrm = new AboutDialog(&ws_.window);
-    return AboutFrm;
+    if (!aboutDialog_)
+        aboutDialog_ = new AboutDialog(&ws_.window);
+    return aboutDialog_;
 }
 
-void HelpCommands::Contents() {
-    if (!Help)
-        Help = new HelpWindow(&ws_.window);
-    Help->showContents(HelpWindow::candidatePaths(QString::fromStdString(ws_.state.ProgramDir)));
+void HelpCommands::contents() {
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(&ws_.window);
+    helpWindow_->showContents(
+        HelpWindow::candidatePaths(QString::fromStdString(ws_.paths.programFolder)));
 }
 
-void HelpCommands::About() {
+void HelpCommands::about() {
     aboutFrm()->exec();
 }
 

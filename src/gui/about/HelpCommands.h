@@ -12,18 +12,18 @@ class HelpCommands {
 public:
     explicit HelpCommands(Workspace& ws) : ws_(ws) {}
 
-    void Contents();
-    void About();
+    void contents();
+    void about();
 
     // Built at its first use and kept.
     AboutDialog* aboutFrm();
     // The help viewer, once Contents has opened it.
-    HelpWindow* helpWindow() const { return Help; }
+    HelpWindow* helpWindow() const { return helpWindow_; }
 
 private:
     Workspace& ws_;
-    AboutDialog* AboutFrm = nullptr;
-    HelpWindow* Help = nullptr;
+    AboutDialog* aboutDialog_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
 };
 
 } // namespace drova

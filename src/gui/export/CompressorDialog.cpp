@@ -11,47 +11,47 @@ namespace drova {
 
 CompressorDialog::CompressorDialog(std::function<QString()> browse, QWidget* parent)
     : QDialog(parent), browse_(std::move(browse)) {
-    setObjectName("OptFrm");
+    setObjectName("compressorDialog");
     setWindowTitle("Compression Options");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto* fond2 = new QFrame(this); // the path area
-    fond2->setObjectName("Fond2");
-    fond2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    auto* label1 = new QLabel("Path of HUFTEXT.EXE program :", fond2);
+    auto* pathFrame = new QFrame(this); // the path area
+    pathFrame->setObjectName("pathFrame");
+    pathFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* label1 = new QLabel("Path of HUFTEXT.EXE program :", pathFrame);
     label1->setObjectName("pathLabel");
-    EditBox = new QLineEdit(fond2);
-    EditBox->setObjectName("EditBox");
+    pathEdit_ = new QLineEdit(pathFrame);
+    pathEdit_->setObjectName("entryField");
     auto* label2 = new QLabel("Compression is done by huftext.exe and HUFFMAN.EXE, separate "
                               "programs made by their own authors, with our thanks.",
-                              fond2);
+                              pathFrame);
     label2->setObjectName("noteLabel");
     label2->setWordWrap(true);
     label2->setStyleSheet("color: blue;");
-    auto* pathLayout = new QVBoxLayout(fond2);
+    auto* pathLayout = new QVBoxLayout(pathFrame);
     pathLayout->addWidget(label1);
-    pathLayout->addWidget(EditBox);
+    pathLayout->addWidget(pathEdit_);
     pathLayout->addWidget(label2);
 
-    auto* fond1 = new QFrame(this); // the buttons
-    fond1->setObjectName("Fond1");
-    fond1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    okButton = new QPushButton("OK", fond1);
+    auto* buttonFrame = new QFrame(this); // the buttons
+    buttonFrame->setObjectName("buttonFrame");
+    buttonFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    okButton = new QPushButton("OK", buttonFrame);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
-    cancelButton = new QPushButton("Cancel", fond1);
+    cancelButton = new QPushButton("Cancel", buttonFrame);
     cancelButton->setObjectName("cancelButton");
-    browseButton = new QPushButton("Browse", fond1);
+    browseButton = new QPushButton("Browse", buttonFrame);
     browseButton->setObjectName("browseButton");
     browseButton->setAutoDefault(false);
-    auto* buttons = new QVBoxLayout(fond1);
+    auto* buttons = new QVBoxLayout(buttonFrame);
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
     buttons->addWidget(browseButton);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(fond2, 1);
-    layout->addWidget(fond1);
+    layout->addWidget(pathFrame, 1);
+    layout->addWidget(buttonFrame);
     // The given client size is the least; the dialog grows to fit its text.
     setMinimumSize(334, 148);
 
@@ -62,28 +62,28 @@ CompressorDialog::CompressorDialog(std::function<QString()> browse, QWidget* par
 
 void CompressorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormActivate();
+    prepareFields();
 }
 
 void CompressorDialog::setPath(const QString& path) {
-    EditBox->setText(path);
+    pathEdit_->setText(path);
 }
 
 QString CompressorDialog::path() const {
-    return EditBox->text();
+    return pathEdit_->text();
 }
 
-void CompressorDialog::FormActivate() {
-    EditBox->selectAll();
-    EditBox->setFocus();
+void CompressorDialog::prepareFields() {
+    pathEdit_->selectAll();
+    pathEdit_->setFocus();
 }
 
 void CompressorDialog::browse() {
     const QString chosen = browse_();
     if (chosen.isEmpty())
         return;
-    EditBox->setText(chosen);
-    FormActivate();
+    pathEdit_->setText(chosen);
+    prepareFields();
 }
 
 } // namespace drova

@@ -20,7 +20,7 @@ public:
     void setPath(const QString& path);
     QString path() const;
 
-    void FormActivate();
+    void prepareFields();
     void browse();
 
 protected:
@@ -28,7 +28,7 @@ protected:
 
 private:
     std::function<QString()> browse_;
-    QLineEdit* EditBox = nullptr;
+    QLineEdit* pathEdit_ = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
     QPushButton* browseButton = nullptr;

@@ -70,15 +70,16 @@ CalcModel exportModel(const std::string& target, int chosenType) {
 } // namespace
 
 VariableNameDialog* ExportCommands::inputFrm() {
-    if (!InputFrm)
-        InputFrm = new VariableNameDialog(&ws_.window);
-    return InputFrm;
+    if (!nameDialog_)
+        nameDialog_ = new VariableNameDialog(&ws_.window);
+    return nameDialog_;
 }
 
 CompressorDialog* ExportCommands::optFrm() {
-    if (!OptFrm)
-        OptFrm = new CompressorDialog([this] { return browseForCompressor(); }, &ws_.window);
-    return OptFrm;
+    if (!compressorDialog_)
+        compressorDialog_ =
+            new CompressorDialog([this] { return browseForCompressor(); }, &ws_.window);
+    return compressorDialog_;
 }
 
 QString ExportCommands::whyNotForCalculator(const Workspace& ws) {
@@ -98,12 +99,12 @@ bool ExportCommands::checkExportable() {
 QString ExportCommands::proposedVariableName(const Document& d) {
     // An imported variable keeps its name until the text is saved under a file
     // name; a text never saved has no name to propose.
-    if (!d.HasFileName())
+    if (!d.hasFileName())
         return fromCalcBytes(d.importedName());
-    return fromCalcBytes(proposedCalcName(toCalcBytes(shownPath(withoutExtension(d.DocName())))));
+    return fromCalcBytes(proposedCalcName(toCalcBytes(shownPath(withoutExtension(d.docName())))));
 }
 
-void ExportCommands::ExportTo92t() {
+void ExportCommands::exportTo92t() {
     if (!checkExportable())
         return;
     if (textDataSize(ws_.surface) > kMaxTextDataSize) {
@@ -112,15 +113,15 @@ void ExportCommands::ExportTo92t() {
     }
     int type = 0;
     // The text's own name is proposed; an untitled one proposes nothing.
-    const QString proposed = ws_.document.HasFileName()
-                                 ? shownPath(withoutExtension(ws_.document.DocName())) + ".92t"
+    const QString proposed = ws_.document.hasFileName()
+                                 ? shownPath(withoutExtension(ws_.document.docName())) + ".92t"
                                  : "*.92t";
     // Until a folder for calculator files is remembered, the export goes
     // beside the document rather than to the home folder.
     const Document& d = ws_.document;
     const bool folderRemembered = QFileInfo(StoredValues::folder(setting::kCalcFolder)).isDir();
-    const QString startFolder = d.HasFileName() && !folderRemembered
-                                    ? shownPath(nameOf(pathOf(d.DocPath()).parent_path()))
+    const QString startFolder = d.hasFileName() && !folderRemembered
+                                    ? shownPath(nameOf(pathOf(d.docPath()).parent_path()))
                                     : QString();
     const QString target = ws_.fileDialogs.askSaveTarget(
         proposed, "Convert to 92T File", kExportFilter, exportExtensions(), &type,
@@ -128,16 +129,15 @@ void ExportCommands::ExportTo92t() {
     if (target.isEmpty())
         return;
     const CalcModel model = exportModel(target.toStdString(), type);
-    const AppState& s = ws_.state;
-    VariableNameDialog* InputFrm = inputFrm();
-    InputFrm->setCompressionAvailable(!s.HuffTextPath.empty());
-    InputFrm->setCalculator(
+    VariableNameDialog* nameDialog_ = inputFrm();
+    nameDialog_->setCompressionAvailable(!ws_.paths.compressor.empty());
+    nameDialog_->setCalculator(
         model == CalcModel::TI92 ? QString("TI92") : QString::fromStdString(displayNameOf(model)));
-    InputFrm->setProposedName(proposedVariableName(ws_.document));
-    if (InputFrm->exec() != QDialog::Accepted)
+    nameDialog_->setProposedName(proposedVariableName(ws_.document));
+    if (nameDialog_->exec() != QDialog::Accepted)
         return;
-    const bool compress = InputFrm->compressionWanted();
-    const std::string name = toCalcBytes(InputFrm->name());
+    const bool compress = nameDialog_->compressionWanted();
+    const std::string name = toCalcBytes(nameDialog_->name());
 
     const WriteResult written = [&] {
         const BusyCursor busy;
@@ -150,20 +150,20 @@ void ExportCommands::ExportTo92t() {
         return;
     }
     // Said where it went, without another box to close.
-    ws_.view.ShowNote(QStringLiteral("Exported %1 for the %2 as \"%3\"")
+    ws_.view.showNote(QStringLiteral("Exported %1 for the %2 as \"%3\"")
                           .arg(QFileInfo(target).fileName(),
                                QString::fromStdString(displayNameOf(model)),
                                fromCalcBytes(name.substr(0, kVariableNameSize))));
     if (exported_)
         exported_(model);
     if (compress)
-        LaunchCompressor(target);
+        launchCompressor(target);
 }
 
 SplitOfferDialog* ExportCommands::splitOffer() {
-    if (!SplitOffer)
-        SplitOffer = new SplitOfferDialog(&ws_.window);
-    return SplitOffer;
+    if (!splitOffer_)
+        splitOffer_ = new SplitOfferDialog(&ws_.window);
+    return splitOffer_;
 }
 
 std::vector<NamedPart> ExportCommands::partsFor(CalcModel model) const {
@@ -174,7 +174,7 @@ std::vector<NamedPart> ExportCommands::partsFor(CalcModel model) const {
     const std::string base =
         toCalcBytes(proposedVariableName(d).left(static_cast<int>(kVariableNameSize)));
     return exportParts(lines, base, model,
-                       d.HasFileName() ? pathOf(d.DocPath()).parent_path()
+                       d.hasFileName() ? pathOf(d.docPath()).parent_path()
                                        : std::filesystem::path());
 }
 
@@ -195,7 +195,7 @@ void ExportCommands::exportInParts() {
         return;
     const bool group = offer->asGroup();
     const Document& d = ws_.document;
-    const QString stem = d.HasFileName() ? shownPath(withoutExtension(d.DocName())) : "*";
+    const QString stem = d.hasFileName() ? shownPath(withoutExtension(d.docName())) : "*";
     const auto models = allCalcModels();
     int type = static_cast<int>(std::find(models.begin(), models.end(), offered) - models.begin());
     const QString extension =
@@ -251,7 +251,7 @@ void ExportCommands::exportInParts() {
                                "removed: %2")
                     .arg(shownPath(nameOf(old)), QString::fromStdString(error.message())));
     }
-    ws_.view.ShowNote(QStringLiteral("Exported %1 parts for the %2 as \"%3\" ... \"%4\"%5")
+    ws_.view.showNote(QStringLiteral("Exported %1 parts for the %2 as \"%3\" ... \"%4\"%5")
                           .arg(parts.size())
                           .arg(QString::fromStdString(displayNameOf(model)),
                                fromCalcBytes(parts.front().name), fromCalcBytes(parts.back().name),
@@ -282,8 +282,8 @@ bool ExportCommands::mayReplaceParts(const std::vector<std::filesystem::path>& f
            QMessageBox::Yes;
 }
 
-void ExportCommands::LaunchCompressor(const QString& target) {
-    const QString program = QString::fromStdString(ws_.state.HuffTextPath);
+void ExportCommands::launchCompressor(const QString& target) {
+    const QString program = QString::fromStdString(ws_.paths.compressor);
     // One argument, no shell: paths with spaces or quotes arrive as they are.
     if (!QProcess::startDetached(program, {target}, QFileInfo(program).absolutePath()))
         QMessageBox::critical(&ws_.window, "Compression Error",
@@ -294,14 +294,14 @@ QString ExportCommands::browseForCompressor() {
     return ws_.fileDialogs.askOpen("huftext.exe", "Path of huftext.exe", "huftext.exe|huftext.exe");
 }
 
-void ExportCommands::Options() {
-    CompressorDialog* OptFrm = optFrm();
-    OptFrm->setPath(QString::fromStdString(ws_.state.HuffTextPath));
-    if (OptFrm->exec() != QDialog::Accepted)
+void ExportCommands::options() {
+    CompressorDialog* compressorDialog_ = optFrm();
+    compressorDialog_->setPath(QString::fromStdString(ws_.paths.compressor));
+    if (compressorDialog_->exec() != QDialog::Accepted)
         return;
     // Taken only where the settings key can keep it; the first run makes the key.
-    if (StoredValues::setCompressor(OptFrm->path().toStdString()))
-        ws_.state.HuffTextPath = OptFrm->path().toStdString();
+    if (StoredValues::setCompressor(compressorDialog_->path().toStdString()))
+        ws_.paths.compressor = compressorDialog_->path().toStdString();
 }
 
 } // namespace drova

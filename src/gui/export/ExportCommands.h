@@ -24,9 +24,9 @@ class ExportCommands {
 public:
     explicit ExportCommands(Workspace& ws) : ws_(ws) {}
 
-    void ExportTo92t();
-    void Options();
-    void LaunchCompressor(const QString& target);
+    void exportTo92t();
+    void options();
+    void launchCompressor(const QString& target);
     // Told the model of each file written.
     void onExported(std::function<void(CalcModel)> exported) { exported_ = std::move(exported); }
 
@@ -50,9 +50,9 @@ private:
     QString browseForCompressor();
 
     Workspace& ws_;
-    VariableNameDialog* InputFrm = nullptr;
-    CompressorDialog* OptFrm = nullptr;
-    SplitOfferDialog* SplitOffer = nullptr;
+    VariableNameDialog* nameDialog_ = nullptr;
+    CompressorDialog* compressorDialog_ = nullptr;
+    SplitOfferDialog* splitOffer_ = nullptr;
     std::function<void(CalcModel)> exported_;
 };
 

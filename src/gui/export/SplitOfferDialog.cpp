@@ -13,60 +13,60 @@ namespace drova {
 
 SplitOfferDialog::SplitOfferDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Split the Text");
-    Why = new QLabel(this);
-    Why->setWordWrap(true);
-    Parts = new QListWidget(this);
-    Parts->setObjectName("Parts");
-    AsGroup = new QRadioButton(this);
-    AsGroup->setObjectName("AsGroup");
-    AsGroup->setChecked(true);
-    AsFiles = new QRadioButton(this);
-    AsFiles->setObjectName("AsFiles");
+    why_ = new QLabel(this);
+    why_->setWordWrap(true);
+    partList_ = new QListWidget(this);
+    partList_->setObjectName("partList");
+    asGroup_ = new QRadioButton(this);
+    asGroup_->setObjectName("asGroup");
+    asGroup_->setChecked(true);
+    asFiles_ = new QRadioButton(this);
+    asFiles_->setObjectName("asFiles");
     auto* buttons = new QDialogButtonBox(this);
-    SplitBt = buttons->addButton("Split", QDialogButtonBox::AcceptRole);
-    SplitBt->setObjectName("SplitBt");
-    SplitBt->setDefault(true);
+    splitButton_ = buttons->addButton("Split", QDialogButtonBox::AcceptRole);
+    splitButton_->setObjectName("splitButton");
+    splitButton_->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Why);
-    layout->addWidget(Parts);
-    layout->addWidget(AsGroup);
-    layout->addWidget(AsFiles);
+    layout->addWidget(why_);
+    layout->addWidget(partList_);
+    layout->addWidget(asGroup_);
+    layout->addWidget(asFiles_);
     layout->addWidget(buttons);
 }
 
 void SplitOfferDialog::setParts(const std::vector<NamedPart>& parts, std::size_t dataSize,
                                 const QString& extension) {
     const int count = static_cast<int>(parts.size());
-    Why->setText(QStringLiteral("The text is too large for one text variable: it gives %1 bytes "
-                                "of data, the limit is %2. It can go to the calculator in %3 "
-                                "parts, each starting with the tags in force there:")
-                     .arg(dataSize)
-                     .arg(kMaxTextDataSize)
-                     .arg(count));
-    Parts->clear();
+    why_->setText(QStringLiteral("The text is too large for one text variable: it gives %1 bytes "
+                                 "of data, the limit is %2. It can go to the calculator in %3 "
+                                 "parts, each starting with the tags in force there:")
+                      .arg(dataSize)
+                      .arg(kMaxTextDataSize)
+                      .arg(count));
+    partList_->clear();
     for (const NamedPart& p : parts) {
         QString where = QStringLiteral("from line %1").arg(p.part.firstLine + 1);
         if (p.part.firstColumn > 0)
             where += QStringLiteral(", column %1").arg(p.part.firstColumn + 1);
-        Parts->addItem(QStringLiteral("%1 \u2014 %2 bytes, %3")
-                           .arg(fromCalcBytes(p.name))
-                           .arg(p.part.dataSize())
-                           .arg(where));
+        partList_->addItem(QStringLiteral("%1 \u2014 %2 bytes, %3")
+                               .arg(fromCalcBytes(p.name))
+                               .arg(p.part.dataSize())
+                               .arg(where));
     }
-    AsGroup->setText(QStringLiteral("One group file, which link software sends at once"));
-    AsFiles->setText(
+    asGroup_->setText(QStringLiteral("One group file, which link software sends at once"));
+    asFiles_->setText(
         QStringLiteral("%1 files (%2%3, %4%3, ...)")
             .arg(count)
             .arg(fromCalcBytes(parts.front().name), extension, fromCalcBytes(parts.at(1).name)));
-    SplitBt->setText(QStringLiteral("Split into %1 parts").arg(count));
+    splitButton_->setText(QStringLiteral("Split into %1 parts").arg(count));
 }
 
 bool SplitOfferDialog::asGroup() const {
-    return AsGroup->isChecked();
+    return asGroup_->isChecked();
 }
 
 } // namespace drova

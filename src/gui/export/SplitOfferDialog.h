@@ -25,11 +25,11 @@ public:
     bool asGroup() const;
 
 private:
-    QLabel* Why = nullptr;
-    QListWidget* Parts = nullptr;
-    QRadioButton* AsGroup = nullptr;
-    QRadioButton* AsFiles = nullptr;
-    QPushButton* SplitBt = nullptr;
+    QLabel* why_ = nullptr;
+    QListWidget* partList_ = nullptr;
+    QRadioButton* asGroup_ = nullptr;
+    QRadioButton* asFiles_ = nullptr;
+    QPushButton* splitButton_ = nullptr;
 };
 
 } // namespace drova

@@ -25,7 +25,7 @@ QFrame* bevel(const char* name, QWidget* parent) {
 } // namespace
 
 VariableNameDialog::VariableNameDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("InputFrm");
+    setObjectName("variableNameDialog");
     setWindowTitle("Export >92T");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -36,30 +36,30 @@ VariableNameDialog::VariableNameDialog(QWidget* parent) : QDialog(parent) {
     auto* label = new QLabel("Enter the name that the text file will have on the TI92 :", bevel2);
     label->setObjectName("promptLabel");
     label->setWordWrap(true);
-    EditBox = new QLineEdit(bevel2);
-    EditBox->setObjectName("EditBox");
-    EditBox->setMaxLength(8);
+    nameEdit_ = new QLineEdit(bevel2);
+    nameEdit_->setObjectName("entryField");
+    nameEdit_->setMaxLength(8);
     auto* verdict = new QLabel(bevel2);
-    verdict->setObjectName("NameCheck");
-    watchCalcName(EditBox, verdict);
+    verdict->setObjectName("nameCheck");
+    watchCalcName(nameEdit_, verdict);
     auto* nameLayout = new QVBoxLayout(bevel2);
     nameLayout->addWidget(label);
-    nameLayout->addWidget(EditBox);
+    nameLayout->addWidget(nameEdit_);
     nameLayout->addWidget(verdict);
 
-    UseHuff = new QCheckBox("Use Compression (Huftext&&Huffman)", bevel3);
-    UseHuff->setObjectName("UseHuff");
-    UseHuff->setEnabled(false);
-    (new QVBoxLayout(bevel3))->addWidget(UseHuff);
+    compressBox_ = new QCheckBox("Use Compression (Huftext&&Huffman)", bevel3);
+    compressBox_->setObjectName("compressBox");
+    compressBox_->setEnabled(false);
+    (new QVBoxLayout(bevel3))->addWidget(compressBox_);
 
-    OkBt = new QPushButton("OK", bevel1);
-    OkBt->setObjectName("OkBt");
-    OkBt->setDefault(true);
-    CancelBt = new QPushButton("Cancel", bevel1);
-    CancelBt->setObjectName("CancelBt");
+    okButton_ = new QPushButton("OK", bevel1);
+    okButton_->setObjectName("okButton");
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton("Cancel", bevel1);
+    cancelButton_->setObjectName("cancelButton");
     auto* buttons = new QVBoxLayout(bevel1);
-    buttons->addWidget(OkBt);
-    buttons->addWidget(CancelBt);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(bevel2, 0, 0);
@@ -69,16 +69,16 @@ VariableNameDialog::VariableNameDialog(QWidget* parent) : QDialog(parent) {
     setMinimumSize(352, 115);
 
     // A name the calculator refuses is not taken: the dialog stays, saying why.
-    connect(OkBt, &QPushButton::clicked, this, [this, verdict] {
-        if (calcNameTaken(EditBox, verdict))
+    connect(okButton_, &QPushButton::clicked, this, [this, verdict] {
+        if (calcNameTaken(nameEdit_, verdict))
             accept();
     });
-    connect(CancelBt, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void VariableNameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormActivate();
+    prepareFields();
 }
 
 void VariableNameDialog::setCalculator(const QString& name) {
@@ -87,26 +87,26 @@ void VariableNameDialog::setCalculator(const QString& name) {
 }
 
 void VariableNameDialog::setProposedName(const QString& name) {
-    proposeCalcName(EditBox, name);
+    proposeCalcName(nameEdit_, name);
 }
 
 QString VariableNameDialog::name() const {
-    return EditBox->text();
+    return nameEdit_->text();
 }
 
 void VariableNameDialog::setCompressionAvailable(bool available) {
-    UseHuff->setEnabled(available);
+    compressBox_->setEnabled(available);
 }
 
 bool VariableNameDialog::compressionWanted() const {
-    return UseHuff->isEnabled() && UseHuff->isChecked();
+    return compressBox_->isEnabled() && compressBox_->isChecked();
 }
 
-void VariableNameDialog::FormActivate() {
-    if (EditBox->text().size() > 8)
-        proposeCalcName(EditBox, EditBox->text().left(8));
-    EditBox->selectAll();
-    EditBox->setFocus();
+void VariableNameDialog::prepareFields() {
+    if (nameEdit_->text().size() > 8)
+        proposeCalcName(nameEdit_, nameEdit_->text().left(8));
+    nameEdit_->selectAll();
+    nameEdit_->setFocus();
 }
 
 } // namespace drova

@@ -25,16 +25,16 @@ public:
     void setCompressionAvailable(bool available);
     bool compressionWanted() const;
 
-    void FormActivate();
+    void prepareFields();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLineEdit* EditBox = nullptr;
-    QCheckBox* UseHuff = nullptr;
-    QPushButton* OkBt = nullptr;
-    QPushButton* CancelBt = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QCheckBox* compressBox_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 } // namespace drova

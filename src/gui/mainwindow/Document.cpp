@@ -1,7 +1,6 @@
 #include "gui/mainwindow/Document.h"
 
 #include "core/charset/CalcCharset.h"
-#include "core/document/AppState.h"
 #include "core/document/DocumentNames.h"
 #include "gui/mainwindow/BusyCursor.h"
 #include "gui/mainwindow/CalcText.h"
@@ -21,7 +20,7 @@ Document::Document(QObject* parent)
     : QObject(parent), text_(new QTextDocument(this)), path_(kUntitled), name_(kUntitled),
       recovery_(new DocumentRecovery(
           [this]() -> std::optional<RecoveredText> {
-              if (!Modified())
+              if (!isModified())
                   return std::nullopt;
               RecoveredText kept{hasFile_ ? path_ : std::string(), text().toStdString()};
               kept.utf8 = encoding_.utf8;
@@ -39,7 +38,7 @@ Document::Document(QObject* parent)
         emit diskTouched();
     });
     connect(&textDocument(), &QTextDocument::contentsChanged, this, [this] {
-        if (Modified())
+        if (isModified())
             recovery_->documentChanged();
     });
     connect(&textDocument(), &QTextDocument::modificationChanged, this,
@@ -62,7 +61,7 @@ QTextDocument& Document::textDocument() const {
     return *text_;
 }
 
-bool Document::Modified() const {
+bool Document::isModified() const {
     return textDocument().isModified();
 }
 

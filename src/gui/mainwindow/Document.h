@@ -41,10 +41,10 @@ public:
     CalcTextEdit* createView(QWidget* parent);
 
     // The names the commands use.
-    const std::string& DocPath() const { return path_; } // "[Untitled]" without a file
-    const std::string& DocName() const { return name_; }
-    bool HasFileName() const { return hasFile_; }
-    bool Modified() const;
+    const std::string& docPath() const { return path_; } // "[Untitled]" without a file
+    const std::string& docName() const { return name_; }
+    bool hasFileName() const { return hasFile_; }
+    bool isModified() const;
     void setModified(bool modified);
 
     const TextEncoding& encoding() const { return encoding_; }

@@ -28,20 +28,20 @@ constexpr int kMaxZoom = 20;
 EditCommands::EditCommands(Workspace& ws) : ws_(ws) {}
 
 FindTextDialog* EditCommands::findDialog() {
-    if (!FindDialog) {
-        FindDialog = new FindTextDialog(&ws_.window);
-        keepPlaceBetweenShowings(FindDialog);
-        QObject::connect(FindDialog, &FindTextDialog::find, FindDialog,
-                         [this] { runCommand([this] { FindDialogFind(); }); });
+    if (!findDialog_) {
+        findDialog_ = new FindTextDialog(&ws_.window);
+        keepPlaceBetweenShowings(findDialog_);
+        QObject::connect(findDialog_, &FindTextDialog::find, findDialog_,
+                         [this] { runCommand([this] { findFromDialog(); }); });
     }
-    return FindDialog;
+    return findDialog_;
 }
 
-void EditCommands::Undo() {
+void EditCommands::undo() {
     ws_.editor.undo();
 }
 
-void EditCommands::Redo() {
+void EditCommands::redo() {
     ws_.editor.redo();
 }
 
@@ -52,83 +52,83 @@ void EditCommands::applyZoom(int zoom) {
     ws_.editor.setFont(font);
 }
 
-void EditCommands::Zoom(int steps) {
+void EditCommands::zoom(int steps) {
     applyZoom(steps == 0 ? 0 : zoom_ + steps);
     StoredValues::setZoom(zoom_);
 }
 
-void EditCommands::Cut() {
+void EditCommands::cut() {
     ws_.editor.cut();
 }
 
-void EditCommands::Copy() {
+void EditCommands::copy() {
     ws_.editor.copy();
 }
 
-void EditCommands::Paste() {
+void EditCommands::paste() {
     ws_.editor.paste();
 }
 
-void EditCommands::Delete() {
+void EditCommands::deleteSelection() {
     ws_.editor.textCursor().removeSelectedText();
 }
 
-void EditCommands::SelectAll() {
+void EditCommands::selectAll() {
     ws_.surface.setCaret(0);
     ws_.surface.setSelectionLength(-1);
 }
 
 CalcCharPalette* EditCommands::palette() {
-    if (!Palette) {
-        Palette = new CalcCharPalette(&ws_.window);
-        QObject::connect(Palette, &CalcCharPalette::chosen, Palette, [this](const QString& c) {
+    if (!palette_) {
+        palette_ = new CalcCharPalette(&ws_.window);
+        QObject::connect(palette_, &CalcCharPalette::chosen, palette_, [this](const QString& c) {
             runCommand([&] {
                 QTextCursor cursor = ws_.editor.textCursor();
                 cursor.beginEditBlock(); // one undo step of its own, never merged with typing
                 cursor.insertText(c);
                 cursor.endEditBlock();
                 ws_.editor.setTextCursor(cursor);
-                ws_.view.UpdateCursorPos();
+                ws_.view.updateCursorPos();
             });
         });
     }
-    return Palette;
+    return palette_;
 }
 
-void EditCommands::Characters() {
+void EditCommands::characters() {
     palette()->showBeside(ws_.window);
 }
 
-void EditCommands::Find() {
+void EditCommands::find() {
     findDialog()->show();
-    FindDialog->raise();
-    FindDialog->activateWindow();
+    findDialog_->raise();
+    findDialog_->activateWindow();
 }
 
-void EditCommands::FindAgain(bool backwards) {
-    if (!FindDialog || FindDialog->findText().isEmpty())
-        return Find();
-    const QString text = FindDialog->findText();
-    const FindOptions options{FindDialog->wholeWord(), FindDialog->matchCase()};
+void EditCommands::findAgain(bool backwards) {
+    if (!findDialog_ || findDialog_->findText().isEmpty())
+        return find();
+    const QString text = findDialog_->findText();
+    const FindOptions options{findDialog_->wholeWord(), findDialog_->matchCase()};
     const bool found = isCalcText(text) &&
-                       FindAgainStep(ws_.surface, ws_.state, toCalcBytes(text), options, backwards);
+                       findAgainStep(ws_.surface, ws_.find, toCalcBytes(text), options, backwards);
     if (!found)
-        ws_.view.ShowNote("Text Not Found: " + text);
+        ws_.view.showNote("Text Not Found: " + text);
 }
 
-void EditCommands::FindDialogFind() {
-    const FindOptions options{FindDialog->wholeWord(), FindDialog->matchCase()};
+void EditCommands::findFromDialog() {
+    const FindOptions options{findDialog_->wholeWord(), findDialog_->matchCase()};
     // A character without a calculator code is in no text.
-    const QString text = FindDialog->findText();
+    const QString text = findDialog_->findText();
     const std::string what = toCalcBytes(text);
     // Up finds the one before the selection, as Shift+F3 does.
-    const bool found = !isCalcText(text) ? (ws_.state.FindStart = 0, false)
-                       : FindDialog->upwards()
-                           ? FindAgainStep(ws_.surface, ws_.state, what, options, true)
-                           : FindNextStep(ws_.surface, ws_.state, what, options);
+    const bool found = !isCalcText(text) ? (ws_.find.start = 0, false)
+                       : findDialog_->upwards()
+                           ? findAgainStep(ws_.surface, ws_.find, what, options, true)
+                           : findNextStep(ws_.surface, ws_.find, what, options);
     if (!found) {
-        QMessageBox::information(FindDialog, "Find...", "Text Not Found");
-        FindDialog->close();
+        QMessageBox::information(findDialog_, "Find...", "Text Not Found");
+        findDialog_->close();
     }
 }
 

@@ -12,28 +12,28 @@ class EditCommands {
 public:
     explicit EditCommands(Workspace& ws);
 
-    void Undo();
-    void Redo();
+    void undo();
+    void redo();
     // The editor's font a step larger or smaller, or back to its size (0);
     // the zoom is kept with the settings.
-    void Zoom(int steps);
+    void zoom(int steps);
     int zoom() const { return zoom_; }
     void applyZoom(int zoom);
 
-    void Cut();
-    void Copy();
-    void Paste();
+    void cut();
+    void copy();
+    void paste();
     // Removes the selection, as the Delete key does.
-    void Delete();
-    void SelectAll();
-    void Find();
+    void deleteSelection();
+    void selectAll();
+    void find();
     // One search step from FindStart, for the find dialog's Find Next.
-    void FindDialogFind();
+    void findFromDialog();
     // F3 and Shift+F3: the last search again, forwards or backwards; the find
     // dialog opens when there was none.
-    void FindAgain(bool backwards);
+    void findAgain(bool backwards);
     // Shows the palette of calculator characters; a pick goes in at the caret.
-    void Characters();
+    void characters();
 
     // Built at its first use and kept.
     FindTextDialog* findDialog();
@@ -41,8 +41,8 @@ public:
 
 private:
     Workspace& ws_;
-    FindTextDialog* FindDialog = nullptr;
-    CalcCharPalette* Palette = nullptr;
+    FindTextDialog* findDialog_ = nullptr;
+    CalcCharPalette* palette_ = nullptr;
     int zoom_ = 0;
 };
 

@@ -42,11 +42,11 @@ DocumentRecovery& FileCommands::recovery() {
     return ws_.document.recovery();
 }
 
-bool FileCommands::QuerySave() {
-    if (!ws_.document.Modified())
+bool FileCommands::querySave() {
+    if (!ws_.document.isModified())
         return true;
     QMessageBox box(QMessageBox::NoIcon, "Save",
-                    shownPath(ws_.document.DocName()) + " has changed. Do you want to save it?",
+                    shownPath(ws_.document.docName()) + " has changed. Do you want to save it?",
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &ws_.window);
     box.setDefaultButton(QMessageBox::Yes);
     const int answer = box.exec();
@@ -59,12 +59,12 @@ bool FileCommands::QuerySave() {
 
 bool FileCommands::trySave() {
     bool saved = false;
-    runCommand([&] { saved = Save(); });
+    runCommand([&] { saved = save(); });
     return saved;
 }
 
-void FileCommands::New() {
-    if (!QuerySave())
+void FileCommands::newDocument() {
+    if (!querySave())
         return;
     {
         UpdateScope update(ws_.surface);
@@ -74,21 +74,21 @@ void FileCommands::New() {
     ws_.document.setFile({}, false);
 }
 
-void FileCommands::Open() {
-    if (!QuerySave())
+void FileCommands::open() {
+    if (!querySave())
         return;
     const QString path = ws_.fileDialogs.askOpen("*.txt", "Open a Text File",
                                                  "Text Files (*.txt)|*.txt|All Files (*)|*",
                                                  FileDialogs::Folder::Texts);
     if (!path.isEmpty())
-        OpenDocumentFile(path);
+        openDocumentFile(path);
 }
 
-void FileCommands::OpenDocumentFile(const QString& path) {
-    OpenNative(nativePath(path));
+void FileCommands::openDocumentFile(const QString& path) {
+    openNative(nativePath(path));
 }
 
-void FileCommands::OpenNative(const std::string& path) {
+void FileCommands::openNative(const std::string& path) {
     // Throws when the file cannot be read, leaving everything as it was.
     ws_.document.read(path, [&] {
         return QMessageBox::question(&ws_.window, "Text Encoding",
@@ -112,12 +112,12 @@ void FileCommands::noteLongLines() {
     for (QTextBlock b = ws_.document.textDocument().begin(); b.isValid(); b = b.next())
         longest = std::max(longest, b.length() - 1);
     if (longest > kLongLine)
-        ws_.view.ShowNote(QStringLiteral("This file has a line of %1 characters: the editor may "
+        ws_.view.showNote(QStringLiteral("This file has a line of %1 characters: the editor may "
                                          "take seconds for each key press on it.")
                               .arg(longest));
 }
 
-void FileCommands::StartNamed(const std::string& path) {
+void FileCommands::startNamed(const std::string& path) {
     const std::string absolute = absoluteNative(path);
     std::error_code error;
     if (!std::filesystem::is_directory(std::filesystem::path(absolute).parent_path(), error))
@@ -148,7 +148,7 @@ void FileCommands::rememberRecent(const std::string& path) {
     storeRecent(files.mid(0, kRecentFiles));
 }
 
-void FileCommands::OpenRecent(const QString& path) {
+void FileCommands::openRecent(const QString& path) {
     if (!QFileInfo::exists(path)) {
         QStringList files = recentFiles();
         files.removeAll(path);
@@ -157,22 +157,22 @@ void FileCommands::OpenRecent(const QString& path) {
                                  path + " no longer exists. It was taken off the list.");
         return;
     }
-    if (QuerySave())
-        OpenDocumentFile(path);
+    if (querySave())
+        openDocumentFile(path);
 }
 
-void FileCommands::OpenDropped(const QStringList& paths) {
-    if (paths.isEmpty() || !QuerySave())
+void FileCommands::openDropped(const QStringList& paths) {
+    if (paths.isEmpty() || !querySave())
         return;
     const QString& path = paths.constFirst();
     if (modelFromExtension(("." + QFileInfo(path).suffix().toLower()).toStdString()))
         importFile(path);
     else
-        OpenDocumentFile(path);
+        openDocumentFile(path);
 }
 
-void FileCommands::Import() {
-    if (!QuerySave())
+void FileCommands::importText() {
+    if (!querySave())
         return;
     const QString path = ws_.fileDialogs.askOpen(
         "", "Import Calculator Text",
@@ -266,12 +266,12 @@ void FileCommands::saveDocument(const std::string& path) {
     ws_.document.write(path); // throws; nothing changes then
 }
 
-bool FileCommands::SaveAs() {
+bool FileCommands::saveAs() {
     // The document's own name is proposed; an imported text proposes its
     // variable's, beside the file it came from; an untitled one nothing.
     const Document& d = ws_.document;
-    const bool imported = !d.HasFileName() && !d.importedName().empty();
-    const QString proposed = d.HasFileName() ? shownPath(d.DocName())
+    const bool imported = !d.hasFileName() && !d.importedName().empty();
+    const QString proposed = d.hasFileName() ? shownPath(d.docName())
                              : imported      ? fromCalcBytes(d.importedName()) + ".txt"
                                              : "*.txt";
     const QString path = ws_.fileDialogs.askSaveTarget(
@@ -289,18 +289,18 @@ bool FileCommands::SaveAs() {
     return true;
 }
 
-bool FileCommands::Save() {
-    if (!ws_.document.HasFileName())
-        return SaveAs();
+bool FileCommands::save() {
+    if (!ws_.document.hasFileName())
+        return saveAs();
     // Another editor's change is never overwritten without a word.
     if (ws_.document.changedOnDisk() && askAboutDiskChange(true) != DiskAnswer::KeepMine)
         return false;
-    saveDocument(ws_.document.DocPath());
+    saveDocument(ws_.document.docPath());
     ws_.document.setModified(false);
     return true;
 }
 
-void FileCommands::CheckDisk() {
+void FileCommands::checkDisk() {
     if (!askingAboutDisk_ && ws_.document.changedOnDisk())
         askAboutDiskChange(false);
 }
@@ -311,7 +311,7 @@ FileCommands::DiskAnswer FileCommands::askAboutDiskChange(bool saving) {
         bool& flag;
         ~Done() { flag = false; }
     } done{askingAboutDisk_};
-    const std::string path = ws_.document.DocPath();
+    const std::string path = ws_.document.docPath();
     const bool gone = !std::filesystem::exists(pathOf(path));
     QMessageBox box(QMessageBox::Warning, "File Changed",
                     shownPath(fileNamePart(path)) +
@@ -369,7 +369,7 @@ void FileCommands::offerRecovery() {
 
 void FileCommands::commitData(QSessionManager& manager) {
     if (manager.allowsInteraction()) {
-        if (!QuerySave())
+        if (!querySave())
             manager.cancel();
     } else {
         recovery().writeNow();

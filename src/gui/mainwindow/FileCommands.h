@@ -23,38 +23,38 @@ class FileCommands {
 public:
     explicit FileCommands(Workspace& ws);
 
-    void New();
-    void Open();
-    void Import();
+    void newDocument();
+    void open();
+    void importText();
     // Opens a file from the Recent Files list; one that no longer exists is
     // taken off the list with a message.
-    void OpenRecent(const QString& path);
+    void openRecent(const QString& path);
     // Files dropped on the window: the first is opened as Open would, or
     // imported when it is a calculator text file.
-    void OpenDropped(const QStringList& paths);
+    void openDropped(const QStringList& paths);
     // A file named on the command line that does not exist yet, in a folder
     // that does: an empty document of that name, which the first Save writes.
-    void StartNamed(const std::string& path);
+    void startNamed(const std::string& path);
     // The last files opened or saved, newest first, kept with the settings.
     QStringList recentFiles() const;
     static constexpr int kRecentFiles = 8;
     // Both answer whether the text was saved; a failure throws.
-    bool Save();
-    bool SaveAs();
+    bool save();
+    bool saveAs();
     // The file was changed on disk by someone else (another editor): asks
     // whether to reload it or keep this text. Nothing when it was not.
-    void CheckDisk();
+    void checkDisk();
     // Answers whether the program may end.
-    bool Quit() { return QuerySave(); }
+    bool quit() { return querySave(); }
 
     // True when the command may go on: nothing unsaved, saved, or dropped.
-    bool QuerySave();
+    bool querySave();
     // Loads a file as the document, as Open does after its dialog. Throws when
     // it cannot be read (FileRefused for what is not a text file); nothing
     // changes then.
-    void OpenDocumentFile(const QString& path);
+    void openDocumentFile(const QString& path);
     // Opens a file named by the file system's own bytes (the command line's).
-    void OpenNative(const std::string& path);
+    void openNative(const std::string& path);
     enum class DiskAnswer { KeepMine, Reloaded, Cancelled };
     DiskAnswer askAboutDiskChange(bool saving);
     bool askingAboutDisk_ = false;

@@ -2,6 +2,7 @@
 #include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/NativePath.h"
+#include "gui/mainwindow/StandardKeys.h"
 
 #include "core/document/CaretPosition.h"
 #include "gui/mainwindow/DocumentRecovery.h"
@@ -44,12 +45,12 @@ constexpr QPoint kDesignPosition{127, 99};
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), document_(this), Editor(document_.createView(this)), surface_(*Editor),
-      fileDialogs_(*this), workspace_{state_, document_, *Editor,     surface_,
-                                      *this,  *this,     fileDialogs_},
+    : QMainWindow(parent), document_(this), editor_(document_.createView(this)), surface_(*editor_),
+      fileDialogs_(*this), workspace_{caret_,   find_, paths_, document_,   *editor_,
+                                      surface_, *this, *this,  fileDialogs_},
       files_(workspace_), edit_(workspace_), tags_(workspace_), export_(workspace_),
       send_(workspace_), settings_(workspace_), help_(workspace_), screen_(workspace_, *this) {
-    setObjectName("Form1");
+    setObjectName("mainWindow");
     setWindowTitle(kTitle);
     setAcceptDrops(true);
     qApp->installEventFilter(this);
@@ -63,15 +64,15 @@ MainWindow::MainWindow(QWidget* parent)
     problems_->setToggleAction(action("viewProblems"));
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kDesignPosition);
-    FormCreate();
+    startUp();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::FormCreate() {
-    state_.ProgramDir = (QCoreApplication::applicationDirPath() + "/").toStdString();
+void MainWindow::startUp() {
+    paths_.programFolder = (QCoreApplication::applicationDirPath() + "/").toStdString();
     QCoreApplication::setApplicationName(kTitle);
-    UpdateTitle();
+    updateTitle();
     applyStoredSettings();
 }
 
@@ -79,14 +80,14 @@ void MainWindow::applyStoredSettings() {
     if (const QString why = SettingsStore::unusableFileReason(); !why.isEmpty())
         showStandardError(why);
     try {
-        if (!LoadSettings()) {
-            WriteDefaultSettings();
-            LoadSettings();
+        if (!loadSettings()) {
+            writeDefaultSettings();
+            loadSettings();
         }
         edit_.applyZoom(StoredValues::zoom());
         action("viewWrapLines")->setChecked(StoredValues::wrapLines());
         action("viewHighlightTags")->setChecked(StoredValues::highlightTags());
-        Editor->highlighter().setTagsShown(StoredValues::highlightTags());
+        editor_->highlighter().setTagsShown(StoredValues::highlightTags());
         problems_->readSettings();
         const std::string stored = StoredValues::spellLanguage();
         setSpellLanguage(stored.empty()
@@ -102,62 +103,63 @@ void MainWindow::applyStoredSettings() {
 }
 
 void MainWindow::createEditor() {
-    Editor->setObjectName("Editor");
-    Editor->setFont(calcFont(17));
-    Editor->setWrapped(false);
-    connect(Editor, &CalcTextEdit::wrapForcedChanged, this, [this](bool forced) {
+    editor_->setObjectName("editor");
+    editor_->setFont(calcFont(17));
+    editor_->setWrapped(false);
+    connect(editor_, &CalcTextEdit::wrapForcedChanged, this, [this](bool forced) {
         if (forced)
-            ShowNote(QStringLiteral("Lines are wrapped: a line of more than %L1 characters "
+            showNote(QStringLiteral("Lines are wrapped: a line of more than %L1 characters "
                                     "cannot be shown unwrapped")
                          .arg(CalcTextEdit::kLongestUnwrappedLine));
     });
-    Editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The selection stays visible while another window has the focus.
-    QPalette palette = Editor->palette();
+    QPalette palette = editor_->palette();
     for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    Editor->setPalette(palette);
-    Editor->setContextMenuPolicy(Qt::CustomContextMenu);
-    setCentralWidget(Editor);
-    Editor->setFocus(); // typing goes to the text from the start
+    editor_->setPalette(palette);
+    editor_->setContextMenuPolicy(Qt::CustomContextMenu);
+    setCentralWidget(editor_);
+    editor_->setFocus(); // typing goes to the text from the start
 
-    connect(&document_, &Document::fileChanged, this, &MainWindow::UpdateTitle);
+    connect(&document_, &Document::fileChanged, this, &MainWindow::updateTitle);
     connect(&document_, &Document::modificationChanged, this, &QWidget::setWindowModified);
     connect(&document_, &Document::encodingChanged, this, &MainWindow::showEncoding);
     // Another program changed the file: asked at once when this window is in
     // use, else when it is next activated (changeEvent).
     connect(&document_, &Document::diskTouched, this, [this] {
         if (isActiveWindow())
-            QTimer::singleShot(0, this, [this] { runCommand([&] { files_.CheckDisk(); }); });
+            QTimer::singleShot(0, this, [this] { runCommand([&] { files_.checkDisk(); }); });
     });
     // The recovery file could not be written: said once, and in the caption
     // while it lasts, since a crash would now lose the unsaved text.
     connect(&document_.recovery(), &DocumentRecovery::failureChanged, this,
             [this](const QString& reason) {
                 if (!reason.isEmpty())
-                    ShowNote("The unsaved text cannot be kept for recovery: " + reason);
-                UpdateTitle();
+                    showNote("The unsaved text cannot be kept for recovery: " + reason);
+                updateTitle();
             });
-    connect(Editor, &CalcTextEdit::zoomRequested, this,
-            [this](int steps) { runCommand([&] { edit_.Zoom(steps); }); });
-    connect(Editor, &CalcTextEdit::filesDropped, this, &MainWindow::openDropped);
-    connect(Editor, &CalcTextEdit::charactersReplaced, this, [this](int count) {
+    connect(editor_, &CalcTextEdit::zoomRequested, this,
+            [this](int steps) { runCommand([&] { edit_.zoom(steps); }); });
+    connect(editor_, &CalcTextEdit::filesDropped, this, &MainWindow::openDropped);
+    connect(editor_, &CalcTextEdit::charactersReplaced, this, [this](int count) {
         statusBar()->showMessage(
             QStringLiteral("%1 character(s) without a calculator code were made plain").arg(count),
             5000);
     });
-    connect(Editor, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::UpdateCursorPos);
-    connect(Editor, &QPlainTextEdit::selectionChanged, this, &MainWindow::UpdateCursorPos);
-    connect(Editor, &QWidget::customContextMenuRequested, this,
+    connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::updateCursorPos);
+    connect(editor_, &QPlainTextEdit::selectionChanged, this, &MainWindow::updateCursorPos);
+    connect(editor_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { runCommand([&] { showContextMenu(at); }); });
 }
 
 QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* caption,
-                               const QKeySequence& shortcut, std::function<void()> handler) {
+                               const QList<QKeySequence>& shortcuts,
+                               std::function<void()> handler) {
     auto* a = new QAction(caption, this);
     a->setObjectName(name);
-    a->setShortcut(shortcut);
+    a->setShortcuts(shortcuts);
     a->setShortcutContext(Qt::WindowShortcut);
     a->setIconVisibleInMenu(false);
     // Every command runs inside the one error boundary.
@@ -178,47 +180,59 @@ QAction* MainWindow::action(const char* name) const {
 void MainWindow::createMenus() {
     QMenu* files = menuBar()->addMenu("&Files");
     files->setObjectName("fileMenu");
-    addAction(files, "fileNew", "&New Text File", QKeySequence("Ctrl+N"), [this] { files_.New(); });
-    addAction(files, "fileOpen", "&Open Text File", QKeySequence("Ctrl+O"),
-              [this] { files_.Open(); });
-    addAction(files, "fileSave", "&Save Text File", QKeySequence("Ctrl+S"),
-              [this] { files_.Save(); });
-    addAction(files, "fileSaveAs", "Save Text File &As", {}, [this] { files_.SaveAs(); });
-    addAction(files, "fileImport", "&Import Calculator Text...", {}, [this] { files_.Import(); });
+    addAction(files, "fileNew", "&New Text File",
+              standardKeys(QKeySequence::New, QKeySequence("Ctrl+N")),
+              [this] { files_.newDocument(); });
+    addAction(files, "fileOpen", "&Open Text File",
+              standardKeys(QKeySequence::Open, QKeySequence("Ctrl+O")), [this] { files_.open(); });
+    addAction(files, "fileSave", "&Save Text File",
+              standardKeys(QKeySequence::Save, QKeySequence("Ctrl+S")), [this] { files_.save(); });
+    addAction(files, "fileSaveAs", "Save Text File &As", {}, [this] { files_.saveAs(); });
+    addAction(files, "fileImport", "&Import Calculator Text...", {},
+              [this] { files_.importText(); });
     createRecentMenu(files);
-    files->addSeparator()->setObjectName("N3");
-    addAction(files, "fileExport", "&Export >92T", QKeySequence("Ctrl+E"),
-              [this] { export_.ExportTo92t(); });
-    addAction(files, "fileSend", "Send to &Calculator", QKeySequence("Ctrl+Shift+E"),
-              [this] { send_.Send(); });
-    addAction(files, "fileCable", "Cable Se&ttings...", {}, [this] { send_.CableSettings(); });
-    files->addSeparator()->setObjectName("N1");
-    addAction(files, "fileCompressor", "Compression Options", {}, [this] { export_.Options(); });
-    files->addSeparator()->setObjectName("N4");
-    addAction(files, "fileQuit", "&Quit", QKeySequence("Ctrl+Q"), [this] { quit(); });
+    files->addSeparator()->setObjectName("fileSeparatorExport");
+    addAction(files, "fileExport", "&Export >92T", {QKeySequence("Ctrl+E")},
+              [this] { export_.exportTo92t(); });
+    addAction(files, "fileSend", "Send to &Calculator", {QKeySequence("Ctrl+Shift+E")},
+              [this] { send_.send(); });
+    addAction(files, "fileCable", "Cable Se&ttings...", {}, [this] { send_.cableSettings(); });
+    files->addSeparator()->setObjectName("fileSeparatorCompressor");
+    addAction(files, "fileCompressor", "Compression Options", {}, [this] { export_.options(); });
+    files->addSeparator()->setObjectName("fileSeparatorQuit");
+    addAction(files, "fileQuit", "&Quit", standardKeys(QKeySequence::Quit, QKeySequence("Ctrl+Q")),
+              [this] { quit(); });
 
     QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->setObjectName("Edit1");
-    addAction(edit, "editUndo", "&Undo", QKeySequence("Ctrl+Z"), [this] { edit_.Undo(); });
-    addAction(edit, "editRedo", "&Redo", QKeySequence("Ctrl+Shift+Z"), [this] {
-        edit_.Redo();
-    })->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+    edit->setObjectName("editMenu");
+    addAction(edit, "editUndo", "&Undo", standardKeys(QKeySequence::Undo, QKeySequence("Ctrl+Z")),
+              [this] { edit_.undo(); });
+    addAction(
+        edit, "editRedo", "&Redo",
+        standardKeys(QKeySequence::Redo, {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}),
+        [this] { edit_.redo(); });
     edit->addSeparator();
-    addAction(edit, "editCut", "&Cut", QKeySequence("Ctrl+X"), [this] { edit_.Cut(); });
-    addAction(edit, "editCopy", "C&opy", QKeySequence("Ctrl+C"), [this] { edit_.Copy(); });
-    addAction(edit, "editPaste", "&Paste", QKeySequence("Ctrl+V"), [this] { edit_.Paste(); });
+    addAction(edit, "editCut", "&Cut", standardKeys(QKeySequence::Cut, QKeySequence("Ctrl+X")),
+              [this] { edit_.cut(); });
+    addAction(edit, "editCopy", "C&opy", standardKeys(QKeySequence::Copy, QKeySequence("Ctrl+C")),
+              [this] { edit_.copy(); });
+    addAction(edit, "editPaste", "&Paste",
+              standardKeys(QKeySequence::Paste, QKeySequence("Ctrl+V")), [this] { edit_.paste(); });
     // No shortcut: the Delete key is the editor's own.
-    addAction(edit, "editDelete", "&Delete", {}, [this] { edit_.Delete(); });
-    addAction(edit, "editSelectAll", "&Select All", QKeySequence("Ctrl+A"),
-              [this] { edit_.SelectAll(); });
-    edit->addSeparator()->setObjectName("N2");
-    addAction(edit, "editFind", "&Find", QKeySequence("Ctrl+F"), [this] { edit_.Find(); });
-    addAction(edit, "editFindNext", "Find &Next", QKeySequence(Qt::Key_F3),
-              [this] { edit_.FindAgain(false); });
-    addAction(edit, "editFindPrevious", "Find Pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3),
-              [this] { edit_.FindAgain(true); });
+    addAction(edit, "editDelete", "&Delete", {}, [this] { edit_.deleteSelection(); });
+    addAction(edit, "editSelectAll", "&Select All",
+              standardKeys(QKeySequence::SelectAll, QKeySequence("Ctrl+A")),
+              [this] { edit_.selectAll(); });
+    edit->addSeparator()->setObjectName("editSeparatorFind");
+    addAction(edit, "editFind", "&Find", standardKeys(QKeySequence::Find, QKeySequence("Ctrl+F")),
+              [this] { edit_.find(); });
+    addAction(edit, "editFindNext", "Find &Next", standardKeys(QKeySequence::FindNext, Qt::Key_F3),
+              [this] { edit_.findAgain(false); });
+    addAction(edit, "editFindPrevious", "Find Pre&vious",
+              standardKeys(QKeySequence::FindPrevious, Qt::SHIFT | Qt::Key_F3),
+              [this] { edit_.findAgain(true); });
     addAction(edit, "editCharacters", "Calculator C&haracters...", {},
-              [this] { edit_.Characters(); });
+              [this] { edit_.characters(); });
 
     QMenu* tags = menuBar()->addMenu("&Tags");
     tags->setObjectName("tagsMenu");
@@ -226,15 +240,17 @@ void MainWindow::createMenus() {
 
     QMenu* view = menuBar()->addMenu("&View");
     view->setObjectName("viewMenu");
-    addAction(view, "viewZoomIn", "Zoom &In", QKeySequence("Ctrl++"), [this] {
-        edit_.Zoom(1);
-    })->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
-    addAction(view, "viewZoomOut", "Zoom &Out", QKeySequence("Ctrl+-"), [this] { edit_.Zoom(-1); });
-    addAction(view, "viewZoomReset", "&Normal Size", QKeySequence("Ctrl+0"),
-              [this] { edit_.Zoom(0); });
+    addAction(view, "viewZoomIn", "Zoom &In",
+              standardKeys(QKeySequence::ZoomIn, {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}),
+              [this] { edit_.zoom(1); });
+    addAction(view, "viewZoomOut", "Zoom &Out",
+              standardKeys(QKeySequence::ZoomOut, QKeySequence("Ctrl+-")),
+              [this] { edit_.zoom(-1); });
+    addAction(view, "viewZoomReset", "&Normal Size", {QKeySequence("Ctrl+0")},
+              [this] { edit_.zoom(0); });
     view->addSeparator();
-    QAction* screen = addAction(view, "viewScreen", "Calculator &Screen", QKeySequence(Qt::Key_F2),
-                                [this] { screen_.Toggle(); });
+    QAction* screen = addAction(view, "viewScreen", "Calculator &Screen",
+                                {QKeySequence(Qt::Key_F2)}, [this] { screen_.toggle(); });
     screen->setCheckable(true);
     screen_.setToggleAction(screen);
     // Soft wrapping at the window's edge: the display only, never the text.
@@ -246,20 +262,20 @@ void MainWindow::createMenus() {
     wrap->setCheckable(true);
     QAction* highlight = addAction(view, "viewHighlightTags", "&Highlight Tags", {}, [this] {
         const bool on = action("viewHighlightTags")->isChecked();
-        Editor->highlighter().setTagsShown(on);
+        editor_->highlighter().setTagsShown(on);
         StoredValues::setHighlightTags(on);
     });
     highlight->setCheckable(true);
     createSpellingMenu(view);
     QAction* problems =
-        addAction(view, "viewProblems", "&Problems", {}, [this] { problems_->Toggle(); });
+        addAction(view, "viewProblems", "&Problems", {}, [this] { problems_->toggle(); });
     problems->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&?");
     help->setObjectName("helpMenu");
-    addAction(help, "helpContents", "&Contents", QKeySequence(Qt::Key_F1),
-              [this] { help_.Contents(); });
-    addAction(help, "helpAbout", "&About", {}, [this] { help_.About(); });
+    addAction(help, "helpContents", "&Contents", {QKeySequence(Qt::Key_F1)},
+              [this] { help_.contents(); });
+    addAction(help, "helpAbout", "&About", {}, [this] { help_.about(); });
 }
 
 void MainWindow::followEditStates() {
@@ -268,14 +284,14 @@ void MainWindow::followEditStates() {
     const auto follow = [this](const char* name, void (QPlainTextEdit::*signal)(bool)) {
         QAction* a = action(name);
         a->setEnabled(false);
-        connect(Editor, signal, a, &QAction::setEnabled);
+        connect(editor_, signal, a, &QAction::setEnabled);
     };
     follow("editUndo", &QPlainTextEdit::undoAvailable);
     follow("editRedo", &QPlainTextEdit::redoAvailable);
     for (const char* name : {"editCut", "editCopy", "editDelete"})
         follow(name, &QPlainTextEdit::copyAvailable);
     QAction* paste = action("editPaste");
-    const auto updatePaste = [this, paste] { paste->setEnabled(Editor->canPaste()); };
+    const auto updatePaste = [this, paste] { paste->setEnabled(editor_->canPaste()); };
     updatePaste();
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, updatePaste);
 }
@@ -307,17 +323,17 @@ void MainWindow::setSpellLanguage(const QString& language) {
     const QString checked = spelling_.language().isEmpty() ? QString("Off") : spelling_.language();
     if (QAction* a = findChild<QAction*>("spell_" + checked))
         a->setChecked(true);
-    Editor->highlighter().setSpellChecker(&spelling_);
+    editor_->highlighter().setSpellChecker(&spelling_);
 }
 
 // The editing menu, with the spelling of the word under the mouse first.
 void MainWindow::showContextMenu(const QPoint& at) {
-    QTextCursor word = Editor->cursorForPosition(at);
+    QTextCursor word = editor_->cursorForPosition(at);
     selectCheckedWord(word);
     const QString text = word.selectedText();
     const bool misspelt = spelling_.active() && !text.isEmpty() && !spelling_.isCorrect(text);
     if (!misspelt)
-        return EditMenu->popup(Editor->viewport()->mapToGlobal(at));
+        return editMenu_->popup(editor_->viewport()->mapToGlobal(at));
     auto* menu = new QMenu(this);
     menu->setObjectName("SpellingMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -329,12 +345,12 @@ void MainWindow::showContextMenu(const QPoint& at) {
     connect(menu->addAction("Add to Dictionary"), &QAction::triggered, this, [this, text] {
         runCommand([&] {
             spelling_.addToDictionary(text);
-            Editor->highlighter().rehighlight();
+            editor_->highlighter().rehighlight();
         });
     });
     menu->addSeparator();
-    menu->addActions(EditMenu->actions());
-    menu->popup(Editor->viewport()->mapToGlobal(at));
+    menu->addActions(editMenu_->actions());
+    menu->popup(editor_->viewport()->mapToGlobal(at));
 }
 
 void MainWindow::createRecentMenu(QMenu* files) {
@@ -348,7 +364,7 @@ void MainWindow::createRecentMenu(QMenu* files) {
             QAction* a = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(paths[i]));
             a->setObjectName(QStringLiteral("fileRecent%1").arg(i + 1));
             connect(a, &QAction::triggered, this,
-                    [this, path = paths[i]] { runCommand([&] { files_.OpenRecent(path); }); });
+                    [this, path = paths[i]] { runCommand([&] { files_.openRecent(path); }); });
         }
         recent->setEnabled(true);
         if (paths.isEmpty())
@@ -357,32 +373,32 @@ void MainWindow::createRecentMenu(QMenu* files) {
 }
 
 void MainWindow::createTagMenus(QMenu* tags) {
-    EditMenu = new QMenu(this);
-    EditMenu->setObjectName("EditMenu");
+    editMenu_ = new QMenu(this);
+    editMenu_->setObjectName("contextMenu");
     // The usual editing entries first, the very actions of the Edit menu.
     for (const char* name : {"editUndo", "editRedo", "", "editCut", "editCopy", "editPaste",
                              "editDelete", "", "editSelectAll", ""}) {
         if (*name)
-            EditMenu->addAction(action(name));
+            editMenu_->addAction(action(name));
         else
-            EditMenu->addSeparator();
+            editMenu_->addSeparator();
     }
     for (const TagMenu& group : tagMenus()) {
         QMenu* main = tags->addMenu(group.caption);
         main->setObjectName(group.name);
-        QMenu* popup = EditMenu->addMenu(group.caption);
+        QMenu* popup = editMenu_->addMenu(group.caption);
         popup->setObjectName(group.popupName);
         for (const TagMenuItem& item : group.items) {
             // Each inserts its tag, keyed by the item's stable id.
             const std::string id = item.name;
-            addAction(main, item.name, item.caption, {}, [this, id] { tags_.Insert(id.c_str()); });
+            addAction(main, item.name, item.caption, {}, [this, id] { tags_.insert(id.c_str()); });
             addAction(popup, item.popupName, item.caption, {},
-                      [this, id] { tags_.Insert(id.c_str()); });
+                      [this, id] { tags_.insert(id.c_str()); });
         }
     }
-    EditMenu->addSeparator();
-    addAction(EditMenu, "popupCharacters", "Calculator C&haracters...", {},
-              [this] { edit_.Characters(); });
+    editMenu_->addSeparator();
+    addAction(editMenu_, "popupCharacters", "Calculator C&haracters...", {},
+              [this] { edit_.characters(); });
 }
 
 void MainWindow::createToolBar() {
@@ -457,7 +473,7 @@ void MainWindow::createStatusBar() {
 }
 
 void MainWindow::showWrapped(bool wrap) {
-    Editor->setWrapped(wrap);
+    editor_->setWrapped(wrap);
 }
 
 void MainWindow::showEncoding() {
@@ -466,34 +482,34 @@ void MainWindow::showEncoding() {
     encodingPanel_->setVisible(encoding.utf8); // nothing for the 8-bit texts of the calculator
 }
 
-void MainWindow::UpdateTitle() {
-    panels_[1]->setText(shownPath(document_.DocPath()));
+void MainWindow::updateTitle() {
+    panels_[1]->setText(shownPath(document_.docPath()));
     panels_[1]->setToolTip(panels_[1]->text());
     // "[*]": the window system shows the unsaved-changes mark there.
     const bool unkept = !document_.recovery().failure().isEmpty();
-    setWindowTitle(QString(kTitle) + " : " + shownPath(document_.DocName()) + "[*]" +
+    setWindowTitle(QString(kTitle) + " : " + shownPath(document_.docName()) + "[*]" +
                    (unkept ? " (not kept for recovery)" : ""));
-    setWindowModified(document_.Modified());
+    setWindowModified(document_.isModified());
     screen_.documentNamed(); // its pictures may lie in another folder now
 }
 
-void MainWindow::UpdateCursorPos() {
-    drova::UpdateCursorPos(surface_, state_);
-    panels_[0]->setText(QString::fromStdString(caretPositionText(state_)));
+void MainWindow::updateCursorPos() {
+    drova::updateCursorPos(surface_, caret_);
+    panels_[0]->setText(QString::fromStdString(caretPositionText(caret_)));
 }
 
-void MainWindow::ShowNote(const QString& note) {
+void MainWindow::showNote(const QString& note) {
     statusBar()->showMessage(note, 15000);
 }
 
-void MainWindow::FormResize() {
+void MainWindow::keepEditorSize() {
     // The status panels size themselves (createStatusBar).
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        QTimer::singleShot(0, this, [this] { runCommand([&] { files_.CheckDisk(); }); });
+        QTimer::singleShot(0, this, [this] { runCommand([&] { files_.checkDisk(); }); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -512,7 +528,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 return;
             activateWindow();
             if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != this)
-                Editor->setFocus();
+                editor_->setFocus();
         });
     }
     return QMainWindow::eventFilter(watched, event);
@@ -525,12 +541,12 @@ void MainWindow::moveEvent(QMoveEvent* event) {
     if (frameKept_ || !isVisible() || frameGeometry() == geometry())
         return;
     frameKept_ = true;
-    QTimer::singleShot(0, this, [this] { runCommand([&] { settings_.KeepFrameOnScreen(); }); });
+    QTimer::singleShot(0, this, [this] { runCommand([&] { settings_.keepFrameOnScreen(); }); });
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    keepEditorSize();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -548,7 +564,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::openDropped(const QStringList& paths) {
     // Once the drop has ended: opening asks questions and replaces the text.
-    QTimer::singleShot(0, this, [this, paths] { runCommand([&] { files_.OpenDropped(paths); }); });
+    QTimer::singleShot(0, this, [this, paths] { runCommand([&] { files_.openDropped(paths); }); });
 }
 
 QMenu* MainWindow::createPopupMenu() {
@@ -558,11 +574,11 @@ QMenu* MainWindow::createPopupMenu() {
 }
 
 void MainWindow::quit() {
-    if (!files_.Quit())
+    if (!files_.quit())
         return;
     // Every way out keeps the placement, as closing the window does; one that
     // cannot be stored is said, and the program ends all the same.
-    runCommand([&] { settings_.FormClose(); });
+    runCommand([&] { settings_.saveWindowSettings(); });
     emit quitRequested();
 }
 
@@ -571,9 +587,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // cannot be stored is reported once and the window closes all the same.
     event->ignore();
     runCommand([&] {
-        if (files_.QuerySave()) {
+        if (files_.querySave()) {
             event->accept();
-            settings_.FormClose();
+            settings_.saveWindowSettings();
         }
     });
 }

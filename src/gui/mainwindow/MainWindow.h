@@ -43,11 +43,13 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    AppState& state() { return state_; }
+    CaretRecord& caret() { return caret_; }
+    FindProgress& findProgress() { return find_; }
+    RunPaths& paths() { return paths_; }
     Document& document() { return document_; }
-    QPlainTextEdit* editor() const { return Editor; }
+    QPlainTextEdit* editor() const { return editor_; }
     EditorSurface& surface() { return surface_; }
-    QMenu* editMenu() const { return EditMenu; }
+    QMenu* editMenu() const { return editMenu_; }
     QLabel* statusPanel(int i) const { return panels_[i]; }
     // The action of a menu item or toolbar button, by its name.
     QAction* action(const char* name) const;
@@ -66,19 +68,19 @@ public:
     HelpWindow* helpWindow() const { return help_.helpWindow(); }
     DocumentRecovery& recovery() { return document_.recovery(); }
 
-    void FormCreate();
-    void UpdateTitle() override;
-    void UpdateCursorPos() override;
-    void ShowNote(const QString& note) override;
-    bool QuerySave() { return files_.QuerySave(); }
-    void OpenDocumentFile(const QString& path) { files_.OpenDocumentFile(path); }
+    void startUp();
+    void updateTitle() override;
+    void updateCursorPos() override;
+    void showNote(const QString& note) override;
+    bool querySave() { return files_.querySave(); }
+    void openDocumentFile(const QString& path) { files_.openDocumentFile(path); }
     void offerRecovery() { files_.offerRecovery(); }
     void commitData(QSessionManager& manager) { files_.commitData(manager); }
-    void InsertTag(const std::string& tag, TagKind kind) { tags_.InsertTag(tag, kind); }
-    void LaunchCompressor(const QString& target) { export_.LaunchCompressor(target); }
-    bool LoadSettings() { return settings_.LoadSettings(); }
-    void WriteDefaultSettings() { settings_.WriteDefaultSettings(); }
-    void FormClose() { settings_.FormClose(); }
+    void insertTag(const std::string& tag, TagKind kind) { tags_.insertTag(tag, kind); }
+    void launchCompressor(const QString& target) { export_.launchCompressor(target); }
+    bool loadSettings() { return settings_.loadSettings(); }
+    void writeDefaultSettings() { settings_.writeDefaultSettings(); }
+    void saveWindowSettings() { settings_.saveWindowSettings(); }
 
 public:
     // Files, Quit: asks to save, keeps the placement, then ends the program.
@@ -115,15 +117,17 @@ private:
     void createToolBar();
     void createStatusBar();
     QAction* addAction(QMenu* menu, const char* name, const char* caption,
-                       const QKeySequence& shortcut, std::function<void()> handler);
+                       const QList<QKeySequence>& shortcuts, std::function<void()> handler);
     void applyStoredSettings();
-    void FormResize();
+    void keepEditorSize();
 
     bool frameKept_ = false;
     SpellChecker spelling_;
-    AppState state_;
+    CaretRecord caret_;
+    FindProgress find_;
+    RunPaths paths_;
     Document document_;
-    CalcTextEdit* Editor;
+    CalcTextEdit* editor_;
     QtEditorSurface surface_;
     FileDialogs fileDialogs_;
     Workspace workspace_;
@@ -136,7 +140,7 @@ private:
     HelpCommands help_;
     ScreenCommands screen_;
     std::unique_ptr<ProblemsCommands> problems_; // its pane and panel come with the status bar
-    QMenu* EditMenu = nullptr;
+    QMenu* editMenu_ = nullptr;
     QLabel* panels_[3] = {};
     QLabel* encodingPanel_ = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-#include "core/document/AppState.h"
+#include "core/document/CaretRecord.h"
+#include "core/document/FindStep.h"
+#include "gui/mainwindow/RunPaths.h"
 
 class QPlainTextEdit;
 class QWidget;
@@ -16,20 +18,22 @@ class FileDialogs;
 // The main window's own displays, which commands keep current.
 class MainWindowView {
 public:
-    virtual void UpdateTitle() = 0;
-    virtual void UpdateCursorPos() = 0;
+    virtual void updateTitle() = 0;
+    virtual void updateCursorPos() = 0;
     // A passing note in the status bar.
-    virtual void ShowNote(const QString& note) = 0;
+    virtual void showNote(const QString& note) = 0;
 
 protected:
     ~MainWindowView() = default;
 };
 
-// What the commands of every subsystem work on: the application state, the
-// document, the editor that shows it and its surface, the main window (the parent of their dialogs)
-// with its displays, and the file dialogs they share.
+// What the commands of every subsystem work on: the recorded caret, the find's
+// progress and the run's paths, the document, the editor that shows it and its surface, the main
+// window (the parent of their dialogs) with its displays, and the file dialogs they share.
 struct Workspace {
-    AppState& state;
+    CaretRecord& caret;
+    FindProgress& find;
+    RunPaths& paths;
     Document& document;
     QPlainTextEdit& editor;
     EditorSurface& surface;

@@ -63,7 +63,7 @@ bool ProblemsCommands::paneShown() const {
     return !dock_->isHidden();
 }
 
-void ProblemsCommands::Toggle() {
+void ProblemsCommands::toggle() {
     setShown(!paneShown());
     StoredValues::setProblemsShown(paneShown());
 }
@@ -99,8 +99,8 @@ void ProblemsCommands::check() {
         count_->setText("Not checked: the text is too large");
         return;
     }
-    const std::filesystem::path folder = ws_.document.HasFileName()
-                                             ? pathOf(ws_.document.DocPath()).parent_path()
+    const std::filesystem::path folder = ws_.document.hasFileName()
+                                             ? pathOf(ws_.document.docPath()).parent_path()
                                              : std::filesystem::path();
     if (folder != pictures_.folder())
         pictures_.reset(folder);

@@ -26,7 +26,7 @@ public:
     ProblemsCommands(Workspace& ws, QMainWindow& window);
 
     // View, Problems: shows or hides the pane; kept with the settings.
-    void Toggle();
+    void toggle();
     void setShown(bool shown);
     bool paneShown() const;
     void setToggleAction(QAction* action) { toggle_ = action; }

@@ -84,7 +84,7 @@ bool ScreenCommands::paneShown() const {
     return dock_ && !dock_->isHidden();
 }
 
-void ScreenCommands::Toggle() {
+void ScreenCommands::toggle() {
     const bool show = !paneShown();
     setShown(show);
     if (show && !window_.isMaximized() && !window_.isFullScreen())
@@ -293,9 +293,9 @@ void ScreenCommands::lookForPictures() {
 }
 
 std::filesystem::path ScreenCommands::pictureFolder() const {
-    if (!ws_.document.HasFileName())
+    if (!ws_.document.hasFileName())
         return {};
-    return pathOf(ws_.document.DocPath()).parent_path();
+    return pathOf(ws_.document.docPath()).parent_path();
 }
 
 } // namespace drova

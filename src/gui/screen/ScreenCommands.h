@@ -28,7 +28,7 @@ public:
 
     // The menu's check item, kept in step with the pane.
     void setToggleAction(QAction* action) { toggle_ = action; }
-    void Toggle();
+    void toggle();
     void setShown(bool shown);
     // A text exported for a model is previewed on that model's screen.
     void setModel(CalcModel model);

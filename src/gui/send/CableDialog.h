@@ -20,7 +20,7 @@ public:
 
     void setCable(const CableChoice& cable);
     CableChoice cable() const;
-    void Search();
+    void search();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -28,10 +28,10 @@ protected:
 private:
     void sayFound(const QString& text);
 
-    QComboBox* Kind = nullptr;
-    QSpinBox* Port = nullptr;
-    QPushButton* SearchBt = nullptr;
-    QLabel* Found = nullptr;
+    QComboBox* kind_ = nullptr;
+    QSpinBox* port_ = nullptr;
+    QPushButton* searchButton_ = nullptr;
+    QLabel* found_ = nullptr;
     bool settingFound_ = false;
 };
 

@@ -22,24 +22,25 @@
 namespace drova {
 
 VariableNameDialog* SendCommands::nameDialog() {
-    if (!Name) {
-        Name = new VariableNameDialog(&ws_.window);
-        Name->setWindowTitle("Send to Calculator"); // export's dialog, for the command in hand
+    if (!nameDialog_) {
+        nameDialog_ = new VariableNameDialog(&ws_.window);
+        nameDialog_->setWindowTitle(
+            "Send to Calculator"); // export's dialog, for the command in hand
     }
-    return Name;
+    return nameDialog_;
 }
 
 CableDialog* SendCommands::cableDialog() {
-    if (!Cable)
-        Cable = new CableDialog(&ws_.window);
-    return Cable;
+    if (!cableDialog_)
+        cableDialog_ = new CableDialog(&ws_.window);
+    return cableDialog_;
 }
 
 std::optional<CableChoice> SendCommands::storedCable() const {
     return cableFromText(StoredValues::cable());
 }
 
-bool SendCommands::CableSettings() {
+bool SendCommands::cableSettings() {
     CableDialog* dialog = cableDialog();
     dialog->setCable(storedCable().value_or(CableChoice{}));
     if (dialog->exec() != QDialog::Accepted)
@@ -56,7 +57,7 @@ bool SendCommands::checkSendable() {
     return false;
 }
 
-void SendCommands::Send() {
+void SendCommands::send() {
     // One send at a time: the window answers while one runs.
     if (sending_ || !checkSendable())
         return;
@@ -66,7 +67,7 @@ void SendCommands::Send() {
         ~Busy() { flag = false; }
     } busy(sending_);
     // The first send asks which cable; later ones take it from the settings.
-    if (!storedCable() && !CableSettings())
+    if (!storedCable() && !cableSettings())
         return;
     const CableChoice cable = *storedCable();
     const CalcModel model =
@@ -85,7 +86,7 @@ void SendCommands::Send() {
     for (int i = 0; i < ws_.surface.lineCount(); ++i)
         lines.push_back(ws_.surface.line(i));
     const std::filesystem::path pictureFolder =
-        d.HasFileName() ? pathOf(d.DocPath()).parent_path() : std::filesystem::path();
+        d.hasFileName() ? pathOf(d.docPath()).parent_path() : std::filesystem::path();
 
     const QString calculator = QString::fromStdString(displayNameOf(model));
     QProgressDialog bar(
@@ -129,7 +130,7 @@ void SendCommands::Send() {
         QString note = QString::fromStdString(result.message);
         if (note.endsWith('.'))
             note.chop(1);
-        ws_.view.ShowNote(note);
+        ws_.view.showNote(note);
         return;
     }
     if (!result) {
@@ -140,7 +141,7 @@ void SendCommands::Send() {
         box.exec();
         return;
     }
-    ws_.view.ShowNote(QStringLiteral("Sent \"%1\" to the %2").arg(fromCalcBytes(name), calculator));
+    ws_.view.showNote(QStringLiteral("Sent \"%1\" to the %2").arg(fromCalcBytes(name), calculator));
 }
 
 } // namespace drova

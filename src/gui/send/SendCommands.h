@@ -17,9 +17,9 @@ class SendCommands {
 public:
     explicit SendCommands(Workspace& ws) : ws_(ws) {}
 
-    void Send();
+    void send();
     // Answers false when the user cancelled.
-    bool CableSettings();
+    bool cableSettings();
     CableDialog* cableDialog();
     VariableNameDialog* nameDialog();
 
@@ -28,8 +28,8 @@ private:
     std::optional<CableChoice> storedCable() const;
 
     Workspace& ws_;
-    CableDialog* Cable = nullptr;
-    VariableNameDialog* Name = nullptr;
+    CableDialog* cableDialog_ = nullptr;
+    VariableNameDialog* nameDialog_ = nullptr;
     bool sending_ = false;
 };
 

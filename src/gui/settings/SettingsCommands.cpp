@@ -66,7 +66,7 @@ QRect onScreen(int left, int top, int width, int height, const QSize& smallest) 
 
 } // namespace
 
-bool SettingsCommands::LoadSettings() {
+bool SettingsCommands::loadSettings() {
     QWidget& window = ws_.window;
     SettingsStore key;
     if (!key.openKey(false))
@@ -85,12 +85,12 @@ bool SettingsCommands::LoadSettings() {
     window.move(placed.topLeft());
     window.resize(placed.size());
     window.setWindowState(windowStateOf(key.readInteger(setting::kWinState)));
-    ws_.state.HuffTextPath = key.readString(setting::kHuffText);
+    ws_.paths.compressor = key.readString(setting::kHuffText);
     key.closeKey();
     return true;
 }
 
-void SettingsCommands::WriteDefaultSettings() {
+void SettingsCommands::writeDefaultSettings() {
     const QWidget& window = ws_.window;
     {
         SettingsStore created;
@@ -121,7 +121,7 @@ QRect SettingsCommands::placementWithin(const QRect& client, const QMargins& fra
     return QRect(left, top, width, height).marginsRemoved(frame);
 }
 
-void SettingsCommands::KeepFrameOnScreen() {
+void SettingsCommands::keepFrameOnScreen() {
     QWidget& window = ws_.window;
     if (window.isMaximized() || window.isFullScreen() || window.isMinimized())
         return;
@@ -134,7 +134,7 @@ void SettingsCommands::KeepFrameOnScreen() {
         window.setGeometry(placed);
 }
 
-void SettingsCommands::FormClose() {
+void SettingsCommands::saveWindowSettings() {
     const QWidget& window = ws_.window;
     SettingsStore key;
     if (!key.openKey(false))

@@ -19,13 +19,13 @@ public:
 
     explicit SettingsCommands(Workspace& ws) : ws_(ws) {}
 
-    bool LoadSettings();
-    void WriteDefaultSettings();
+    bool loadSettings();
+    void writeDefaultSettings();
     // The main window is being closed with its close box: stores the placement.
-    void FormClose();
+    void saveWindowSettings();
     // Once the window is shown and the window system's frame is known: the
     // whole frame, title bar and status bar included, goes on the screen.
-    void KeepFrameOnScreen();
+    void keepFrameOnScreen();
 
     // Where a window's client area goes so that it and its frame lie within
     // `area`: moved first, shrunk only where it cannot fit.

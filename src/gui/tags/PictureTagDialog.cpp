@@ -17,51 +17,51 @@ namespace drova {
 
 PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
     : QDialog(parent), picturePath_(picturePath) {
-    setObjectName("PutPicture");
+    setObjectName("pictureTagDialog");
     setWindowTitle("Path of the picture :");
 
-    auto* fond1 = new QGroupBox("Path of the picture :", this);
-    fond1->setObjectName("Fond1");
-    fond1->setStyleSheet("QGroupBox#Fond1 { color: blue; }");
-    Fold = new QLineEdit(fond1);
-    Fold->setObjectName("Fold");
-    Fold->setMaxLength(8);
-    FileN = new QLineEdit(fond1);
-    FileN->setObjectName("FileN");
-    FileN->setMaxLength(8);
-    auto* label1 = new QLabel("TI92 Folder :", fond1);
+    auto* pathBox = new QGroupBox("Path of the picture :", this);
+    pathBox->setObjectName("pathBox");
+    pathBox->setStyleSheet("QGroupBox#pathBox { color: blue; }");
+    folderEdit = new QLineEdit(pathBox);
+    folderEdit->setObjectName("folderField");
+    folderEdit->setMaxLength(8);
+    fileNameEdit = new QLineEdit(pathBox);
+    fileNameEdit->setObjectName("fileNameField");
+    fileNameEdit->setMaxLength(8);
+    auto* label1 = new QLabel("TI92 Folder :", pathBox);
     label1->setObjectName("folderLabel");
-    auto* label2 = new QLabel("Picture Name :", fond1);
+    auto* label2 = new QLabel("Picture Name :", pathBox);
     label2->setObjectName("nameLabel");
-    auto* foldCheck = new QLabel(fond1);
-    foldCheck->setObjectName("FoldCheck");
-    watchCalcName(Fold, foldCheck);
-    auto* fileCheck = new QLabel(fond1);
-    fileCheck->setObjectName("FileNCheck");
-    watchCalcName(FileN, fileCheck);
-    auto* grid = new QGridLayout(fond1);
+    auto* foldCheck = new QLabel(pathBox);
+    foldCheck->setObjectName("folderCheck");
+    watchCalcName(folderEdit, foldCheck);
+    auto* fileCheck = new QLabel(pathBox);
+    fileCheck->setObjectName("fileNameCheck");
+    watchCalcName(fileNameEdit, fileCheck);
+    auto* grid = new QGridLayout(pathBox);
     grid->addWidget(label1, 0, 0);
-    grid->addWidget(Fold, 0, 1);
+    grid->addWidget(folderEdit, 0, 1);
     grid->addWidget(foldCheck, 1, 1);
     grid->addWidget(label2, 2, 0);
-    grid->addWidget(FileN, 2, 1);
+    grid->addWidget(fileNameEdit, 2, 1);
     grid->addWidget(fileCheck, 3, 1);
 
-    auto* fond2 = new QFrame(this);
-    fond2->setObjectName("Fond2");
-    fond2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    okButton = new QPushButton("OK", fond2);
+    auto* buttonFrame = new QFrame(this);
+    buttonFrame->setObjectName("buttonFrame");
+    buttonFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    okButton = new QPushButton("OK", buttonFrame);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
-    cancelButton = new QPushButton("Cancel", fond2);
+    cancelButton = new QPushButton("Cancel", buttonFrame);
     cancelButton->setObjectName("cancelButton");
-    auto* buttons = new QVBoxLayout(fond2);
+    auto* buttons = new QVBoxLayout(buttonFrame);
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(fond1, 1);
-    layout->addWidget(fond2);
+    layout->addWidget(pathBox, 1);
+    layout->addWidget(buttonFrame);
     // The given client size is the least; the dialog grows to fit its text.
     setMinimumSize(356, 103);
 
@@ -70,12 +70,12 @@ PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
 }
 
 void PictureTagDialog::acceptPicture() {
-    if (Fold->text().isEmpty() || FileN->text().isEmpty()) {
+    if (folderEdit->text().isEmpty() || fileNameEdit->text().isEmpty()) {
         QMessageBox::critical(this, "Path of Picture",
                               "Both the folder and the picture name are needed.");
         return;
     }
-    picturePath_ = toCalcBytes(Fold->text() + "\\" + FileN->text());
+    picturePath_ = toCalcBytes(folderEdit->text() + "\\" + fileNameEdit->text());
     accept();
 }
 

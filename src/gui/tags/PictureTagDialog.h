@@ -25,8 +25,8 @@ protected:
 
 private:
     std::string& picturePath_;
-    QLineEdit* Fold = nullptr;
-    QLineEdit* FileN = nullptr;
+    QLineEdit* folderEdit = nullptr;
+    QLineEdit* fileNameEdit = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
 };

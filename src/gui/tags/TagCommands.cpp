@@ -11,33 +11,33 @@
 namespace drova {
 
 PictureTagDialog* TagCommands::putPicture() {
-    if (!PutPicture) {
-        PutPicture = new PictureTagDialog(ws_.state.PicturePath, &ws_.window);
-        keepPlaceBetweenShowings(PutPicture);
+    if (!pictureDialog_) {
+        pictureDialog_ = new PictureTagDialog(ws_.paths.lastPicture, &ws_.window);
+        keepPlaceBetweenShowings(pictureDialog_);
     }
-    return PutPicture;
+    return pictureDialog_;
 }
 
-void TagCommands::Insert(const char* itemName) {
+void TagCommands::insert(const char* itemName) {
     if (std::strcmp(itemName, kPictureItem) == 0)
-        return Picture();
+        return picture();
     const TagMenuItem& item = tagItem(itemName);
-    InsertTag(item.tag, item.kind);
+    insertTag(item.tag, item.kind);
 }
 
-void TagCommands::InsertTag(const std::string& tag, TagKind kind) {
-    const TagOutcome outcome = drova::InsertTag(ws_.surface, ws_.state, tag, kind);
+void TagCommands::insertTag(const std::string& tag, TagKind kind) {
+    const TagOutcome outcome = drova::insertTag(ws_.surface, ws_.caret, tag, kind);
     if (outcome == TagOutcome::NotAtLineStart)
         QMessageBox::information(
             &ws_.window, "Tag Error",
             "Margin and alignment can only be used at the beginning of a new line");
-    ws_.view.UpdateCursorPos();
+    ws_.view.updateCursorPos();
 }
 
-void TagCommands::Picture() {
+void TagCommands::picture() {
     putPicture()->exec(); // its answer does not matter: the path says it all
-    if (!ws_.state.PicturePath.empty())
-        InsertTag(std::string(tagItem(kPictureItem).tag) + ws_.state.PicturePath, tkSingle);
+    if (!ws_.paths.lastPicture.empty())
+        insertTag(std::string(tagItem(kPictureItem).tag) + ws_.paths.lastPicture, tkSingle);
 }
 
 } // namespace drova

@@ -15,16 +15,16 @@ public:
     explicit TagCommands(Workspace& ws) : ws_(ws) {}
 
     // Runs a Tags item: inserts its tag, or for the picture asks for the path first.
-    void Insert(const char* itemName);
-    void InsertTag(const std::string& tag, TagKind kind);
-    void Picture();
+    void insert(const char* itemName);
+    void insertTag(const std::string& tag, TagKind kind);
+    void picture();
 
     // Built at its first use and kept: dialogs built at start-up slow it down.
     PictureTagDialog* putPicture();
 
 private:
     Workspace& ws_;
-    PictureTagDialog* PutPicture = nullptr;
+    PictureTagDialog* pictureDialog_ = nullptr;
 };
 
 } // namespace drova
