@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DDROVA_BUILD_BENCH=OFF \
+cmake -S . -B build-sanitizers -DCMAKE_COMPILE_WARNING_AS_ERROR="${CI:+ON}" -DCMAKE_BUILD_TYPE=Debug -DDROVA_BUILD_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
       -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build build-sanitizers -j"$(nproc)"

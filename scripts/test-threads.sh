@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flags="-fsanitize=thread -fno-omit-frame-pointer -O1 -g"
-cmake -S . -B build-threads -DCMAKE_BUILD_TYPE=None -DDROVA_CORE_ONLY=ON -DDROVA_BUILD_BENCH=OFF \
+cmake -S . -B build-threads -DCMAKE_COMPILE_WARNING_AS_ERROR="${CI:+ON}" -DCMAKE_BUILD_TYPE=None -DDROVA_CORE_ONLY=ON -DDROVA_BUILD_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 cmake --build build-threads -j"$(nproc)"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"

@@ -10,7 +10,7 @@ bash scripts/deps.sh cmake make g++-mingw-w64-x86-64-posix wine wine64 libstb-de
 
 # GoogleTest is built from the sources Debian's googletest package holds.
 gtest_source=$(dirname "$(dpkg -L googletest | grep -m1 '/CMakeLists.txt$')")
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DDROVA_CORE_ONLY=ON \
+cmake -S . -B build-windows -DCMAKE_COMPILE_WARNING_AS_ERROR="${CI:+ON}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DDROVA_CORE_ONLY=ON \
       -DDROVA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release \
       -DDROVA_GOOGLETEST_SOURCE="$gtest_source" >/dev/null
 cmake --build build-windows -j"$(nproc)"
