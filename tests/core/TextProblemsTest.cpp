@@ -31,6 +31,7 @@ const ProblemCase kCases[] = {
     {"a line-start tag in mid-line", {"text &C more"}, {{0, 5, "counts only at the start"}}},
     {"line-start tags in a row at the start", {"  &C&.&-text"}, {}},
     {"an unknown tag", {"a #Q b", "&Z"}, {{0, 2, "\"#Q\" is no tag"}, {1, 0, "\"&Z\" is no tag"}}},
+    {"a sign before a space is text, not a tag mistyped", {"Tom & Jerry", "# 1", "&  x"}, {}},
     {"a tag cut short", {"end #"}, {{0, 4, "\"#\" at the end of the line"}}},
     {"a picture name the calculator refuses", {"&P9lives"}, {{0, 0, "the picture's name"}}},
     {"no picture named", {"&P"}, {{0, 0, "names no picture"}}},

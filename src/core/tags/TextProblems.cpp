@@ -66,7 +66,9 @@ private:
             add(number, column, "\"" + tag + "\" at the end of the line starts no tag");
             break;
         case TokenKind::NotATag:
-            add(number, column, "\"" + tag + "\" is no tag; it is shown as it stands");
+            // Before a space it is plainly text ("Tom & Jerry"), no tag mistyped.
+            if (tag.size() < 2 || tag[1] != ' ')
+                add(number, column, "\"" + tag + "\" is no tag; it is shown as it stands");
             break;
         case TokenKind::Misplaced:
             add(number, column,

@@ -28,7 +28,8 @@ using PictureExists = std::function<bool(std::string_view tagPath)>;
 // - a pair tag (#1 #2 #3 #U #S #I #E #V #W) left open at the end of the text;
 // - a line-start tag (&L &R &C, margins, &- &=) that is not at the start of
 //   its line, where it is shown as characters;
-// - a "#" or "&" that starts no tag, or a tag cut short at the end of a line;
+// - a "#" or "&" that starts no tag (but before a space, where it is plainly
+//   text), or a tag cut short at the end of a line;
 // - a picture whose name breaks the calculator's rules, or that is not found;
 // - a NUL, which would end the text on the calculator;
 // - a text whose data is over the size of one text variable.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace drova {
+
+// A book as its readers give it, before it is written for the calculator:
+// Unicode text in UTF-8, chapters of blocks of spans.
+struct BookSpan {
+    std::string text; // UTF-8, blanks already collapsed
+    bool emphasis = false;
+    bool strong = false;
+};
+
+enum class BlockKind {
+    Paragraph,
+    Quote,      // a block quote: written with a margin
+    ListItem,   // written after a dash
+    SceneBreak, // a break inside a chapter: written as a separator
+};
+
+struct BookBlock {
+    BlockKind kind = BlockKind::Paragraph;
+    std::vector<BookSpan> spans;
+};
+
+struct BookChapter {
+    std::string title; // may be empty: the text before the first heading
+    std::vector<BookBlock> blocks;
+};
+
+struct Book {
+    std::string title;
+    std::string author;
+    std::vector<BookChapter> chapters;
+    // What the reader noticed and left out (pictures, missing files...).
+    std::vector<std::string> notes;
+};
+
+// A book that cannot be read; the message names the book and the reason.
+class BookError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace drova

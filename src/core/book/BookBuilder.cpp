@@ -1,0 +1,121 @@
+#include "core/book/BookBuilder.h"
+
+namespace drova {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+void dropEmptyLastBlock(BookChapter& chapter) {
+    if (!chapter.blocks.empty() && chapter.blocks.back().kind != BlockKind::SceneBreak &&
+        chapter.blocks.back().spans.empty())
+        chapter.blocks.pop_back();
+}
+
+} // namespace
+
+std::string collapsedBlanks(std::string_view utf8) {
+    std::string out;
+    bool space = false;
+    for (const char c : utf8) {
+        if (isBlank(c)) {
+            space = !out.empty();
+            continue;
+        }
+        if (space)
+            out += ' ';
+        space = false;
+        out += c;
+    }
+    return out;
+}
+
+BookChapter& BookBuilder::chapter() {
+    if (book_.chapters.empty())
+        book_.chapters.emplace_back();
+    return book_.chapters.back();
+}
+
+void BookBuilder::startChapter(std::string_view title) {
+    endBlock();
+    if (!book_.chapters.empty() && book_.chapters.back().blocks.empty() &&
+        book_.chapters.back().title.empty())
+        book_.chapters.pop_back(); // nothing came before this heading
+    book_.chapters.push_back({collapsedBlanks(title), {}});
+}
+
+void BookBuilder::startBlock(BlockKind kind) {
+    endBlock();
+    chapter().blocks.push_back({kind, {}});
+    inBlock_ = true;
+    pendingSpace_ = false;
+}
+
+void BookBuilder::endBlock() {
+    if (!inBlock_)
+        return;
+    inBlock_ = false;
+    dropEmptyLastBlock(chapter());
+}
+
+void BookBuilder::addText(std::string_view utf8, bool emphasis, bool strong) {
+    if (!inBlock_) {
+        if (utf8.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos)
+            return; // blanks between blocks
+        startBlock(defaultKind_);
+    }
+    std::vector<BookSpan>& spans = chapter().blocks.back().spans;
+    for (const char c : utf8) {
+        if (isBlank(c)) {
+            pendingSpace_ = !spans.empty();
+            continue;
+        }
+        const bool plain = !emphasis && !strong;
+        const bool sameStyle =
+            !spans.empty() && spans.back().emphasis == emphasis && spans.back().strong == strong;
+        if (pendingSpace_ && !sameStyle && !plain) {
+            // A space between two styles is not underlined: it goes with plain text.
+            if (spans.back().emphasis || spans.back().strong)
+                spans.push_back({" ", false, false});
+            else
+                spans.back().text += ' ';
+            pendingSpace_ = false;
+        }
+        if (!sameStyle && (spans.empty() || spans.back().emphasis != emphasis ||
+                           spans.back().strong != strong))
+            spans.push_back({{}, emphasis, strong});
+        if (pendingSpace_)
+            spans.back().text += ' ';
+        pendingSpace_ = false;
+        spans.back().text += c;
+    }
+}
+
+void BookBuilder::addSceneBreak() {
+    endBlock();
+    BookChapter& c = chapter();
+    if (!c.blocks.empty() && c.blocks.back().kind != BlockKind::SceneBreak)
+        c.blocks.push_back({BlockKind::SceneBreak, {}});
+}
+
+void BookBuilder::setTitle(std::string_view title) {
+    book_.title = collapsedBlanks(title);
+}
+
+void BookBuilder::setAuthor(std::string_view author) {
+    book_.author = collapsedBlanks(author);
+}
+
+Book BookBuilder::take() {
+    endBlock();
+    for (BookChapter& c : book_.chapters)
+        while (!c.blocks.empty() && c.blocks.back().kind == BlockKind::SceneBreak)
+            c.blocks.pop_back();
+    std::erase_if(book_.chapters,
+                  [](const BookChapter& c) { return c.blocks.empty() && c.title.empty(); });
+    return std::move(book_);
+}
+
+} // namespace drova

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/book/Book.h"
+
+#include <string_view>
+
+namespace drova {
+
+// Builds a Book from a reader's stream of events: blocks opened and closed,
+// text with its style. Blanks (spaces, tabs, line breaks, as HTML and
+// Markdown collapse them) become one space and none at a block's ends; empty
+// blocks and chapters are left out.
+class BookBuilder {
+public:
+    void startChapter(std::string_view title);
+    void startBlock(BlockKind kind);
+    void endBlock();
+    void addText(std::string_view utf8, bool emphasis, bool strong);
+    void addSceneBreak();
+    // The kind of block that text outside any block starts (a quote's text).
+    void setDefaultKind(BlockKind kind) { defaultKind_ = kind; }
+    BlockKind defaultKind() const { return defaultKind_; }
+    void addNote(std::string note) { book_.notes.push_back(std::move(note)); }
+    void setTitle(std::string_view title);
+    void setAuthor(std::string_view author);
+    const Book& book() const { return book_; }
+    std::size_t chapterCount() const { return book_.chapters.size(); }
+    // The book, its last block closed.
+    Book take();
+
+private:
+    BookChapter& chapter();
+    Book book_;
+    bool inBlock_ = false;
+    bool pendingSpace_ = false;
+    BlockKind defaultKind_ = BlockKind::Paragraph;
+};
+
+// Collapses runs of blanks to one space and trims the ends.
+std::string collapsedBlanks(std::string_view utf8);
+
+} // namespace drova

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace drova {
+
+// What the import did to the book's characters, for its report: each
+// character written otherwise than as itself, with what it became and how
+// often, and each one left out.
+struct CharReport {
+    struct Change {
+        std::string became; // calculator bytes, empty when left out
+        std::string how;    // "fallback", "transliterated" or "left out"
+        int count = 0;
+    };
+    std::map<char32_t, Change> changes;
+    int signsSpaced = 0; // "#" and "&" given a space so that they read as text
+
+    // One line per character, most frequent first: "’ U+2019 → ' (fallback): 12".
+    std::string describe() const;
+};
+
+// Book text (UTF-8) to calculator bytes: a character the calculator has
+// goes to its own code; else to the fallback of one table (’ → ', — → --,
+// œ → oe, no-break space → space...); else to ICU's Latin-ASCII
+// transliteration; else it is left out, and the report says so. Never a
+// silent "?".
+class CalcCharacters {
+public:
+    CalcCharacters();
+    ~CalcCharacters();
+    CalcCharacters(const CalcCharacters&) = delete;
+    CalcCharacters& operator=(const CalcCharacters&) = delete;
+
+    std::string toCalc(std::string_view utf8, CharReport& report);
+
+private:
+    const std::string& forCharacter(char32_t c, CharReport::Change& change);
+    struct Transliterator;
+    std::unique_ptr<Transliterator> transliterator_;
+    std::map<char32_t, std::pair<std::string, std::string>> cache_; // bytes, how
+};
+
+// The fallback of the table for a character the calculator lacks, as
+// Unicode text; nothing when the table has none.
+const char32_t* charFallback(char32_t c);
+
+} // namespace drova

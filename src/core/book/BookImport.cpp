@@ -1,0 +1,101 @@
+#include "core/book/BookImport.h"
+
+#include "core/book/EpubBook.h"
+#include "core/book/HtmlBook.h"
+#include "core/book/MarkdownBook.h"
+#include "core/files/Paths.h"
+#include "core/text/TextFile.h"
+
+#include <algorithm>
+#include <system_error>
+#include <variant>
+
+namespace drova {
+
+namespace {
+
+std::string lowerExtension(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+std::string bytesOf(const std::filesystem::path& file) {
+    auto read = readFileBytes(file);
+    if (auto* failure = std::get_if<ReadFailure>(&read))
+        throw BookError(failure->reason);
+    std::string bytes = std::move(std::get<std::string>(read));
+    if (bytes.size() > kLargestBookFile)
+        throw BookError("it is over " + std::to_string(kLargestBookFile >> 20) +
+                        " MB, far more than a calculator holds");
+    return bytes;
+}
+
+Book readAny(const std::filesystem::path& file, const BookImportOptions& options,
+             ImportedBook& out) {
+    const std::string stem = file.stem().string();
+    switch (out.format) {
+    case BookFormat::Epub: {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            throw BookError(std::filesystem::exists(file, ec) ? "it is not a regular file"
+                                                              : "there is no such file");
+        return readEpubBook(file);
+    }
+    case BookFormat::Html:
+        return readHtmlBook(bytesOf(file), stem);
+    case BookFormat::Markdown:
+        return readMarkdownBook(textToUtf8(bytesOf(file), BookEncoding::Utf8), stem);
+    case BookFormat::PlainText: {
+        const std::string bytes = bytesOf(file);
+        out.encoding = options.encoding.value_or(guessBookEncoding(bytes));
+        return readPlainTextBook(textToUtf8(bytes, *out.encoding), stem);
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+BookFormat bookFormatOf(const std::filesystem::path& file) {
+    const std::string ext = lowerExtension(file);
+    if (ext == ".epub")
+        return BookFormat::Epub;
+    if (ext == ".html" || ext == ".htm" || ext == ".xhtml")
+        return BookFormat::Html;
+    if (ext == ".md" || ext == ".markdown")
+        return BookFormat::Markdown;
+    return BookFormat::PlainText;
+}
+
+ImportedBook importBook(const std::filesystem::path& file, const BookImportOptions& options) {
+    ImportedBook out;
+    out.format = bookFormatOf(file);
+    try {
+        const Book book = readAny(file, options, out);
+        if (std::none_of(book.chapters.begin(), book.chapters.end(),
+                         [](const BookChapter& c) { return !c.blocks.empty(); }))
+            throw BookError("it holds no text");
+        out.notes = book.notes;
+        out.text = writeBookText(book, options.text);
+    } catch (const BookError& e) {
+        throw BookError("the book \"" + nameOf(file) + "\" cannot be read: " + e.what());
+    }
+    return out;
+}
+
+std::string ImportedBook::report() const {
+    std::string out;
+    if (encoding)
+        out += std::string("read as ") + bookEncodingName(*encoding) + "\n";
+    out += std::to_string(text.chapters.size()) +
+           (text.chapters.size() == 1 ? " chapter" : " chapters") + ", " +
+           std::to_string(text.lines.size()) + " lines\n";
+    for (const std::string& note : notes)
+        out += note + "\n";
+    out += text.report.describe();
+    return out;
+}
+
+} // namespace drova

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/book/Book.h"
+#include "core/book/BookText.h"
+#include "core/book/PlainTextBook.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace drova {
+
+enum class BookFormat { Epub, Html, Markdown, PlainText };
+
+// By the file's extension: .epub; .html, .htm, .xhtml; .md, .markdown; any
+// other is plain text.
+BookFormat bookFormatOf(const std::filesystem::path& file);
+
+struct BookImportOptions {
+    std::optional<BookEncoding> encoding; // a plain text's, instead of the guess
+    BookTextOptions text;
+};
+
+struct ImportedBook {
+    BookText text;
+    BookFormat format = BookFormat::PlainText;
+    std::optional<BookEncoding> encoding; // a plain text's, as read
+    std::vector<std::string> notes;       // what the reader left out
+    // The report for the user: the encoding, the chapters, what was left
+    // out, every character changed.
+    std::string report() const;
+};
+
+// Reads a book of any format and writes it as a calculator text. Throws
+// BookError: "the book "FILE" cannot be read: REASON".
+ImportedBook importBook(const std::filesystem::path& file, const BookImportOptions& options = {});
+
+} // namespace drova

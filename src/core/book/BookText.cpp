@@ -1,0 +1,169 @@
+#include "core/book/BookText.h"
+
+#include "core/grammar/CalcLine.h"
+
+namespace drova {
+
+namespace {
+
+bool isSign(char c) {
+    return c == '#' || c == '&';
+}
+
+// A line being written: tags as they are, the book's text with its signs
+// kept from reading as tags.
+class LineWriter {
+public:
+    explicit LineWriter(CharReport& report) : report_(report) {}
+
+    void tag(std::string_view tag) {
+        settle();
+        line_ += tag;
+    }
+    void text(std::string_view calcBytes) {
+        for (const char c : calcBytes) {
+            settle();
+            line_ += c;
+            signOpen_ = isSign(c);
+        }
+    }
+    std::string take() {
+        if (signOpen_) {
+            // A sign ending the line: its space would be trimmed, so an empty
+            // strike pair keeps it.
+            line_ += " #S#S";
+            ++report_.signsSpaced;
+        }
+        signOpen_ = false;
+        return std::move(line_);
+    }
+
+private:
+    // A sign of the text is followed by a space unless a space follows anyway.
+    void settle() {
+        if (!signOpen_)
+            return;
+        signOpen_ = false;
+        line_ += ' ';
+        ++report_.signsSpaced;
+    }
+    std::string line_;
+    CharReport& report_;
+    bool signOpen_ = false;
+};
+
+class Writer {
+public:
+    Writer(const BookTextOptions& options, BookText& out)
+        : options_(options), out_(out), chars_() {}
+
+    void book(const Book& book) {
+        wrapOpen_ = false;
+        if (!book.title.empty())
+            heading(book.title);
+        if (!book.author.empty()) {
+            LineWriter line = start(layout('C', 0));
+            line.text(calc(book.author));
+            finish(line);
+        }
+        bool first = true;
+        for (const BookChapter& chapter : book.chapters) {
+            if (!first || !out_.lines.empty())
+                separator("&=");
+            first = false;
+            chapterStart(chapter);
+            for (const BookBlock& block : chapter.blocks)
+                this->block(block);
+        }
+        if (out_.lines.empty())
+            return;
+        out_.lines.back() += "#W"; // word wrap closed at the end
+    }
+
+private:
+    std::string calc(std::string_view utf8) { return chars_.toCalc(utf8, out_.report); }
+
+    // A line starting with its line-start tags, then word wrap on for the
+    // first line of the text.
+    LineWriter start(std::string_view lineStart) {
+        LineWriter line(out_.report);
+        line.tag(lineStart);
+        if (!wrapOpen_) {
+            line.tag("#W");
+            wrapOpen_ = true;
+        }
+        return line;
+    }
+    void finish(LineWriter& line) { out_.lines.push_back(line.take()); }
+
+    // The alignment and margin in force, as tags for a line that wants others.
+    std::string layout(char alignment, int margin) {
+        std::string tags;
+        if (alignment != alignment_)
+            tags += alignment == 'C' ? "&C" : "&L";
+        if (margin != margin_)
+            tags += margin == 10 ? "&," : "&\\";
+        alignment_ = alignment;
+        margin_ = margin;
+        return tags;
+    }
+
+    void heading(std::string_view title) {
+        LineWriter line = start(layout('C', 0));
+        line.tag("#3");
+        line.text(calc(title));
+        line.tag("#3");
+        finish(line);
+    }
+
+    void separator(std::string_view tag) {
+        layout(alignment_, margin_);
+        LineWriter line = start(tag);
+        finish(line);
+    }
+
+    void chapterStart(const BookChapter& chapter) {
+        if (chapter.title.empty())
+            return;
+        out_.chapters.push_back({calc(chapter.title), out_.lines.size()});
+        heading(chapter.title);
+    }
+
+    void block(const BookBlock& block) {
+        if (block.kind == BlockKind::SceneBreak) {
+            separator("&-");
+            return;
+        }
+        LineWriter line = start(layout('L', block.kind == BlockKind::Quote ? 10 : 0));
+        if (block.kind == BlockKind::ListItem)
+            line.text("- ");
+        for (const BookSpan& span : block.spans) {
+            const char* style = span.strong && options_.strongAsInverse ? "#I"
+                                : span.emphasis || span.strong          ? "#U"
+                                                                        : nullptr;
+            if (style)
+                line.tag(style);
+            line.text(calc(span.text));
+            if (style)
+                line.tag(style);
+        }
+        finish(line);
+    }
+
+    const BookTextOptions& options_;
+    BookText& out_;
+    CalcCharacters chars_;
+    char alignment_ = 'L';
+    int margin_ = 0;
+    bool wrapOpen_ = false;
+};
+
+} // namespace
+
+BookText writeBookText(const Book& book, const BookTextOptions& options) {
+    BookText out;
+    Writer(options, out).book(book);
+    return out;
+}
+
+} // namespace drova

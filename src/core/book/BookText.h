@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/book/Book.h"
+#include "core/book/BookCharacters.h"
+
+#include <string>
+#include <vector>
+
+namespace drova {
+
+struct BookTextOptions {
+    bool strongAsInverse = false; // strong text inverse (#I) rather than underlined
+};
+
+// Where a chapter starts in the written text.
+struct ChapterStart {
+    std::string title; // calculator bytes
+    std::size_t line = 0;
+};
+
+struct BookText {
+    std::vector<std::string> lines; // calculator bytes, one line per paragraph
+    std::vector<ChapterStart> chapters;
+    CharReport report;
+};
+
+// The book as a calculator text, by rules the guide lists:
+// - the title centred in the large font, the author centred under it;
+// - word wrap on from the first line to the last (the reader wraps each
+//   paragraph, written as one line);
+// - each chapter after a double line, its title centred in the large font on
+//   a line of its own;
+// - emphasis underlined, strong text underlined or inverse;
+// - block quotes with a margin of 10 pixels, list items after a dash, scene
+//   breaks as a line;
+// - a "#" or "&" of the book's text followed by a space where it would
+//   otherwise start a tag or be taken for one.
+BookText writeBookText(const Book& book, const BookTextOptions& options = {});
+
+} // namespace drova

@@ -1,0 +1,320 @@
+#include "core/book/EpubBook.h"
+
+#include "core/book/BookBuilder.h"
+#include "core/book/HtmlBook.h"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <zip.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace drova {
+
+namespace {
+
+struct ZipClose {
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+struct ZipFileClose {
+    void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+struct DocFree {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+using Doc = std::unique_ptr<xmlDoc, DocFree>;
+
+std::string attribute(const xmlNode* node, const char* name) {
+    std::string out;
+    if (xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name))) {
+        out = reinterpret_cast<const char*>(value);
+        xmlFree(value);
+    }
+    return out;
+}
+
+std::string localName(const xmlNode* node) {
+    return reinterpret_cast<const char*>(node->name);
+}
+
+std::string textOf(const xmlNode* node) {
+    std::string out;
+    if (xmlChar* text = xmlNodeGetContent(node)) {
+        out = reinterpret_cast<const char*>(text);
+        xmlFree(text);
+    }
+    return out;
+}
+
+// Every element below `node` (itself included) named `name`, in order.
+void collect(const xmlNode* node, const char* name, std::vector<const xmlNode*>& out,
+             int depth = 0) {
+    for (; node && depth < 256; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        if (localName(node) == name)
+            out.push_back(node);
+        collect(node->children, name, out, depth + 1);
+    }
+}
+
+const xmlNode* firstChild(const xmlNode* node, const char* name) {
+    std::vector<const xmlNode*> found;
+    if (node)
+        collect(node->children, name, found);
+    return found.empty() ? nullptr : found.front();
+}
+
+// The package's files, read from the zip within the bounds.
+class Container {
+public:
+    Container(const std::filesystem::path& file, const EpubLimits& limits) : limits_(limits) {
+        int error = 0;
+        zip_.reset(zip_open(file.string().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+        if (!zip_) {
+            zip_error_t e;
+            zip_error_init_with_code(&e, error);
+            const std::string why = zip_error_strerror(&e);
+            zip_error_fini(&e);
+            throw BookError("it is not a readable zip file (" + why + ")");
+        }
+        const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
+        if (count < 0 || static_cast<std::size_t>(count) > limits_.mostMembers)
+            throw BookError("it holds more files than an e-book does");
+        for (zip_int64_t i = 0; i < count; ++i)
+            if (const char* name = zip_get_name(zip_.get(), static_cast<zip_uint64_t>(i), 0))
+                names_.emplace(name, static_cast<zip_uint64_t>(i));
+    }
+
+    bool has(const std::string& name) const { return names_.count(name) != 0; }
+
+    std::string read(const std::string& name) {
+        const auto it = names_.find(name);
+        if (it == names_.end())
+            throw BookError("it has no file \"" + name + "\"");
+        std::unique_ptr<zip_file_t, ZipFileClose> f(zip_fopen_index(zip_.get(), it->second, 0));
+        if (!f)
+            throw BookError("its file \"" + name + "\" cannot be read (" +
+                            zip_strerror(zip_.get()) + ")");
+        // Read in pieces, never trusting the size the zip declares: a member
+        // that inflates past the bounds is refused as soon as it does.
+        std::string out;
+        char piece[1 << 16];
+        for (;;) {
+            const zip_int64_t n = zip_fread(f.get(), piece, sizeof piece);
+            if (n < 0)
+                throw BookError("its file \"" + name + "\" is damaged (" +
+                                zip_file_strerror(f.get()) + ")");
+            if (n == 0)
+                break;
+            out.append(piece, static_cast<std::size_t>(n));
+            total_ += static_cast<std::size_t>(n);
+            if (out.size() > limits_.largestMember || total_ > limits_.largestTotal)
+                throw BookError("its file \"" + name +
+                                "\" inflates past what an e-book holds (a zip bomb?)");
+        }
+        return out;
+    }
+
+private:
+    std::unique_ptr<zip_t, ZipClose> zip_;
+    std::map<std::string, zip_uint64_t> names_;
+    const EpubLimits& limits_;
+    std::size_t total_ = 0;
+};
+
+Doc parseXml(const std::string& text, const std::string& name) {
+    // No network, no entities expanded, no DTD loaded.
+    Doc doc(xmlReadMemory(text.data(), static_cast<int>(text.size()), name.c_str(), nullptr,
+                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!doc)
+        throw BookError("its file \"" + name + "\" is not well-formed XML");
+    return doc;
+}
+
+Doc parseHtml(const std::string& text) {
+    return Doc(htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
+                              HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                                  HTML_PARSE_NONET));
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+struct ManifestItem {
+    std::string path; // in the container
+    std::string mediaType;
+    std::string properties;
+};
+
+// File (in the container) -> the first title the table of contents gives it.
+using Titles = std::map<std::string, std::string>;
+
+void navTitles(Container& zip, const std::string& navPath, Titles& titles) {
+    const Doc doc = parseHtml(zip.read(navPath));
+    if (!doc)
+        return;
+    std::vector<const xmlNode*> navs;
+    collect(xmlDocGetRootElement(doc.get()), "nav", navs);
+    for (const xmlNode* nav : navs) {
+        const std::string type = attribute(nav, "type"); // epub:type, prefix dropped
+        if (!type.empty() && type.find("toc") == std::string::npos)
+            continue;
+        std::vector<const xmlNode*> links;
+        collect(nav->children, "a", links);
+        for (const xmlNode* a : links) {
+            const std::string path = resolveEpubPath(folderOf(navPath), attribute(a, "href"));
+            if (!path.empty())
+                titles.emplace(path, collapsedBlanks(textOf(a)));
+        }
+        return;
+    }
+}
+
+void ncxTitles(Container& zip, const std::string& ncxPath, Titles& titles) {
+    const Doc doc = parseXml(zip.read(ncxPath), ncxPath);
+    std::vector<const xmlNode*> points;
+    collect(xmlDocGetRootElement(doc.get()), "navPoint", points);
+    for (const xmlNode* point : points) {
+        const xmlNode* label = firstChild(point, "text");
+        const xmlNode* content = firstChild(point, "content");
+        if (!label || !content)
+            continue;
+        const std::string path = resolveEpubPath(folderOf(ncxPath), attribute(content, "src"));
+        if (!path.empty())
+            titles.emplace(path, collapsedBlanks(textOf(label)));
+    }
+}
+
+std::string fromHex(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto hex = [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c))
+                       ? (std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                                                                      : (std::tolower(c) - 'a' + 10))
+                       : -1;
+        };
+        if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
+            out += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string resolveEpubPath(std::string_view folder, std::string_view href) {
+    if (const std::size_t hash = href.find('#'); hash != std::string_view::npos)
+        href = href.substr(0, hash);
+    const std::string decoded = fromHex(href);
+    if (decoded.empty() || decoded.front() == '/' || decoded.find(':') != std::string::npos ||
+        decoded.find('\\') != std::string::npos)
+        return {};
+    std::vector<std::string> parts;
+    const std::string whole = std::string(folder) + decoded;
+    std::size_t at = 0;
+    while (at <= whole.size()) {
+        std::size_t slash = whole.find('/', at);
+        if (slash == std::string::npos)
+            slash = whole.size();
+        const std::string part = whole.substr(at, slash - at);
+        if (part == "..") {
+            if (parts.empty())
+                return {}; // climbs out of the container
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        at = slash + 1;
+    }
+    std::string out;
+    for (const std::string& part : parts)
+        out += (out.empty() ? "" : "/") + part;
+    return out;
+}
+
+Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
+    Container zip(file, limits);
+    if (!zip.has("META-INF/container.xml"))
+        throw BookError("it has no META-INF/container.xml: it is not an EPUB book");
+    const Doc container = parseXml(zip.read("META-INF/container.xml"), "META-INF/container.xml");
+    const xmlNode* rootfile = firstChild(xmlDocGetRootElement(container.get()), "rootfile");
+    const std::string opfPath = rootfile ? resolveEpubPath("", attribute(rootfile, "full-path")) : "";
+    if (opfPath.empty() || !zip.has(opfPath))
+        throw BookError("its container names no package file it holds");
+    const Doc opf = parseXml(zip.read(opfPath), opfPath);
+    const xmlNode* package = xmlDocGetRootElement(opf.get());
+    const std::string base = folderOf(opfPath);
+
+    BookBuilder builder;
+    if (const xmlNode* title = firstChild(package, "title"))
+        builder.setTitle(textOf(title));
+    if (const xmlNode* creator = firstChild(package, "creator"))
+        builder.setAuthor(textOf(creator));
+
+    std::map<std::string, ManifestItem> manifest;
+    std::vector<const xmlNode*> items;
+    collect(firstChild(package, "manifest"), "item", items);
+    for (const xmlNode* item : items)
+        manifest[attribute(item, "id")] = {resolveEpubPath(base, attribute(item, "href")),
+                                           attribute(item, "media-type"),
+                                           attribute(item, "properties")};
+
+    Titles titles;
+    for (const auto& [id, item] : manifest)
+        if (item.properties.find("nav") != std::string::npos && zip.has(item.path))
+            navTitles(zip, item.path, titles);
+    const xmlNode* spine = firstChild(package, "spine");
+    if (titles.empty() && spine) {
+        const auto ncx = manifest.find(attribute(spine, "toc"));
+        if (ncx != manifest.end() && zip.has(ncx->second.path))
+            ncxTitles(zip, ncx->second.path, titles);
+    }
+
+    std::vector<const xmlNode*> refs;
+    collect(spine, "itemref", refs);
+    std::set<std::string> read;
+    int missing = 0;
+    for (const xmlNode* ref : refs) {
+        if (attribute(ref, "linear") == "no")
+            continue;
+        const auto item = manifest.find(attribute(ref, "idref"));
+        if (item == manifest.end() || item->second.path.empty() || !zip.has(item->second.path)) {
+            ++missing;
+            continue;
+        }
+        const std::string& path = item->second.path;
+        if (item->second.properties.find("nav") != std::string::npos)
+            continue; // the table of contents itself, written anew from the chapters
+        if (!read.insert(path).second)
+            continue; // listed twice
+        HtmlReading how;
+        if (!titles.empty()) {
+            how.headingsStartChapters = false;
+            if (const auto title = titles.find(path); title != titles.end()) {
+                builder.startChapter(title->second);
+                how.skipFirstHeading = true;
+            }
+        }
+        readHtmlInto(builder, zip.read(path), how);
+    }
+    if (read.empty())
+        throw BookError("no file of its reading order (the spine) is in the book");
+    if (missing)
+        builder.addNote(std::to_string(missing) +
+                        (missing == 1 ? " file of the reading order is" : " files of the reading order are") +
+                        " not in the book and left out");
+    return builder.take();
+}
+
+} // namespace drova

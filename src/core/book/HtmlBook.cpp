@@ -1,0 +1,203 @@
+#include "core/book/HtmlBook.h"
+
+#include "core/charset/CalcCharset.h"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace drova {
+
+namespace {
+
+struct DocFree {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+using Doc = std::unique_ptr<xmlDoc, DocFree>;
+
+// Past this depth the rest of a branch is read as plain text: no recursion
+// without end on a hostile file (libxml2 bounds its own depth too).
+constexpr int kDeepest = 200;
+
+bool is(const xmlNode* node, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (xmlStrcasecmp(node->name, reinterpret_cast<const xmlChar*>(n)) == 0)
+            return true;
+    return false;
+}
+
+std::string textOf(const xmlNode* node) {
+    std::string out;
+    if (xmlChar* text = xmlNodeGetContent(node)) {
+        out = reinterpret_cast<const char*>(text);
+        xmlFree(text);
+    }
+    return out;
+}
+
+class Walker {
+public:
+    Walker(BookBuilder& builder, const HtmlReading& how) : b_(builder), how_(how) {}
+
+    void walk(const xmlNode* node, int depth) {
+        for (; node; node = node->next) {
+            if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
+                b_.addText(reinterpret_cast<const char*>(node->content), emphasis_ > 0,
+                           strong_ > 0);
+                continue;
+            }
+            if (node->type == XML_ELEMENT_NODE)
+                element(node, depth);
+        }
+    }
+
+    int pictures() const { return pictures_; }
+
+private:
+    void element(const xmlNode* node, int depth) {
+        if (is(node, {"script", "style", "noscript", "template", "svg", "math"}))
+            return;
+        if (is(node, {"head"})) {
+            for (const xmlNode* c = node->children; c; c = c->next)
+                if (c->type == XML_ELEMENT_NODE && is(c, {"title"}) && b_.book().title.empty())
+                    b_.setTitle(textOf(c));
+            return;
+        }
+        if (is(node, {"title"}))
+            return;
+        if (is(node, {"img", "image"})) {
+            ++pictures_;
+            return;
+        }
+        if (is(node, {"br"})) { // a line of verse or an address: a block of its own
+            b_.endBlock();
+            return;
+        }
+        if (is(node, {"hr"})) {
+            b_.addSceneBreak();
+            return;
+        }
+        if (depth > kDeepest) {
+            b_.addText(textOf(node), emphasis_ > 0, strong_ > 0);
+            return;
+        }
+        if (is(node, {"h1", "h2", "h3", "h4", "h5", "h6"})) {
+            heading(node, depth);
+            return;
+        }
+        const bool emphasis = is(node, {"em", "i", "cite", "dfn", "var"});
+        const bool strong = is(node, {"strong", "b"});
+        const bool quote = is(node, {"blockquote"});
+        const bool item = is(node, {"li", "dt"});
+        const bool block = item || is(node, {"p", "div", "pre", "dd", "td", "th", "caption",
+                                             "figcaption", "address", "center", "section",
+                                             "article", "aside", "header", "footer", "main",
+                                             "nav", "table", "tr", "ul", "ol", "dl", "body"});
+        emphasis_ += emphasis;
+        strong_ += strong;
+        const BlockKind outer = b_.defaultKind();
+        if (quote)
+            b_.setDefaultKind(BlockKind::Quote);
+        if (block || quote) {
+            b_.endBlock();
+            seenBlock_ = true;
+        }
+        if (item)
+            b_.startBlock(BlockKind::ListItem);
+        walk(node->children, depth + 1);
+        if (block || quote)
+            b_.endBlock();
+        b_.setDefaultKind(outer);
+        emphasis_ -= emphasis;
+        strong_ -= strong;
+    }
+
+    void heading(const xmlNode* node, int depth) {
+        const bool chapter = how_.headingsStartChapters && is(node, {"h1", "h2"});
+        const bool restatesTitle = how_.skipFirstHeading && !seenHeading_ && !seenText();
+        seenHeading_ = true;
+        if (chapter) {
+            b_.startChapter(textOf(node));
+            return;
+        }
+        if (restatesTitle)
+            return;
+        b_.startBlock(BlockKind::Paragraph);
+        ++strong_;
+        walk(node->children, depth + 1);
+        --strong_;
+        b_.endBlock();
+    }
+
+    bool seenText() const {
+        const Book& book = b_.book();
+        return !book.chapters.empty() && !book.chapters.back().blocks.empty();
+    }
+
+    BookBuilder& b_;
+    const HtmlReading& how_;
+    int emphasis_ = 0;
+    int strong_ = 0;
+    int pictures_ = 0;
+    bool seenBlock_ = false;
+    bool seenHeading_ = false;
+};
+
+} // namespace
+
+void readHtmlInto(BookBuilder& builder, std::string_view html, const HtmlReading& how) {
+    if (html.size() > kLargestBookFile)
+        throw BookError("it is over " + std::to_string(kLargestBookFile >> 20) +
+                        " MB, far more than a calculator holds");
+    // Tag soup is read as browsers read it; nothing is fetched from the network.
+    const Doc doc(htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8",
+                                 HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                                     HTML_PARSE_NONET | HTML_PARSE_NOBLANKS));
+    if (!doc)
+        throw BookError("it is not HTML");
+    Walker walker(builder, how);
+    walker.walk(xmlDocGetRootElement(doc.get()), 0);
+    if (walker.pictures())
+        builder.addNote(std::to_string(walker.pictures()) +
+                        (walker.pictures() == 1 ? " picture" : " pictures") + " left out");
+}
+
+Book readHtmlBook(std::string_view html, std::string_view fallbackTitle) {
+    BookBuilder builder;
+    readHtmlInto(builder, html);
+    if (builder.book().title.empty())
+        builder.setTitle(fallbackTitle);
+    return builder.take();
+}
+
+std::string htmlEntityText(std::string_view entity) {
+    if (entity.starts_with('&'))
+        entity.remove_prefix(1);
+    if (entity.ends_with(';'))
+        entity.remove_suffix(1);
+    char32_t code = 0;
+    if (entity.starts_with('#')) {
+        const bool hex = entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X');
+        const std::string digits(entity.substr(hex ? 2 : 1));
+        if (digits.empty() || digits.size() > 8 ||
+            digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") !=
+                std::string::npos)
+            return {};
+        code = static_cast<char32_t>(std::stoul(digits, nullptr, hex ? 16 : 10));
+    } else {
+        const std::string nameText(entity);
+        const htmlEntityDesc* desc =
+            htmlEntityLookup(reinterpret_cast<const xmlChar*>(nameText.c_str()));
+        if (!desc)
+            return {};
+        code = desc->value;
+    }
+    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return {};
+    return encodeUtf8(std::u32string(1, code));
+}
+
+} // namespace drova

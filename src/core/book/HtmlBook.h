@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/book/Book.h"
+#include "core/book/BookBuilder.h"
+
+#include <string_view>
+
+namespace drova {
+
+// The largest HTML, Markdown or plain-text file a book is read from; far
+// past what a calculator holds, short of what would exhaust the memory.
+inline constexpr std::size_t kLargestBookFile = 32u << 20;
+
+struct HtmlReading {
+    // Where the headings start chapters: h1 and h2 do; false when the caller
+    // has its chapters already (an e-book's table of contents).
+    bool headingsStartChapters = true;
+    // A first heading that repeats the chapter's title is not written twice.
+    bool skipFirstHeading = false;
+};
+
+// HTML or XHTML (tag soup allowed) into the builder: h1/h2 start chapters,
+// p, div, li, blockquote, pre are blocks, em/i/cite emphasis, strong/b strong,
+// hr a scene break; scripts, styles and the head are left out; pictures are
+// counted in the notes. Entities are resolved. Sets the title from <title>
+// when the builder has none.
+void readHtmlInto(BookBuilder& builder, std::string_view html, const HtmlReading& how = {});
+
+Book readHtmlBook(std::string_view html, std::string_view fallbackTitle);
+
+// Whether the name of an HTML character entity exists, and its text.
+std::string htmlEntityText(std::string_view entity);
+
+} // namespace drova

@@ -1,0 +1,178 @@
+#include "core/book/MarkdownBook.h"
+
+#include "core/book/BookBuilder.h"
+#include "core/book/HtmlBook.h"
+
+#include <md4c.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace drova {
+
+namespace {
+
+struct Reading {
+    BookBuilder builder;
+    int emphasis = 0;
+    int strong = 0;
+    int quotes = 0;
+    int pictures = 0;
+    int inImage = 0; // a picture's text, left out with it
+    bool inHeading = false;
+    bool chapterHeading = false;
+    bool itemOpen = false; // a list item's block, waiting for its first paragraph
+    std::string heading;
+    std::vector<unsigned> chapterLevels;
+};
+
+int enterBlock(MD_BLOCKTYPE type, void* detail, void* data) {
+    auto& r = *static_cast<Reading*>(data);
+    switch (type) {
+    case MD_BLOCK_H: {
+        const unsigned level = static_cast<const MD_BLOCK_H_DETAIL*>(detail)->level;
+        r.inHeading = true;
+        r.chapterHeading = level <= 2;
+        if (r.chapterHeading)
+            r.chapterLevels.push_back(level);
+        r.heading.clear();
+        if (!r.chapterHeading) {
+            r.builder.startBlock(BlockKind::Paragraph);
+            ++r.strong;
+        }
+        break;
+    }
+    case MD_BLOCK_QUOTE:
+        ++r.quotes;
+        r.builder.setDefaultKind(BlockKind::Quote);
+        break;
+    case MD_BLOCK_LI:
+        r.builder.startBlock(BlockKind::ListItem);
+        r.itemOpen = true;
+        break;
+    case MD_BLOCK_HR:
+        r.builder.addSceneBreak();
+        break;
+    case MD_BLOCK_P:
+    case MD_BLOCK_CODE:
+    case MD_BLOCK_TH:
+    case MD_BLOCK_TD:
+        if (!r.itemOpen) // a loose list's paragraph stays its item's
+            r.builder.startBlock(r.quotes ? BlockKind::Quote : BlockKind::Paragraph);
+        r.itemOpen = false;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int leaveBlock(MD_BLOCKTYPE type, void*, void* data) {
+    auto& r = *static_cast<Reading*>(data);
+    switch (type) {
+    case MD_BLOCK_H:
+        r.inHeading = false;
+        if (r.chapterHeading)
+            r.builder.startChapter(r.heading);
+        else
+            --r.strong;
+        r.builder.endBlock();
+        break;
+    case MD_BLOCK_QUOTE:
+        if (--r.quotes == 0)
+            r.builder.setDefaultKind(BlockKind::Paragraph);
+        break;
+    case MD_BLOCK_P:
+    case MD_BLOCK_CODE:
+    case MD_BLOCK_TH:
+    case MD_BLOCK_TD:
+        r.builder.endBlock();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int enterSpan(MD_SPANTYPE type, void*, void* data) {
+    auto& r = *static_cast<Reading*>(data);
+    if (type == MD_SPAN_EM)
+        ++r.emphasis;
+    else if (type == MD_SPAN_STRONG)
+        ++r.strong;
+    else if (type == MD_SPAN_IMG) {
+        ++r.pictures;
+        ++r.inImage;
+    }
+    return 0;
+}
+
+int leaveSpan(MD_SPANTYPE type, void*, void* data) {
+    auto& r = *static_cast<Reading*>(data);
+    if (type == MD_SPAN_EM)
+        --r.emphasis;
+    else if (type == MD_SPAN_STRONG)
+        --r.strong;
+    else if (type == MD_SPAN_IMG)
+        --r.inImage;
+    return 0;
+}
+
+int text(MD_TEXTTYPE type, const MD_CHAR* chars, MD_SIZE size, void* data) {
+    auto& r = *static_cast<Reading*>(data);
+    if (r.inImage)
+        return 0;
+    std::string piece(chars, size);
+    if (type == MD_TEXT_ENTITY)
+        piece = htmlEntityText(piece);
+    else if (type == MD_TEXT_NULLCHAR)
+        piece = "\xEF\xBF\xBD";
+    else if (type == MD_TEXT_BR || type == MD_TEXT_SOFTBR)
+        piece = " ";
+    else if (type == MD_TEXT_HTML)
+        return 0; // raw HTML tags: their text comes as text
+    r.itemOpen = false;
+    if (r.inHeading && r.chapterHeading)
+        r.heading += piece;
+    else
+        r.builder.addText(piece, r.emphasis > 0, r.strong > 0);
+    return 0;
+}
+
+} // namespace
+
+Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle) {
+    if (markdown.size() > kLargestBookFile)
+        throw BookError("it is over " + std::to_string(kLargestBookFile >> 20) +
+                        " MB, far more than a calculator holds");
+    Reading reading;
+    MD_PARSER parser{};
+    parser.flags = MD_FLAG_NOHTMLBLOCKS | MD_FLAG_STRIKETHROUGH | MD_FLAG_TABLES;
+    parser.enter_block = enterBlock;
+    parser.leave_block = leaveBlock;
+    parser.enter_span = enterSpan;
+    parser.leave_span = leaveSpan;
+    parser.text = text;
+    if (md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &reading) != 0)
+        throw BookError("it is not Markdown md4c can read");
+    reading.builder.setTitle(fallbackTitle);
+    if (reading.pictures)
+        reading.builder.addNote(std::to_string(reading.pictures) +
+                                (reading.pictures == 1 ? " picture" : " pictures") + " left out");
+    Book book = reading.builder.take();
+    // One "#" heading over "##" chapters: it is the book's title.
+    const auto& levels = reading.chapterLevels;
+    const auto titled = std::find_if(book.chapters.begin(), book.chapters.end(),
+                                     [](const BookChapter& c) { return !c.title.empty(); });
+    if (levels.size() > 1 && levels[0] == 1 && std::count(levels.begin(), levels.end(), 1u) == 1 &&
+        titled != book.chapters.end()) {
+        book.title = titled->title;
+        titled->title.clear();
+        if (titled->blocks.empty())
+            book.chapters.erase(titled);
+    }
+    return book;
+}
+
+} // namespace drova

@@ -1,0 +1,253 @@
+#include "core/book/PlainTextBook.h"
+
+#include "core/book/BookBuilder.h"
+#include "core/charset/CalcCharset.h"
+
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <array>
+#include <regex>
+#include <vector>
+
+namespace drova {
+
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::string_view trimmed(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at <= text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The rules for a chapter heading, matched against the whole line (trimmed,
+// any case). Numbers in digits, roman numerals or words.
+const std::array<std::regex, 4>& chapterRules() {
+    static const std::string number =
+        "([0-9]+|[ivxlcdm]+\\.?|one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|"
+        "thirteen|fourteen|fifteen|sixteen|seventeen|eighteen|nineteen|twenty[- a-z]*|"
+        "thirty[- a-z]*|forty[- a-z]*|fifty[- a-z]*|the [a-z]+)";
+    static const std::array<std::regex, 4> rules = {
+        // "Chapter 12", "CHAPTER I.", "Chapter the First", "Part Two: The Return"
+        std::regex("(chapter|part|book|volume|section|act|canto)\\s+" + number +
+                       "\\s*[.:]?(\\s*[-:.\u2014]?\\s+.{1,60})?",
+                   std::regex::icase),
+        // A roman numeral or a number alone: "IV.", "12"
+        std::regex("((?=[mdclxvi])m*(c[md]|d?c{0,3})(x[cl]|l?x{0,3})(i[xv]|v?i{0,3})|[0-9]{1,3})"
+                   "\\s*\\.?",
+                   std::regex::icase),
+        // "Prologue", "Epilogue", "Preface", "Introduction"...
+        std::regex("(prologue|epilogue|preface|foreword|introduction|afterword|conclusion|"
+                   "appendix|interlude)(\\s*[.:]?(\\s+.{1,60})?)?",
+                   std::regex::icase),
+        // "CHAPITRE 3", "Chapitre premier" (French books)
+        std::regex("(chapitre|partie|livre)\\s+([0-9]+|[ivxlcdm]+|premier|premi\u00e8re|[a-z]+)"
+                   "\\s*[.:]?",
+                   std::regex::icase),
+    };
+    return rules;
+}
+
+struct GutenbergBounds {
+    std::size_t first = 0; // first line of the book's own text
+    std::size_t end = 0;   // one past its last
+    std::string title;
+    std::string author;
+};
+
+bool startsWithAny(std::string_view line, std::initializer_list<const char*> starts) {
+    const std::string l = lower(trimmed(line));
+    return std::any_of(starts.begin(), starts.end(),
+                       [&](const char* s) { return l.rfind(s, 0) == 0; });
+}
+
+GutenbergBounds gutenbergBounds(const std::vector<std::string_view>& lines) {
+    GutenbergBounds b{0, lines.size(), {}, {}};
+    std::size_t start = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (startsWithAny(lines[i], {"*** start of", "***start of", "*end*the small print"})) {
+            start = i;
+            break;
+        }
+    }
+    if (start == lines.size())
+        return b; // not a Gutenberg file: the whole text is the book
+    for (std::size_t i = 0; i < start; ++i) {
+        const std::string_view line = trimmed(lines[i]);
+        if (startsWithAny(line, {"title:"}) && b.title.empty())
+            b.title = std::string(trimmed(line.substr(6)));
+        if (startsWithAny(line, {"author:"}) && b.author.empty())
+            b.author = std::string(trimmed(line.substr(7)));
+    }
+    b.first = start + 1;
+    for (std::size_t i = b.first; i < lines.size(); ++i)
+        if (startsWithAny(lines[i], {"*** end of", "***end of", "end of the project gutenberg",
+                                     "end of project gutenberg"})) {
+            b.end = i;
+            break;
+        }
+    return b;
+}
+
+bool isSceneBreak(std::string_view line) {
+    const std::string_view t = trimmed(line);
+    if (t.empty() || t.size() > 20)
+        return false;
+    return std::all_of(t.begin(), t.end(), [](char c) { return c == '*' || c == ' ' || c == '#'; }) ||
+           t == "~" || std::all_of(t.begin(), t.end(), [](char c) { return c == '-' || c == ' '; });
+}
+
+// Text with _emphasis_: underscores around words mark the span.
+void addWithEmphasis(BookBuilder& builder, std::string_view text) {
+    bool emphasis = false;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '_')
+            continue;
+        const bool opens = !emphasis && i + 1 < text.size() && text[i + 1] != ' ' &&
+                           (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])));
+        const bool closes = emphasis && i > 0 && text[i - 1] != ' ' &&
+                            (i + 1 == text.size() ||
+                             !std::isalnum(static_cast<unsigned char>(text[i + 1])));
+        if (!opens && !closes)
+            continue;
+        if (opens && text.find('_', i + 1) == std::string_view::npos)
+            continue; // a lone underscore is text
+        builder.addText(text.substr(from, i - from), emphasis, false);
+        emphasis = !emphasis;
+        from = i + 1;
+    }
+    builder.addText(text.substr(from), emphasis, false);
+}
+
+} // namespace
+
+std::optional<BookEncoding> bookEncodingNamed(std::string_view name) {
+    const std::string n = lower(name);
+    if (n == "utf-8" || n == "utf8")
+        return BookEncoding::Utf8;
+    if (n == "windows-1252" || n == "cp1252" || n == "win1252")
+        return BookEncoding::Windows1252;
+    if (n == "latin-1" || n == "latin1" || n == "iso-8859-1" || n == "iso8859-1")
+        return BookEncoding::Latin1;
+    return std::nullopt;
+}
+
+const char* bookEncodingName(BookEncoding encoding) {
+    switch (encoding) {
+    case BookEncoding::Utf8:
+        return "UTF-8";
+    case BookEncoding::Windows1252:
+        return "Windows-1252";
+    case BookEncoding::Latin1:
+        return "Latin-1";
+    }
+    return "";
+}
+
+BookEncoding guessBookEncoding(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Bom) || decodeUtf8(bytes))
+        return BookEncoding::Utf8;
+    // 0x81, 0x8D, 0x8F, 0x90 and 0x9D are not Windows-1252 characters.
+    const bool cp1252 = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 && b <= 0x9F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 &&
+               b != 0x9D;
+    });
+    return cp1252 ? BookEncoding::Windows1252 : BookEncoding::Latin1;
+}
+
+std::string textToUtf8(std::string_view bytes, BookEncoding encoding) {
+    if (encoding == BookEncoding::Utf8) {
+        if (bytes.starts_with(kUtf8Bom))
+            bytes.remove_prefix(kUtf8Bom.size());
+        if (const auto text = decodeUtf8(bytes))
+            return encodeUtf8(*text);
+        // Bytes that are not UTF-8 though the user said so: each one replaced.
+        const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), "UTF-8");
+        std::string out;
+        return text.toUTF8String(out);
+    }
+    const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()),
+                                  encoding == BookEncoding::Windows1252 ? "windows-1252"
+                                                                        : "ISO-8859-1");
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+bool isChapterHeading(std::string_view line) {
+    const std::string t(trimmed(line));
+    if (t.empty() || t.size() > 80)
+        return false;
+    return std::any_of(chapterRules().begin(), chapterRules().end(),
+                       [&](const std::regex& rule) { return std::regex_match(t, rule); });
+}
+
+Book readPlainTextBook(std::string_view utf8, std::string_view fallbackTitle) {
+    const std::vector<std::string_view> lines = linesOf(utf8);
+    const GutenbergBounds bounds = gutenbergBounds(lines);
+    BookBuilder builder;
+    builder.setTitle(bounds.title.empty() ? fallbackTitle : bounds.title);
+    builder.setAuthor(bounds.author);
+    // Paragraphs: runs of lines between blank lines.
+    std::vector<std::string_view> paragraph;
+    const auto flush = [&] {
+        if (paragraph.empty())
+            return;
+        if (paragraph.size() == 1 && isChapterHeading(paragraph[0])) {
+            builder.startChapter(trimmed(paragraph[0]));
+        } else if (paragraph.size() == 1 && isSceneBreak(paragraph[0])) {
+            builder.addSceneBreak();
+        } else if (std::all_of(paragraph.begin(), paragraph.end(), [](std::string_view l) {
+                       return l.starts_with("  ") || l.starts_with('\t');
+                   })) {
+            for (const std::string_view line : paragraph) { // verse, letters: lines kept
+                builder.startBlock(BlockKind::Paragraph);
+                addWithEmphasis(builder, trimmed(line));
+            }
+        } else {
+            builder.startBlock(BlockKind::Paragraph);
+            for (const std::string_view line : paragraph) {
+                addWithEmphasis(builder, trimmed(line));
+                builder.addText(" ", false, false);
+            }
+        }
+        builder.endBlock();
+        paragraph.clear();
+    };
+    for (std::size_t i = bounds.first; i < bounds.end; ++i) {
+        if (trimmed(lines[i]).empty())
+            flush();
+        else
+            paragraph.push_back(lines[i]);
+    }
+    flush();
+    return builder.take();
+}
+
+} // namespace drova

@@ -1,0 +1,375 @@
+// Books in: each reader into the book model, the model to a calculator text,
+// the characters, and the bad books refused with their reason.
+#include "EpubMaker.h"
+#include "TempDir.h"
+
+#include "core/book/BookCharacters.h"
+#include "core/book/BookImport.h"
+#include "core/book/EpubBook.h"
+#include "core/book/HtmlBook.h"
+#include "core/book/MarkdownBook.h"
+#include "core/book/PlainTextBook.h"
+#include "core/charset/CalcCharset.h"
+#include "core/grammar/TagTokens.h"
+#include "core/tags/TextProblems.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using namespace drova;
+using drova::test::TempDir;
+using drova::test::writeBytes;
+using drova::test::writeZip;
+
+std::string calc(std::string_view utf8) {
+    return encodeCalc(*decodeUtf8(utf8)).bytes;
+}
+
+// What the calculator shows of a line: the characters of its text tokens.
+std::string shown(const std::string& line) {
+    std::string out;
+    forEachTagToken(line, [&](const TagToken& t) {
+        if (shownAsText(t.kind))
+            out += line.substr(t.start, t.length);
+    });
+    return out;
+}
+
+std::string withoutSpaces(std::string s) {
+    std::erase(s, ' ');
+    return s;
+}
+
+TEST(PlainTextBook, AGutenbergFileLosesItsLicenceAndKeepsItsChapters) {
+    const std::string text = "The Project Gutenberg eBook of Tales\r\n\r\nTitle: Tales\r\n"
+                             "Author: A. Writer\r\n\r\n*** START OF THE PROJECT GUTENBERG EBOOK "
+                             "TALES ***\r\n\r\nCHAPTER I.\r\n\r\nIt was a dark\r\nand _stormy_ "
+                             "night.\r\n\r\nThen it rained.\r\n\r\n* * *\r\n\r\nMorning.\r\n\r\n"
+                             "Chapter 2\r\n\r\n    A line of verse\r\n    and another\r\n\r\n"
+                             "*** END OF THE PROJECT GUTENBERG EBOOK TALES ***\r\nThe licence.\r\n";
+    const Book book = readPlainTextBook(text, "tales");
+    EXPECT_EQ(book.title, "Tales");
+    EXPECT_EQ(book.author, "A. Writer");
+    ASSERT_EQ(book.chapters.size(), 2u);
+    EXPECT_EQ(book.chapters[0].title, "CHAPTER I.");
+    const auto& blocks = book.chapters[0].blocks;
+    ASSERT_EQ(blocks.size(), 4u);
+    ASSERT_EQ(blocks[0].spans.size(), 3u);
+    EXPECT_EQ(blocks[0].spans[0].text, "It was a dark and ");
+    EXPECT_EQ(blocks[0].spans[1].text, "stormy");
+    EXPECT_TRUE(blocks[0].spans[1].emphasis);
+    EXPECT_EQ(blocks[0].spans[2].text, " night.");
+    EXPECT_EQ(blocks[2].kind, BlockKind::SceneBreak);
+    EXPECT_EQ(book.chapters[1].title, "Chapter 2");
+    ASSERT_EQ(book.chapters[1].blocks.size(), 2u) << "verse keeps its lines";
+    EXPECT_EQ(book.chapters[1].blocks[1].spans[0].text, "and another");
+}
+
+TEST(PlainTextBook, ChapterHeadingsCaseByCase) {
+    const std::pair<const char*, bool> cases[] = {
+        {"CHAPTER I", true},         {"Chapter 12", true},      {"CHAPTER XIV.", true},
+        {"Chapter the First", true}, {"PART TWO", true},        {"Book One", true},
+        {"IV.", true},               {"XII", true},             {"12", true},
+        {"Prologue", true},          {"EPILOGUE", true},        {"Chapitre 3", true},
+        {"Chapter 3: The Storm", true}, {"It was late.", false}, {"I", true},
+        {"Did.", false},             {"Part of the crowd", false}, {"", false},
+        {"Chapter and verse were quoted at length by all of them, again and again", false},
+    };
+    for (const auto& [line, heading] : cases)
+        EXPECT_EQ(isChapterHeading(line), heading) << line;
+}
+
+TEST(PlainTextBook, TheEncodingIsGuessedAndCanBeForced) {
+    EXPECT_EQ(guessBookEncoding("caf\xC3\xA9"), BookEncoding::Utf8);
+    EXPECT_EQ(guessBookEncoding("\xEF\xBB\xBFplain"), BookEncoding::Utf8);
+    EXPECT_EQ(guessBookEncoding("\x93quoted\x94 caf\xE9"), BookEncoding::Windows1252);
+    EXPECT_EQ(guessBookEncoding("caf\xE9"), BookEncoding::Latin1);
+    EXPECT_EQ(textToUtf8("\x93" "a\x94 \x80", BookEncoding::Windows1252),
+              "\u201C" "a\u201D \u20AC");
+    EXPECT_EQ(textToUtf8("\x93", BookEncoding::Latin1), "\u0093");
+    EXPECT_EQ(textToUtf8("\xEF\xBB\xBFok", BookEncoding::Utf8), "ok");
+    EXPECT_EQ(bookEncodingNamed("CP1252"), BookEncoding::Windows1252);
+    EXPECT_EQ(bookEncodingNamed("iso-8859-1"), BookEncoding::Latin1);
+    EXPECT_FALSE(bookEncodingNamed("ebcdic"));
+}
+
+TEST(CalcCharacters, OwnCodesThenTheTableThenTransliterationNeverASilentQuestionMark) {
+    const struct {
+        const char* in;
+        std::string out;
+    } cases[] = {
+        {"caf\u00E9 \u00AB\u00BB", calc("caf\u00E9 \u00AB\u00BB")}, // the calculator's own
+        {"\u2026", "\xA0"},                        // its ellipsis
+        {"\u2019\u201C\u201D", "'\"\""},           // quotes
+        {"a\u2014b\u2013c", "a--b-c"},             // dashes
+        {"\u0153uvre \u0152", "oeuvre OE"},        // ligatures of French
+        {"10\u00A0\u20AC", "10 EUR"},              // no-break space, euro
+        {"Oui\u202F!", "Oui !"},                   // narrow no-break space
+        {"co\u00ADop", "coop"},                    // soft hyphen
+        {"\uFB01n", "fin"},                        // ligature split
+        {"\u0416\u0142", "Zl"},                    // transliterated by ICU
+        {"a\U0001F600b", "ab"},                    // left out, and said
+    };
+    CalcCharacters chars;
+    for (const auto& c : cases) {
+        CharReport report;
+        EXPECT_EQ(chars.toCalc(c.in, report), c.out) << c.in;
+        EXPECT_EQ(chars.toCalc(c.in, report).find('?'), std::string::npos) << c.in;
+    }
+    CharReport report;
+    chars.toCalc("\u2019\u2019\U0001F600", report);
+    const std::string said = report.describe();
+    EXPECT_NE(said.find("U+2019 \u2192 \"'\" (fallback): 2"), std::string::npos) << said;
+    EXPECT_NE(said.find("U+1F600 left out: 1"), std::string::npos) << said;
+}
+
+Book smallBook() {
+    Book book;
+    book.title = "Tales";
+    book.author = "A. Writer";
+    BookChapter one{"One", {}};
+    one.blocks.push_back({BlockKind::Paragraph, {{"Some ", false, false}, {"bold", false, true},
+                                                 {" and ", false, false}, {"soft", true, false}}});
+    one.blocks.push_back({BlockKind::Quote, {{"A quote.", false, false}}});
+    one.blocks.push_back({BlockKind::SceneBreak, {}});
+    one.blocks.push_back({BlockKind::ListItem, {{"an item", false, false}}});
+    book.chapters.push_back(one);
+    book.chapters.push_back({"Two", {{BlockKind::Paragraph, {{"End.", false, false}}}}});
+    return book;
+}
+
+TEST(BookText, TheRulesOfTheGuideLineByLine) {
+    const BookText text = writeBookText(smallBook());
+    const std::vector<std::string> expected = {
+        "&C#W#3Tales#3", "A. Writer", "&=", "#3One#3", "&LSome #Ubold#U and #Usoft#U",
+        "&,A quote.", "&-", "&\\- an item", "&=", "&C#3Two#3", "&LEnd.#W",
+    };
+    EXPECT_EQ(text.lines, expected);
+    ASSERT_EQ(text.chapters.size(), 2u);
+    EXPECT_EQ(text.chapters[1].title, "Two");
+    EXPECT_EQ(text.chapters[1].line, 9u);
+    EXPECT_TRUE(findProblems(text.lines).empty());
+    const BookText inverse = writeBookText(smallBook(), {true});
+    EXPECT_EQ(inverse.lines[4], "&LSome #Ibold#I and #Usoft#U");
+}
+
+TEST(BookText, SignsOfTheBookAreShownAsTextAndNoProblemIsFound) {
+    const char* tricky[] = {"#1 bestseller", "AT&T and C#", "&Pfake path", "&C not centred",
+                            "ends with #", "## and && and #U#U", "& alone", "#"};
+    for (const char* t : tricky) {
+        Book book;
+        book.chapters.push_back({"", {{BlockKind::Paragraph, {{t, false, false}}},
+                                      {BlockKind::Paragraph, {{t, true, false}}}}});
+        const BookText text = writeBookText(book);
+        EXPECT_TRUE(findProblems(text.lines).empty()) << t << ": " << text.lines[0];
+        for (std::size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(withoutSpaces(shown(text.lines[i])), withoutSpaces(t)) << t;
+    }
+    // And so for any mix of them.
+    std::mt19937 random(7);
+    const std::string alphabet = "#&UPC1W= x";
+    for (int round = 0; round < 500; ++round) {
+        std::string t;
+        for (int i = 0, n = static_cast<int>(random() % 12) + 1; i < n; ++i)
+            t += alphabet[random() % alphabet.size()];
+        Book book;
+        book.chapters.push_back({t, {{BlockKind::Paragraph, {{t, round % 2 == 0, false}}}}});
+        const BookText text = writeBookText(book);
+        ASSERT_TRUE(findProblems(text.lines).empty()) << "\"" << t << "\"";
+        ASSERT_EQ(withoutSpaces(shown(text.lines.back())), withoutSpaces(t)) << "\"" << t << "\"";
+    }
+}
+
+TEST(HtmlBook, HeadingsStyleAndEntities) {
+    const Book book = readHtmlBook(
+        "<html><head><title>Le Livre</title><style>p{}</style><script>x()</script></head><body>"
+        "<p>Avant</p><h1>Un</h1><p>Caf&eacute;&nbsp;cr&egrave;me <em>doux</em> "
+        "<b>fort</b></p><blockquote><p>Cit&#233;</p></blockquote><ul><li>point</li></ul>"
+        "<hr/><p>Apr&#xE8;s<img src=\"a.png\"/></p><h2>Deux</h2><h3>Sous-titre</h3><p>Fin"
+        "</body></html>",
+        "fallback");
+    EXPECT_EQ(book.title, "Le Livre");
+    ASSERT_EQ(book.chapters.size(), 3u);
+    EXPECT_EQ(book.chapters[0].title, "");
+    EXPECT_EQ(book.chapters[1].title, "Un");
+    const auto& b = book.chapters[1].blocks;
+    ASSERT_EQ(b.size(), 5u);
+    EXPECT_EQ(b[0].spans[0].text, "Caf\u00E9\u00A0cr\u00E8me ");
+    EXPECT_TRUE(b[0].spans[1].emphasis);
+    EXPECT_EQ(b[0].spans[2].text, " ") << "a space between two styles is plain";
+    EXPECT_TRUE(b[0].spans[3].strong);
+    EXPECT_EQ(b[1].kind, BlockKind::Quote);
+    EXPECT_EQ(b[2].kind, BlockKind::ListItem);
+    EXPECT_EQ(b[3].kind, BlockKind::SceneBreak);
+    EXPECT_EQ(book.chapters[2].title, "Deux");
+    EXPECT_TRUE(book.chapters[2].blocks[0].spans[0].strong) << "an h3 is a strong paragraph";
+    ASSERT_EQ(book.notes.size(), 1u);
+    EXPECT_EQ(book.notes[0], "1 picture left out");
+}
+
+TEST(MarkdownBook, OneTitleOverChapters) {
+    const Book book = readMarkdownBook("# Le Livre\n\nIntro.\n\n## Un\n\nDu *doux* et du "
+                                       "**fort**, caf&eacute;.\n\n> Une citation\n\n---\n\n- un\n"
+                                       "- deux\n\n## Deux\n\n### Sous\n\nFin ![x](a.png)\n",
+                                       "fallback");
+    EXPECT_EQ(book.title, "Le Livre");
+    ASSERT_EQ(book.chapters.size(), 3u);
+    EXPECT_EQ(book.chapters[0].title, "");
+    EXPECT_EQ(book.chapters[1].title, "Un");
+    const auto& b = book.chapters[1].blocks;
+    ASSERT_EQ(b.size(), 5u);
+    EXPECT_EQ(b[0].spans[1].text, "doux");
+    EXPECT_TRUE(b[0].spans[1].emphasis);
+    EXPECT_TRUE(b[0].spans[3].strong);
+    EXPECT_EQ(b[0].spans[4].text, ", caf\u00E9.");
+    EXPECT_EQ(b[1].kind, BlockKind::Quote);
+    EXPECT_EQ(b[2].kind, BlockKind::SceneBreak);
+    EXPECT_EQ(b[3].kind, BlockKind::ListItem);
+    EXPECT_EQ(b[4].spans[0].text, "deux");
+    EXPECT_EQ(book.chapters[2].blocks[1].spans[0].text, "Fin") << "a picture's text goes with it";
+    EXPECT_EQ(book.notes, std::vector<std::string>{"1 picture left out"});
+}
+
+TEST(EpubBook, TheSpineInOrderWithTheNavigationsTitles) {
+    TempDir dir;
+    const std::string file = dir.file("book.epub");
+    writeZip(file, test::epubMembers(
+                       {{"one.xhtml", "<h1>Chapter One</h1><p>It was&nbsp;a d&eacute;but.</p>"},
+                        {"two a.xhtml", "<h2>2</h2><p>Second.</p>"},
+                        {"two-b.xhtml", "<p>Still the second.</p>"},
+                        {"notes.xhtml", "<p>Notes.</p>"}},
+                       "<li><a href=\"one.xhtml#c1\">The Beginning</a></li>"
+                       "<li><a href=\"two%20a.xhtml\">The Middle</a></li>",
+                       "", "<itemref idref=\"c1\"/>"));
+    const Book book = readEpubBook(file);
+    EXPECT_EQ(book.title, "Les Mis\u00E9rables");
+    EXPECT_EQ(book.author, "Victor Hugo");
+    ASSERT_EQ(book.chapters.size(), 2u);
+    EXPECT_EQ(book.chapters[0].title, "The Beginning");
+    ASSERT_EQ(book.chapters[0].blocks.size(), 1u) << "the heading restating the title is left out";
+    EXPECT_EQ(book.chapters[0].blocks[0].spans[0].text, "It was\u00A0a d\u00E9but.");
+    EXPECT_EQ(book.chapters[1].title, "The Middle");
+    ASSERT_EQ(book.chapters[1].blocks.size(), 3u) << "a chapter spans two files, listed once";
+}
+
+TEST(EpubBook, AnEpub2TableOfContentsServesWhenThereIsNoNavigation) {
+    TempDir dir;
+    const std::string file = dir.file("old.epub");
+    auto members = test::epubMembers({{"a.xhtml", "<p>A</p>"}, {"b.xhtml", "<p>B</p>"}}, "");
+    for (auto& [name, bytes] : members)
+        if (name == "OEBPS/content.opf") {
+            bytes.replace(bytes.find("properties=\"nav\""), 16, "");
+            bytes.replace(bytes.find("<spine>"), 7, "<spine toc=\"ncx\">");
+            bytes.replace(bytes.find("</manifest>"), 0,
+                          "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>");
+        }
+    members.push_back({"OEBPS/toc.ncx",
+                       "<?xml version=\"1.0\"?><ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\">"
+                       "<navMap><navPoint id=\"p1\"><navLabel><text>First</text></navLabel>"
+                       "<content src=\"a.xhtml\"/></navPoint><navPoint id=\"p2\"><navLabel><text>"
+                       "Second</text></navLabel><content src=\"b.xhtml\"/></navPoint></navMap></ncx>"});
+    writeZip(file, members);
+    const Book book = readEpubBook(file);
+    ASSERT_EQ(book.chapters.size(), 2u);
+    EXPECT_EQ(book.chapters[0].title, "First");
+    EXPECT_EQ(book.chapters[1].title, "Second");
+}
+
+TEST(EpubBook, PathsThatClimbOutAreRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.xhtml", "OEBPS/a.xhtml"},        {"../a.xhtml", "a.xhtml"},
+        {"x/../a.xhtml#f", "OEBPS/a.xhtml"}, {"../../etc/passwd", ""},
+        {"/etc/passwd", ""},                 {"C:\\x", ""},
+        {"file:///etc/passwd", ""},          {"%2E%2E/%2E%2E/x", ""},
+    };
+    for (const auto& [href, resolved] : cases)
+        EXPECT_EQ(resolveEpubPath("OEBPS/", href), resolved) << href;
+}
+
+std::string importError(const std::string& file) {
+    try {
+        importBook(file);
+    } catch (const BookError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(EpubBook, BadBooksAreRefusedWithTheirReasonAndBoundedWork) {
+    TempDir dir;
+    const auto members = test::epubMembers({{"a.xhtml", "<p>A</p>"}}, "");
+    auto without = [&](const std::string& name) {
+        auto m = members;
+        std::erase_if(m, [&](const auto& member) { return member.first == name; });
+        return m;
+    };
+    writeZip(dir.file("nocontainer.epub"), without("META-INF/container.xml"));
+    writeZip(dir.file("nopackage.epub"), without("OEBPS/content.opf"));
+    writeZip(dir.file("nochapters.epub"), without("OEBPS/a.xhtml"));
+    writeZip(dir.file("good.epub"), members);
+    const std::string good = test::readBytes(dir.file("good.epub"));
+    writeBytes(dir.file("truncated.epub"), good.substr(0, good.size() / 2));
+    writeBytes(dir.file("notazip.epub"), "just some text");
+    auto bomb = members;
+    bomb.push_back({"OEBPS/a.xhtml", ""}); // replaced below
+    std::erase_if(bomb, [](const auto& m) { return m.first == "OEBPS/a.xhtml"; });
+    bomb.push_back({"OEBPS/a.xhtml", "<p>" + std::string(40u << 20, 'a') + "</p>"});
+    writeZip(dir.file("bomb.epub"), bomb);
+    const std::pair<const char*, const char*> cases[] = {
+        {"nocontainer.epub", "it has no META-INF/container.xml"},
+        {"nopackage.epub", "names no package file"},
+        {"nochapters.epub", "no file of its reading order"},
+        {"truncated.epub", "not a readable zip file"},
+        {"notazip.epub", "not a readable zip file"},
+        {"bomb.epub", "inflates past what an e-book holds"},
+        {"missing.epub", "no such file"},
+    };
+    for (const auto& [name, reason] : cases) {
+        const std::string message = importError(dir.file(name));
+        EXPECT_NE(message.find("the book \"" + dir.file(name) + "\" cannot be read: "),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << name << ": " << message;
+    }
+}
+
+TEST(BookImport, EveryFormatByItsExtensionAndWhatItDidIsReported) {
+    TempDir dir;
+    writeBytes(dir.file("a.txt"), "\x93Quoted\x94 \x85 caf\xE9\r\n\r\nCHAPTER 1\r\n\r\nText.");
+    writeBytes(dir.file("b.md"), "## One\n\nText\n");
+    writeBytes(dir.file("c.htm"), "<h1>One</h1><p>Text</p>");
+    const ImportedBook text = importBook(dir.file("a.txt"));
+    EXPECT_EQ(text.format, BookFormat::PlainText);
+    EXPECT_EQ(text.encoding, BookEncoding::Windows1252);
+    EXPECT_EQ(text.text.lines[2], "&L\"Quoted\" \xA0 caf\xE9");
+    const std::string report = text.report();
+    EXPECT_NE(report.find("read as Windows-1252"), std::string::npos) << report;
+    EXPECT_NE(report.find("1 chapter,"), std::string::npos) << report;
+    EXPECT_NE(report.find("U+201C \u2192 \"\"\" (fallback): 1"), std::string::npos) << report;
+    BookImportOptions latin1;
+    latin1.encoding = BookEncoding::Latin1;
+    EXPECT_NE(importBook(dir.file("a.txt"), latin1).text.lines[2], text.text.lines[2]);
+    EXPECT_EQ(importBook(dir.file("b.md")).format, BookFormat::Markdown);
+    EXPECT_EQ(importBook(dir.file("c.htm")).text.chapters.size(), 1u);
+    writeBytes(dir.file("empty.txt"), "\r\n\r\n");
+    EXPECT_NE(importError(dir.file("empty.txt")).find("holds no text"), std::string::npos);
+}
+
+TEST(BookImport, HugeAndManyAreBounded) {
+    TempDir dir;
+    writeBytes(dir.file("huge.html"), "<p>" + std::string(40u << 20, 'x'));
+    EXPECT_NE(importError(dir.file("huge.html")).find("over 32 MB"), std::string::npos);
+    std::string many;
+    for (int i = 0; i < 10000; ++i)
+        many += "<h2>Chapter " + std::to_string(i) + "</h2><p>Text.</p>";
+    writeBytes(dir.file("many.html"), many);
+    const ImportedBook book = importBook(dir.file("many.html"));
+    EXPECT_EQ(book.text.chapters.size(), 10000u);
+    for (const TextProblem& p : findProblems(book.text.lines))
+        EXPECT_NE(p.message.find("over the size"), std::string::npos) << p.message;
+}
+
+} // namespace
