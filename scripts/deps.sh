@@ -6,7 +6,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock
           libbenchmark-dev libtifiles-dev libticonv-dev xvfb xdotool fonts-dejavu-core fonts-freefont-ttf dpkg-dev
           clang libclang-rt-14-dev libxcb1-dev libstb-dev
           libhunspell-dev hunspell-en-us libticalcs-dev libticables-dev libusb-1.0-0-dev
-          tiemu strace)
+          tiemu strace libzip-dev libxml2-dev libmd4c-dev libicu-dev)
 if (($#)); then
     packages=("$@")
 fi

@@ -27,12 +27,17 @@ bool checkText(CliContext& ctx, const std::string& input) {
 bool printProblems(CliContext& ctx, const std::string& input, std::ostream& to,
                    const std::string& prefix) {
     const Options& o = ctx.options();
-    auto read = readFileBytes(pathOf(input));
-    if (const auto* why = std::get_if<ReadFailure>(&read))
-        return ctx.fail(input, why->reason);
-    std::string bytes = std::move(std::get<std::string>(read));
+    std::string bytes;
+    if (const std::string* imported = ctx.imported(input)) {
+        bytes = *imported;
+    } else {
+        auto read = readFileBytes(pathOf(input));
+        if (const auto* why = std::get_if<ReadFailure>(&read))
+            return ctx.fail(input, why->reason);
+        bytes = std::move(std::get<std::string>(read));
+    }
     std::vector<TextProblem> problems;
-    if (o.utf8) {
+    if (o.utf8 && !ctx.imported(input)) {
         const auto text = textOfFile(bytes, utf8EncodingOf(bytes));
         if (!text)
             return ctx.fail(input, "is not valid UTF-8");

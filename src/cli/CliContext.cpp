@@ -87,8 +87,19 @@ void CliContext::warnAboutName(const std::string& name) {
         err_ << kProgram << ": warning: " << printable(check.message) << "\n";
 }
 
+void CliContext::useImported(const std::string& input, std::string bytes) {
+    importedInput_ = input;
+    importedBytes_ = std::move(bytes);
+}
+
+const std::string* CliContext::imported(const std::string& input) const {
+    return !importedInput_.empty() && input == importedInput_ ? &importedBytes_ : nullptr;
+}
+
 bool CliContext::readText(const std::string& input, ExportLines& lines) {
-    if (!(o_.utf8 ? readUtf8(input, lines) : readBytes(input, lines)))
+    if (const std::string* bytes = imported(input))
+        lines.add(*bytes);
+    else if (!(o_.utf8 ? readUtf8(input, lines) : readBytes(input, lines)))
         return false;
     if (lines.tooLarge())
         return fail(input, "the text is too large for the calculator: its data exceeds " +

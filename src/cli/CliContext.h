@@ -43,6 +43,10 @@ public:
     // Reads a text input into the lines the calculator gets: its bytes, or
     // with --utf8 its characters, refused whole when they cannot go.
     bool readText(const std::string& input, ExportLines& lines);
+    // The text a book imported with --import gives (calculator bytes, CR LF
+    // line breaks), read instead of the book's own file.
+    void useImported(const std::string& input, std::string bytes);
+    const std::string* imported(const std::string& input) const;
 
 private:
     bool readUtf8(const std::string& input, ExportLines& lines);
@@ -53,6 +57,8 @@ private:
     std::ostream& err_;
     std::vector<FileId> inputs_;
     std::vector<FileId> written_;
+    std::string importedInput_;
+    std::string importedBytes_;
 };
 
 // Calculator bytes as the terminal shows them.

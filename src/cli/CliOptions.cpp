@@ -3,6 +3,9 @@
 #include "core/calculator/CalcNames.h"
 #include "core/charset/CalcCharset.h"
 #include "core/files/InputFile.h"
+#ifdef DROVA_HAVE_BOOKS
+#include "core/book/PlainTextBook.h"
+#endif
 #ifdef DROVA_HAVE_LINK
 #include "link/SendText.h"
 #endif
@@ -16,12 +19,14 @@ const char* const kUsage =
     "       drova-export --screens DIR [--model MODEL] [--utf8] [--force] INPUT\n"
     "       drova-export --check [--utf8] INPUT...\n"
     "       drova-export --send [--cable CABLE[:PORT]] [--model MODEL] [-n NAME] [--split] INPUT\n"
+    "       drova-export --import BOOK [-o OUT.txt] [--encoding E] [--report] [VERB OPTIONS]\n"
     "Writes each text file INPUT as a calculator text variable file, or with\n"
     "--group all of them as one group file, or with --to-text each calculator\n"
     "text or group file FILE back as text, or with --screens the calculator's\n"
     "screens of INPUT as pictures.\n"
     "A verb may come first, for its option: export, check, send, to-text, join\n"
-    "(--to-text --join), screens DIR, group OUT (drova-export check story.txt).\n"
+    "(--to-text --join), screens DIR, group OUT, import BOOK (drova-export check\n"
+    "story.txt).\n"
     "\n"
     "  -m, --model MODEL calculator: 92 (TI-92, .92t, the default), 89 (TI-89,\n"
     "                    .89t), 92p (TI-92 Plus, .9xt) or v200 (Voyage 200, .v2t)\n"
@@ -61,6 +66,17 @@ const char* const kUsage =
     "  -u, --utf8        read the text files as UTF-8 (with --to-text: write\n"
     "                    them as UTF-8); otherwise each byte is a calculator\n"
     "                    character\n"
+    "  -i, --import BOOK read an e-book (.epub), a web page (.html, .htm, .xhtml),\n"
+    "                    Markdown (.md) or a plain-text book (any other name) and\n"
+    "                    write it as a calculator text: chapters, emphasis and\n"
+    "                    accents kept, characters the calculator lacks replaced;\n"
+    "                    alone, into OUT.txt (default: BOOK's name with .txt);\n"
+    "                    with --split, --group, --send, --check, --screens,\n"
+    "                    --model or -n, straight to that verb\n"
+    "      --encoding E  a plain-text book's encoding: utf-8, windows-1252 or\n"
+    "                    latin-1 (default: guessed)\n"
+    "      --report      with --import: list every character written otherwise\n"
+    "      --strong-inverse with --import: strong text inverse, not underlined\n"
     "  -f, --force       replace an output file that exists\n"
     "  -h, --help        show this help\n"
     "      --version     show the version\n"
@@ -104,12 +120,12 @@ std::vector<std::string> withVerbAsOptions(const std::vector<std::string>& args)
         words = {"--" + verb};
     else if (verb == "join")
         words = {"--to-text", "--join"};
-    else if ((verb == "screens" || verb == "group") && args.size() > 1)
+    else if ((verb == "screens" || verb == "group" || verb == "import") && args.size() > 1)
         words = {"--" + verb, args[1]};
     else
         return args;
-    words.insert(words.end(), args.begin() + (verb == "screens" || verb == "group" ? 2 : 1),
-                 args.end());
+    const bool takesValue = verb == "screens" || verb == "group" || verb == "import";
+    words.insert(words.end(), args.begin() + (takesValue ? 2 : 1), args.end());
     return words;
 }
 
@@ -159,6 +175,15 @@ Options parse(const std::vector<std::string>& given) {
             o.toText = true;
         else if (a == "-c" || a == "--check")
             o.check = true;
+        else if (a == "-i" || a == "--import") {
+            o.importBook = value();
+            o.inputs.push_back(*o.importBook);
+        } else if (a == "--encoding")
+            o.encoding = value();
+        else if (a == "--report")
+            o.report = true;
+        else if (a == "--strong-inverse")
+            o.strongInverse = true;
         else if (a == "-f" || a == "--force")
             o.force = true;
         else if (a == "-h" || a == "--help")
@@ -173,6 +198,22 @@ Options parse(const std::vector<std::string>& given) {
     if (o.inputs.empty())
         throw UsageError{"no input file given"};
     const bool named = !o.names.empty();
+    if ((o.encoding || o.report || o.strongInverse) && !o.importBook)
+        throw UsageError{"--encoding, --report and --strong-inverse go with --import"};
+    if (o.importBook && o.inputs.size() > 1)
+        throw UsageError{"--import takes the book as its one input"};
+    if (o.importBook && (o.toText || o.utf8))
+        throw UsageError{"--import reads a book: no --to-text or --utf8 (a plain-text book's "
+                         "encoding is guessed, or given with --encoding)"};
+#ifdef DROVA_HAVE_BOOKS
+    if (o.encoding && !bookEncodingNamed(*o.encoding))
+        throw UsageError{"unknown encoding \"" + printable(*o.encoding) +
+                         "\" (use utf-8, windows-1252 or latin-1)"};
+#else
+    if (o.importBook)
+        throw UsageError{"this drova-export was built without the book readers: --import "
+                         "works in the Linux build"};
+#endif
     if (o.output && o.inputs.size() > 1 && !o.join)
         throw UsageError{"-o takes one input file only"};
     if (o.send && (o.toText || o.screens || o.check || o.group || o.output))

@@ -28,8 +28,18 @@ struct Options {
     bool force = false;
     bool help = false;
     bool version = false;
+    std::optional<std::string> importBook; // --import: also the one input
+    std::optional<std::string> encoding;   // a plain-text book's
+    bool report = false;
+    bool strongInverse = false;
     std::vector<std::string> inputs;
 };
+
+// --import with nothing to do but write the book's text.
+inline bool importsOnly(const Options& o) {
+    return o.importBook && !o.split && !o.group && !o.send && !o.check && !o.screens && !o.model &&
+           o.names.empty();
+}
 
 struct UsageError {
     std::string message;

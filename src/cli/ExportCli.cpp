@@ -30,6 +30,20 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
         return 0;
     }
     CliContext ctx(o, out, err);
+#ifdef DROVA_HAVE_BOOKS
+    if (o.importBook) {
+        try {
+            if (!importBook(ctx))
+                return 1;
+        } catch (const std::exception& e) {
+            err << kProgram << ": " << printable(*o.importBook) << ": " << printable(e.what())
+                << "\n";
+            return 1;
+        }
+        if (importsOnly(o))
+            return 0;
+    }
+#endif
     if (o.group && !o.split) {
         try {
             return writeGroup(ctx) ? 0 : 1;

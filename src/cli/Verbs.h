@@ -35,6 +35,11 @@ bool checkText(CliContext& ctx, const std::string& input);
 bool printProblems(CliContext& ctx, const std::string& input, std::ostream& to,
                    const std::string& prefix);
 
+// --import BOOK: the book read and written as a calculator text; alone, into
+// a text file (8-bit, CR LF) beside it or -o; with a verb, as that verb's
+// input. Prints what it did (with --report, every character changed).
+bool importBook(CliContext& ctx);
+
 // --to-text: calculator text and group files back as text; with --join the
 // parts of a split text, read from every input, joined once all are read.
 class ToText {

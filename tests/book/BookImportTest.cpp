@@ -70,12 +70,24 @@ TEST(PlainTextBook, AGutenbergFileLosesItsLicenceAndKeepsItsChapters) {
 
 TEST(PlainTextBook, ChapterHeadingsCaseByCase) {
     const std::pair<const char*, bool> cases[] = {
-        {"CHAPTER I", true},         {"Chapter 12", true},      {"CHAPTER XIV.", true},
-        {"Chapter the First", true}, {"PART TWO", true},        {"Book One", true},
-        {"IV.", true},               {"XII", true},             {"12", true},
-        {"Prologue", true},          {"EPILOGUE", true},        {"Chapitre 3", true},
-        {"Chapter 3: The Storm", true}, {"It was late.", false}, {"I", true},
-        {"Did.", false},             {"Part of the crowd", false}, {"", false},
+        {"CHAPTER I", true},
+        {"Chapter 12", true},
+        {"CHAPTER XIV.", true},
+        {"Chapter the First", true},
+        {"PART TWO", true},
+        {"Book One", true},
+        {"IV.", true},
+        {"XII", true},
+        {"12", true},
+        {"Prologue", true},
+        {"EPILOGUE", true},
+        {"Chapitre 3", true},
+        {"Chapter 3: The Storm", true},
+        {"It was late.", false},
+        {"I", true},
+        {"Did.", false},
+        {"Part of the crowd", false},
+        {"", false},
         {"Chapter and verse were quoted at length by all of them, again and again", false},
     };
     for (const auto& [line, heading] : cases)
@@ -87,8 +99,11 @@ TEST(PlainTextBook, TheEncodingIsGuessedAndCanBeForced) {
     EXPECT_EQ(guessBookEncoding("\xEF\xBB\xBFplain"), BookEncoding::Utf8);
     EXPECT_EQ(guessBookEncoding("\x93quoted\x94 caf\xE9"), BookEncoding::Windows1252);
     EXPECT_EQ(guessBookEncoding("caf\xE9"), BookEncoding::Latin1);
-    EXPECT_EQ(textToUtf8("\x93" "a\x94 \x80", BookEncoding::Windows1252),
-              "\u201C" "a\u201D \u20AC");
+    EXPECT_EQ(textToUtf8("\x93"
+                         "a\x94 \x80",
+                         BookEncoding::Windows1252),
+              "\u201C"
+              "a\u201D \u20AC");
     EXPECT_EQ(textToUtf8("\x93", BookEncoding::Latin1), "\u0093");
     EXPECT_EQ(textToUtf8("\xEF\xBB\xBFok", BookEncoding::Utf8), "ok");
     EXPECT_EQ(bookEncodingNamed("CP1252"), BookEncoding::Windows1252);
@@ -102,16 +117,16 @@ TEST(CalcCharacters, OwnCodesThenTheTableThenTransliterationNeverASilentQuestion
         std::string out;
     } cases[] = {
         {"caf\u00E9 \u00AB\u00BB", calc("caf\u00E9 \u00AB\u00BB")}, // the calculator's own
-        {"\u2026", "\xA0"},                        // its ellipsis
-        {"\u2019\u201C\u201D", "'\"\""},           // quotes
-        {"a\u2014b\u2013c", "a--b-c"},             // dashes
-        {"\u0153uvre \u0152", "oeuvre OE"},        // ligatures of French
-        {"10\u00A0\u20AC", "10 EUR"},              // no-break space, euro
-        {"Oui\u202F!", "Oui !"},                   // narrow no-break space
-        {"co\u00ADop", "coop"},                    // soft hyphen
-        {"\uFB01n", "fin"},                        // ligature split
-        {"\u0416\u0142", "Zl"},                    // transliterated by ICU
-        {"a\U0001F600b", "ab"},                    // left out, and said
+        {"\u2026", "\xA0"},                                         // its ellipsis
+        {"\u2019\u201C\u201D", "'\"\""},                            // quotes
+        {"a\u2014b\u2013c", "a--b-c"},                              // dashes
+        {"\u0153uvre \u0152", "oeuvre OE"},                         // ligatures of French
+        {"10\u00A0\u20AC", "10 EUR"},                               // no-break space, euro
+        {"Oui\u202F!", "Oui !"},                                    // narrow no-break space
+        {"co\u00ADop", "coop"},                                     // soft hyphen
+        {"\uFB01n", "fin"},                                         // ligature split
+        {"\u0416\u0142", "Zl"},                                     // transliterated by ICU
+        {"a\U0001F600b", "ab"},                                     // left out, and said
     };
     CalcCharacters chars;
     for (const auto& c : cases) {
@@ -131,8 +146,11 @@ Book smallBook() {
     book.title = "Tales";
     book.author = "A. Writer";
     BookChapter one{"One", {}};
-    one.blocks.push_back({BlockKind::Paragraph, {{"Some ", false, false}, {"bold", false, true},
-                                                 {" and ", false, false}, {"soft", true, false}}});
+    one.blocks.push_back({BlockKind::Paragraph,
+                          {{"Some ", false, false},
+                           {"bold", false, true},
+                           {" and ", false, false},
+                           {"soft", true, false}}});
     one.blocks.push_back({BlockKind::Quote, {{"A quote.", false, false}}});
     one.blocks.push_back({BlockKind::SceneBreak, {}});
     one.blocks.push_back({BlockKind::ListItem, {{"an item", false, false}}});
@@ -144,8 +162,9 @@ Book smallBook() {
 TEST(BookText, TheRulesOfTheGuideLineByLine) {
     const BookText text = writeBookText(smallBook());
     const std::vector<std::string> expected = {
-        "&C#W#3Tales#3", "A. Writer", "&=", "#3One#3", "&LSome #Ubold#U and #Usoft#U",
-        "&,A quote.", "&-", "&\\- an item", "&=", "&C#3Two#3", "&LEnd.#W",
+        "&C#W#3Tales#3", "A. Writer", "&=",           "#3One#3", "&LSome #Ubold#U and #Usoft#U",
+        "&,A quote.",    "&-",        "&\\- an item", "&=",      "&C#3Two#3",
+        "&LEnd.#W",
     };
     EXPECT_EQ(text.lines, expected);
     ASSERT_EQ(text.chapters.size(), 2u);
@@ -157,14 +176,17 @@ TEST(BookText, TheRulesOfTheGuideLineByLine) {
 }
 
 TEST(BookText, SignsOfTheBookAreShownAsTextAndNoProblemIsFound) {
-    const char* tricky[] = {"#1 bestseller", "AT&T and C#", "&Pfake path", "&C not centred",
-                            "ends with #", "## and && and #U#U", "& alone", "#"};
+    const char* tricky[] = {"Tom & Jerry",        "#1 bestseller",  "AT&T and C#",
+                            "&Pfake path",        "&C not centred", "ends with #",
+                            "## and && and #U#U", "& alone",        "#"};
     for (const char* t : tricky) {
         Book book;
-        book.chapters.push_back({"", {{BlockKind::Paragraph, {{t, false, false}}},
-                                      {BlockKind::Paragraph, {{t, true, false}}}}});
+        book.chapters.push_back({"",
+                                 {{BlockKind::Paragraph, {{t, false, false}}},
+                                  {BlockKind::Paragraph, {{t, true, false}}}}});
         const BookText text = writeBookText(book);
         EXPECT_TRUE(findProblems(text.lines).empty()) << t << ": " << text.lines[0];
+        EXPECT_EQ(text.lines[0].find("  "), std::string::npos) << "no space doubled: " << t;
         for (std::size_t i = 0; i < 2; ++i)
             EXPECT_EQ(withoutSpaces(shown(text.lines[i])), withoutSpaces(t)) << t;
     }
@@ -263,14 +285,16 @@ TEST(EpubBook, AnEpub2TableOfContentsServesWhenThereIsNoNavigation) {
         if (name == "OEBPS/content.opf") {
             bytes.replace(bytes.find("properties=\"nav\""), 16, "");
             bytes.replace(bytes.find("<spine>"), 7, "<spine toc=\"ncx\">");
-            bytes.replace(bytes.find("</manifest>"), 0,
-                          "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>");
+            bytes.replace(
+                bytes.find("</manifest>"), 0,
+                "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>");
         }
-    members.push_back({"OEBPS/toc.ncx",
-                       "<?xml version=\"1.0\"?><ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\">"
-                       "<navMap><navPoint id=\"p1\"><navLabel><text>First</text></navLabel>"
-                       "<content src=\"a.xhtml\"/></navPoint><navPoint id=\"p2\"><navLabel><text>"
-                       "Second</text></navLabel><content src=\"b.xhtml\"/></navPoint></navMap></ncx>"});
+    members.push_back(
+        {"OEBPS/toc.ncx",
+         "<?xml version=\"1.0\"?><ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\">"
+         "<navMap><navPoint id=\"p1\"><navLabel><text>First</text></navLabel>"
+         "<content src=\"a.xhtml\"/></navPoint><navPoint id=\"p2\"><navLabel><text>"
+         "Second</text></navLabel><content src=\"b.xhtml\"/></navPoint></navMap></ncx>"});
     writeZip(file, members);
     const Book book = readEpubBook(file);
     ASSERT_EQ(book.chapters.size(), 2u);
@@ -280,10 +304,14 @@ TEST(EpubBook, AnEpub2TableOfContentsServesWhenThereIsNoNavigation) {
 
 TEST(EpubBook, PathsThatClimbOutAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a.xhtml", "OEBPS/a.xhtml"},        {"../a.xhtml", "a.xhtml"},
-        {"x/../a.xhtml#f", "OEBPS/a.xhtml"}, {"../../etc/passwd", ""},
-        {"/etc/passwd", ""},                 {"C:\\x", ""},
-        {"file:///etc/passwd", ""},          {"%2E%2E/%2E%2E/x", ""},
+        {"a.xhtml", "OEBPS/a.xhtml"},
+        {"../a.xhtml", "a.xhtml"},
+        {"x/../a.xhtml#f", "OEBPS/a.xhtml"},
+        {"../../etc/passwd", ""},
+        {"/etc/passwd", ""},
+        {"C:\\x", ""},
+        {"file:///etc/passwd", ""},
+        {"%2E%2E/%2E%2E/x", ""},
     };
     for (const auto& [href, resolved] : cases)
         EXPECT_EQ(resolveEpubPath("OEBPS/", href), resolved) << href;
@@ -325,7 +353,6 @@ TEST(EpubBook, BadBooksAreRefusedWithTheirReasonAndBoundedWork) {
         {"truncated.epub", "not a readable zip file"},
         {"notazip.epub", "not a readable zip file"},
         {"bomb.epub", "inflates past what an e-book holds"},
-        {"missing.epub", "no such file"},
     };
     for (const auto& [name, reason] : cases) {
         const std::string message = importError(dir.file(name));
@@ -334,6 +361,10 @@ TEST(EpubBook, BadBooksAreRefusedWithTheirReasonAndBoundedWork) {
             << message;
         EXPECT_NE(message.find(reason), std::string::npos) << name << ": " << message;
     }
+    EXPECT_NE(importError(dir.file("missing.epub")).find(test::notFoundMessage()),
+              std::string::npos);
+    std::filesystem::create_directory(dir.file("folder.epub"));
+    EXPECT_NE(importError(dir.file("folder.epub")).find("not a regular file"), std::string::npos);
 }
 
 TEST(BookImport, EveryFormatByItsExtensionAndWhatItDidIsReported) {

@@ -28,8 +28,10 @@ std::vector<std::pair<std::string, std::string>>
 epubMembers(const std::vector<std::pair<std::string, std::string>>& chapters,
             const std::string& navLinks, const std::string& extraManifest,
             const std::string& extraSpine) {
-    std::string manifest = "<item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" "
-                           "properties=\"nav\"/>" + extraManifest;
+    std::string manifest =
+        "<item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" "
+        "properties=\"nav\"/>" +
+        extraManifest;
     std::string spine = "<itemref idref=\"nav\"/>";
     std::vector<std::pair<std::string, std::string>> members = {
         {"mimetype", "application/epub+zip"},
@@ -42,25 +44,27 @@ epubMembers(const std::vector<std::pair<std::string, std::string>>& chapters,
     int n = 0;
     for (const auto& [name, body] : chapters) {
         const std::string id = "c" + std::to_string(++n);
-        manifest += "<item id=\"" + id + "\" href=\"" + name +
-                    "\" media-type=\"application/xhtml+xml\"/>";
+        manifest +=
+            "<item id=\"" + id + "\" href=\"" + name + "\" media-type=\"application/xhtml+xml\"/>";
         spine += "<itemref idref=\"" + id + "\"/>";
-        members.push_back({"OEBPS/" + name,
-                           "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE html>\n<html "
-                           "xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
-                           "<body>" + body + "</body></html>"});
+        members.push_back(
+            {"OEBPS/" + name, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE html>\n<html "
+                              "xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
+                              "<body>" +
+                                  body + "</body></html>"});
     }
     spine += extraSpine;
     members.push_back(
         {"OEBPS/content.opf",
          "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\">"
          "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Les Mis&#233;rables"
-         "</dc:title><dc:creator>Victor Hugo</dc:creator></metadata><manifest>" + manifest +
-             "</manifest><spine>" + spine + "</spine></package>"});
+         "</dc:title><dc:creator>Victor Hugo</dc:creator></metadata><manifest>" +
+             manifest + "</manifest><spine>" + spine + "</spine></package>"});
     members.push_back({"OEBPS/nav.xhtml",
                        "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\" "
                        "xmlns:epub=\"http://www.idpf.org/2007/ops\"><body><nav epub:type=\"toc\">"
-                       "<ol>" + navLinks + "</ol></nav></body></html>"});
+                       "<ol>" +
+                           navLinks + "</ol></nav></body></html>"});
     return members;
 }
 

@@ -8,7 +8,8 @@ namespace drova::test {
 
 // Writes a zip holding the named members, in order, deflated (the
 // "mimetype" member stored), as an e-book is.
-void writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& members);
+void writeZip(const std::string& path,
+              const std::vector<std::pair<std::string, std::string>>& members);
 
 // The members of a small EPUB 3 book: container, package, a navigation
 // document and the given chapter files (name, XHTML body), in the spine.

@@ -93,12 +93,15 @@ TEST(TagTokens, CoverTheTrimmedLineInOrderAndTheReadersAgreeWithThem) {
         }
 
         // Every tag-shaped problem stands where a token says the calculator
-        // shows a "#" or "&" as text, and every such token has its problem.
+        // shows a "#" or "&" as text, and every such token has its problem
+        // but one before a space, which is plainly text.
         std::vector<std::size_t> shownTags, problemsAt;
-        for (const TagToken& t : tokens)
-            if (t.kind == TokenKind::NotATag || t.kind == TokenKind::CutShort ||
+        for (const TagToken& t : tokens) {
+            const bool beforeSpace = t.start + 1 < line.size() && line[t.start + 1] == ' ';
+            if ((t.kind == TokenKind::NotATag && !beforeSpace) || t.kind == TokenKind::CutShort ||
                 t.kind == TokenKind::Misplaced)
                 shownTags.push_back(t.start);
+        }
         for (const auto& p : drova::findProblems({line}))
             if (p.message.find("opened here") == std::string::npos &&
                 p.message.find("picture") == std::string::npos)

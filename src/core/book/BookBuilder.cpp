@@ -83,8 +83,8 @@ void BookBuilder::addText(std::string_view utf8, bool emphasis, bool strong) {
                 spans.back().text += ' ';
             pendingSpace_ = false;
         }
-        if (!sameStyle && (spans.empty() || spans.back().emphasis != emphasis ||
-                           spans.back().strong != strong))
+        if (!sameStyle &&
+            (spans.empty() || spans.back().emphasis != emphasis || spans.back().strong != strong))
             spans.push_back({{}, emphasis, strong});
         if (pendingSpace_)
             spans.back().text += ' ';

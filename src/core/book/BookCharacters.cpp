@@ -20,18 +20,18 @@ struct Fallback {
 // Characters books are full of that the calculator lacks. The calculator's
 // own codes come first (its "…" is used as it is), so only these reach the table.
 constexpr Fallback kFallbacks[] = {
-    {U'\u2018', U"'"},  {U'\u2019', U"'"},  {U'\u201A', U"'"},   {U'\u201B', U"'"},
-    {U'\u2032', U"'"},  {U'\u201C', U"\""}, {U'\u201D', U"\""},  {U'\u201E', U"\""},
-    {U'\u201F', U"\""}, {U'\u2033', U"\""}, {U'\u2014', U"--"},  {U'\u2015', U"--"},
-    {U'\u2013', U"-"},  {U'\u2012', U"-"},  {U'\u2010', U"-"},   {U'\u2011', U"-"},
-    {U'\u0153', U"oe"}, {U'\u0152', U"OE"}, {U'\u20AC', U"EUR"},
-    {U'\u00A0', U" "},  {U'\u202F', U" "},  {U'\u2009', U" "},   {U'\u2002', U" "},
-    {U'\u2003', U" "},  {U'\u2007', U" "},  {U'\u200A', U" "},   {U'\u2008', U" "},
-    {U'\u3000', U" "},  {U'\u00AD', U""},   {U'\u200B', U""},    {U'\u200C', U""},
-    {U'\u200D', U""},   {U'\u2060', U""},   {U'\uFEFF', U""},    {U'\uFB00', U"ff"},
-    {U'\uFB01', U"fi"}, {U'\uFB02', U"fl"}, {U'\uFB03', U"ffi"}, {U'\uFB04', U"ffl"},
-    {U'\uFB05', U"st"}, {U'\uFB06', U"st"}, {U'\u2022', U"-"},   {U'\u2039', U"<"},
-    {U'\u203A', U">"},  {U'\u2122', U"TM"}, {U'\u2212', U"-"},   {U'\u2044', U"/"},
+    {U'\u2018', U"'"},  {U'\u2019', U"'"},   {U'\u201A', U"'"},   {U'\u201B', U"'"},
+    {U'\u2032', U"'"},  {U'\u201C', U"\""},  {U'\u201D', U"\""},  {U'\u201E', U"\""},
+    {U'\u201F', U"\""}, {U'\u2033', U"\""},  {U'\u2014', U"--"},  {U'\u2015', U"--"},
+    {U'\u2013', U"-"},  {U'\u2012', U"-"},   {U'\u2010', U"-"},   {U'\u2011', U"-"},
+    {U'\u0153', U"oe"}, {U'\u0152', U"OE"},  {U'\u20AC', U"EUR"}, {U'\u00A0', U" "},
+    {U'\u202F', U" "},  {U'\u2009', U" "},   {U'\u2002', U" "},   {U'\u2003', U" "},
+    {U'\u2007', U" "},  {U'\u200A', U" "},   {U'\u2008', U" "},   {U'\u3000', U" "},
+    {U'\u00AD', U""},   {U'\u200B', U""},    {U'\u200C', U""},    {U'\u200D', U""},
+    {U'\u2060', U""},   {U'\uFEFF', U""},    {U'\uFB00', U"ff"},  {U'\uFB01', U"fi"},
+    {U'\uFB02', U"fl"}, {U'\uFB03', U"ffi"}, {U'\uFB04', U"ffl"}, {U'\uFB05', U"st"},
+    {U'\uFB06', U"st"}, {U'\u2022', U"-"},   {U'\u2039', U"<"},   {U'\u203A', U">"},
+    {U'\u2122', U"TM"}, {U'\u2212', U"-"},   {U'\u2044', U"/"},
 };
 
 std::string bytesFor(std::u32string_view text, bool* complete) {
@@ -56,8 +56,8 @@ struct CalcCharacters::Transliterator {
     std::unique_ptr<icu::Transliterator> toAscii;
     Transliterator() {
         UErrorCode status = U_ZERO_ERROR;
-        toAscii.reset(icu::Transliterator::createInstance("Any-Latin; Latin-ASCII",
-                                                          UTRANS_FORWARD, status));
+        toAscii.reset(
+            icu::Transliterator::createInstance("Any-Latin; Latin-ASCII", UTRANS_FORWARD, status));
         if (U_FAILURE(status))
             toAscii.reset();
     }
@@ -127,15 +127,17 @@ std::string CharReport::describe() const {
     std::vector<std::pair<char32_t, const Change*>> rows;
     for (const auto& [c, change] : changes)
         rows.emplace_back(c, &change);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.second->count > b.second->count; });
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a.second->count > b.second->count;
+    });
     std::string out;
     for (const auto& [c, change] : rows) {
         out += utf8Of(c) + " " + codePointName(c);
         if (change->how == "left out")
             out += " left out";
         else
-            out += " \u2192 \"" + encodeUtf8(decodeCalc(change->became)) + "\" (" + change->how + ")";
+            out +=
+                " \u2192 \"" + encodeUtf8(decodeCalc(change->became)) + "\" (" + change->how + ")";
         out += ": " + std::to_string(change->count) + "\n";
     }
     if (signsSpaced)

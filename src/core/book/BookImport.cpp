@@ -38,9 +38,11 @@ Book readAny(const std::filesystem::path& file, const BookImportOptions& options
     switch (out.format) {
     case BookFormat::Epub: {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec))
-            throw BookError(std::filesystem::exists(file, ec) ? "it is not a regular file"
-                                                              : "there is no such file");
+        const auto status = std::filesystem::status(file, ec);
+        if (ec)
+            throw BookError(ec.message());
+        if (!std::filesystem::is_regular_file(status))
+            throw BookError("it is not a regular file"); // a FIFO would block the zip reader
         return readEpubBook(file);
     }
     case BookFormat::Html:

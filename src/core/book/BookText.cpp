@@ -22,6 +22,8 @@ public:
     }
     void text(std::string_view calcBytes) {
         for (const char c : calcBytes) {
+            if (c == ' ')
+                signOpen_ = false; // a space follows anyway
             settle();
             line_ += c;
             signOpen_ = isSign(c);

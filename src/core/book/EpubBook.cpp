@@ -197,8 +197,9 @@ std::string fromHex(std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto hex = [](char c) {
             return std::isxdigit(static_cast<unsigned char>(c))
-                       ? (std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                                                                      : (std::tolower(c) - 'a' + 10))
+                       ? (std::isdigit(static_cast<unsigned char>(c))
+                              ? c - '0'
+                              : (std::tolower(c) - 'a' + 10))
                        : -1;
         };
         if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
@@ -249,7 +250,8 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
         throw BookError("it has no META-INF/container.xml: it is not an EPUB book");
     const Doc container = parseXml(zip.read("META-INF/container.xml"), "META-INF/container.xml");
     const xmlNode* rootfile = firstChild(xmlDocGetRootElement(container.get()), "rootfile");
-    const std::string opfPath = rootfile ? resolveEpubPath("", attribute(rootfile, "full-path")) : "";
+    const std::string opfPath =
+        rootfile ? resolveEpubPath("", attribute(rootfile, "full-path")) : "";
     if (opfPath.empty() || !zip.has(opfPath))
         throw BookError("its container names no package file it holds");
     const Doc opf = parseXml(zip.read(opfPath), opfPath);
@@ -311,9 +313,10 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
     if (read.empty())
         throw BookError("no file of its reading order (the spine) is in the book");
     if (missing)
-        builder.addNote(std::to_string(missing) +
-                        (missing == 1 ? " file of the reading order is" : " files of the reading order are") +
-                        " not in the book and left out");
+        builder.addNote(
+            std::to_string(missing) +
+            (missing == 1 ? " file of the reading order is" : " files of the reading order are") +
+            " not in the book and left out");
     return builder.take();
 }
 

@@ -92,10 +92,11 @@ private:
         const bool strong = is(node, {"strong", "b"});
         const bool quote = is(node, {"blockquote"});
         const bool item = is(node, {"li", "dt"});
-        const bool block = item || is(node, {"p", "div", "pre", "dd", "td", "th", "caption",
-                                             "figcaption", "address", "center", "section",
-                                             "article", "aside", "header", "footer", "main",
-                                             "nav", "table", "tr", "ul", "ol", "dl", "body"});
+        const bool block =
+            item || is(node, {"p",       "div",        "pre",     "dd",     "td",      "th",
+                              "caption", "figcaption", "address", "center", "section", "article",
+                              "aside",   "header",     "footer",  "main",   "nav",     "table",
+                              "tr",      "ul",         "ol",      "dl",     "body"});
         emphasis_ += emphasis;
         strong_ += strong;
         const BlockKind outer = b_.defaultKind();

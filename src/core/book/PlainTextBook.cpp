@@ -118,7 +118,8 @@ bool isSceneBreak(std::string_view line) {
     const std::string_view t = trimmed(line);
     if (t.empty() || t.size() > 20)
         return false;
-    return std::all_of(t.begin(), t.end(), [](char c) { return c == '*' || c == ' ' || c == '#'; }) ||
+    return std::all_of(t.begin(), t.end(),
+                       [](char c) { return c == '*' || c == ' ' || c == '#'; }) ||
            t == "~" || std::all_of(t.begin(), t.end(), [](char c) { return c == '-' || c == ' '; });
 }
 
@@ -131,9 +132,9 @@ void addWithEmphasis(BookBuilder& builder, std::string_view text) {
             continue;
         const bool opens = !emphasis && i + 1 < text.size() && text[i + 1] != ' ' &&
                            (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])));
-        const bool closes = emphasis && i > 0 && text[i - 1] != ' ' &&
-                            (i + 1 == text.size() ||
-                             !std::isalnum(static_cast<unsigned char>(text[i + 1])));
+        const bool closes =
+            emphasis && i > 0 && text[i - 1] != ' ' &&
+            (i + 1 == text.size() || !std::isalnum(static_cast<unsigned char>(text[i + 1])));
         if (!opens && !closes)
             continue;
         if (opens && text.find('_', i + 1) == std::string_view::npos)

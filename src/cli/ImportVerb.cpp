@@ -1,0 +1,73 @@
+#include "cli/Verbs.h"
+
+#include "core/book/BookImport.h"
+#include "core/files/Paths.h"
+#include "core/files/ReplaceFile.h"
+
+namespace drova::cli {
+
+namespace {
+
+std::string textBytes(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+std::string summary(const ImportedBook& book) {
+    int changed = 0;
+    for (const auto& [c, change] : book.text.report.changes)
+        changed += change.count;
+    return std::to_string(book.text.chapters.size()) +
+           (book.text.chapters.size() == 1 ? " chapter, " : " chapters, ") +
+           std::to_string(book.text.lines.size()) + " lines, " + std::to_string(changed) +
+           " characters written otherwise (--report lists them)";
+}
+
+} // namespace
+
+bool importBook(CliContext& ctx) {
+    const Options& o = ctx.options();
+    const std::string& input = *o.importBook;
+    BookImportOptions options;
+    if (o.encoding)
+        options.encoding = bookEncodingNamed(*o.encoding);
+    options.text.strongAsInverse = o.strongInverse;
+    ImportedBook book;
+    try {
+        book = drova::importBook(pathOf(input), options);
+    } catch (const BookError& e) {
+        ctx.err() << kProgram << ": " << printable(e.what()) << "\n";
+        return false;
+    }
+    if (o.report) {
+        const std::string report = book.report();
+        for (std::size_t at = 0, end; at < report.size(); at = end + 1) {
+            end = report.find('\n', at);
+            ctx.err() << printable(input) << ": " << printable(report.substr(at, end - at)) << "\n";
+        }
+    } else
+        ctx.err() << printable(input) << ": " << summary(book) << "\n";
+    std::string bytes = textBytes(book.text.lines);
+    if (importsOnly(o)) {
+        const std::string target =
+            o.output.value_or(nameOf(pathOf(input).replace_extension(".txt")));
+        if (target == "-") {
+            ctx.out() << bytes;
+            ctx.out().flush();
+            return static_cast<bool>(ctx.out()) || ctx.fail("standard output", "cannot be written");
+        }
+        if (!ctx.mayWrite(target))
+            return false;
+        if (const auto error = replaceFile(pathOf(target), bytes, ctx.replacing()))
+            return ctx.fail(input, *error);
+        ctx.wrote(target);
+        ctx.out() << printable(input) << " -> " << printable(target) << "\n";
+        return true;
+    }
+    ctx.useImported(input, std::move(bytes));
+    return true;
+}
+
+} // namespace drova::cli

@@ -1,0 +1,109 @@
+// drova-export --import: a book to a text file, or straight to another verb.
+#include "CliRun.h"
+#include "EpubMaker.h"
+#include "TempDir.h"
+
+#include "core/export/SplitText.h"
+#include "core/varfile/TextVariableReader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using drova::test::cli;
+using drova::test::readBytes;
+using drova::test::TempDir;
+using drova::test::writeBytes;
+
+std::vector<std::string> linesOf(const std::string& crlf) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = crlf.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(crlf.substr(at, end - at));
+    return lines;
+}
+
+// A book long enough to need several variables: forty chapters.
+void writeLongEpub(const std::string& file) {
+    std::vector<std::pair<std::string, std::string>> chapters;
+    std::string nav;
+    for (int c = 1; c <= 40; ++c) {
+        std::string body;
+        for (int p = 0; p < 30; ++p)
+            body += "<p>Paragraph " + std::to_string(p) + " of chapter " + std::to_string(c) +
+                    ", with <em>some</em> words &amp; r&eacute;sum&eacute;s to read on the "
+                    "calculator&#8217;s screen.</p>";
+        const std::string name = "c" + std::to_string(c) + ".xhtml";
+        chapters.push_back({name, body});
+        nav += "<li><a href=\"" + name + "\">Chapter " + std::to_string(c) + "</a></li>";
+    }
+    drova::test::writeZip(file, drova::test::epubMembers(chapters, nav));
+}
+
+TEST(BookCli, ABookBecomesATextFileBesideIt) {
+    TempDir dir;
+    writeBytes(dir.file("tales.text"), "CHAPTER I\r\n\r\nIt was \x93"
+                                       "dark\x94.\r\n");
+    const auto run = cli({"--import", dir.file("tales.text")});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find("1 chapter, "), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("-> " + dir.file("tales.txt")), std::string::npos) << run.out;
+    EXPECT_EQ(readBytes(dir.file("tales.txt")),
+              "&C#W#3tales#3\r\n&=\r\n#3CHAPTER I#3\r\n&LIt was \"dark\".#W\r\n");
+    // The verb first and -o; the report lists each character.
+    const auto named =
+        cli({"import", dir.file("tales.text"), "-o", dir.file("out.txt"), "--report"});
+    ASSERT_EQ(named.code, 0) << named.err;
+    EXPECT_EQ(readBytes(dir.file("out.txt")), readBytes(dir.file("tales.txt")));
+    EXPECT_NE(named.err.find("U+201C"), std::string::npos) << named.err;
+    // An output that is there already is kept without --force.
+    EXPECT_EQ(cli({"--import", dir.file("tales.text")}).code, 1);
+}
+
+TEST(BookCli, FromTheBookToACalculatorGroupInOneStep) {
+    TempDir dir;
+    writeLongEpub(dir.file("book.epub"));
+    const auto check = cli({"--import", dir.file("book.epub"), "--check"});
+    EXPECT_EQ(linesOf(check.out + "\r\n").size(), 1u) << check.out;
+    EXPECT_NE(check.out.find(": the text is over the size"), std::string::npos)
+        << "only its size keeps it from one variable: " << check.out;
+    const auto run = cli({"--import", dir.file("book.epub"), "--split", "--group",
+                          dir.file("book.9xg"), "--model", "92p", "-n", "book"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto group = drova::readTextVariables(readBytes(dir.file("book.9xg")), ".9xg");
+    ASSERT_TRUE(group) << group.message;
+    ASSERT_GT(group.variables.size(), 1u);
+    EXPECT_EQ(group.variables.front().name, "book1");
+    std::vector<std::vector<std::string>> parts;
+    for (const auto& v : group.variables)
+        parts.push_back(v.lines);
+    const auto joined = drova::joinParts(parts);
+    ASSERT_TRUE(joined);
+    ASSERT_EQ(cli({"--import", dir.file("book.epub"), "-o", dir.file("book.txt")}).code, 0);
+    EXPECT_EQ(*joined, linesOf(readBytes(dir.file("book.txt"))));
+}
+
+TEST(BookCli, BadBooksAndBadUsageSayWhy) {
+    TempDir dir;
+    writeBytes(dir.file("broken.epub"), "PK\x03\x04 not really");
+    writeBytes(dir.file("a.txt"), "Text.\r\n");
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    } cases[] = {
+        {{"--import", dir.file("broken.epub")}, 1, "cannot be read: it is not a readable zip file"},
+        {{"--import", dir.file("none.md")}, 1, "cannot be read: "},
+        {{"--import", dir.file("a.txt"), "--encoding", "ebcdic"}, 2, "unknown encoding"},
+        {{"--report", dir.file("a.txt")}, 2, "go with --import"},
+        {{"--import", dir.file("a.txt"), dir.file("b.txt")}, 2, "one input"},
+        {{"--import", dir.file("a.txt"), "--to-text"}, 2, "no --to-text"},
+    };
+    for (const auto& c : cases) {
+        const auto run = cli(c.args);
+        EXPECT_EQ(run.code, c.code) << c.args[0];
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(drova::test::filesIn(dir.path()).size(), 2u) << "nothing written";
+}
+
+} // namespace
