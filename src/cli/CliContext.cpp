@@ -87,9 +87,16 @@ void CliContext::warnAboutName(const std::string& name) {
         err_ << kProgram << ": warning: " << printable(check.message) << "\n";
 }
 
-void CliContext::useImported(const std::string& input, std::string bytes) {
+void CliContext::useImported(const std::string& input, std::string bytes,
+                             std::vector<ContentsEntry> chapters) {
     importedInput_ = input;
     importedBytes_ = std::move(bytes);
+    importedChapters_ = std::move(chapters);
+}
+
+const std::vector<ContentsEntry>& CliContext::chaptersOf(const std::string& input) const {
+    static const std::vector<ContentsEntry> none;
+    return imported(input) ? importedChapters_ : none;
 }
 
 const std::string* CliContext::imported(const std::string& input) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "core/export/SplitExport.h"
 #include "core/files/InputFile.h"
 #include "core/files/ReplaceFile.h"
 
@@ -45,8 +46,12 @@ public:
     bool readText(const std::string& input, ExportLines& lines);
     // The text a book imported with --import gives (calculator bytes, CR LF
     // line breaks), read instead of the book's own file.
-    void useImported(const std::string& input, std::string bytes);
+    void useImported(const std::string& input, std::string bytes,
+                     std::vector<ContentsEntry> chapters);
     const std::string* imported(const std::string& input) const;
+    // The chapters of that book, which start parts and make its contents;
+    // none for any other input.
+    const std::vector<ContentsEntry>& chaptersOf(const std::string& input) const;
 
 private:
     bool readUtf8(const std::string& input, ExportLines& lines);
@@ -59,6 +64,7 @@ private:
     std::vector<FileId> written_;
     std::string importedInput_;
     std::string importedBytes_;
+    std::vector<ContentsEntry> importedChapters_;
 };
 
 // Calculator bytes as the terminal shows them.

@@ -41,7 +41,8 @@ std::size_t dataSizeOf(const std::vector<std::string>& lines) {
 
 std::vector<NamedPart> partsOf(CliContext& ctx, const std::string& input, const std::string& name,
                                const ExportLines& lines) {
-    return exportParts(lines.lines(), name, ctx.model(), pictureFolderOf(input));
+    return exportParts(lines.lines(), name, ctx.model(), pictureFolderOf(input),
+                       ctx.chaptersOf(input));
 }
 
 std::string namesOf(const std::vector<NamedPart>& parts) {

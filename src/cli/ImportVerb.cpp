@@ -66,7 +66,10 @@ bool importBook(CliContext& ctx) {
         ctx.out() << printable(input) << " -> " << printable(target) << "\n";
         return true;
     }
-    ctx.useImported(input, std::move(bytes));
+    std::vector<ContentsEntry> chapters;
+    for (const ChapterStart& c : book.text.chapters)
+        chapters.push_back({c.title, c.line});
+    ctx.useImported(input, std::move(bytes), std::move(chapters));
     return true;
 }
 

@@ -21,8 +21,8 @@ bool sendText(CliContext& ctx, const std::string& input, const std::string& name
     if (!cable)
         return ctx.fail(o.cable, "is no cable this program knows, or its port is not 1, 2, 3 "
                                  "or 4 (see --help)");
-    const LinkResult sent =
-        drova::sendText(*cable, ctx.model(), name, lines.lines(), pictureFolderOf(input));
+    const LinkResult sent = drova::sendText(*cable, ctx.model(), name, lines.lines(),
+                                            pictureFolderOf(input), nullptr, ctx.chaptersOf(input));
     if (!sent)
         return ctx.fail(input, sent.fullMessage());
     out << printable(input) << " -> " << displayNameOf(ctx.model()) << " (" << shown(name)

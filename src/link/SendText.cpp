@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string& name,
                     const std::vector<std::string>& lines,
-                    const std::filesystem::path& pictureFolder, SendProgress* progress) {
+                    const std::filesystem::path& pictureFolder, SendProgress* progress,
+                    const std::vector<ContentsEntry>& chapters) {
     std::string folderName = (fs::temp_directory_path() / "drova-send-XXXXXX").string();
     if (!mkdtemp(folderName.data()))
         return {LinkResult::Status::Failed,
@@ -30,7 +31,7 @@ LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string
     } gone{folderName};
     // A signal while the send is staged or under way takes the folder too.
     const RemovedOnSignal folderOnSignal(gone.path);
-    auto parts = exportParts(lines, name, model, pictureFolder);
+    auto parts = exportParts(lines, name, model, pictureFolder, chapters);
     const bool group = parts.size() > 1;
     if (!group) // a text that fits keeps its own name
         parts.front().name = name;

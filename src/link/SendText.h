@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculator/CalcModel.h"
+#include "core/export/SplitExport.h"
 #include "link/CalcLink.h"
 
 #include <filesystem>
@@ -13,10 +14,12 @@ namespace drova {
 // for one, its parts (named from it, cut with the pictures of `pictureFolder`)
 // as one group. The file goes through a
 // folder of its own, which is gone after. Blocks: call it off the user's
-// thread. Throws NulCharacterError for a NUL.
+// thread. Throws NulCharacterError for a NUL. A book's chapters, when given,
+// start parts and fill a first variable of contents, as export does.
 LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string& name,
                     const std::vector<std::string>& lines,
                     const std::filesystem::path& pictureFolder = {},
-                    SendProgress* progress = nullptr);
+                    SendProgress* progress = nullptr,
+                    const std::vector<ContentsEntry>& chapters = {});
 
 } // namespace drova

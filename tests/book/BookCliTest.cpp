@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using drova::test::cli;
@@ -71,11 +73,36 @@ TEST(BookCli, FromTheBookToACalculatorGroupInOneStep) {
     ASSERT_EQ(run.code, 0) << run.err;
     const auto group = drova::readTextVariables(readBytes(dir.file("book.9xg")), ".9xg");
     ASSERT_TRUE(group) << group.message;
-    ASSERT_GT(group.variables.size(), 1u);
-    EXPECT_EQ(group.variables.front().name, "book1");
+    ASSERT_GT(group.variables.size(), 2u);
+    // First the contents: each chapter and the variable that holds its start.
+    const auto& contents = group.variables.front();
+    EXPECT_EQ(contents.name, "book");
+    ASSERT_EQ(contents.lines.size(), 42u);
+    EXPECT_EQ(contents.lines[1], "&LChapter 1 - book1");
+    EXPECT_EQ(contents.lines.back(), "#W");
     std::vector<std::vector<std::string>> parts;
-    for (const auto& v : group.variables)
+    for (std::size_t i = 1; i < group.variables.size(); ++i) {
+        const auto& v = group.variables[i];
+        EXPECT_EQ(v.name, "book" + std::to_string(i));
         parts.push_back(v.lines);
+        // A part starts at a chapter: each one fits in a part.
+        if (i > 1) {
+            EXPECT_NE(v.lines[0].find("#3Chapter "), std::string::npos)
+                << v.name << ": " << v.lines[0];
+        }
+    }
+    // The contents name the part each chapter is in.
+    for (std::size_t c = 1; c + 1 < contents.lines.size(); ++c) {
+        const std::string& entry = contents.lines[c];
+        const std::string title = entry.substr(2, entry.rfind(" - ") - 2);
+        const std::string part = entry.substr(entry.rfind(" - ") + 3);
+        const auto holder = std::find_if(group.variables.begin(), group.variables.end(),
+                                         [&](const auto& v) { return v.name == part; });
+        ASSERT_NE(holder, group.variables.end()) << entry;
+        EXPECT_TRUE(std::any_of(holder->lines.begin(), holder->lines.end(), [&](const auto& l) {
+            return l.find("#3" + title + "#3") != std::string::npos;
+        })) << entry;
+    }
     const auto joined = drova::joinParts(parts);
     ASSERT_TRUE(joined);
     ASSERT_EQ(cli({"--import", dir.file("book.epub"), "-o", dir.file("book.txt")}).code, 0);

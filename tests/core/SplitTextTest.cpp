@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 
 namespace drova {
@@ -306,4 +308,40 @@ TEST(SplitText, NulIsRefusedAtTheFirst) {
 }
 
 } // namespace
+// A book's chapters: a part starts at a chapter whenever it fits in a part;
+// one longer than a part is cut at a line end, as any text.
+TEST(SplitText, APartStartsAtAChapterThatFits) {
+    const struct {
+        const char* what;
+        std::vector<std::size_t> chapterLines; // lines of 98 bytes in each chapter
+        std::size_t longChapter;               // index of one too long for a part, or none
+    } cases[] = {
+        {"chapters of every size that fit", {5, 30, 12, 38, 3, 20, 25, 9}, SIZE_MAX},
+        {"one chapter longer than a part", {10, 95, 10, 10}, 1},
+    };
+    const std::size_t limit = 4000; // forty lines of 100
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        std::vector<std::size_t> starts;
+        for (std::size_t k = 0; k < c.chapterLines.size(); ++k) {
+            starts.push_back(lines.size());
+            for (std::size_t j = 0; j < c.chapterLines[k]; ++j)
+                lines.emplace_back(98, static_cast<char>('a' + k));
+        }
+        SplitOptions options{.limit = limit, .screen = {}, .pictures = {}};
+        options.chapterStarts = starts;
+        const auto parts = splitText(lines, options);
+        expectSound(lines, parts, limit);
+        for (const TextPart& part : parts) {
+            EXPECT_EQ(part.firstColumn, 0) << c.what;
+            const auto line = static_cast<std::size_t>(part.firstLine);
+            const bool atChapter = std::binary_search(starts.begin(), starts.end(), line);
+            const bool insideTheLongOne = c.longChapter != SIZE_MAX &&
+                                          line > starts[c.longChapter] &&
+                                          line < starts[c.longChapter + 1];
+            EXPECT_TRUE(atChapter || insideTheLongOne) << c.what << ": a part at line " << line;
+        }
+    }
+}
+
 } // namespace drova

@@ -127,7 +127,11 @@ private:
     void chapterStart(const BookChapter& chapter) {
         if (chapter.title.empty())
             return;
-        out_.chapters.push_back({calc(chapter.title), out_.lines.size()});
+        // The title as it reads in a line of contents, its signs kept as text.
+        CharReport counted;
+        LineWriter title(counted);
+        title.text(chars_.toCalc(chapter.title, counted));
+        out_.chapters.push_back({title.take(), out_.lines.size()});
         heading(chapter.title);
     }
 

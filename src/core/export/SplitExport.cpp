@@ -23,13 +23,35 @@ std::vector<NamedPart> namedParts(const std::vector<std::string>& lines, std::st
 }
 
 std::vector<NamedPart> exportParts(const std::vector<std::string>& lines, std::string_view name,
-                                   CalcModel model, const std::filesystem::path& pictureFolder) {
+                                   CalcModel model, const std::filesystem::path& pictureFolder,
+                                   const std::vector<ContentsEntry>& chapters) {
     PicturesBeside pictures(pictureFolder);
     SplitOptions options;
+    for (const ContentsEntry& chapter : chapters)
+        options.chapterStarts.push_back(chapter.line);
     options.screen = screenSizeOf(model);
     if (!pictureFolder.empty())
         options.pictures = [&pictures](std::string_view path) { return pictures.find(path); };
-    return namedParts(lines, name, options);
+    return withContents(namedParts(lines, name, options), chapters, name);
+}
+
+std::vector<NamedPart> withContents(std::vector<NamedPart> parts,
+                                    const std::vector<ContentsEntry>& chapters,
+                                    std::string_view name) {
+    if (parts.size() < 2 || chapters.empty())
+        return parts;
+    TextPart contents;
+    contents.lines.add("&C#W#3Contents#3");
+    std::size_t part = 0;
+    for (const ContentsEntry& chapter : chapters) {
+        while (part + 1 < parts.size() &&
+               static_cast<std::size_t>(parts[part + 1].part.firstLine) <= chapter.line)
+            ++part;
+        contents.lines.add("&L" + chapter.title + " - " + parts[part].name);
+    }
+    contents.lines.add("#W");
+    parts.insert(parts.begin(), {std::string(name), std::move(contents)});
+    return parts;
 }
 
 WriteResult writeParts(const std::filesystem::path& target, const std::vector<NamedPart>& parts,

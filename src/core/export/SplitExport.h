@@ -26,8 +26,24 @@ std::vector<NamedPart> namedParts(const std::vector<std::string>& lines, std::st
 // `model`: where the pages start on that calculator's screen, with the
 // pictures of its &P tags found in `pictureFolder` (none when it is empty).
 // One part when the text fits one variable.
+// A book's chapters, when given, start parts whenever a chapter fits in one,
+// and a split book's parts come behind a variable of contents (withContents).
+// A chapter of a book for the table of contents: its title (calculator
+// bytes, written so that it reads as text) and the line where it starts.
+struct ContentsEntry {
+    std::string title;
+    std::size_t line = 0;
+};
 std::vector<NamedPart> exportParts(const std::vector<std::string>& lines, std::string_view name,
-                                   CalcModel model, const std::filesystem::path& pictureFolder);
+                                   CalcModel model, const std::filesystem::path& pictureFolder,
+                                   const std::vector<ContentsEntry>& chapters = {});
+
+// The parts of a split book behind a first variable, named `name`, that
+// holds its table of contents: each chapter's title and the variable that
+// holds its start. One part stays as it is.
+std::vector<NamedPart> withContents(std::vector<NamedPart> parts,
+                                    const std::vector<ContentsEntry>& chapters,
+                                    std::string_view name);
 
 // The file beside `where` (a file name whose folder is used) for each part:
 // its variable name with the model's extension.

@@ -244,6 +244,23 @@ private:
         return n;
     }
 
+    bool startsChapter(std::size_t line) const {
+        return std::binary_search(options_.chapterStarts.begin(), options_.chapterStarts.end(),
+                                  line);
+    }
+
+    // Whether the chapter from `line` to the next fits in a part of its own,
+    // with room for the tags in force that open it and those that close it.
+    bool chapterFits(std::size_t line) const {
+        const auto next =
+            std::upper_bound(options_.chapterStarts.begin(), options_.chapterStarts.end(), line);
+        const std::size_t end = next == options_.chapterStarts.end() ? lines_.size() : *next;
+        std::size_t size = kFixedCost + kPartEndMark.size() + 2 * kMaxClosing;
+        for (std::size_t j = line; j < end && size <= options_.limit; ++j)
+            size += lines_[j].size() + kLineCost;
+        return size <= options_.limit;
+    }
+
     bool startsPage(std::size_t line) const {
         if (line == 0 || line >= lines_.size())
             return false;
@@ -300,8 +317,17 @@ private:
                              content.size());
         };
         const End* chosen = nullptr;
+        // The last chapter that starts within reach starts the next part, when
+        // it fits in one: a chapter is then never cut in two.
+        for (auto e = ends.rbegin(); e != ends.rend(); ++e)
+            if (startsChapter(e->line + 1)) {
+                if (chapterFits(e->line + 1) && fine(*e))
+                    chosen = &*e;
+                break;
+            }
         const std::size_t slack = options_.limit / kPageSlackDivisor;
-        for (auto e = ends.rbegin(); e != ends.rend() && ends.back().size - e->size <= slack; ++e)
+        for (auto e = ends.rbegin();
+             !chosen && e != ends.rend() && ends.back().size - e->size <= slack; ++e)
             if (startsPage(e->line + 1) && fine(*e)) {
                 chosen = &*e;
                 break;

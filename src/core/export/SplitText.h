@@ -29,6 +29,9 @@ struct SplitOptions {
     // Whether a line starts a page, from a layout already made (the preview's);
     // without it the text is laid out on `screen` for the purpose.
     std::function<bool(std::size_t line)> startsPage = {};
+    // The lines where chapters start, in order: a part starts at a chapter
+    // whenever the chapter fits in a part.
+    std::vector<std::size_t> chapterStarts = {};
 };
 
 // Each part but the last ends with this: the word-wrap tag twice, which the

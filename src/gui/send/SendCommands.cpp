@@ -114,7 +114,8 @@ void SendCommands::send() {
     runOffThread(
         [&] {
             try {
-                result = linkModule().sendText(cable, model, name, lines, pictureFolder, &progress);
+                result =
+                    linkModule().sendText(cable, model, name, lines, pictureFolder, &progress, {});
             } catch (...) {
                 failure = std::current_exception();
             }
