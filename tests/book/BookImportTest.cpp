@@ -134,6 +134,10 @@ TEST(CalcCharacters, OwnCodesThenTheTableThenTransliterationNeverASilentQuestion
         EXPECT_EQ(chars.toCalc(c.in, report), c.out) << c.in;
         EXPECT_EQ(chars.toCalc(c.in, report).find('?'), std::string::npos) << c.in;
     }
+    CharReport controls;
+    EXPECT_EQ(chars.toCalc(std::string("a\0b\x1b\x7f", 5), controls), "ab")
+        << "control characters are left out, a NUL above all";
+    EXPECT_EQ(controls.changes[0].how, "left out");
     CharReport report;
     chars.toCalc("\u2019\u2019\U0001F600", report);
     const std::string said = report.describe();
@@ -171,6 +175,13 @@ TEST(BookText, TheRulesOfTheGuideLineByLine) {
     EXPECT_EQ(text.chapters[1].title, "Two");
     EXPECT_EQ(text.chapters[1].line, 9u);
     EXPECT_TRUE(findProblems(text.lines).empty());
+    // Found again in the text, as the window's export finds them.
+    const auto found = chaptersOfBookText(text.lines);
+    ASSERT_EQ(found.size(), text.chapters.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].title, text.chapters[i].title);
+        EXPECT_EQ(found[i].line, text.chapters[i].line);
+    }
     const BookText inverse = writeBookText(smallBook(), {true});
     EXPECT_EQ(inverse.lines[4], "&LSome #Ibold#I and #Usoft#U");
 }

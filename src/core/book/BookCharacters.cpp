@@ -76,18 +76,27 @@ struct CalcCharacters::Transliterator {
     }
 };
 
-CalcCharacters::CalcCharacters() : transliterator_(std::make_unique<Transliterator>()) {}
+CalcCharacters::CalcCharacters() = default;
 CalcCharacters::~CalcCharacters() = default;
+
+// Made when a character first needs it: ICU takes milliseconds to build it.
+CalcCharacters::Transliterator& CalcCharacters::transliterator() {
+    if (!transliterator_)
+        transliterator_ = std::make_unique<Transliterator>();
+    return *transliterator_;
+}
 
 const std::string& CalcCharacters::forCharacter(char32_t c, CharReport::Change& change) {
     auto [it, fresh] = cache_.try_emplace(c);
     if (fresh) {
         auto& [bytes, how] = it->second;
         bool complete = false;
-        if (const char32_t* fallback = charFallback(c)) {
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
+            how = "left out";
+        } else if (const char32_t* fallback = charFallback(c)) {
             bytes = bytesFor(fallback, &complete);
             how = "fallback";
-        } else if (const std::u32string ascii = transliterator_->of(c);
+        } else if (const std::u32string ascii = transliterator().of(c);
                    !ascii.empty() && ascii != std::u32string(1, c)) {
             bytes = bytesFor(ascii, &complete);
             how = complete ? "transliterated" : "left out";
@@ -110,7 +119,11 @@ std::string CalcCharacters::toCalc(std::string_view utf8, CharReport& report) {
     out.reserve(text->size());
     for (std::size_t i = 0; i < text->size();) {
         std::size_t used = 1;
-        if (const auto byte = calcByteAt(*text, i, &used)) {
+        // Control characters are no book's text (a NUL would end the
+        // calculator's): left out, and said, though the calculator has codes.
+        const char32_t c = (*text)[i];
+        const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
+        if (const auto byte = control ? std::nullopt : calcByteAt(*text, i, &used)) {
             out += static_cast<char>(*byte);
             i += used;
             continue;

@@ -40,6 +40,7 @@ public:
 private:
     const std::string& forCharacter(char32_t c, CharReport::Change& change);
     struct Transliterator;
+    Transliterator& transliterator();
     std::unique_ptr<Transliterator> transliterator_;
     std::map<char32_t, std::pair<std::string, std::string>> cache_; // bytes, how
 };

@@ -1,6 +1,7 @@
 #include "core/book/BookText.h"
 
 #include "core/grammar/CalcLine.h"
+#include "core/grammar/TagRules.h"
 
 namespace drova {
 
@@ -165,6 +166,23 @@ private:
 };
 
 } // namespace
+
+std::vector<ContentsEntry> chaptersOfBookText(const std::vector<std::string>& lines) {
+    std::vector<ContentsEntry> chapters;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (trimForCalculator(lines[i - 1]) != "&=")
+            continue;
+        std::string_view line = trimForCalculator(lines[i]);
+        while (line.size() >= 2 && line[0] == '&' && tagRuleAt(line, 0) &&
+               tagRuleAt(line, 0)->lineStart)
+            line.remove_prefix(2);
+        if (line.starts_with("#W"))
+            line.remove_prefix(2);
+        if (line.size() > 4 && line.starts_with("#3") && line.ends_with("#3"))
+            chapters.push_back({std::string(line.substr(2, line.size() - 4)), i});
+    }
+    return chapters;
+}
 
 BookText writeBookText(const Book& book, const BookTextOptions& options) {
     BookText out;

@@ -2,6 +2,7 @@
 
 #include "core/book/Book.h"
 #include "core/book/BookCharacters.h"
+#include "core/export/SplitExport.h"
 
 #include <string>
 #include <vector>
@@ -36,5 +37,10 @@ struct BookText {
 // - a "#" or "&" of the book's text followed by a space where it would
 //   otherwise start a tag or be taken for one.
 BookText writeBookText(const Book& book, const BookTextOptions& options = {});
+
+// The chapters of a text writeBookText wrote, found again in its lines as
+// they are now (the user may have edited them): a heading in the large font
+// ("#3...#3" after its line-start tags) on the line after a double line.
+std::vector<ContentsEntry> chaptersOfBookText(const std::vector<std::string>& lines);
 
 } // namespace drova

@@ -1,5 +1,7 @@
 #include "gui/export/ExportCommands.h"
 
+#include "core/book/BookText.h"
+
 #include "core/calculator/CalcNames.h"
 #include "core/document/DocumentNames.h"
 #include "core/document/EditorSurface.h"
@@ -175,7 +177,8 @@ std::vector<NamedPart> ExportCommands::partsFor(CalcModel model) const {
         toCalcBytes(proposedVariableName(d).left(static_cast<int>(kVariableNameSize)));
     return exportParts(lines, base, model,
                        d.hasFileName() ? pathOf(d.docPath()).parent_path()
-                                       : std::filesystem::path());
+                                       : std::filesystem::path(),
+                       d.isBook() ? chaptersOfBookText(lines) : std::vector<ContentsEntry>());
 }
 
 // A text too large for one variable: offered in parts, as several files or

@@ -104,6 +104,7 @@ void Document::setText(const QString& text) {
     text_->setPlainText(text);
     text_->setUndoRedoEnabled(undo);
     text_->setModified(false);
+    book_ = false;
     for (const QPointer<CalcTextEdit>& view : views_)
         if (view)
             view->showReplacedText();

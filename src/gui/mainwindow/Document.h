@@ -61,7 +61,12 @@ public:
 
     // The characters exactly, line breaks as '\n'.
     QString text() const;
+    // Also ends the text's being a book's.
     void setText(const QString& text);
+    // Whether the text was imported from a book: its chapters start the
+    // parts of a split, and the parts come behind a table of contents.
+    bool isBook() const { return book_; }
+    void setBook(bool book) { book_ = book; }
     QTextDocument& textDocument() const;
 
     // Reads a text file: its bytes through the core's reader (throws as
@@ -96,6 +101,7 @@ private:
     bool hasFile_ = false;
     TextEncoding encoding_;
     std::string importedName_;
+    bool book_ = false;
     std::string importedFrom_;
     // The file as this document last left it: its identity, time and size.
     struct DiskState {

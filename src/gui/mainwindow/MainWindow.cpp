@@ -2,6 +2,7 @@
 #include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/NativePath.h"
+#include "gui/mainwindow/RecentFilesMenu.h"
 #include "gui/mainwindow/StandardKeys.h"
 
 #include "core/document/CaretPosition.h"
@@ -49,7 +50,8 @@ MainWindow::MainWindow(QWidget* parent)
       fileDialogs_(*this), workspace_{caret_,   find_, paths_, document_,   *editor_,
                                       surface_, *this, *this,  fileDialogs_},
       files_(workspace_), edit_(workspace_), tags_(workspace_), export_(workspace_),
-      send_(workspace_), settings_(workspace_), help_(workspace_), screen_(workspace_, *this) {
+      send_(workspace_), settings_(workspace_), help_(workspace_), screen_(workspace_, *this),
+      book_(workspace_, *this, files_) {
     setObjectName("mainWindow");
     setWindowTitle(kTitle);
     setAcceptDrops(true);
@@ -190,7 +192,8 @@ void MainWindow::createMenus() {
     addAction(files, "fileSaveAs", "Save Text File &As", {}, [this] { files_.saveAs(); });
     addAction(files, "fileImport", "&Import Calculator Text...", {},
               [this] { files_.importText(); });
-    createRecentMenu(files);
+    addAction(files, "fileImportBook", "Import &Book...", {}, [this] { book_.importBook(); });
+    addRecentFilesMenu(files, files_);
     files->addSeparator()->setObjectName("fileSeparatorExport");
     addAction(files, "fileExport", "&Export >92T", {QKeySequence("Ctrl+E")},
               [this] { export_.exportTo92t(); });
@@ -351,25 +354,6 @@ void MainWindow::showContextMenu(const QPoint& at) {
     menu->addSeparator();
     menu->addActions(editMenu_->actions());
     menu->popup(editor_->viewport()->mapToGlobal(at));
-}
-
-void MainWindow::createRecentMenu(QMenu* files) {
-    QMenu* recent = files->addMenu("&Recent Files");
-    recent->setObjectName("fileRecent");
-    // Built as it opens, from the stored list.
-    connect(recent, &QMenu::aboutToShow, this, [this, recent] {
-        recent->clear();
-        const QStringList paths = files_.recentFiles();
-        for (int i = 0; i < paths.size(); ++i) {
-            QAction* a = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(paths[i]));
-            a->setObjectName(QStringLiteral("fileRecent%1").arg(i + 1));
-            connect(a, &QAction::triggered, this,
-                    [this, path = paths[i]] { runCommand([&] { files_.openRecent(path); }); });
-        }
-        recent->setEnabled(true);
-        if (paths.isEmpty())
-            recent->addAction("(none)")->setEnabled(false);
-    });
 }
 
 void MainWindow::createTagMenus(QMenu* tags) {

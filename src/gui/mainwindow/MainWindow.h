@@ -3,6 +3,7 @@
 #include "core/tags/TagItems.h"
 #include "core/tags/TagTable.h"
 #include "gui/about/HelpCommands.h"
+#include "gui/book/BookCommands.h"
 #include "gui/export/ExportCommands.h"
 #include "gui/mainwindow/CalcTextEdit.h"
 #include "gui/mainwindow/Document.h"
@@ -60,6 +61,7 @@ public:
     SendCommands& sender() { return send_; }
     HelpCommands& help() { return help_; }
     ScreenCommands& screenPane() { return screen_; }
+    BookCommands& books() { return book_; }
     ProblemsCommands& problems() { return *problems_; }
     SpellChecker& spelling() { return spelling_; }
     EditCommands& edit() { return edit_; }
@@ -106,7 +108,6 @@ private:
     void createEditor();
     void createMenus();
     void createTagMenus(QMenu* tags);
-    void createRecentMenu(QMenu* files);
     void followEditStates();
     void createSpellingMenu(QMenu* view);
     void setSpellLanguage(const QString& language);
@@ -139,6 +140,7 @@ private:
     SettingsCommands settings_;
     HelpCommands help_;
     ScreenCommands screen_;
+    BookCommands book_;
     std::unique_ptr<ProblemsCommands> problems_; // its pane and panel come with the status bar
     QMenu* editMenu_ = nullptr;
     QLabel* panels_[3] = {};

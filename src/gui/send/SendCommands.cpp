@@ -1,5 +1,7 @@
 #include "gui/send/SendCommands.h"
 
+#include "core/book/BookText.h"
+
 #include "core/document/EditorSurface.h"
 #include "core/files/Paths.h"
 #include "core/screen/CalcPicture.h"
@@ -111,11 +113,13 @@ void SendCommands::send() {
     bar.show();
     LinkResult result;
     std::exception_ptr failure;
+    const auto chapters =
+        ws_.document.isBook() ? chaptersOfBookText(lines) : std::vector<ContentsEntry>();
     runOffThread(
         [&] {
             try {
-                result =
-                    linkModule().sendText(cable, model, name, lines, pictureFolder, &progress, {});
+                result = linkModule().sendText(cable, model, name, lines, pictureFolder, &progress,
+                                               chapters);
             } catch (...) {
                 failure = std::current_exception();
             }

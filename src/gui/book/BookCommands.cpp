@@ -1,0 +1,108 @@
+#include "gui/book/BookCommands.h"
+
+#include "core/book/BookImport.h"
+#include "core/calculator/CalcNames.h"
+#include "core/document/LineBreaks.h"
+#include "core/files/Paths.h"
+#include "gui/mainwindow/BusyCursor.h"
+#include "gui/mainwindow/CalcText.h"
+#include "gui/mainwindow/Document.h"
+#include "gui/mainwindow/FileCommands.h"
+#include "gui/mainwindow/FileDialogs.h"
+#include "gui/mainwindow/NativePath.h"
+#include "gui/mainwindow/RunCommand.h"
+
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTextBlock>
+
+namespace drova {
+
+BookCommands::BookCommands(Workspace& ws, QMainWindow& window, FileCommands& files)
+    : ws_(ws), files_(files), dock_(new QDockWidget("Book", &window)), chapters_(new QListWidget),
+      report_(new QPlainTextEdit) {
+    dock_->setObjectName("BookDock");
+    chapters_->setObjectName("chapterList");
+    report_->setObjectName("importReport");
+    report_->setReadOnly(true);
+    auto* split = new QSplitter(Qt::Vertical, dock_);
+    split->addWidget(chapters_);
+    split->addWidget(report_);
+    dock_->setWidget(split);
+    dock_->hide();
+    window.addDockWidget(Qt::RightDockWidgetArea, dock_);
+    connect(chapters_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        runCommand([&] { goToChapter(chapters_->row(item)); });
+    });
+    // Another text in the editor: the pane was this book's.
+    connect(&ws_.document, &Document::fileChanged, this, [this] {
+        if (!ws_.document.isBook())
+            dock_->hide();
+    });
+}
+
+void BookCommands::importBook() {
+    if (!files_.querySave())
+        return;
+    const QString path = ws_.fileDialogs.askOpen(
+        "", "Import Book",
+        "Books (*.epub *.html *.htm *.xhtml *.md *.markdown *.txt *.text)|"
+        "*.epub;*.html;*.htm;*.xhtml;*.md;*.markdown;*.txt;*.text|"
+        "E-books (*.epub)|*.epub|Web Pages (*.html *.htm *.xhtml)|*.html;*.htm;*.xhtml|"
+        "Markdown (*.md *.markdown)|*.md;*.markdown|All Files (*)|*",
+        FileDialogs::Folder::Texts);
+    if (!path.isEmpty())
+        importFile(path);
+}
+
+void BookCommands::importFile(const QString& path) {
+    ImportedBook book;
+    try {
+        const BusyCursor busy;
+        book = drova::importBook(pathOf(nativePath(path)));
+    } catch (const BookError& e) {
+        QMessageBox::critical(&ws_.window, "Import Book", QString::fromStdString(e.what()));
+        return;
+    }
+    show(book, path);
+}
+
+void BookCommands::show(const ImportedBook& book, const QString& path) {
+    ws_.document.setText(fromCalcBytes(joinLines(book.text.lines, "\n")));
+    ws_.document.setEncoding({});
+    const QFileInfo file(path);
+    ws_.document.setFile({}, true, proposedCalcName(nativePath(file.completeBaseName())),
+                         nativePath(file.absolutePath()));
+    ws_.document.setBook(true);
+    chapters_->clear();
+    chapterLines_.clear();
+    for (const ChapterStart& chapter : book.text.chapters) {
+        chapters_->addItem(fromCalcBytes(chapter.title));
+        chapterLines_.push_back(static_cast<int>(chapter.line));
+    }
+    report_->setPlainText(QString::fromStdString(book.report()));
+    dock_->show();
+    ws_.view.showNote(QStringLiteral("Imported %1: %2 chapter(s), %3 lines")
+                          .arg(file.fileName())
+                          .arg(book.text.chapters.size())
+                          .arg(book.text.lines.size()));
+}
+
+void BookCommands::goToChapter(int row) {
+    if (row < 0 || row >= static_cast<int>(chapterLines_.size()))
+        return;
+    const QTextBlock block = ws_.document.textDocument().findBlockByNumber(chapterLines_[row]);
+    if (!block.isValid())
+        return; // the text has lost that line since
+    QTextCursor cursor(block);
+    ws_.editor.setTextCursor(cursor);
+    ws_.editor.centerCursor();
+    ws_.editor.setFocus();
+}
+
+} // namespace drova

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "gui/mainwindow/Workspace.h"
+
+#include <QObject>
+
+class QDockWidget;
+class QListWidget;
+class QMainWindow;
+class QPlainTextEdit;
+
+namespace drova {
+
+class FileCommands;
+struct ImportedBook;
+
+// File, Import Book: an e-book, a web page, Markdown or a plain-text book
+// read by the core's importers and opened as a new untitled text; the Book
+// pane lists its chapters (activate one to go there) and the import's
+// report.
+class BookCommands : public QObject {
+    Q_OBJECT
+public:
+    BookCommands(Workspace& ws, QMainWindow& window, FileCommands& files);
+
+    void importBook();
+    void importFile(const QString& path);
+    QDockWidget* pane() const { return dock_; }
+    QListWidget* chapterList() const { return chapters_; }
+    QPlainTextEdit* report() const { return report_; }
+
+private:
+    void show(const ImportedBook& book, const QString& path);
+    void goToChapter(int row);
+
+    Workspace& ws_;
+    FileCommands& files_;
+    QDockWidget* dock_;
+    QListWidget* chapters_;
+    QPlainTextEdit* report_;
+    std::vector<int> chapterLines_;
+};
+
+} // namespace drova

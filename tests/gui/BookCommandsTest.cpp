@@ -1,0 +1,80 @@
+// File, Import Book: a book opens as a new untitled text, its chapters listed
+// in the Book pane to go to, its report beside them; a bad book says why.
+#include "WindowFixture.h"
+
+#include "TempDir.h"
+
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+using namespace drova::test;
+
+class BookCommands : public WindowTest {};
+
+TEST_F(BookCommands, ABookOpensAsAnUntitledTextWithItsChaptersToGoTo) {
+    writeBytes(dir.file("tales.md"),
+               "# Tales\n\n## One\n\nFirst \u2019words\u2019.\n\n## Two\n\nSecond.\n");
+    {
+        ModalAnswers answers;
+        answers.then(chooseFile(file("tales.md")));
+        trigger("fileImportBook");
+        EXPECT_TRUE(answers.allUsed());
+        ASSERT_EQ(answers.seen().size(), 1u);
+        EXPECT_EQ(answers.seen()[0], "Import Book");
+    }
+    EXPECT_EQ(text(), "&C#W#3Tales#3\n&=\n#3One#3\n&LFirst 'words'.\n&=\n&C#3Two#3\n&LSecond.#W");
+    EXPECT_FALSE(document().hasFileName());
+    EXPECT_TRUE(document().isModified()) << "not saved as a text file yet";
+    EXPECT_EQ(document().importedName(), "tales");
+    auto* pane = window->findChild<QDockWidget*>("BookDock");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    auto* chapters = window->findChild<QListWidget*>("chapterList");
+    ASSERT_EQ(chapters->count(), 2);
+    EXPECT_EQ(chapters->item(1)->text(), "Two");
+    EXPECT_NE(window->findChild<QPlainTextEdit*>("importReport")->toPlainText().indexOf("U+2019"),
+              -1);
+    // Enter on a chapter goes to its title.
+    chapters->setFocus();
+    chapters->setCurrentRow(1);
+    QTest::keyClick(chapters, Qt::Key_Return);
+    EXPECT_EQ(window->editor()->textCursor().blockNumber(), 5);
+    EXPECT_EQ(window->focusWidget(), window->editor()) << "the keys go to the text";
+    // Another text: the pane was the book's.
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(QMessageBox::No));
+        trigger("fileNew");
+    }
+    EXPECT_FALSE(document().isBook());
+    EXPECT_FALSE(pane->isVisible());
+}
+
+TEST_F(BookCommands, ABadBookSaysWhyAndLeavesTheTextAsItWas) {
+    type("my words");
+    writeBytes(dir.file("broken.epub"), "PK not a zip");
+    QString said;
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(QMessageBox::No))
+            .then(chooseFile(file("broken.epub")))
+            .then([&](QWidget* w) {
+                said = qobject_cast<QMessageBox*>(w)->text();
+                pressButton(QMessageBox::Ok)(w);
+            });
+        trigger("fileImportBook");
+        EXPECT_TRUE(answers.allUsed());
+    }
+    EXPECT_NE(said.indexOf("cannot be read: it is not a readable zip file"), -1)
+        << said.toStdString();
+    EXPECT_EQ(text(), "my words");
+}
+
+} // namespace
