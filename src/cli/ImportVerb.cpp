@@ -42,7 +42,7 @@ bool importBook(CliContext& ctx) {
         return false;
     }
     if (o.report) {
-        const std::string report = book.report();
+        const std::string report = book.report;
         for (std::size_t at = 0, end; at < report.size(); at = end + 1) {
             end = report.find('\n', at);
             ctx.err() << printable(input) << ": " << printable(report.substr(at, end - at)) << "\n";

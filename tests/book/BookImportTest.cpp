@@ -387,7 +387,7 @@ TEST(BookImport, EveryFormatByItsExtensionAndWhatItDidIsReported) {
     EXPECT_EQ(text.format, BookFormat::PlainText);
     EXPECT_EQ(text.encoding, BookEncoding::Windows1252);
     EXPECT_EQ(text.text.lines[2], "&L\"Quoted\" \xA0 caf\xE9");
-    const std::string report = text.report();
+    const std::string report = text.report;
     EXPECT_NE(report.find("read as Windows-1252"), std::string::npos) << report;
     EXPECT_NE(report.find("1 chapter,"), std::string::npos) << report;
     EXPECT_NE(report.find("U+201C \u2192 \"\"\" (fallback): 1"), std::string::npos) << report;

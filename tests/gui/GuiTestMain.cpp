@@ -1,7 +1,7 @@
 // Window tests run with a real application object on the offscreen platform.
 #include "TempDir.h"
 #include "app/DrovaApplication.h"
-#include "gui/send/LinkModule.h"
+#include "gui/modules/ProgramModule.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     drova::DrovaApplication app(argc, argv);
-    drova::setLinkModuleFolder(QStringLiteral(DROVA_PROGRAM_DIR));
+    drova::setModuleFolder(QStringLiteral(DROVA_PROGRAM_DIR));
     return RUN_ALL_TESTS();
 }

@@ -71,6 +71,26 @@ BookFormat bookFormatOf(const std::filesystem::path& file) {
     return BookFormat::PlainText;
 }
 
+namespace {
+
+std::string reportOf(const ImportedBook& book) {
+    const auto& encoding = book.encoding;
+    const auto& text = book.text;
+    const auto& notes = book.notes;
+    std::string out;
+    if (encoding)
+        out += std::string("read as ") + bookEncodingName(*encoding) + "\n";
+    out += std::to_string(text.chapters.size()) +
+           (text.chapters.size() == 1 ? " chapter" : " chapters") + ", " +
+           std::to_string(text.lines.size()) + " lines\n";
+    for (const std::string& note : notes)
+        out += note + "\n";
+    out += text.report.describe();
+    return out;
+}
+
+} // namespace
+
 ImportedBook importBook(const std::filesystem::path& file, const BookImportOptions& options) {
     ImportedBook out;
     out.format = bookFormatOf(file);
@@ -81,22 +101,10 @@ ImportedBook importBook(const std::filesystem::path& file, const BookImportOptio
             throw BookError("it holds no text");
         out.notes = book.notes;
         out.text = writeBookText(book, options.text);
+        out.report = reportOf(out);
     } catch (const BookError& e) {
         throw BookError("the book \"" + nameOf(file) + "\" cannot be read: " + e.what());
     }
-    return out;
-}
-
-std::string ImportedBook::report() const {
-    std::string out;
-    if (encoding)
-        out += std::string("read as ") + bookEncodingName(*encoding) + "\n";
-    out += std::to_string(text.chapters.size()) +
-           (text.chapters.size() == 1 ? " chapter" : " chapters") + ", " +
-           std::to_string(text.lines.size()) + " lines\n";
-    for (const std::string& note : notes)
-        out += note + "\n";
-    out += text.report.describe();
     return out;
 }
 

@@ -28,7 +28,7 @@ struct ImportedBook {
     std::vector<std::string> notes;       // what the reader left out
     // The report for the user: the encoding, the chapters, what was left
     // out, every character changed.
-    std::string report() const;
+    std::string report;
 };
 
 // Reads a book of any format and writes it as a calculator text. Throws

@@ -4,6 +4,7 @@
 #include "core/calculator/CalcNames.h"
 #include "core/document/LineBreaks.h"
 #include "core/files/Paths.h"
+#include "gui/book/BookModule.h"
 #include "gui/mainwindow/BusyCursor.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/Document.h"
@@ -24,25 +25,31 @@
 namespace drova {
 
 BookCommands::BookCommands(Workspace& ws, QMainWindow& window, FileCommands& files)
-    : ws_(ws), files_(files), dock_(new QDockWidget("Book", &window)), chapters_(new QListWidget),
-      report_(new QPlainTextEdit) {
+    : ws_(ws), window_(window), files_(files) {
+    // Another text in the editor: the pane was this book's.
+    connect(&ws_.document, &Document::fileChanged, this, [this] {
+        if (dock_ && !ws_.document.isBook())
+            dock_->hide();
+    });
+}
+
+// Made on the first book: start-up does not pay for a pane most runs never show.
+void BookCommands::createPane() {
+    dock_ = new QDockWidget("Book", &window_);
+    chapters_ = new QListWidget;
+    report_ = new QPlainTextEdit;
     dock_->setObjectName("BookDock");
     chapters_->setObjectName("chapterList");
     report_->setObjectName("importReport");
     report_->setReadOnly(true);
-    auto* split = new QSplitter(Qt::Vertical, dock_);
+    auto* split = new QSplitter(Qt::Horizontal, dock_);
     split->addWidget(chapters_);
     split->addWidget(report_);
     dock_->setWidget(split);
     dock_->hide();
-    window.addDockWidget(Qt::RightDockWidgetArea, dock_);
+    window_.addDockWidget(Qt::BottomDockWidgetArea, dock_); // the text keeps its width
     connect(chapters_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         runCommand([&] { goToChapter(chapters_->row(item)); });
-    });
-    // Another text in the editor: the pane was this book's.
-    connect(&ws_.document, &Document::fileChanged, this, [this] {
-        if (!ws_.document.isBook())
-            dock_->hide();
     });
 }
 
@@ -61,15 +68,16 @@ void BookCommands::importBook() {
 }
 
 void BookCommands::importFile(const QString& path) {
-    ImportedBook book;
-    try {
+    BookImportResult read;
+    {
         const BusyCursor busy;
-        book = drova::importBook(pathOf(nativePath(path)));
-    } catch (const BookError& e) {
-        QMessageBox::critical(&ws_.window, "Import Book", QString::fromStdString(e.what()));
+        read = bookModule().importBook(pathOf(nativePath(path)), {}); // throws when not loaded
+    }
+    if (!read.book) {
+        QMessageBox::critical(&ws_.window, "Import Book", QString::fromStdString(read.error));
         return;
     }
-    show(book, path);
+    show(*read.book, path);
 }
 
 void BookCommands::show(const ImportedBook& book, const QString& path) {
@@ -79,14 +87,19 @@ void BookCommands::show(const ImportedBook& book, const QString& path) {
     ws_.document.setFile({}, true, proposedCalcName(nativePath(file.completeBaseName())),
                          nativePath(file.absolutePath()));
     ws_.document.setBook(true);
+    if (!dock_)
+        createPane();
     chapters_->clear();
     chapterLines_.clear();
     for (const ChapterStart& chapter : book.text.chapters) {
         chapters_->addItem(fromCalcBytes(chapter.title));
         chapterLines_.push_back(static_cast<int>(chapter.line));
     }
-    report_->setPlainText(QString::fromStdString(book.report()));
-    dock_->show();
+    report_->setPlainText(QString::fromStdString(book.report));
+    if (dock_->isHidden()) { // a quarter of the window: the text stays the larger
+        dock_->show();
+        window_.resizeDocks({dock_}, {window_.height() / 4}, Qt::Vertical);
+    }
     ws_.view.showNote(QStringLiteral("Imported %1: %2 chapter(s), %3 lines")
                           .arg(file.fileName())
                           .arg(book.text.chapters.size())

@@ -25,19 +25,21 @@ public:
 
     void importBook();
     void importFile(const QString& path);
-    QDockWidget* pane() const { return dock_; }
+    QDockWidget* pane() const { return dock_; } // none before the first book
     QListWidget* chapterList() const { return chapters_; }
     QPlainTextEdit* report() const { return report_; }
 
 private:
+    void createPane();
     void show(const ImportedBook& book, const QString& path);
     void goToChapter(int row);
 
     Workspace& ws_;
+    QMainWindow& window_;
     FileCommands& files_;
-    QDockWidget* dock_;
-    QListWidget* chapters_;
-    QPlainTextEdit* report_;
+    QDockWidget* dock_ = nullptr;
+    QListWidget* chapters_ = nullptr;
+    QPlainTextEdit* report_ = nullptr;
     std::vector<int> chapterLines_;
 };
 
