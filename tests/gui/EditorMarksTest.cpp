@@ -4,12 +4,14 @@
 
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/CalcTextEdit.h"
+#include "gui/settings/StoredValues.h"
 #include "gui/spelling/SpellChecker.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -228,6 +230,30 @@ TEST_F(EditorMarks, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
 }
 
 // A word right after a tag is fixed without the tag's letter: the tag stays.
+// A stored language's dictionary is read beside start-up: the window does
+// not wait for it, and its words are marked once it is there.
+TEST_F(EditorMarks, AStoredLanguageIsReadBesideStartUp) {
+    if (!drova::SpellChecker::installedLanguages().contains("en_US"))
+        GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    drova::StoredValues::setSpellLanguage("en_US");
+    drova::MainWindow next;
+    // Handed over by the event loop only, which has not run yet.
+    EXPECT_FALSE(next.spelling().active());
+    EXPECT_TRUE(next.findChild<QAction*>("spell_en_US")->isChecked()) << "the choice shows at once";
+    QSignalSpy loaded(&next.spelling(), &drova::SpellChecker::loaded);
+    next.editor()->setPlainText("wrongg words");
+    ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_TRUE(next.spelling().active());
+    EXPECT_EQ(next.spelling().language(), "en_US");
+    EXPECT_FALSE(next.spelling().isCorrect("wrongg"));
+    const QTextBlock block = next.editor()->document()->firstBlock();
+    bool marked = false;
+    for (const QTextLayout::FormatRange& r : block.layout()->formats())
+        marked = marked || (r.start == 0 &&
+                            r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline);
+    EXPECT_TRUE(marked) << "the text is looked at again once the dictionary is there";
+}
+
 TEST_F(EditorMarks, ASpellingFixKeepsTheTagBeforeTheWord) {
     if (!drova::SpellChecker::installedLanguages().contains("en_US"))
         GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";

@@ -58,6 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
     qApp->installEventFilter(this);
     export_.onExported([this](CalcModel model) { screen_.setModel(model); });
     createEditor();
+    followSpelling();
     createMenus();
     followEditStates();
     createToolBar();
@@ -92,10 +93,14 @@ void MainWindow::applyStoredSettings() {
         editor_->highlighter().setTagsShown(StoredValues::highlightTags());
         problems_->readSettings();
         const std::string stored = StoredValues::spellLanguage();
-        setSpellLanguage(stored.empty()
-                             ? SpellChecker::defaultLanguage(SpellChecker::installedLanguages())
-                         : stored == "-" ? QString()
-                                         : QString::fromStdString(stored));
+        // The dictionary is read beside start-up, not before the window shows.
+        const QString language =
+            stored.empty()  ? SpellChecker::defaultLanguage(SpellChecker::installedLanguages())
+            : stored == "-" ? QString()
+                            : QString::fromStdString(stored);
+        spelling_.setLanguageInBackground(language);
+        if (QAction* a = findChild<QAction*>("spell_" + (language.isEmpty() ? "Off" : language)))
+            a->setChecked(true);
         showWrapped(StoredValues::wrapLines());
         screen_.readSettings();
     } catch (const std::exception& e) {
@@ -327,6 +332,12 @@ void MainWindow::setSpellLanguage(const QString& language) {
     if (QAction* a = findChild<QAction*>("spell_" + checked))
         a->setChecked(true);
     editor_->highlighter().setSpellChecker(&spelling_);
+}
+
+void MainWindow::followSpelling() {
+    editor_->highlighter().setSpellChecker(&spelling_);
+    connect(&spelling_, &SpellChecker::loaded, this,
+            [this] { editor_->highlighter().setSpellChecker(&spelling_); });
 }
 
 // The editing menu, with the spelling of the word under the mouse first.

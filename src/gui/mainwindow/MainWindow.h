@@ -111,6 +111,7 @@ private:
     void followEditStates();
     void createSpellingMenu(QMenu* view);
     void setSpellLanguage(const QString& language);
+    void followSpelling();
     void showContextMenu(const QPoint& at);
     void showWrapped(bool wrap);
     void showEncoding();

@@ -41,7 +41,40 @@ SpellChecker::SpellChecker() {
             personal_.insert(word.trimmed());
 }
 
-SpellChecker::~SpellChecker() = default;
+SpellChecker::~SpellChecker() {
+    if (loader_.joinable())
+        loader_.join(); // before the members it hands its dictionary to go
+}
+
+void SpellChecker::setLanguageInBackground(const QString& language) {
+    const int ask = ++wanted_;
+    hunspell_.reset();
+    language_.clear();
+    const QString base = language.isEmpty() ? QString() : dictionaryBase(language);
+    if (base.isEmpty())
+        return;
+    if (loader_.joinable())
+        loader_.join();
+    loader_ = std::jthread([this, ask, language, aff = QFile::encodeName(base + ".aff"),
+                            dic = QFile::encodeName(base + ".dic")] {
+        auto dictionary = std::make_shared<std::unique_ptr<Hunspell>>(
+            std::make_unique<Hunspell>(aff.constData(), dic.constData()));
+        // Handed over on the checker's own thread; dropped if asked for otherwise since.
+        QMetaObject::invokeMethod(
+            this,
+            [this, ask, language, dictionary] {
+                if (ask != wanted_)
+                    return;
+                hunspell_ = std::move(*dictionary);
+                utf8_ =
+                    QString::fromStdString(hunspell_->get_dict_encoding()).toUpper().remove('-') ==
+                    "UTF8";
+                language_ = language;
+                emit loaded();
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 QStringList SpellChecker::installedLanguages() {
     QStringList languages;
@@ -67,6 +100,7 @@ QString SpellChecker::defaultLanguage(const QStringList& installed) {
 }
 
 void SpellChecker::setLanguage(const QString& language) {
+    ++wanted_;
     hunspell_.reset();
     language_.clear();
     const QString base = language.isEmpty() ? QString() : dictionaryBase(language);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <thread>
 
 class Hunspell;
 
@@ -13,10 +15,11 @@ namespace drova {
 // Spelling through Hunspell and the dictionaries installed on the system
 // (Debian's hunspell-* packages), with a personal word list kept in the
 // user's data folder. Without a dictionary it is simply off.
-class SpellChecker {
+class SpellChecker : public QObject {
+    Q_OBJECT
 public:
     SpellChecker();
-    ~SpellChecker();
+    ~SpellChecker() override; // waits for a dictionary still loading
 
     // The languages that have a dictionary installed ("en_US", "fr", ...).
     static QStringList installedLanguages();
@@ -25,6 +28,11 @@ public:
 
     // Loads a language's dictionary; an empty or unknown one turns spelling off.
     void setLanguage(const QString& language);
+    // The same on a thread of its own: a dictionary takes tens of
+    // milliseconds to read, which start-up does not wait for. Spelling is off
+    // until `loaded` (sent on this object's thread), unless another language
+    // was set meanwhile.
+    void setLanguageInBackground(const QString& language);
     const QString& language() const { return language_; }
     bool active() const { return hunspell_ != nullptr; }
 
@@ -35,11 +43,16 @@ public:
     void addToDictionary(const QString& word);
     static QString personalWordsFile();
 
+signals:
+    void loaded();
+
 private:
     std::string encoded(const QString& word) const;
     QString decoded(const std::string& word) const;
 
     std::unique_ptr<Hunspell> hunspell_;
+    std::jthread loader_;
+    int wanted_ = 0; // the language asked for last, counted: a later ask wins
     bool utf8_ = true;
     QString language_;
     QSet<QString> personal_;
