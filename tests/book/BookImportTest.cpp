@@ -201,6 +201,13 @@ TEST(BookText, SignsOfTheBookAreShownAsTextAndNoProblemIsFound) {
         for (std::size_t i = 0; i < 2; ++i)
             EXPECT_EQ(withoutSpaces(shown(text.lines[i])), withoutSpaces(t)) << t;
     }
+    // A character left out after a sign leaves it last on its line.
+    Book dropped;
+    dropped.chapters.push_back(
+        {"", {{BlockKind::Paragraph, {{"a sign & \U0001F600", false, false}}}}});
+    const BookText end = writeBookText(dropped);
+    EXPECT_TRUE(findProblems(end.lines).empty()) << end.lines[0];
+    EXPECT_EQ(withoutSpaces(shown(end.lines[0])), "asign&") << end.lines[0];
     // And so for any mix of them.
     std::mt19937 random(7);
     const std::string alphabet = "#&UPC1W= x";

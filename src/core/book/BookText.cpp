@@ -28,9 +28,17 @@ public:
             settle();
             line_ += c;
             signOpen_ = isSign(c);
+            if (signOpen_)
+                lastSign_ = line_.size() - 1;
         }
     }
     std::string take() {
+        // The calculator trims a line's end blanks: a sign they followed
+        // (a character left out can leave them) would end the line.
+        while (!line_.empty() && (line_.back() == ' ' || line_.back() == '\t'))
+            line_.pop_back();
+        if (!line_.empty() && lastSign_ == line_.size() - 1)
+            signOpen_ = true;
         if (signOpen_) {
             // A sign ending the line: its space would be trimmed, so an empty
             // strike pair keeps it.
@@ -53,6 +61,7 @@ private:
     std::string line_;
     CharReport& report_;
     bool signOpen_ = false;
+    std::size_t lastSign_ = std::string::npos; // of the book's text, in the line
 };
 
 class Writer {
