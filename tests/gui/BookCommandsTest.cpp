@@ -1,6 +1,7 @@
 // File, Import Book: a book opens as a new untitled text, its chapters listed
 // in the Book pane to go to, its report beside them; a bad book says why.
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "TempDir.h"
 
@@ -24,7 +25,7 @@ TEST_F(BookCommands, ABookOpensAsAnUntitledTextWithItsChaptersToGoTo) {
     {
         ModalAnswers answers;
         answers.then(chooseFile(file("tales.md")));
-        trigger("fileImportBook");
+        trigger(names::fileImportBook);
         EXPECT_TRUE(answers.allUsed());
         ASSERT_EQ(answers.seen().size(), 1u);
         EXPECT_EQ(answers.seen()[0], "Import Book");
@@ -33,14 +34,15 @@ TEST_F(BookCommands, ABookOpensAsAnUntitledTextWithItsChaptersToGoTo) {
     EXPECT_FALSE(document().hasFileName());
     EXPECT_TRUE(document().isModified()) << "not saved as a text file yet";
     EXPECT_EQ(document().importedName(), "tales");
-    auto* pane = window->findChild<QDockWidget*>("BookDock");
+    auto* pane = window->findChild<QDockWidget*>(names::BookDock);
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->isVisible());
-    auto* chapters = window->findChild<QListWidget*>("chapterList");
+    auto* chapters = window->findChild<QListWidget*>(names::chapterList);
     ASSERT_EQ(chapters->count(), 2);
     EXPECT_EQ(chapters->item(1)->text(), "Two");
-    EXPECT_NE(window->findChild<QPlainTextEdit*>("importReport")->toPlainText().indexOf("U+2019"),
-              -1);
+    EXPECT_NE(
+        window->findChild<QPlainTextEdit*>(names::importReport)->toPlainText().indexOf("U+2019"),
+        -1);
     // Enter on a chapter goes to its title.
     chapters->setFocus();
     chapters->setCurrentRow(1);
@@ -51,7 +53,7 @@ TEST_F(BookCommands, ABookOpensAsAnUntitledTextWithItsChaptersToGoTo) {
     {
         ModalAnswers answers;
         answers.then(pressButton(QMessageBox::No));
-        trigger("fileNew");
+        trigger(names::fileNew);
     }
     EXPECT_FALSE(document().isBook());
     EXPECT_FALSE(pane->isVisible());
@@ -69,7 +71,7 @@ TEST_F(BookCommands, ABadBookSaysWhyAndLeavesTheTextAsItWas) {
                 said = qobject_cast<QMessageBox*>(w)->text();
                 pressButton(QMessageBox::Ok)(w);
             });
-        trigger("fileImportBook");
+        trigger(names::fileImportBook);
         EXPECT_TRUE(answers.allUsed());
     }
     EXPECT_NE(said.indexOf("cannot be read: it is not a readable zip file"), -1)

@@ -1,6 +1,7 @@
 // The calculator's characters through the real editor: typing, pasting, the
 // palette, UTF-8 files, names in the export dialog and find.
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "Bytes.h"
 #include "gui/mainwindow/CalcCharPalette.h"
@@ -33,21 +34,21 @@ protected:
     std::string saveAs(const std::string& name) {
         ModalAnswers answers;
         answers.then(chooseFile(file(name)));
-        trigger("fileSaveAs");
+        trigger(names::fileSaveAs);
         return readBytes(dir.file(name));
     }
     // Exports as `name`, typing `variable` in the name dialog (as is when null).
     std::string exportAs(const std::string& name, const QString& variable = {}) {
         ModalAnswers answers;
         answers.then(chooseFile(file(name))).then([variable](QWidget* w) {
-            auto* box = child<QLineEdit>(w, "entryField");
+            auto* box = child<QLineEdit>(w, names::entryField);
             if (!variable.isNull()) {
                 box->clear();
                 typeInto(box, variable);
             }
-            child<QPushButton>(w, "okButton")->click();
+            child<QPushButton>(w, names::okButton)->click();
         });
-        trigger("fileExport");
+        trigger(names::fileExport);
         return readBytes(dir.file(name));
     }
     static std::string dataOf(const std::string& file) {
@@ -64,7 +65,7 @@ TEST_F(CalcCharacters, TypedAndPastedTextIsStoredAsTheCalculatorsBytes) {
     setText("");
     QApplication::clipboard()->setText(
         QString::fromUtf8("\u201cquoted\u201d \u2014 text\u00a0\u2026"));
-    trigger("editPaste");
+    trigger(names::editPaste);
     EXPECT_EQ(text(), QString::fromUtf8("\"quoted\" - text \u2026"));
     EXPECT_NE(window->statusBar()->currentMessage().indexOf("4 character(s)"), -1)
         << window->statusBar()->currentMessage().toStdString();
@@ -73,7 +74,7 @@ TEST_F(CalcCharacters, TypedAndPastedTextIsStoredAsTheCalculatorsBytes) {
 
 TEST_F(CalcCharacters, ACharacterWithoutACodeIsMarkedAndRefused) {
     QApplication::clipboard()->setText(QString::fromUtf8("12 \u20ac"));
-    trigger("editPaste");
+    trigger(names::editPaste);
     QApplication::processEvents();
     const QTextLayout* layout = editor()->document()->firstBlock().layout();
     bool marked = false;
@@ -83,7 +84,7 @@ TEST_F(CalcCharacters, ACharacterWithoutACodeIsMarkedAndRefused) {
     EXPECT_TRUE(marked) << "the euro sign is underlined";
     ModalAnswers answers;
     answers.then(chooseFile(file("euro.txt"))).then(pressButton(Button::Ok));
-    trigger("fileSaveAs");
+    trigger(names::fileSaveAs);
     ASSERT_EQ(answers.seen().size(), 2u);
     EXPECT_NE(answers.seen()[1].find("U+20AC (\u20ac) on line 1, column 4"), std::string::npos)
         << answers.seen()[1];
@@ -92,7 +93,7 @@ TEST_F(CalcCharacters, ACharacterWithoutACodeIsMarkedAndRefused) {
 
 TEST_F(CalcCharacters, ThePaletteInsertsOneCharacterAsOneUndoStep) {
     type("2");
-    trigger("editCharacters");
+    trigger(names::editCharacters);
     drova::CalcCharPalette* palette = window->palette();
     ASSERT_TRUE(palette->isVisible());
     EXPECT_EQ(palette->windowTitle(), "Calculator Characters");
@@ -110,7 +111,7 @@ TEST_F(CalcCharacters, ThePaletteInsertsOneCharacterAsOneUndoStep) {
 // Every code is drawn by a font that is installed with the package: none shows
 // as an empty box, in the editor or in the palette.
 TEST_F(CalcCharacters, EveryCodeIsVisibleInTheEditorAndThePalette) {
-    trigger("editCharacters");
+    trigger(names::editCharacters);
     QTableWidget* grid = window->palette()->grid();
     const auto drawnBy = [](const QFont& font, char32_t c) {
         const QStringList families = font.families();
@@ -137,7 +138,7 @@ TEST_F(CalcCharacters, EveryCodeIsVisibleInTheEditorAndThePalette) {
 // Codes 0x01 to 0x07 are shown as the calculator draws them, large enough to
 // read: their Unicode pictures are pale specks at this size.
 TEST_F(CalcCharacters, ThePaletteShowsTheControlPicturesAsTheCalculatorDrawsThem) {
-    trigger("editCharacters");
+    trigger(names::editCharacters);
     QTableWidget* grid = window->palette()->grid();
     for (int code = 0x01; code <= 0x07; ++code) {
         SCOPED_TRACE(code);
@@ -158,13 +159,13 @@ TEST_F(CalcCharacters, ThePaletteShowsTheControlPicturesAsTheCalculatorDrawsThem
 
 TEST_F(CalcCharacters, ThePaletteNamesEachCodeAndOpensBesideTheWindow) {
     type("caret here");
-    trigger("editCharacters");
+    trigger(names::editCharacters);
     drova::CalcCharPalette* palette = window->palette();
     QTableWidget* grid = palette->grid();
     grid->setFocus();
     grid->setCurrentCell(1, 5);
     QTest::keyClick(grid, Qt::Key_Right);
-    const auto* codeName = palette->findChild<QLabel*>("CodeName");
+    const auto* codeName = palette->findChild<QLabel*>(names::CodeName);
     ASSERT_NE(codeName, nullptr);
     EXPECT_EQ(codeName->text(), "0x16 RIGHTWARDS ARROW");
     const QPoint caret = editor()->viewport()->mapToGlobal(editor()->cursorRect().center());
@@ -183,12 +184,12 @@ TEST_F(CalcCharacters, ThePaletteKeepsOffTheScreenPaneOnALargeWindow) {
     if (screen.width() < 1600)
         GTEST_SKIP() << "run on a large screen (ctest's CalcCharacters.OnALargeScreen)";
     window->setGeometry(screen.adjusted(0, 30, 0, 0));
-    trigger("viewScreen");
+    trigger(names::viewScreen);
     QDockWidget* pane = window->screenPane().dock();
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane->isVisible(); }));
     QCoreApplication::processEvents();
-    trigger("editCharacters");
+    trigger(names::editCharacters);
     drova::CalcCharPalette* palette = window->palette();
     const QRect paneArea(pane->mapToGlobal(QPoint(0, 0)), pane->size());
     EXPECT_FALSE(palette->frameGeometry().intersects(paneArea))
@@ -210,7 +211,7 @@ TEST_F(CalcCharacters, Utf8FilesAreReadAsUtf8WhenTheUserSaysSo) {
     EXPECT_EQ(text(), QString::fromUtf8(naive.c_str()));
     type(" ");
     QTest::keyClick(editor(), Qt::Key_Backspace);
-    trigger("fileSave");
+    trigger(names::fileSave);
     EXPECT_EQ(readBytes(dir.file("naive.txt")), naive) << "saved back as UTF-8";
     EXPECT_EQ(toHex(dataOf(exportAs("naive.92t"))), "6E 61 EF 76 65 20 8C");
 
@@ -242,7 +243,7 @@ TEST_F(CalcCharacters, AMarkedFileThatIsNotUtf8KeepsEveryByte) {
     EXPECT_FALSE(text().contains(QChar::ReplacementCharacter));
     type(" ");
     QTest::keyClick(editor(), Qt::Key_Backspace);
-    trigger("fileSave");
+    trigger(names::fileSave);
     EXPECT_EQ(toHex(readBytes(dir.file("marked.txt"))), toHex(bytes));
 }
 
@@ -265,14 +266,14 @@ TEST_F(CalcCharacters, TheNameDialogSaysWhatTheCalculatorMakesOfTheName) {
         answers.then(chooseFile(file("n.92t")))
             .then(pressButton(Button::Yes))
             .then([&](QWidget* w) {
-                auto* box = child<QLineEdit>(w, "entryField");
+                auto* box = child<QLineEdit>(w, names::entryField);
                 box->clear();
                 typeInto(box, QString::fromUtf8(c.typed));
                 field = box->text();
-                line = child<QLabel>(w, "nameCheck")->text();
+                line = child<QLabel>(w, names::nameCheck)->text();
                 qobject_cast<QDialog*>(w)->reject();
             });
-        trigger("fileExport");
+        trigger(names::fileExport);
         EXPECT_EQ(field, QString::fromUtf8(c.field));
         EXPECT_EQ(line, QString::fromUtf8(c.line));
         writeBytes(dir.file("n.92t"), "");
@@ -284,7 +285,7 @@ TEST_F(CalcCharacters, TheNameDialogSaysWhatTheCalculatorMakesOfTheName) {
 TEST_F(CalcCharacters, FindGoesThroughTheTable) {
     writeBytes(dir.file("pi.txt"), "2\x8Cr and \x80");
     window->openDocumentFile(file("pi.txt"));
-    trigger("editFind");
+    trigger(names::editFind);
     window->findDialog()->textBox()->setText(QString::fromUtf8("\u03c0r"));
     window->findDialog()->findNextButton()->click();
     EXPECT_EQ(editor()->textCursor().selectionStart(), 1);

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "Bytes.h"
 #include "CalcFileFixtures.h"
@@ -36,11 +37,11 @@ ModalAnswers::Answer acceptName(QString* proposed, const QString& typed = "hello
     return [=](QWidget* w) {
         auto* d = qobject_cast<drova::VariableNameDialog*>(w);
         ASSERT_NE(d, nullptr);
-        auto* field = child<QLineEdit>(d, "entryField");
+        auto* field = child<QLineEdit>(d, names::entryField);
         *proposed = field->text();
         if (field->text().isEmpty())
             QTest::keyClicks(field, typed);
-        child<QPushButton>(d, "okButton")->click();
+        child<QPushButton>(d, names::okButton)->click();
     };
 }
 
@@ -69,7 +70,7 @@ TEST_F(CalculatorFiles, ExportWritesTheModelOfTheChosenType) {
         ModalAnswers answers;
         answers.then(chooseTypeAndFile(c.type, file(c.typed), &filters, &shownFirst))
             .then(acceptName(&proposed));
-        trigger("fileExport");
+        trigger(names::fileExport);
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(proposed, "") << "an untitled text has no name to propose";
         EXPECT_EQ(filters,
@@ -94,7 +95,7 @@ TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
             filters = qobject_cast<QFileDialog*>(w)->nameFilters();
             chooseFile(file("calc/tale.v2t"))(w);
         });
-        trigger("fileImport");
+        trigger(names::fileImport);
         EXPECT_TRUE(answers.allUsed());
         ASSERT_EQ(answers.seen().size(), 2u);
         EXPECT_EQ(answers.seen()[0], "Save: [Untitled] has changed. Do you want to save it?");
@@ -114,7 +115,7 @@ TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
     {
         ModalAnswers answers;
         answers.then(chooseFile(file("again"))).then(acceptName(&proposed));
-        trigger("fileExport");
+        trigger(names::fileExport);
     }
     EXPECT_EQ(proposed, "tale");
     EXPECT_EQ(readBytes(dir.file("again.92t")).substr(8),
@@ -131,14 +132,14 @@ TEST_F(CalculatorFiles, ImportOpensAnyModelAsANewUntitledDocument) {
                 savedAs = field->text();
             chooseFile(file("kept.txt"))(w);
         });
-        trigger("fileSaveAs");
+        trigger(names::fileSaveAs);
     }
     EXPECT_EQ(savedAs, "tale.txt");
     EXPECT_EQ(savedIn, QDir(file("calc")).absolutePath());
     {
         ModalAnswers answers;
         answers.then(chooseFile(file("again2"))).then(acceptName(&proposed));
-        trigger("fileExport");
+        trigger(names::fileExport);
     }
     EXPECT_EQ(proposed, "kept");
 }
@@ -170,7 +171,7 @@ TEST_F(CalculatorFiles, ImportOfAGroupOpensOneTextOrTheSplitTextWhole) {
     {
         ModalAnswers answers;
         answers.then(chooseFile(file("book.92g"))).then(choose(0, &items));
-        trigger("fileImport");
+        trigger(names::fileImport);
         EXPECT_TRUE(answers.allUsed());
         ASSERT_EQ(answers.seen().size(), 2u);
         EXPECT_EQ(answers.seen()[1], "Import Group");
@@ -189,7 +190,7 @@ TEST_F(CalculatorFiles, ImportOfAGroupOpensOneTextOrTheSplitTextWhole) {
         answers.then(pressButton(QMessageBox::No))
             .then(chooseFile(file("book.92g")))
             .then(choose(3, &items));
-        trigger("fileImport");
+        trigger(names::fileImport);
         EXPECT_TRUE(answers.allUsed());
     }
     EXPECT_TRUE(text().endsWith("the end"));
@@ -201,7 +202,7 @@ TEST_F(CalculatorFiles, ImportSaysWhenCommandLinesBecamePlainLines) {
                                                       "\x0Cpage" + hex("00 E0")));
     ModalAnswers answers;
     answers.then(chooseFile(file("prog.92t"))).then(pressButton(QMessageBox::Ok));
-    trigger("fileImport");
+    trigger(names::fileImport);
     EXPECT_TRUE(answers.allUsed());
     ASSERT_EQ(answers.seen().size(), 2u);
     EXPECT_EQ(answers.seen()[1].rfind("Import: 2 line(s) carried a command mark", 0), 0u)
@@ -217,7 +218,7 @@ TEST_F(CalculatorFiles, ImportRefusesABrokenFileAndKeepsTheDocument) {
     {
         ModalAnswers answers;
         answers.then(chooseFile(file("broken.92t"))).then(pressButton(QMessageBox::Ok));
-        trigger("fileImport");
+        trigger(names::fileImport);
         EXPECT_TRUE(answers.allUsed());
         ASSERT_EQ(answers.seen().size(), 2u);
         EXPECT_NE(answers.seen()[1].find("File Error: broken.92t could not be imported."),
@@ -231,7 +232,7 @@ TEST_F(CalculatorFiles, ImportRefusesABrokenFileAndKeepsTheDocument) {
     type("!");
     ModalAnswers cancelled;
     cancelled.then(pressButton(QMessageBox::Cancel));
-    trigger("fileImport");
+    trigger(names::fileImport);
     EXPECT_EQ(cancelled.seen().size(), 1u);
     EXPECT_EQ(text(), "!my text");
 }

@@ -1,5 +1,6 @@
 // The habits of the desktop's text editors, through the real window.
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "CliRun.h"
 
@@ -52,7 +53,7 @@ protected:
 };
 
 TEST_F(DesktopHabits, NoMenuOnTheToolbarOrTheMenuBar) {
-    for (QWidget* bar : {static_cast<QWidget*>(window->findChild<QToolBar*>("toolBar")),
+    for (QWidget* bar : {static_cast<QWidget*>(window->findChild<QToolBar*>(names::toolBar)),
                          static_cast<QWidget*>(window->menuBar())}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 bar->mapToGlobal(QPoint(5, 5)));
@@ -126,20 +127,20 @@ TEST_F(DesktopHabits, RecentFilesZoomAndFoldersSurviveARestart) {
     {
         ModalAnswers answers; // the text folder, and the export's
         answers.then(chooseFile(file("texts/b.txt")));
-        trigger("fileSaveAs");
+        trigger(names::fileSaveAs);
         answers.then(chooseFile(file("calc/b.92t"))).then([](QWidget* w) {
-            child<QPushButton>(w, "okButton")->click();
+            child<QPushButton>(w, names::okButton)->click();
         });
-        trigger("fileExport");
+        trigger(names::fileExport);
     }
     const int size = editor()->font().pixelSize();
-    trigger("viewZoomIn");
-    trigger("viewZoomIn");
+    trigger(names::viewZoomIn);
+    trigger(names::viewZoomIn);
     EXPECT_EQ(editor()->font().pixelSize(), size + 4);
     restart();
 
     EXPECT_EQ(editor()->font().pixelSize(), size + 4) << "zoom kept";
-    QMenu* recent = window->findChild<QMenu*>("fileRecent");
+    QMenu* recent = window->findChild<QMenu*>(names::fileRecent);
     emit recent->aboutToShow();
     QStringList shown;
     for (QAction* a : recent->actions())
@@ -154,12 +155,12 @@ TEST_F(DesktopHabits, RecentFilesZoomAndFoldersSurviveARestart) {
         textFolder = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
         cancelDialog()(w);
     });
-    trigger("fileSaveAs");
+    trigger(names::fileSaveAs);
     answers.then([&](QWidget* w) {
         calcFolder = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
         cancelDialog()(w);
     });
-    trigger("fileExport");
+    trigger(names::fileExport);
     EXPECT_EQ(textFolder, file("texts"));
     EXPECT_EQ(calcFolder, file("calc"));
 
@@ -172,7 +173,7 @@ TEST_F(DesktopHabits, RecentFilesZoomAndFoldersSurviveARestart) {
     EXPECT_NE(answers.seen().back().find("no longer exists"), std::string::npos);
     emit recent->aboutToShow();
     EXPECT_EQ(recent->actions().size(), 1) << "taken off the list";
-    trigger("viewZoomReset");
+    trigger(names::viewZoomReset);
     EXPECT_EQ(editor()->font().pixelSize(), size);
 }
 
@@ -188,13 +189,13 @@ TEST_F(DesktopHabits, EachFileDialogProposesItsOwnName) {
     QString exportName, saveName, openName;
     ModalAnswers answers;
     answers.then(chooseFile(file("typed-elsewhere.92t"))).then(cancelDialog());
-    trigger("fileExport"); // a name typed for the export...
+    trigger(names::fileExport); // a name typed for the export...
     answers.then(proposed(&saveName));
-    trigger("fileSaveAs"); // ...is not what Save As proposes
+    trigger(names::fileSaveAs); // ...is not what Save As proposes
     answers.then(proposed(&exportName));
-    trigger("fileExport");
+    trigger(names::fileExport);
     answers.then(proposed(&openName));
-    trigger("fileOpen");
+    trigger(names::fileOpen);
     EXPECT_EQ(saveName, "doc.txt");
     EXPECT_EQ(exportName, "doc.92t");
     EXPECT_EQ(openName, "");
@@ -206,13 +207,13 @@ TEST_F(DesktopHabits, AMissingFileOnTheCommandLineIsANewDocumentOfThatName) {
     EXPECT_TRUE(document().hasFileName());
     EXPECT_FALSE(fs::exists(dir.file("new.txt")));
     type("first words");
-    trigger("fileSave");
+    trigger(names::fileSave);
     EXPECT_EQ(readBytes(dir.file("new.txt")), "first words");
 }
 
 TEST_F(DesktopHabits, UndoRedoAndAQuestionWithoutIcon) {
     type("abc");
-    trigger("editUndo");
+    trigger(names::editUndo);
     EXPECT_EQ(text(), "");
     trigger("editRedo");
     EXPECT_EQ(text(), "abc");
@@ -224,7 +225,7 @@ TEST_F(DesktopHabits, UndoRedoAndAQuestionWithoutIcon) {
         icon = qobject_cast<QMessageBox*>(w)->icon();
         pressButton(Button::Cancel)(w);
     });
-    trigger("fileNew");
+    trigger(names::fileNew);
     EXPECT_EQ(icon, QMessageBox::NoIcon);
 }
 

@@ -1,6 +1,7 @@
 // The Document owns the text's state beside the editor that shows it: its
 // file, its encoding and whether it changed, from the text's own history.
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "TempDir.h"
 #include "gui/mainwindow/CalcTextEdit.h"
@@ -29,7 +30,7 @@ TEST_F(DocumentState, ChangedFollowsTheTextsHistory) {
     EXPECT_FALSE(document().isModified()) << "back to the text on disk";
     EXPECT_EQ(changed.count(), 2);
     type("y");
-    trigger("fileSave");
+    trigger(names::fileSave);
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(readBytes(dir.file("doc.txt")), "ytext");
 }
@@ -45,7 +46,7 @@ TEST_F(DocumentState, NamesAndEncodingComeFromItsFile) {
     EXPECT_TRUE(document().encoding().utf8);
     EXPECT_TRUE(document().encoding().lfOnly);
     EXPECT_EQ(document().text(), QString::fromUtf8("caf\u00e9\n"));
-    trigger("fileNew");
+    trigger(names::fileNew);
     EXPECT_EQ(document().docPath(), "[Untitled]");
     EXPECT_FALSE(document().encoding().utf8);
 }

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/mainwindow/FindTextDialog.h"
 
@@ -19,7 +20,7 @@ protected:
     QString selected() { return editor()->textCursor().selectedText(); }
     int selectionStart() { return editor()->textCursor().selectionStart(); }
     void search(const QString& what) {
-        trigger("editFind");
+        trigger(names::editFind);
         window->findDialog()->textBox()->setText(what);
     }
 };
@@ -52,7 +53,7 @@ TEST_F(EditCommands, FindUpWalksBackThroughTheHits) {
     end.movePosition(QTextCursor::End);
     editor()->setTextCursor(end);
     search("ab");
-    auto* up = window->findDialog()->findChild<QRadioButton*>("FindUp");
+    auto* up = window->findDialog()->findChild<QRadioButton*>(names::FindUp);
     ASSERT_NE(up, nullptr);
     ASSERT_TRUE(up->isEnabled());
     up->setChecked(true);
@@ -61,7 +62,7 @@ TEST_F(EditCommands, FindUpWalksBackThroughTheHits) {
         EXPECT_EQ(selectionStart(), expected);
         EXPECT_EQ(selected(), "ab");
     }
-    window->findDialog()->findChild<QRadioButton*>("FindDown")->setChecked(true);
+    window->findDialog()->findChild<QRadioButton*>(names::FindDown)->setChecked(true);
     findProgress().start = 0;
     findNext();
     EXPECT_EQ(selectionStart(), 0) << "down again";
@@ -102,17 +103,17 @@ TEST_F(EditCommands, ClipboardCommandsWorkOnTheSelection) {
     setText("one two");
     editor()->moveCursor(QTextCursor::End);
     editor()->moveCursor(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
-    trigger("editCopy");
+    trigger(names::editCopy);
     EXPECT_EQ(QApplication::clipboard()->text(), "two");
     EXPECT_FALSE(document().isModified());
-    trigger("editCut");
+    trigger(names::editCut);
     EXPECT_EQ(text(), "one ");
     EXPECT_TRUE(document().isModified());
     editor()->moveCursor(QTextCursor::Start);
     trigger("PasteBt");
     EXPECT_EQ(text(), "twoone ");
     EXPECT_EQ(panel(0), "1 : 4");
-    trigger("editSelectAll");
+    trigger(names::editSelectAll);
     EXPECT_EQ(selected(), "twoone ");
 }
 

@@ -1,6 +1,7 @@
 // Tags coloured by kind in the editor, the text of an open pair in its style,
 // all as display only.
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/CalcTextEdit.h"
@@ -36,7 +37,7 @@ protected:
         QTextCursor c(editor()->document());
         c.setPosition(position);
         emit editor()->customContextMenuRequested(editor()->cursorRect(c).center());
-        return window->findChild<QMenu*>("SpellingMenu");
+        return window->findChild<QMenu*>(names::SpellingMenu);
     }
     static QAction* entry(QMenu* menu, const QString& text) {
         for (QAction* a : menu->actions())
@@ -65,7 +66,7 @@ private:
 };
 
 TEST_F(EditorMarks, TagsHaveTheirKindsColourAndPairsTheirStyle) {
-    ASSERT_TRUE(window->action("viewHighlightTags")->isChecked()) << "on at first";
+    ASSERT_TRUE(window->action(names::viewHighlightTags)->isChecked()) << "on at first";
     setText("#1Small#1 #UOne\nstill#U after &C\n&Cstart");
     EXPECT_EQ(formatAt(0, 0).foreground().color(), link()) << "font tag";
     EXPECT_FALSE(formatAt(0, 3).hasProperty(QTextFormat::ForegroundBrush)) << "text stays";
@@ -95,22 +96,22 @@ TEST_F(EditorMarks, TagsAreColouredWhereTheCalculatorReadsThem) {
 
 TEST_F(EditorMarks, HighlightingIsSwitchedOffAndKept) {
     setText("#UOne#U");
-    trigger("viewHighlightTags");
+    trigger(names::viewHighlightTags);
     EXPECT_FALSE(formatAt(0, 0).hasProperty(QTextFormat::ForegroundBrush));
     EXPECT_FALSE(formatAt(0, 3).fontUnderline());
     document().setModified(false);
     windows.reset();
     start();
-    EXPECT_FALSE(window->action("viewHighlightTags")->isChecked());
+    EXPECT_FALSE(window->action(names::viewHighlightTags)->isChecked());
     EXPECT_FALSE(static_cast<drova::CalcTextEdit*>(editor())->highlighter().tagsShown());
 }
 
 TEST_F(EditorMarks, TheProblemsPaneListsCountsAndGoesToEachProblem) {
-    QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
+    QLabel* count = window->findChild<QLabel*>(names::ProblemsPanel);
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == "No problems"; }));
-    trigger("viewProblems");
-    auto* list = window->findChild<QListWidget*>("ProblemList");
+    trigger(names::viewProblems);
+    auto* list = window->findChild<QListWidget*>(names::ProblemList);
     ASSERT_TRUE(list->isVisible());
     type("fine line");
     QTest::keyClick(editor(), Qt::Key_Return);
@@ -138,21 +139,21 @@ TEST_F(EditorMarks, TheProblemsPaneListsCountsAndGoesToEachProblem) {
     window->document().setModified(false);
     windows.reset();
     start();
-    EXPECT_TRUE(window->findChild<QListWidget*>("ProblemList")->isVisible()) << "kept";
+    EXPECT_TRUE(window->findChild<QListWidget*>(names::ProblemList)->isVisible()) << "kept";
 }
 
 // With Wrap Lines on, a jump to a problem far down shows its line in view.
 TEST_F(EditorMarks, AJumpToAProblemShowsItsLineWithWrappedLines) {
-    if (!window->action("viewWrapLines")->isChecked())
-        trigger("viewWrapLines");
+    if (!window->action(names::viewWrapLines)->isChecked())
+        trigger(names::viewWrapLines);
     QString text;
     for (int i = 0; i < 300; ++i)
         text += QString("A line long enough to wrap several times in the window, ").repeated(3) +
                 (i == 250 ? "#Uopen" : "") + "\n";
     setText(text);
-    trigger("viewProblems");
-    auto* list = window->findChild<QListWidget*>("ProblemList");
-    QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
+    trigger(names::viewProblems);
+    auto* list = window->findChild<QListWidget*>(names::ProblemList);
+    QLabel* count = window->findChild<QLabel*>(names::ProblemsPanel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == "1 problem(s)"; }))
         << count->text().toStdString();
     list->setCurrentRow(0);
@@ -170,9 +171,9 @@ TEST_F(EditorMarks, TheProblemsPaneSaysHowManyMoreThereAre) {
     for (int i = 0; i < 600; ++i)
         text += "#x\n";
     setText(text);
-    trigger("viewProblems");
-    QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
-    auto* list = window->findChild<QListWidget*>("ProblemList");
+    trigger(names::viewProblems);
+    QLabel* count = window->findChild<QLabel*>(names::ProblemsPanel);
+    auto* list = window->findChild<QListWidget*>(names::ProblemList);
     ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == "600 problem(s)"; }))
         << count->text().toStdString();
     ASSERT_EQ(list->count(), 501);
@@ -184,14 +185,14 @@ TEST_F(EditorMarks, TheProblemsPaneSaysHowManyMoreThereAre) {
 
 TEST_F(EditorMarks, AHugeTextIsNotCheckedAtEveryKey) {
     setText(QString(1100000, 'x'));
-    QLabel* count = window->findChild<QLabel*>("ProblemsPanel");
+    QLabel* count = window->findChild<QLabel*>(names::ProblemsPanel);
     EXPECT_TRUE(QTest::qWaitFor([&] { return count->text().startsWith("Not checked"); }));
 }
 
 TEST_F(EditorMarks, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
     if (!drova::SpellChecker::installedLanguages().contains("en_US"))
         GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
-    trigger("viewHighlightTags"); // tags plain, so only spelling formats the text
+    trigger(names::viewHighlightTags); // tags plain, so only spelling formats the text
     spellInEnglish();
     setText("This sentance #Uhas#U tagz x2 &Pmain\\pictr");
     const auto misspelt = [&](int column) {

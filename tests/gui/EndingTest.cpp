@@ -2,6 +2,7 @@
 // across a kill, a SIGTERM and several editors at once.
 #include "ModalAnswers.h"
 #include "TempDir.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "app/AppWindows.h"
 #include "app/CommandLine.h"
@@ -119,7 +120,7 @@ TEST_F(Ending, QuitAsksOnceCancelKeepsTheProgramAndNoEndsItKeepingThePlacement) 
         << "a cancelled Quit stores nothing";
 
     answers.then(pressButton(Button::No));
-    QTimer::singleShot(0, form, [form] { form->action("fileQuit")->trigger(); });
+    QTimer::singleShot(0, form, [form] { form->action(drova::names::fileQuit)->trigger(); });
     EXPECT_EQ(runFor(5000), 0) << "No ends the program";
     EXPECT_EQ(answers.seen().size(), 2u)
         << "asked once: " << testing::PrintToString(answers.seen());

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "cli/ExportCli.h"
 #include "gui/export/CompressorDialog.h"
@@ -37,16 +38,16 @@ ModalAnswers::Answer nameDialog(std::string* proposed, const QString& typed, boo
     return [=](QWidget* w) {
         auto* d = qobject_cast<drova::VariableNameDialog*>(w);
         ASSERT_NE(d, nullptr);
-        *proposed = child<QLineEdit>(d, "entryField")->text().toStdString();
+        *proposed = child<QLineEdit>(d, names::entryField)->text().toStdString();
         if (enabled)
-            *enabled = child<QCheckBox>(d, "compressBox")->isEnabled();
+            *enabled = child<QCheckBox>(d, names::compressBox)->isEnabled();
         if (!typed.isNull()) {
-            child<QLineEdit>(d, "entryField")->clear();
-            QTest::keyClicks(child<QLineEdit>(d, "entryField"), typed);
+            child<QLineEdit>(d, names::entryField)->clear();
+            QTest::keyClicks(child<QLineEdit>(d, names::entryField), typed);
         }
-        if (tick && child<QCheckBox>(d, "compressBox")->isEnabled())
-            child<QCheckBox>(d, "compressBox")->setChecked(true);
-        child<QPushButton>(d, "okButton")->click();
+        if (tick && child<QCheckBox>(d, names::compressBox)->isEnabled())
+            child<QCheckBox>(d, names::compressBox)->setChecked(true);
+        child<QPushButton>(d, names::okButton)->click();
     };
 }
 
@@ -80,14 +81,14 @@ TEST_F(ExportCommands, WritesWhatTheCommandLineWritesAndLeavesTheDocumentAlone) 
     ModalAnswers answers;
     answers.then(chooseFile(file("story"))).then([&](QWidget* w) {
         // Nothing is proposed, and nothing said until OK; an empty name is refused.
-        auto* field = child<QLineEdit>(w, "entryField");
+        auto* field = child<QLineEdit>(w, names::entryField);
         proposed = field->text().toStdString();
-        before = child<QLabel>(w, "nameCheck")->text();
-        child<QPushButton>(w, "okButton")->click();
-        refused = child<QLabel>(w, "nameCheck")->text();
+        before = child<QLabel>(w, names::nameCheck)->text();
+        child<QPushButton>(w, names::okButton)->click();
+        refused = child<QLabel>(w, names::nameCheck)->text();
         ASSERT_TRUE(w->isVisible()) << "still asking";
         QTest::keyClicks(field, "story");
-        child<QPushButton>(w, "okButton")->click();
+        child<QPushButton>(w, names::okButton)->click();
     });
     QTest::keyClick(editor(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(answers.allUsed());
@@ -114,7 +115,7 @@ TEST_F(ExportCommands, TheFirstExportOfANewTextStartsInTheDocumentsFolder) {
         shown = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
         cancelDialog()(w);
     });
-    trigger("fileExport");
+    trigger(names::fileExport);
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(shown, QDir(expected).absolutePath());
     EXPECT_NE(shown, QDir::currentPath());
@@ -126,7 +127,7 @@ TEST_F(ExportCommands, ProposesTheDocumentNameAndTakesEightCharacters) {
     std::string proposed;
     ModalAnswers answers;
     answers.then(chooseFile(file("out.bin"))).then(nameDialog(&proposed, "abcdefghijk"));
-    trigger("fileExport");
+    trigger(names::fileExport);
     EXPECT_EQ(proposed, "mystory") << "the file's name as the calculator takes it";
     const std::string written = readBytes(dir.file("out.bin"));
     EXPECT_EQ(written.substr(64, 9), "abcdefgh\x0B");
@@ -140,13 +141,13 @@ TEST_F(ExportCommands, CancellingEitherDialogWritesNothing) {
     {
         ModalAnswers answers;
         answers.then(cancelDialog());
-        trigger("fileExport");
+        trigger(names::fileExport);
         EXPECT_TRUE(answers.allUsed());
     }
     {
         ModalAnswers answers;
         answers.then(chooseFile(file("story"))).then(cancelDialog());
-        trigger("fileExport");
+        trigger(names::fileExport);
         EXPECT_TRUE(answers.allUsed());
     }
     EXPECT_TRUE(filesIn(dir.path()).size() <= 1u) << "only the settings folder";
@@ -159,7 +160,7 @@ TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {
     {
         ModalAnswers answers;
         answers.then(pressButton(QMessageBox::Ok));
-        trigger("fileExport");
+        trigger(names::fileExport);
         ASSERT_EQ(answers.seen().size(), 1u);
         EXPECT_NE(
             answers.seen()[0].find("File Error: The character U+20AC (\u20ac) on line 1, column 6"),
@@ -181,14 +182,14 @@ TEST_F(ExportCommands, TheSplitOfferedIsTheSplitWrittenForTheScreensCalculator) 
             .then([&](QWidget* w) {
                 auto* d = qobject_cast<drova::SplitOfferDialog*>(w);
                 ASSERT_NE(d, nullptr);
-                auto* list = child<QListWidget>(d, "partList");
+                auto* list = child<QListWidget>(d, names::partList);
                 for (int i = 0; i < list->count(); ++i)
                     offered << list->item(i)->text();
-                child<QRadioButton>(d, "asGroup")->setChecked(true);
-                child<QPushButton>(d, "splitButton")->click();
+                child<QRadioButton>(d, names::asGroup)->setChecked(true);
+                child<QPushButton>(d, names::splitButton)->click();
             })
             .then(chooseFile(file("book"))); // no extension: the type proposed decides
-        trigger("fileExport");
+        trigger(names::fileExport);
         EXPECT_TRUE(answers.allUsed());
         EXPECT_TRUE(answers.unexpected().empty());
     }
@@ -230,13 +231,13 @@ TEST_F(ExportCommands, ExportInPartsRemovesTheEarlierSplitsLaterParts) {
         .then([](QWidget* w) {
             auto* d = qobject_cast<drova::SplitOfferDialog*>(w);
             ASSERT_NE(d, nullptr);
-            child<QRadioButton>(d, "asFiles")->setChecked(true);
-            child<QPushButton>(d, "splitButton")->click();
+            child<QRadioButton>(d, names::asFiles)->setChecked(true);
+            child<QPushButton>(d, names::splitButton)->click();
         })
         .then(chooseFile(file("book1.92t")))
         .then(pressButton(QMessageBox::Yes))  // the file dialog's: book1.92t exists
         .then(pressButton(QMessageBox::Yes)); // the parts', old and earlier
-    trigger("fileExport");
+    trigger(names::fileExport);
     EXPECT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
     ASSERT_GE(answers.seen().size(), 4u);
     EXPECT_NE(answers.seen()[3].find("book3.92t, book4.92t"), std::string::npos)
@@ -255,12 +256,12 @@ TEST_F(ExportCommands, OffersToSplitATextTooLargeAsTheCommandLineSplitsIt) {
         return [=](QWidget* w) {
             auto* d = qobject_cast<drova::SplitOfferDialog*>(w);
             ASSERT_NE(d, nullptr);
-            auto* list = child<QListWidget>(d, "partList");
+            auto* list = child<QListWidget>(d, names::partList);
             for (int i = 0; i < list->count(); ++i)
                 *parts << list->item(i)->text();
             *why = d->findChild<QLabel*>()->text();
-            child<QRadioButton>(d, group ? "asGroup" : "asFiles")->setChecked(true);
-            child<QPushButton>(d, "splitButton")->click();
+            child<QRadioButton>(d, group ? names::asGroup : names::asFiles)->setChecked(true);
+            child<QPushButton>(d, names::splitButton)->click();
         };
     };
     QStringList parts;
@@ -268,7 +269,7 @@ TEST_F(ExportCommands, OffersToSplitATextTooLargeAsTheCommandLineSplitsIt) {
     {
         ModalAnswers answers;
         answers.then(offer(true, &parts, &why)).then(chooseFile(file("book.89g")));
-        trigger("fileExport");
+        trigger(names::fileExport);
         EXPECT_TRUE(answers.allUsed());
         EXPECT_TRUE(answers.unexpected().empty());
     }
@@ -289,7 +290,7 @@ TEST_F(ExportCommands, OffersToSplitATextTooLargeAsTheCommandLineSplitsIt) {
     {
         ModalAnswers answers;
         answers.then(offer(false, &parts, &why)).then(chooseFile(file("book1.92t")));
-        trigger("fileExport");
+        trigger(names::fileExport);
         EXPECT_TRUE(answers.allUsed());
     }
     ASSERT_EQ(drova::runExportCli({"--split", "-o", dir.file("cli/book.92t"), dir.file("book.txt")},
@@ -306,7 +307,7 @@ TEST_F(ExportCommands, OffersToSplitATextTooLargeAsTheCommandLineSplitsIt) {
     {
         ModalAnswers answers;
         answers.then(cancelDialog());
-        trigger("fileExport");
+        trigger(names::fileExport);
         EXPECT_EQ(answers.seen(), std::vector<std::string>{"Split the Text"});
     }
     EXPECT_EQ(filesIn(dir.path()), before);
@@ -321,7 +322,7 @@ TEST_F(ExportCommands, KeepsSymbolsAtLineEndsAsTheCommandLineDoes) {
     std::string proposed;
     ModalAnswers answers;
     answers.then(chooseFile(file("sym"))).then(nameDialog(&proposed, "sym"));
-    trigger("fileExport");
+    trigger(names::fileExport);
     ASSERT_TRUE(answers.allUsed());
     const std::string written = readBytes(dir.file("sym.92t"));
     EXPECT_EQ(written, cliExport("Answer \x16\n\x16 next step\n\t\x0F\x1A  ", "sym"));
@@ -340,13 +341,13 @@ TEST_F(ExportCommands, RefusesANulWithItsPlaceAndShowsIt) {
     }));
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Ok));
-    trigger("fileExport");
+    trigger(names::fileExport);
     ASSERT_EQ(answers.seen().size(), 1u) << "no file dialog after the refusal";
     EXPECT_NE(answers.seen()[0].find("File Error: Line 2, column 3 holds a NUL"), std::string::npos)
         << answers.seen()[0];
     EXPECT_TRUE(filesIn(dir.path()).size() <= 2u) << "the text and the settings folder only";
     // Saving keeps the byte.
-    trigger("fileSave");
+    trigger(names::fileSave);
     EXPECT_EQ(readBytes(dir.file("nul.txt")), std::string("first\r\nab\0cd\r\n", 14));
 }
 
@@ -360,7 +361,7 @@ TEST_F(ExportCommands, AnExportFolderThatIsGoneGivesTheFileError) {
         nameDialog(&proposed, "story")(w);
     });
     answers.then(pressButton(QMessageBox::Ok));
-    trigger("fileExport");
+    trigger(names::fileExport);
     EXPECT_EQ(answers.seen().at(2), "File Error: Error when saving the file\nCannot write \"" +
                                         dir.file("gone/story.92t") +
                                         "\": No such file or directory");
@@ -392,7 +393,7 @@ protected:
         std::string proposed;
         ModalAnswers answers;
         answers.then(chooseFile(target)).then(nameDialog(&proposed, "s", true, enabled));
-        trigger("fileExport");
+        trigger(names::fileExport);
         EXPECT_TRUE(answers.allUsed());
     }
 };
@@ -422,7 +423,7 @@ TEST_F(Compressor, IsNotStartedWithoutAPathAndReportsAFailedStart) {
     answers.then(chooseFile(file("b")))
         .then(nameDialog(&proposed, "s", true, &enabled))
         .then(pressButton(QMessageBox::Ok));
-    trigger("fileExport");
+    trigger(names::fileExport);
     EXPECT_EQ(answers.seen().at(2),
               "Compression Error: Cannot run the program " + dir.file("no such/huftext.exe") + ".");
     EXPECT_TRUE(fs::exists(dir.file("b.92t"))) << "the export itself stands";

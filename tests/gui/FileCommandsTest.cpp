@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -69,7 +70,7 @@ TEST_F(FileCommands, OpenWithATypedPathLeavesNoCompletionListBehind) {
         QTest::keyClicks(field, "ne.txt");
         QTest::keyClick(field, Qt::Key_Return);
     });
-    trigger("fileOpen");
+    trigger(names::fileOpen);
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(text(), "one");
     QCoreApplication::processEvents();
@@ -113,7 +114,7 @@ TEST_F(FileCommands, AFileChangedOnDiskByAnotherEditorIsSaidNeverOverwrittenSile
         // Keep Mine, and the save replaces the file, asked once.
         ModalAnswers answers;
         answers.then(diskAnswer("&Keep Mine"));
-        trigger("fileSave");
+        trigger(names::fileSave);
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(readBytes(dir.file("shared.txt")), "mine the other editor's text");
     }
@@ -127,7 +128,7 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
     {
         ModalAnswers answers;
         answers.then(pressButton(Button::Cancel));
-        trigger("fileNew");
+        trigger(names::fileNew);
         EXPECT_EQ(answers.seen(), std::vector<std::string>{kQuestion});
         EXPECT_EQ(text(), "changed") << "Cancel leaves everything as it was";
         EXPECT_TRUE(document().isModified());
@@ -136,7 +137,7 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
         // Yes, then cancelling Save As: the changes must not be dropped.
         ModalAnswers answers;
         answers.then(pressButton(Button::Yes)).then(cancelDialog());
-        trigger("fileNew");
+        trigger(names::fileNew);
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(answers.seen().at(1), "Save Text File");
         EXPECT_EQ(text(), "changed");
@@ -145,7 +146,7 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
     {
         ModalAnswers answers;
         answers.then(pressButton(Button::No));
-        trigger("fileNew");
+        trigger(names::fileNew);
         EXPECT_EQ(text(), "");
         EXPECT_FALSE(document().isModified());
         expectUntitled();
@@ -153,7 +154,7 @@ TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {
     }
     {
         ModalAnswers answers; // no changes: no question
-        trigger("fileNew");
+        trigger(names::fileNew);
         EXPECT_TRUE(answers.seen().empty());
     }
 }
@@ -170,7 +171,7 @@ TEST_F(FileCommands, SaveAsAppendsTxtOnlyToANameWithoutADot) {
         ModalAnswers answers;
         answers.then(chooseFile(file(c.typed)));
         // Save on an untitled document is Save As.
-        trigger(document().hasFileName() ? "fileSaveAs" : "fileSave");
+        trigger(document().hasFileName() ? names::fileSaveAs : names::fileSave);
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(readBytes(dir.file(c.written)), "text of " + std::string(c.typed));
         EXPECT_EQ(document().docPath(), dir.file(c.written));
@@ -188,7 +189,7 @@ TEST_F(FileCommands, AsksBeforeReplacingTheFileWithTheAppendedExtension) {
     {
         ModalAnswers answers;
         answers.then(chooseFile(file("notes"))).then(pressButton(Button::No));
-        trigger("fileSaveAs");
+        trigger(names::fileSaveAs);
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(answers.seen().at(1),
                   "Save Text File: notes.txt already exists.\nDo you want to replace it?");
@@ -198,7 +199,7 @@ TEST_F(FileCommands, AsksBeforeReplacingTheFileWithTheAppendedExtension) {
     }
     ModalAnswers answers;
     answers.then(chooseFile(file("notes"))).then(pressButton(Button::Yes));
-    trigger("fileSaveAs");
+    trigger(names::fileSaveAs);
     EXPECT_EQ(readBytes(dir.file("notes.txt")), "new");
 }
 
@@ -207,7 +208,7 @@ TEST_F(FileCommands, OpenLoadsTheFileAndNamesTheDocument) {
     makeChanged();
     ModalAnswers answers;
     answers.then(pressButton(Button::No)).then(chooseFile(file("story.txt")));
-    trigger("fileOpen");
+    trigger(names::fileOpen);
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(answers.seen().at(1), "Open a Text File");
     EXPECT_EQ(text(), "first\nsecond\nthird\n");
@@ -219,7 +220,7 @@ TEST_F(FileCommands, OpenLoadsTheFileAndNamesTheDocument) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     type("!");
-    trigger("fileSave"); // has a file: no dialog
+    trigger(names::fileSave); // has a file: no dialog
     EXPECT_EQ(readBytes(dir.file("story.txt")), "!first\r\nsecond\r\nthird\r\n");
     EXPECT_FALSE(document().isModified());
 }
@@ -288,7 +289,7 @@ TEST_F(FileCommands, RefusesToSaveACharacterWithoutAn8BitCode) {
 
 TEST_F(FileCommands, QuitAsksAndEndsOnlyWhenAllowed) {
     QSignalSpy quit(window, &drova::MainWindow::quitRequested);
-    trigger("fileQuit");
+    trigger(names::fileQuit);
     EXPECT_EQ(quit.count(), 1) << "nothing changed: no question";
 
     makeChanged();
@@ -296,7 +297,7 @@ TEST_F(FileCommands, QuitAsksAndEndsOnlyWhenAllowed) {
         quit.clear();
         ModalAnswers answers;
         answers.then(pressButton(button));
-        trigger("fileQuit");
+        trigger(names::fileQuit);
         EXPECT_EQ(answers.seen(), std::vector<std::string>{kQuestion});
         EXPECT_EQ(quit.count(), quits);
     }
@@ -333,7 +334,7 @@ TEST_F(FileCommands, RoundTripsEveryByteWithCrLfBreaks) {
     }
     writeBytes(dir.file("all.txt"), bytes);
     window->openDocumentFile(file("all.txt"));
-    trigger("fileSave");
+    trigger(names::fileSave);
     EXPECT_EQ(readBytes(dir.file("all.txt")), expected);
 }
 

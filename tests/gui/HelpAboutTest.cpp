@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "ProgramVersion.h"
 
@@ -46,7 +47,7 @@ TEST_F(HelpAbout, AboutBoxShowsTheProgramAndClosesWithOk) {
         wasModal = w->isModal();
         QTest::mouseClick(about->okButton, Qt::LeftButton);
     });
-    trigger("helpAbout");
+    trigger(names::helpAbout);
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(answers.seen(), std::vector<std::string>{"About..."});
     EXPECT_TRUE(wasModal);
@@ -103,8 +104,8 @@ TEST_F(HelpAbout, AboutBoxIsReusedAndEscClosesIt) {
     answers.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }).then([&](QWidget* w) {
         QTest::keyClick(w, Qt::Key_Return);
     });
-    trigger("helpAbout");
-    trigger("helpAbout");
+    trigger(names::helpAbout);
+    trigger(names::helpAbout);
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(answers.seen().size(), 2u);
     EXPECT_EQ(window->findChildren<AboutDialog*>().size(), 1);
@@ -128,7 +129,7 @@ TEST_F(HelpAbout, F1OpensTheGuideAtItsContents) {
 
     // A second F1 reuses the window.
     help->browser()->verticalScrollBar()->setValue(help->browser()->verticalScrollBar()->maximum());
-    trigger("helpContents");
+    trigger(names::helpContents);
     EXPECT_EQ(window->helpWindow(), help);
     EXPECT_EQ(help->browser()->verticalScrollBar()->value(), 0) << "back at the contents";
 }
@@ -137,7 +138,7 @@ TEST_F(HelpAbout, F1OpensTheGuideAtItsContents) {
 // main window does not take the keyboard back when the help's dialog closes.
 TEST_F(HelpAbout, FindInHelpKeepsTheHelpInFrontAndShowsTheMatch) {
     paths().programFolder = DROVA_PROGRAM_DIR;
-    trigger("helpContents");
+    trigger(names::helpContents);
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
     help->activateWindow();
@@ -168,7 +169,7 @@ TEST_F(HelpAbout, AHelpPageCannotPullInAHugeFileOrADevice) {
     }
     writeBytes(page, "<html><body><p>Guide</p><img src=\"huge.png\"><img src=\"/dev/zero\">"
                      "</body></html>");
-    trigger("helpContents"); // the window first, then the page under test
+    trigger(names::helpContents); // the window first, then the page under test
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
     help->showContents({QString::fromStdString(page)});
@@ -191,7 +192,7 @@ TEST_F(HelpAbout, AHelpPageCannotPullInAHugeFileOrADevice) {
 
 TEST_F(HelpAbout, MissingGuideIsReportedWithThePathsLookedAt) {
     paths().programFolder = file("bin/").toStdString();
-    trigger("helpContents");
+    trigger(names::helpContents);
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -207,7 +208,7 @@ TEST_F(HelpAbout, AHugeHelpFileIsNotLoaded) {
     writeBytes(dir.file("bin/reviriru.html"),
                "<html><body>" + std::string(2 * 1024 * 1024, 'x') + "</body></html>");
     paths().programFolder = file("bin/").toStdString();
-    trigger("helpContents");
+    trigger(names::helpContents);
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
     const QString text = help->browser()->toPlainText();
@@ -263,7 +264,7 @@ TEST_F(HelpAbout, CommandLineFileWithANameThatIsNotUtf8) {
     EXPECT_EQ(document().docPath(), path);
     EXPECT_EQ(shownTitle(), QString::fromUtf8("Radirizori Varov Uderiv : caf\u00e9.txt"));
     QTest::keyClicks(editor(), "new ");
-    trigger("fileSave");
+    trigger(names::fileSave);
     EXPECT_EQ(readBytes(path), "new old text");
     EXPECT_EQ(filesIn(dir.path()).size(), 2u) << "the file and the settings folder, nothing new";
 }

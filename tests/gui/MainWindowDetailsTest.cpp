@@ -2,6 +2,7 @@
 // menu, the unsaved-changes mark, F3, what an export says, the keyboard after a
 // dialog, a restored screen pane, the encoding, the toolbar and Wrap Lines.
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/mainwindow/ElidedLabel.h"
 
@@ -45,22 +46,22 @@ protected:
 
 TEST_F(MainWindowDetails, TheRightClickMenuEditsWithTheEditMenusActions) {
     const QList<QAction*> popup = window->editMenu()->actions();
-    for (const char* name : {"editUndo", "editRedo", "editCut", "editCopy", "editPaste",
-                             "editDelete", "editSelectAll"})
+    for (const char* name : {names::editUndo, "editRedo", names::editCut, names::editCopy,
+                             names::editPaste, names::editDelete, names::editSelectAll})
         EXPECT_TRUE(popup.contains(window->action(name))) << name;
 
-    EXPECT_FALSE(enabled("editUndo"));
-    EXPECT_FALSE(enabled("editCut"));
+    EXPECT_FALSE(enabled(names::editUndo));
+    EXPECT_FALSE(enabled(names::editCut));
     type("abc def");
-    EXPECT_TRUE(enabled("editUndo"));
-    EXPECT_FALSE(enabled("editDelete")) << "nothing selected";
+    EXPECT_TRUE(enabled(names::editUndo));
+    EXPECT_FALSE(enabled(names::editDelete)) << "nothing selected";
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(editor(), Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_TRUE(enabled("editCut"));
-    EXPECT_TRUE(enabled("editDelete"));
-    window->action("editDelete")->trigger();
+    EXPECT_TRUE(enabled(names::editCut));
+    EXPECT_TRUE(enabled(names::editDelete));
+    window->action(names::editDelete)->trigger();
     EXPECT_EQ(text(), "abc ");
-    window->action("editUndo")->trigger();
+    window->action(names::editUndo)->trigger();
     EXPECT_EQ(text(), "abc def");
     EXPECT_TRUE(enabled("editRedo"));
 }
@@ -113,10 +114,10 @@ TEST_F(MainWindowDetails, AnExportSaysWhatItDidAndNamesTheCalculator) {
         chooseFile(file("texts/tale.89t"))(w);
     });
     answers.then([&](QWidget* w) {
-        question = child<QLabel>(w, "promptLabel")->text();
-        child<QPushButton>(w, "okButton")->click();
+        question = child<QLabel>(w, names::promptLabel)->text();
+        child<QPushButton>(w, names::okButton)->click();
     });
-    trigger("fileExport");
+    trigger(names::fileExport);
     ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
     EXPECT_EQ(startedIn, file("texts")) << "beside the document, not the home folder";
     EXPECT_EQ(question, "Enter the name that the text file will have on the TI-89 :");
@@ -129,7 +130,7 @@ TEST_F(MainWindowDetails, AnExportSaysWhatItDidAndNamesTheCalculator) {
 TEST_F(MainWindowDetails, TheKeyboardComesBackToTheWindowAfterADialog) {
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Ok));
-    window->action("helpAbout")->trigger(); // closed as Esc closes it
+    window->action(names::helpAbout)->trigger(); // closed as Esc closes it
     EXPECT_TRUE(answers.allUsed());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor(); }));
@@ -156,7 +157,7 @@ TEST_F(MainWindowDetails, ARestoredScreenPaneLeavesTheEditorFortyColumns) {
 }
 
 TEST_F(MainWindowDetails, TheStatusBarShowsAUtf8Document) {
-    auto* panel = window->findChild<QLabel*>("EncodingPanel");
+    auto* panel = window->findChild<QLabel*>(names::EncodingPanel);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isHidden()) << "nothing for 8-bit texts";
     writeBytes(dir.file("u.txt"), "caf\xC3\xA9");
@@ -165,7 +166,7 @@ TEST_F(MainWindowDetails, TheStatusBarShowsAUtf8Document) {
     window->openDocumentFile(file("u.txt"));
     EXPECT_FALSE(panel->isHidden());
     EXPECT_EQ(panel->text(), "UTF-8");
-    trigger("fileNew");
+    trigger(names::fileNew);
     EXPECT_TRUE(panel->isHidden());
 }
 
@@ -179,7 +180,7 @@ TEST_F(MainWindowDetails, TheStatusPanelsFitTheirTextAndThePathGivesWay) {
     answers.then(pressButton(QMessageBox::Yes));
     window->openDocumentFile(QString::fromStdString(folder + "/u.txt"));
     window->resize(517, window->height());
-    auto* encoding = window->findChild<QLabel*>("EncodingPanel");
+    auto* encoding = window->findChild<QLabel*>(names::EncodingPanel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return encoding->isVisible(); }));
     QCoreApplication::processEvents();
     const auto fits = [](QLabel* label) {
@@ -200,24 +201,24 @@ TEST_F(MainWindowDetails, TheToolbarHasExportAndTheCalculatorScreen) {
     auto* screenButton = window->findChild<QToolButton*>("ScreenBt");
     ASSERT_NE(exportButton, nullptr);
     ASSERT_NE(screenButton, nullptr);
-    EXPECT_EQ(exportButton->defaultAction(), window->findChild<QAction*>("fileExport"));
-    EXPECT_EQ(screenButton->defaultAction(), window->findChild<QAction*>("viewScreen"));
+    EXPECT_EQ(exportButton->defaultAction(), window->findChild<QAction*>(names::fileExport));
+    EXPECT_EQ(screenButton->defaultAction(), window->findChild<QAction*>(names::viewScreen));
     EXPECT_FALSE(exportButton->icon().isNull());
     screenButton->click();
-    EXPECT_TRUE(window->findChild<QAction*>("viewScreen")->isChecked());
+    EXPECT_TRUE(window->findChild<QAction*>(names::viewScreen)->isChecked());
 }
 
 TEST_F(MainWindowDetails, WrapLinesChangesTheViewOnlyAndIsKept) {
     const QString line = QString(300, 'w') + " and more words";
     setText(line);
     EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::NoWrap) << "off by default";
-    trigger("viewWrapLines");
+    trigger(names::viewWrapLines);
     EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_GT(editor()->document()->firstBlock().layout()->lineCount(), 1);
     EXPECT_EQ(text(), line);
     EXPECT_FALSE(document().isModified());
     restart();
-    EXPECT_TRUE(window->action("viewWrapLines")->isChecked());
+    EXPECT_TRUE(window->action(names::viewWrapLines)->isChecked());
     EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 

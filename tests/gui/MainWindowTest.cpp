@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -45,13 +46,13 @@ TEST_F(MainWindow, EveryKeyHasOneCommandAndThePlatformsKeysWorkToo) {
                                << a->objectName().toStdString();
         }
     const std::pair<const char*, QKeySequence::StandardKey> common[] = {
-        {"fileNew", QKeySequence::New},       {"fileOpen", QKeySequence::Open},
-        {"fileSave", QKeySequence::Save},     {"fileQuit", QKeySequence::Quit},
-        {"editUndo", QKeySequence::Undo},     {"editRedo", QKeySequence::Redo},
-        {"editCut", QKeySequence::Cut},       {"editCopy", QKeySequence::Copy},
-        {"editPaste", QKeySequence::Paste},   {"editSelectAll", QKeySequence::SelectAll},
-        {"editFind", QKeySequence::Find},     {"editFindNext", QKeySequence::FindNext},
-        {"viewZoomIn", QKeySequence::ZoomIn}, {"viewZoomOut", QKeySequence::ZoomOut},
+        {names::fileNew, QKeySequence::New},       {names::fileOpen, QKeySequence::Open},
+        {names::fileSave, QKeySequence::Save},     {names::fileQuit, QKeySequence::Quit},
+        {names::editUndo, QKeySequence::Undo},     {"editRedo", QKeySequence::Redo},
+        {names::editCut, QKeySequence::Cut},       {names::editCopy, QKeySequence::Copy},
+        {names::editPaste, QKeySequence::Paste},   {names::editSelectAll, QKeySequence::SelectAll},
+        {names::editFind, QKeySequence::Find},     {names::editFindNext, QKeySequence::FindNext},
+        {names::viewZoomIn, QKeySequence::ZoomIn}, {names::viewZoomOut, QKeySequence::ZoomOut},
     };
     for (const auto& [name, command] : common)
         for (const QKeySequence& key : QKeySequence::keyBindings(command))
@@ -65,19 +66,19 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
         const char* caption;
         const char* shortcut;
     } items[] = {
-        {"fileNew", "&New Text File", "Ctrl+N"},
-        {"fileOpen", "&Open Text File", "Ctrl+O"},
-        {"fileSave", "&Save Text File", "Ctrl+S"},
-        {"fileSaveAs", "Save Text File &As", ""},
-        {"fileImport", "&Import Calculator Text...", ""},
-        {"fileExport", "&Export >92T", "Ctrl+E"},
-        {"fileCompressor", "Compression Options", ""},
-        {"fileQuit", "&Quit", "Ctrl+Q"},
-        {"editCut", "&Cut", "Ctrl+X"},
-        {"editCopy", "C&opy", "Ctrl+C"},
-        {"editPaste", "&Paste", "Ctrl+V"},
-        {"editSelectAll", "&Select All", "Ctrl+A"},
-        {"editFind", "&Find", "Ctrl+F"},
+        {names::fileNew, "&New Text File", "Ctrl+N"},
+        {names::fileOpen, "&Open Text File", "Ctrl+O"},
+        {names::fileSave, "&Save Text File", "Ctrl+S"},
+        {names::fileSaveAs, "Save Text File &As", ""},
+        {names::fileImport, "&Import Calculator Text...", ""},
+        {names::fileExport, "&Export >92T", "Ctrl+E"},
+        {names::fileCompressor, "Compression Options", ""},
+        {names::fileQuit, "&Quit", "Ctrl+Q"},
+        {names::editCut, "&Cut", "Ctrl+X"},
+        {names::editCopy, "C&opy", "Ctrl+C"},
+        {names::editPaste, "&Paste", "Ctrl+V"},
+        {names::editSelectAll, "&Select All", "Ctrl+A"},
+        {names::editFind, "&Find", "Ctrl+F"},
         {"fontSize1", "&1", ""},
         {"formatUnderline", "&Underline", ""},
         {"formatVector", "&Vector Mode", ""},
@@ -86,8 +87,8 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
         {"tagDoubleLine", "Line Separator =", ""},
         {"popupUnderline", "&Underline", ""},
         {"popupWordWrap", "&Word Wrap", ""},
-        {"helpContents", "&Contents", "F1"},
-        {"helpAbout", "&About", ""},
+        {names::helpContents, "&Contents", "F1"},
+        {names::helpAbout, "&About", ""},
     };
     for (const auto& item : items) {
         QAction* a = window->action(item.name);
@@ -101,7 +102,7 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
     EXPECT_EQ(menus, QStringList({"&Files", "&Edit", "&Tags", "&View", "&?"}));
 
     QStringList tagSubmenus, popupSubmenus;
-    for (QAction* a : window->findChild<QMenu*>("tagsMenu")->actions())
+    for (QAction* a : window->findChild<QMenu*>(names::tagsMenu)->actions())
         tagSubmenus << a->text();
     for (QAction* a : window->editMenu()->actions())
         popupSubmenus << a->text();
@@ -148,7 +149,7 @@ TEST_F(MainWindow, ShowsTheCaretAsItMoves) {
                       editor()->cursorRect(at).center() + QPoint(1, 0));
     EXPECT_EQ(panel(0), "2 : 4");
 
-    trigger("editSelectAll");
+    trigger(names::editSelectAll);
     EXPECT_EQ(panel(0), "5 : 10") << "the position follows commands too";
 }
 

@@ -3,6 +3,7 @@
 // unchanged, and Files, Send to Calculator reaches it through the TiEmu cable,
 // twice in a row.
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "CalcFileFixtures.h"
 
@@ -37,10 +38,10 @@ TEST_F(PedromWindow, WhatTheEditorExportsAndSendsReachesTheCalculator) {
         answers.then(chooseFile(file("typed.9xt"))).then([](QWidget* w) {
             auto* d = qobject_cast<drova::VariableNameDialog*>(w);
             ASSERT_NE(d, nullptr);
-            child<QLineEdit>(d, "entryField")->setText("typed");
-            child<QPushButton>(d, "okButton")->click();
+            child<QLineEdit>(d, names::entryField)->setText("typed");
+            child<QPushButton>(d, names::okButton)->click();
         });
-        trigger("fileExport");
+        trigger(names::fileExport);
         ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
     }
     const std::string exported = readBytes(dir.file("typed.9xt"));
@@ -61,11 +62,11 @@ TEST_F(PedromWindow, WhatTheEditorExportsAndSendsReachesTheCalculator) {
             .then([name](QWidget* w) {
                 auto* d = qobject_cast<drova::VariableNameDialog*>(w);
                 ASSERT_NE(d, nullptr);
-                child<QLineEdit>(d, "entryField")->setText(name);
-                child<QPushButton>(d, "okButton")->click();
+                child<QLineEdit>(d, names::entryField)->setText(name);
+                child<QPushButton>(d, names::okButton)->click();
             })
             .whileOpen([](QWidget* w) { EXPECT_NE(qobject_cast<QProgressDialog*>(w), nullptr); });
-        trigger("fileSend");
+        trigger(names::fileSend);
         EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
     }
     const QString note = window->statusBar()->currentMessage();

@@ -2,6 +2,7 @@
 // stored settings.
 #include "CalcFileFixtures.h"
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/export/VariableNameDialog.h"
 #include "gui/screen/ScreenDock.h"
@@ -61,12 +62,12 @@ protected:
 TEST_F(ScreenPane, F2ShowsAndHidesThePane) {
     EXPECT_EQ(window->screenPane().dock(), nullptr) << "built at its first use";
     showPane();
-    EXPECT_TRUE(window->action("viewScreen")->isChecked());
+    EXPECT_TRUE(window->action(names::viewScreen)->isChecked());
     EXPECT_EQ(image().size(), QSize(240, 128));
     EXPECT_EQ(stored("ScreenShown"), 1);
     QTest::keyClick(window, Qt::Key_F2);
     EXPECT_FALSE(dock()->isVisible());
-    EXPECT_FALSE(window->action("viewScreen")->isChecked());
+    EXPECT_FALSE(window->action(names::viewScreen)->isChecked());
     EXPECT_EQ(stored("ScreenShown"), 0);
 }
 
@@ -112,12 +113,12 @@ TEST_F(ScreenPane, ThePaneFollowsTheCaretToTheLastPage) {
 TEST_F(ScreenPane, ModelAndZoomAreChosenAndRemembered) {
     showPane();
     setLines(40);
-    auto* model = dock()->findChild<QComboBox*>("ScreenModel");
+    auto* model = dock()->findChild<QComboBox*>(names::ScreenModel);
     model->setCurrentIndex(model->findText("TI-89"));
     EXPECT_TRUE(settles([&] { return image().size() == QSize(160, 100); })) << image().width();
     QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_TRUE(settles([&] { return pageText() == "page 4 / 4"; })) << pageText().toStdString();
-    auto* zoom = dock()->findChild<QComboBox*>("ScreenZoom");
+    auto* zoom = dock()->findChild<QComboBox*>(names::ScreenZoom);
     zoom->setCurrentIndex(zoom->findText("4x"));
     EXPECT_EQ(dock()->view()->zoom(), 4);
     EXPECT_GE(dock()->view()->width(), 160 * 4);
@@ -165,8 +166,8 @@ TEST_F(ScreenPane, AnExportForTheTI89ShowsTheTI89Screen) {
     type("text");
     ModalAnswers answers;
     answers.then(chooseFile(file("story.89t"))).then([](QWidget* w) {
-        QTest::keyClicks(child<QLineEdit>(w, "entryField"), "story");
-        child<QPushButton>(qobject_cast<VariableNameDialog*>(w), "okButton")->click();
+        QTest::keyClicks(child<QLineEdit>(w, names::entryField), "story");
+        child<QPushButton>(qobject_cast<VariableNameDialog*>(w), names::okButton)->click();
     });
     QTest::keyClick(editor(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(answers.allUsed());
@@ -190,7 +191,7 @@ TEST_F(ScreenPane, APictureBesideTheDocumentIsShown) {
     fs::create_directory(dir.path() / "elsewhere");
     ModalAnswers answers;
     answers.then(chooseFile(file("elsewhere/story.txt")));
-    trigger("fileSaveAs");
+    trigger(names::fileSaveAs);
     EXPECT_TRUE(answers.allUsed());
     EXPECT_TRUE(settles([&] { return image().pixel(15, 15) == image().pixel(0, 20); }));
 }

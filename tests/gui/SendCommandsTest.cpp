@@ -1,6 +1,7 @@
 // Files, Send to Calculator through the window, against the stand-in
 // calculator at the other end of a virtual cable.
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "CalcFileFixtures.h"
 
@@ -45,8 +46,8 @@ ModalAnswers::Answer nameAs(const QString& name) {
     return [=](QWidget* w) {
         auto* d = qobject_cast<drova::VariableNameDialog*>(w);
         ASSERT_NE(d, nullptr);
-        child<QLineEdit>(d, "entryField")->setText(name);
-        child<QPushButton>(d, "okButton")->click();
+        child<QLineEdit>(d, names::entryField)->setText(name);
+        child<QPushButton>(d, names::okButton)->click();
     };
 }
 
@@ -70,30 +71,30 @@ TEST_F(SendCommands, CableSettingsMakeRoomForWhatSearchSaysAndThenForgetIt) {
         answers.then([&](QWidget* w) {
             auto* d = qobject_cast<drova::CableDialog*>(w);
             ASSERT_NE(d, nullptr);
-            child<QPushButton>(d, "searchButton")->click(); // returns once the search is over
+            child<QPushButton>(d, names::searchButton)->click(); // returns once the search is over
             QCoreApplication::processEvents();
-            auto* found = child<QLabel>(d, "cablesFound");
-            auto* kind = child<QComboBox>(d, "cableKind");
+            auto* found = child<QLabel>(d, names::cablesFound);
+            auto* kind = child<QComboBox>(d, names::cableKind);
             said = found->text();
             roomy = found->height() >= found->heightForWidth(found->width()) &&
                     kind->height() >= kind->sizeHint().height() &&
-                    child<QSpinBox>(d, "cablePort")->height() >=
-                        child<QSpinBox>(d, "cablePort")->sizeHint().height();
+                    child<QSpinBox>(d, names::cablePort)->height() >=
+                        child<QSpinBox>(d, names::cablePort)->sizeHint().height();
             kind->setFocus();
             QTest::keyClick(kind, Qt::Key_Down); // the user picks another cable
             afterChoice = found->text();
             d->reject();
         });
-        trigger("fileCable");
+        trigger(names::fileCable);
         EXPECT_TRUE(answers.allUsed());
     }
     {
         ModalAnswers answers;
         answers.then([&](QWidget* w) {
-            reopened = child<QLabel>(w, "cablesFound")->text();
+            reopened = child<QLabel>(w, names::cablesFound)->text();
             qobject_cast<QDialog*>(w)->reject();
         });
-        trigger("fileCable");
+        trigger(names::fileCable);
     }
     EXPECT_FALSE(said.isEmpty());
     EXPECT_NE(said, "Searching...");
@@ -114,14 +115,14 @@ TEST_F(SendCommands, TheFirstSendAsksForTheCableThenTheTextArrivesAsExported) {
             .then([](QWidget* w) {
                 auto* d = qobject_cast<drova::CableDialog*>(w);
                 ASSERT_NE(d, nullptr);
-                auto* kind = child<QComboBox>(d, "cableKind");
+                auto* kind = child<QComboBox>(d, names::cableKind);
                 kind->setCurrentIndex(kind->findData("vti"));
-                child<QSpinBox>(d, "cablePort")->setValue(2);
+                child<QSpinBox>(d, names::cablePort)->setValue(2);
                 d->accept();
             })
             .then(nameAs("story"))
             .whileOpen(watchProgress(&progressShown));
-        trigger("fileSend");
+        trigger(names::fileSend);
         EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
     }
     EXPECT_TRUE(progressShown);
@@ -150,7 +151,7 @@ TEST_F(SendCommands, ARefusalIsSaidAndTheDocumentStaysAsItWas) {
                 details = box->detailedText();
                 box->button(QMessageBox::Ok)->click();
             });
-        trigger("fileSend");
+        trigger(names::fileSend);
         ASSERT_EQ(answers.seen().size(), 3u) << testing::PrintToString(answers.seen());
         EXPECT_EQ(answers.seen()[0], "Send to Calculator"); // the name, asked as export asks it
     }
@@ -174,7 +175,7 @@ TEST_F(SendCommands, CancelStopsASendInProgress) {
     {
         ModalAnswers answers;
         answers.then(nameAs("story")).whileOpen(watchProgress(&progressShown, true));
-        trigger("fileSend");
+        trigger(names::fileSend);
         EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
     }
     EXPECT_TRUE(progressShown);

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/export/CompressorDialog.h"
 #include "gui/settings/SettingsCommands.h"
@@ -247,9 +248,9 @@ ModalAnswers::Answer options(const QString& path, const char* button, bool brows
         ASSERT_NE(d, nullptr);
         if (browse) {
             d->browse(); // its open dialog is answered in turn
-            EXPECT_EQ(child<QLineEdit>(d, "entryField")->text(), path);
+            EXPECT_EQ(child<QLineEdit>(d, names::entryField)->text(), path);
         } else {
-            child<QLineEdit>(d, "entryField")->setText(path);
+            child<QLineEdit>(d, names::entryField)->setText(path);
         }
         d->findChild<QPushButton*>(button)->click();
     };
@@ -258,15 +259,15 @@ ModalAnswers::Answer options(const QString& path, const char* button, bool brows
 TEST_F(Settings, CompressionOptionsStoreThePathOnOkOnly) {
     writeBytes(dir.file("huftext.exe"), "");
     ModalAnswers answers;
-    answers.then(options(file("huftext.exe"), "cancelButton", true))
+    answers.then(options(file("huftext.exe"), names::cancelButton, true))
         .then(chooseFile(file("huftext.exe")));
-    trigger("fileCompressor");
+    trigger(names::fileCompressor);
     EXPECT_EQ(answers.seen().at(1), "Path of huftext.exe");
     EXPECT_EQ(paths().compressor, "");
     EXPECT_EQ(value("HuffText").toString(), "") << "Cancel after Browse stores nothing";
 
-    answers.then(options("/tools/huftext.exe", "okButton"));
-    trigger("fileCompressor");
+    answers.then(options("/tools/huftext.exe", names::okButton));
+    trigger(names::fileCompressor);
     EXPECT_TRUE(answers.allUsed()) << answers.seen().size() << " " << answers.unexpected().size();
     EXPECT_EQ(paths().compressor, "/tools/huftext.exe");
     EXPECT_EQ(value("HuffText").toString(), "/tools/huftext.exe");

@@ -1,5 +1,6 @@
 #include "TagCases.h"
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/tags/PictureTagDialog.h"
 
@@ -85,8 +86,8 @@ ModalAnswers::Answer pictureAnswer(QString folder, QString name, const char* but
     return [=](QWidget* w) {
         auto* dialog = qobject_cast<drova::PictureTagDialog*>(w);
         ASSERT_NE(dialog, nullptr);
-        child<QLineEdit>(dialog, "folderField")->setText(folder);
-        child<QLineEdit>(dialog, "fileNameField")->setText(name);
+        child<QLineEdit>(dialog, names::folderField)->setText(folder);
+        child<QLineEdit>(dialog, names::fileNameField)->setText(name);
         dialog->findChild<QPushButton*>(button)->click();
     };
 }
@@ -99,7 +100,7 @@ TEST_F(TagCommands, PictureInsertsFolderAndNameAtTheCaret) {
     setText("see  here");
     select(4, 4);
     ModalAnswers answers;
-    answers.then(pictureAnswer("main", "logo", "okButton"));
+    answers.then(pictureAnswer("main", "logo", names::okButton));
     trigger("tagPicture");
     EXPECT_EQ(answers.seen(), std::vector<std::string>{"Path of the picture :"});
     EXPECT_EQ(text(), "see &Pmain\\logo here");
@@ -113,7 +114,7 @@ TEST_F(TagCommands, PictureInsertsFolderAndNameAtTheCaret) {
 
     // With text selected the dialog is shown and remembered, but nothing goes in.
     select(0, 3);
-    answers.then(pictureAnswer("pics", "cat", "okButton"));
+    answers.then(pictureAnswer("pics", "cat", names::okButton));
     trigger("tagPicture");
     EXPECT_EQ(paths().lastPicture, "pics\\cat");
     EXPECT_EQ(text(), "&Pmain\\logosee &Pmain\\logo here");
@@ -127,9 +128,9 @@ TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
     answers.then([&picture](QWidget* w) {
         picture = w;
         auto* dialog = qobject_cast<drova::PictureTagDialog*>(w);
-        child<QLineEdit>(dialog, "folderField")->setText("main");
-        child<QLineEdit>(dialog, "fileNameField")->clear();
-        QMetaObject::invokeMethod(child<QPushButton>(dialog, "okButton"), "click",
+        child<QLineEdit>(dialog, names::folderField)->setText("main");
+        child<QLineEdit>(dialog, names::fileNameField)->clear();
+        QMetaObject::invokeMethod(child<QPushButton>(dialog, names::okButton), "click",
                                   Qt::QueuedConnection);
     });
     // The error box comes while the dialog stays open; once it is answered,
@@ -137,7 +138,7 @@ TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
     answers.then([&picture](QWidget* box) {
         qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         ASSERT_TRUE(picture);
-        QMetaObject::invokeMethod(child<QPushButton>(picture, "cancelButton"), "click",
+        QMetaObject::invokeMethod(child<QPushButton>(picture, names::cancelButton), "click",
                                   Qt::QueuedConnection);
     });
     trigger("tagPicture");
@@ -152,10 +153,10 @@ TEST_F(TagCommands, PictureBoxesTakeEightCharactersAndEscIsCancel) {
     ModalAnswers answers;
     answers.then([](QWidget* w) {
         auto* dialog = qobject_cast<drova::PictureTagDialog*>(w);
-        QTest::keyClicks(child<QLineEdit>(dialog, "folderField"), "abcdefghij");
-        QTest::keyClicks(child<QLineEdit>(dialog, "fileNameField"), "0123456789");
-        EXPECT_EQ(child<QLineEdit>(dialog, "folderField")->text(), "abcdefgh");
-        EXPECT_EQ(child<QLineEdit>(dialog, "fileNameField")->text(), "01234567");
+        QTest::keyClicks(child<QLineEdit>(dialog, names::folderField), "abcdefghij");
+        QTest::keyClicks(child<QLineEdit>(dialog, names::fileNameField), "0123456789");
+        EXPECT_EQ(child<QLineEdit>(dialog, names::folderField)->text(), "abcdefgh");
+        EXPECT_EQ(child<QLineEdit>(dialog, names::fileNameField)->text(), "01234567");
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     trigger("tagPicture");

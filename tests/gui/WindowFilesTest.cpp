@@ -1,6 +1,7 @@
 // Every road that writes or reads a file, through the real window: a full
 // disk, special targets and inputs, and the way back from the calculator.
 #include "WindowFixture.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include <QLineEdit>
 #include <QTextBlock>
@@ -29,7 +30,7 @@ ModalAnswers::Answer acceptName() {
     return [](QWidget* w) {
         auto* d = qobject_cast<drova::VariableNameDialog*>(w);
         ASSERT_NE(d, nullptr);
-        child<QPushButton>(d, "okButton")->click();
+        child<QPushButton>(d, names::okButton)->click();
     };
 }
 
@@ -56,13 +57,13 @@ TEST_F(WindowFiles, SaveSaveAsAndExportKeepTheOldBytesOnAFullDisk) {
 
     ModalAnswers answers;
     answers.then(pressButton(Button::Ok));
-    trigger("fileSave");
+    trigger(names::fileSave);
     saveAs(answers, disk.file("doc.txt"));
     answers.then(pressButton(Button::Ok));
-    trigger("fileSaveAs");
+    trigger(names::fileSaveAs);
     saveAs(answers, disk.file("doc.92t"));
     answers.then(acceptName()).then(pressButton(Button::Ok));
-    trigger("fileExport");
+    trigger(names::fileExport);
 
     ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
     const auto& seen = answers.seen();
@@ -118,7 +119,7 @@ TEST_F(WindowFiles, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
     fs::create_symlink("real/doc.txt", dir.path() / "link.txt");
     window->openDocumentFile(file("link.txt"));
     type("new ");
-    trigger("fileSave");
+    trigger(names::fileSave);
     EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt")) << "the link stays";
     EXPECT_EQ(readBytes(dir.file("real/doc.txt")), "new old");
 
@@ -130,7 +131,7 @@ TEST_F(WindowFiles, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
         // Answered and gone before the export, which another answerer takes.
         ModalAnswers answers;
         answers.then(pressButton(Button::Ok));
-        trigger("fileSave");
+        trigger(names::fileSave);
         ASSERT_EQ(answers.seen().size(), 1u);
         EXPECT_NE(answers.seen()[0].find("Permission denied"), std::string::npos)
             << answers.seen()[0];
@@ -142,7 +143,7 @@ TEST_F(WindowFiles, SaveAndExportTreatSpecialTargetsAsTheOneRoutineDoes) {
     ModalAnswers exportAnswers;
     saveAs(exportAnswers, dir.file("pipe.92t"));
     exportAnswers.then(acceptName()).then(pressButton(Button::Ok));
-    trigger("fileExport");
+    trigger(names::fileExport);
     ASSERT_EQ(exportAnswers.seen().size(), 4u) << testing::PrintToString(exportAnswers.seen());
     EXPECT_NE(exportAnswers.seen()[3].find("it is a FIFO"), std::string::npos);
     struct stat st {};
@@ -205,11 +206,11 @@ TEST_F(WindowFiles, ImportKeepsATrailingBlankLineForTheWayBack) {
     window->openDocumentFile(file("t.txt"));
     ModalAnswers answers;
     answers.then(chooseFile(file("first.92t"))).then(acceptName());
-    trigger("fileExport");
+    trigger(names::fileExport);
     answers.then(chooseFile(file("first.92t")));
-    trigger("fileImport");
+    trigger(names::fileImport);
     answers.then(chooseFile(file("second.92t"))).then(acceptName());
-    trigger("fileExport");
+    trigger(names::fileExport);
     ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
     EXPECT_EQ(readBytes(dir.file("second.92t")), readBytes(dir.file("first.92t")));
 }

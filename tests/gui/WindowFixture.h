@@ -5,6 +5,7 @@
 
 #include "app/AppWindows.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,9 @@
 #include <memory>
 
 namespace drova::test {
+
+// The window's action and widget names, as the tests name them.
+namespace names = drova::names;
 
 // Types any characters, as a keyboard layout or input method gives them
 // (QTest's own typing knows ASCII only).

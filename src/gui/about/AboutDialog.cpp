@@ -1,4 +1,5 @@
 #include "gui/about/AboutDialog.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "ProgramVersion.h"
 
@@ -63,7 +64,7 @@ QFrame* raisedBevel(const char* name, QWidget* parent) {
 AboutDialog::AboutDialog(QWidget* parent)
     // A tool window with a caption but no title-bar buttons.
     : QDialog(parent, Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName("aboutDialog");
+    setObjectName(names::aboutDialog);
     setWindowTitle("About...");
     setWindowIcon(appIcon());
     createTitle();
@@ -80,12 +81,12 @@ AboutDialog::AboutDialog(QWidget* parent)
 void AboutDialog::createTitle() {
     titlePanel = raisedBevel("titlePanel", this);
     unofficialLabel = titleLabel("Unofficial", 18, Qt::black, titlePanel);
-    unofficialLabel->setObjectName("unofficialLabel");
+    unofficialLabel->setObjectName(names::unofficialLabel);
     nameLabel = titleLabel("Drova Editor", 37, Qt::blue, titlePanel);
-    nameLabel->setObjectName("nameLabel");
+    nameLabel->setObjectName(names::nameLabel);
     versionLabel =
         new QLabel(QStringLiteral("v%1").arg(QLatin1String(kProgramVersion)), titlePanel);
-    versionLabel->setObjectName("versionLabel");
+    versionLabel->setObjectName(names::versionLabel);
     QFont bold = versionLabel->font();
     bold.setBold(true);
     versionLabel->setFont(bold);
@@ -100,7 +101,7 @@ void AboutDialog::createTitle() {
 void AboutDialog::createBody() {
     creditsPanel = raisedBevel("creditsPanel", this);
     creditsText = new QPlainTextEdit(QString(kCredits) + kScreenFontCredits, creditsPanel);
-    creditsText->setObjectName("creditsText");
+    creditsText->setObjectName(names::creditsText);
     creditsText->setReadOnly(true);
     creditsText->setFrameStyle(QFrame::NoFrame);
     QPalette palette = creditsText->palette();
@@ -108,15 +109,15 @@ void AboutDialog::createBody() {
     creditsText->setPalette(palette);
 
     pictureLabel = new QLabel(creditsPanel);
-    pictureLabel->setObjectName("pictureLabel");
+    pictureLabel->setObjectName(names::pictureLabel);
     pictureLabel->setPixmap(appIcon().pixmap(64, 64));
     pictureLabel->setAlignment(Qt::AlignCenter);
 
     okFrame = new QFrame(creditsPanel);
-    okFrame->setObjectName("okFrame");
+    okFrame->setObjectName(names::okFrame);
     okFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     okButton = new QPushButton("OK", okFrame);
-    okButton->setObjectName("okButton");
+    okButton->setObjectName(names::okButton);
     okButton->setDefault(true);
     auto* okLayout = new QVBoxLayout(okFrame);
     okLayout->addWidget(okButton);

@@ -1,4 +1,5 @@
 #include "gui/about/HelpWindow.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -18,10 +19,10 @@ namespace drova {
 
 HelpWindow::HelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), browser_(new HelpBrowser(this)) {
-    setObjectName("HelpWindow");
+    setObjectName(names::HelpWindow);
     setWindowTitle("Drova Editor Help");
     setWindowIcon(appIcon());
-    browser_->setObjectName("HelpBrowser");
+    browser_->setObjectName(names::HelpBrowser);
     browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

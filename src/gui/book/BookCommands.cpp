@@ -1,4 +1,5 @@
 #include "gui/book/BookCommands.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "core/book/BookImport.h"
 #include "core/calculator/CalcNames.h"
@@ -38,9 +39,9 @@ void BookCommands::createPane() {
     dock_ = new QDockWidget("Book", &window_);
     chapters_ = new QListWidget;
     report_ = new QPlainTextEdit;
-    dock_->setObjectName("BookDock");
-    chapters_->setObjectName("chapterList");
-    report_->setObjectName("importReport");
+    dock_->setObjectName(names::BookDock);
+    chapters_->setObjectName(names::chapterList);
+    report_->setObjectName(names::importReport);
     report_->setReadOnly(true);
     auto* split = new QSplitter(Qt::Horizontal, dock_);
     split->addWidget(chapters_);

@@ -1,4 +1,5 @@
 #include "gui/export/CompressorDialog.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -11,21 +12,21 @@ namespace drova {
 
 CompressorDialog::CompressorDialog(std::function<QString()> browse, QWidget* parent)
     : QDialog(parent), browse_(std::move(browse)) {
-    setObjectName("compressorDialog");
+    setObjectName(names::compressorDialog);
     setWindowTitle("Compression Options");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* pathFrame = new QFrame(this); // the path area
-    pathFrame->setObjectName("pathFrame");
+    pathFrame->setObjectName(names::pathFrame);
     pathFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto* label1 = new QLabel("Path of HUFTEXT.EXE program :", pathFrame);
-    label1->setObjectName("pathLabel");
+    label1->setObjectName(names::pathLabel);
     pathEdit_ = new QLineEdit(pathFrame);
-    pathEdit_->setObjectName("entryField");
+    pathEdit_->setObjectName(names::entryField);
     auto* label2 = new QLabel("Compression is done by huftext.exe and HUFFMAN.EXE, separate "
                               "programs made by their own authors, with our thanks.",
                               pathFrame);
-    label2->setObjectName("noteLabel");
+    label2->setObjectName(names::noteLabel);
     label2->setWordWrap(true);
     label2->setStyleSheet("color: blue;");
     auto* pathLayout = new QVBoxLayout(pathFrame);
@@ -34,15 +35,15 @@ CompressorDialog::CompressorDialog(std::function<QString()> browse, QWidget* par
     pathLayout->addWidget(label2);
 
     auto* buttonFrame = new QFrame(this); // the buttons
-    buttonFrame->setObjectName("buttonFrame");
+    buttonFrame->setObjectName(names::buttonFrame);
     buttonFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     okButton = new QPushButton("OK", buttonFrame);
-    okButton->setObjectName("okButton");
+    okButton->setObjectName(names::okButton);
     okButton->setDefault(true);
     cancelButton = new QPushButton("Cancel", buttonFrame);
-    cancelButton->setObjectName("cancelButton");
+    cancelButton->setObjectName(names::cancelButton);
     browseButton = new QPushButton("Browse", buttonFrame);
-    browseButton->setObjectName("browseButton");
+    browseButton->setObjectName(names::browseButton);
     browseButton->setAutoDefault(false);
     auto* buttons = new QVBoxLayout(buttonFrame);
     buttons->addWidget(okButton);

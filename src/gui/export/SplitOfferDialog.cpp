@@ -1,4 +1,5 @@
 #include "gui/export/SplitOfferDialog.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/mainwindow/CalcText.h"
 
@@ -16,15 +17,15 @@ SplitOfferDialog::SplitOfferDialog(QWidget* parent) : QDialog(parent) {
     why_ = new QLabel(this);
     why_->setWordWrap(true);
     partList_ = new QListWidget(this);
-    partList_->setObjectName("partList");
+    partList_->setObjectName(names::partList);
     asGroup_ = new QRadioButton(this);
-    asGroup_->setObjectName("asGroup");
+    asGroup_->setObjectName(names::asGroup);
     asGroup_->setChecked(true);
     asFiles_ = new QRadioButton(this);
-    asFiles_->setObjectName("asFiles");
+    asFiles_->setObjectName(names::asFiles);
     auto* buttons = new QDialogButtonBox(this);
     splitButton_ = buttons->addButton("Split", QDialogButtonBox::AcceptRole);
-    splitButton_->setObjectName("splitButton");
+    splitButton_->setObjectName(names::splitButton);
     splitButton_->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

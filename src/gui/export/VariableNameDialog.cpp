@@ -1,4 +1,5 @@
 #include "gui/export/VariableNameDialog.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/export/CalcNameField.h"
 
@@ -25,7 +26,7 @@ QFrame* bevel(const char* name, QWidget* parent) {
 } // namespace
 
 VariableNameDialog::VariableNameDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("variableNameDialog");
+    setObjectName(names::variableNameDialog);
     setWindowTitle("Export >92T");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -34,13 +35,13 @@ VariableNameDialog::VariableNameDialog(QWidget* parent) : QDialog(parent) {
     auto* bevel3 = bevel("compressPanel", this); // the check box
 
     auto* label = new QLabel("Enter the name that the text file will have on the TI92 :", bevel2);
-    label->setObjectName("promptLabel");
+    label->setObjectName(names::promptLabel);
     label->setWordWrap(true);
     nameEdit_ = new QLineEdit(bevel2);
-    nameEdit_->setObjectName("entryField");
+    nameEdit_->setObjectName(names::entryField);
     nameEdit_->setMaxLength(8);
     auto* verdict = new QLabel(bevel2);
-    verdict->setObjectName("nameCheck");
+    verdict->setObjectName(names::nameCheck);
     watchCalcName(nameEdit_, verdict);
     auto* nameLayout = new QVBoxLayout(bevel2);
     nameLayout->addWidget(label);
@@ -48,15 +49,15 @@ VariableNameDialog::VariableNameDialog(QWidget* parent) : QDialog(parent) {
     nameLayout->addWidget(verdict);
 
     compressBox_ = new QCheckBox("Use Compression (Huftext&&Huffman)", bevel3);
-    compressBox_->setObjectName("compressBox");
+    compressBox_->setObjectName(names::compressBox);
     compressBox_->setEnabled(false);
     (new QVBoxLayout(bevel3))->addWidget(compressBox_);
 
     okButton_ = new QPushButton("OK", bevel1);
-    okButton_->setObjectName("okButton");
+    okButton_->setObjectName(names::okButton);
     okButton_->setDefault(true);
     cancelButton_ = new QPushButton("Cancel", bevel1);
-    cancelButton_->setObjectName("cancelButton");
+    cancelButton_->setObjectName(names::cancelButton);
     auto* buttons = new QVBoxLayout(bevel1);
     buttons->addWidget(okButton_);
     buttons->addWidget(cancelButton_);
@@ -82,7 +83,7 @@ void VariableNameDialog::showEvent(QShowEvent* event) {
 }
 
 void VariableNameDialog::setCalculator(const QString& name) {
-    findChild<QLabel*>("promptLabel")
+    findChild<QLabel*>(names::promptLabel)
         ->setText("Enter the name that the text file will have on the " + name + " :");
 }
 

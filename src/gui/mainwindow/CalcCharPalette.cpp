@@ -1,4 +1,5 @@
 #include "gui/mainwindow/CalcCharPalette.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include <QDockWidget>
 #include <QPlainTextEdit>
@@ -70,16 +71,16 @@ QString codeAndName(int byte) {
 
 CalcCharPalette::CalcCharPalette(QWidget* parent)
     : QDialog(parent), grid_(new QTableWidget(16, 16, this)), codeName_(new QLabel(this)) {
-    setObjectName("CalcCharPalette");
+    setObjectName(names::CalcCharPalette);
     setWindowTitle("Calculator Characters");
     setModal(false);
-    grid_->setObjectName("Grid");
+    grid_->setObjectName(names::Grid);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setFont(calcFont(18));
     grid_->setMouseTracking(true);
     grid_->setIconSize(QSize(16, 20));
-    codeName_->setObjectName("CodeName");
+    codeName_->setObjectName(names::CodeName);
     QStringList hex;
     for (int i = 0; i < 16; ++i)
         hex << QString::number(i, 16).toUpper();

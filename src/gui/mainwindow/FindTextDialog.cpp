@@ -1,4 +1,5 @@
 #include "gui/mainwindow/FindTextDialog.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,7 +14,7 @@
 namespace drova {
 
 FindTextDialog::FindTextDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("FindDialog");
+    setObjectName(names::FindDialog);
     setWindowTitle("Find");
     setModal(false);
 
@@ -25,9 +26,9 @@ FindTextDialog::FindTextDialog(QWidget* parent) : QDialog(parent) {
 
     auto* direction = new QGroupBox("Direction", this);
     up_ = new QRadioButton("&Up", direction);
-    up_->setObjectName("FindUp");
+    up_->setObjectName(names::FindUp);
     auto* down = new QRadioButton("&Down", direction);
-    down->setObjectName("FindDown");
+    down->setObjectName(names::FindDown);
     down->setChecked(true);
     auto* directionLayout = new QHBoxLayout(direction);
     directionLayout->addWidget(up_);

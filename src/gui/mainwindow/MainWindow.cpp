@@ -2,6 +2,7 @@
 #include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/NativePath.h"
+#include "gui/mainwindow/ObjectNames.h"
 #include "gui/mainwindow/RecentFilesMenu.h"
 #include "gui/mainwindow/StandardKeys.h"
 
@@ -52,7 +53,7 @@ MainWindow::MainWindow(QWidget* parent)
       files_(workspace_), edit_(workspace_), tags_(workspace_), export_(workspace_),
       send_(workspace_), settings_(workspace_), help_(workspace_), screen_(workspace_, *this),
       book_(workspace_, *this, files_) {
-    setObjectName("mainWindow");
+    setObjectName(names::mainWindow);
     setWindowTitle(kTitle);
     setAcceptDrops(true);
     qApp->installEventFilter(this);
@@ -64,7 +65,7 @@ MainWindow::MainWindow(QWidget* parent)
     createToolBar();
     createStatusBar();
     problems_ = std::make_unique<ProblemsCommands>(workspace_, *this);
-    problems_->setToggleAction(action("viewProblems"));
+    problems_->setToggleAction(action(names::viewProblems));
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kDesignPosition);
     startUp();
@@ -88,8 +89,8 @@ void MainWindow::applyStoredSettings() {
             loadSettings();
         }
         edit_.applyZoom(StoredValues::zoom());
-        action("viewWrapLines")->setChecked(StoredValues::wrapLines());
-        action("viewHighlightTags")->setChecked(StoredValues::highlightTags());
+        action(names::viewWrapLines)->setChecked(StoredValues::wrapLines());
+        action(names::viewHighlightTags)->setChecked(StoredValues::highlightTags());
         editor_->highlighter().setTagsShown(StoredValues::highlightTags());
         problems_->readSettings();
         const std::string stored = StoredValues::spellLanguage();
@@ -110,7 +111,7 @@ void MainWindow::applyStoredSettings() {
 }
 
 void MainWindow::createEditor() {
-    editor_->setObjectName("editor");
+    editor_->setObjectName(names::editor);
     editor_->setFont(calcFont(17));
     editor_->setWrapped(false);
     connect(editor_, &CalcTextEdit::wrapForcedChanged, this, [this](bool forced) {
@@ -186,104 +187,105 @@ QAction* MainWindow::action(const char* name) const {
 
 void MainWindow::createMenus() {
     QMenu* files = menuBar()->addMenu("&Files");
-    files->setObjectName("fileMenu");
-    addAction(files, "fileNew", "&New Text File",
+    files->setObjectName(names::fileMenu);
+    addAction(files, names::fileNew, "&New Text File",
               standardKeys(QKeySequence::New, QKeySequence("Ctrl+N")),
               [this] { files_.newDocument(); });
-    addAction(files, "fileOpen", "&Open Text File",
+    addAction(files, names::fileOpen, "&Open Text File",
               standardKeys(QKeySequence::Open, QKeySequence("Ctrl+O")), [this] { files_.open(); });
-    addAction(files, "fileSave", "&Save Text File",
+    addAction(files, names::fileSave, "&Save Text File",
               standardKeys(QKeySequence::Save, QKeySequence("Ctrl+S")), [this] { files_.save(); });
-    addAction(files, "fileSaveAs", "Save Text File &As", {}, [this] { files_.saveAs(); });
-    addAction(files, "fileImport", "&Import Calculator Text...", {},
+    addAction(files, names::fileSaveAs, "Save Text File &As", {}, [this] { files_.saveAs(); });
+    addAction(files, names::fileImport, "&Import Calculator Text...", {},
               [this] { files_.importText(); });
-    addAction(files, "fileImportBook", "Import &Book...", {}, [this] { book_.importBook(); });
+    addAction(files, names::fileImportBook, "Import &Book...", {}, [this] { book_.importBook(); });
     addRecentFilesMenu(files, files_);
-    files->addSeparator()->setObjectName("fileSeparatorExport");
-    addAction(files, "fileExport", "&Export >92T", {QKeySequence("Ctrl+E")},
+    files->addSeparator()->setObjectName(names::fileSeparatorExport);
+    addAction(files, names::fileExport, "&Export >92T", {QKeySequence("Ctrl+E")},
               [this] { export_.exportTo92t(); });
-    addAction(files, "fileSend", "Send to &Calculator", {QKeySequence("Ctrl+Shift+E")},
+    addAction(files, names::fileSend, "Send to &Calculator", {QKeySequence("Ctrl+Shift+E")},
               [this] { send_.send(); });
-    addAction(files, "fileCable", "Cable Se&ttings...", {}, [this] { send_.cableSettings(); });
-    files->addSeparator()->setObjectName("fileSeparatorCompressor");
-    addAction(files, "fileCompressor", "Compression Options", {}, [this] { export_.options(); });
-    files->addSeparator()->setObjectName("fileSeparatorQuit");
-    addAction(files, "fileQuit", "&Quit", standardKeys(QKeySequence::Quit, QKeySequence("Ctrl+Q")),
-              [this] { quit(); });
+    addAction(files, names::fileCable, "Cable Se&ttings...", {}, [this] { send_.cableSettings(); });
+    files->addSeparator()->setObjectName(names::fileSeparatorCompressor);
+    addAction(files, names::fileCompressor, "Compression Options", {},
+              [this] { export_.options(); });
+    files->addSeparator()->setObjectName(names::fileSeparatorQuit);
+    addAction(files, names::fileQuit, "&Quit",
+              standardKeys(QKeySequence::Quit, QKeySequence("Ctrl+Q")), [this] { quit(); });
 
     QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->setObjectName("editMenu");
-    addAction(edit, "editUndo", "&Undo", standardKeys(QKeySequence::Undo, QKeySequence("Ctrl+Z")),
-              [this] { edit_.undo(); });
+    edit->setObjectName(names::editMenu);
+    addAction(edit, names::editUndo, "&Undo",
+              standardKeys(QKeySequence::Undo, QKeySequence("Ctrl+Z")), [this] { edit_.undo(); });
     addAction(
         edit, "editRedo", "&Redo",
         standardKeys(QKeySequence::Redo, {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}),
         [this] { edit_.redo(); });
     edit->addSeparator();
-    addAction(edit, "editCut", "&Cut", standardKeys(QKeySequence::Cut, QKeySequence("Ctrl+X")),
+    addAction(edit, names::editCut, "&Cut", standardKeys(QKeySequence::Cut, QKeySequence("Ctrl+X")),
               [this] { edit_.cut(); });
-    addAction(edit, "editCopy", "C&opy", standardKeys(QKeySequence::Copy, QKeySequence("Ctrl+C")),
-              [this] { edit_.copy(); });
-    addAction(edit, "editPaste", "&Paste",
+    addAction(edit, names::editCopy, "C&opy",
+              standardKeys(QKeySequence::Copy, QKeySequence("Ctrl+C")), [this] { edit_.copy(); });
+    addAction(edit, names::editPaste, "&Paste",
               standardKeys(QKeySequence::Paste, QKeySequence("Ctrl+V")), [this] { edit_.paste(); });
     // No shortcut: the Delete key is the editor's own.
-    addAction(edit, "editDelete", "&Delete", {}, [this] { edit_.deleteSelection(); });
-    addAction(edit, "editSelectAll", "&Select All",
+    addAction(edit, names::editDelete, "&Delete", {}, [this] { edit_.deleteSelection(); });
+    addAction(edit, names::editSelectAll, "&Select All",
               standardKeys(QKeySequence::SelectAll, QKeySequence("Ctrl+A")),
               [this] { edit_.selectAll(); });
-    edit->addSeparator()->setObjectName("editSeparatorFind");
-    addAction(edit, "editFind", "&Find", standardKeys(QKeySequence::Find, QKeySequence("Ctrl+F")),
-              [this] { edit_.find(); });
-    addAction(edit, "editFindNext", "Find &Next", standardKeys(QKeySequence::FindNext, Qt::Key_F3),
-              [this] { edit_.findAgain(false); });
-    addAction(edit, "editFindPrevious", "Find Pre&vious",
+    edit->addSeparator()->setObjectName(names::editSeparatorFind);
+    addAction(edit, names::editFind, "&Find",
+              standardKeys(QKeySequence::Find, QKeySequence("Ctrl+F")), [this] { edit_.find(); });
+    addAction(edit, names::editFindNext, "Find &Next",
+              standardKeys(QKeySequence::FindNext, Qt::Key_F3), [this] { edit_.findAgain(false); });
+    addAction(edit, names::editFindPrevious, "Find Pre&vious",
               standardKeys(QKeySequence::FindPrevious, Qt::SHIFT | Qt::Key_F3),
               [this] { edit_.findAgain(true); });
-    addAction(edit, "editCharacters", "Calculator C&haracters...", {},
+    addAction(edit, names::editCharacters, "Calculator C&haracters...", {},
               [this] { edit_.characters(); });
 
     QMenu* tags = menuBar()->addMenu("&Tags");
-    tags->setObjectName("tagsMenu");
+    tags->setObjectName(names::tagsMenu);
     createTagMenus(tags);
 
     QMenu* view = menuBar()->addMenu("&View");
-    view->setObjectName("viewMenu");
-    addAction(view, "viewZoomIn", "Zoom &In",
+    view->setObjectName(names::viewMenu);
+    addAction(view, names::viewZoomIn, "Zoom &In",
               standardKeys(QKeySequence::ZoomIn, {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}),
               [this] { edit_.zoom(1); });
-    addAction(view, "viewZoomOut", "Zoom &Out",
+    addAction(view, names::viewZoomOut, "Zoom &Out",
               standardKeys(QKeySequence::ZoomOut, QKeySequence("Ctrl+-")),
               [this] { edit_.zoom(-1); });
-    addAction(view, "viewZoomReset", "&Normal Size", {QKeySequence("Ctrl+0")},
+    addAction(view, names::viewZoomReset, "&Normal Size", {QKeySequence("Ctrl+0")},
               [this] { edit_.zoom(0); });
     view->addSeparator();
-    QAction* screen = addAction(view, "viewScreen", "Calculator &Screen",
+    QAction* screen = addAction(view, names::viewScreen, "Calculator &Screen",
                                 {QKeySequence(Qt::Key_F2)}, [this] { screen_.toggle(); });
     screen->setCheckable(true);
     screen_.setToggleAction(screen);
     // Soft wrapping at the window's edge: the display only, never the text.
-    QAction* wrap = addAction(view, "viewWrapLines", "&Wrap Lines", {}, [this] {
-        const bool on = action("viewWrapLines")->isChecked();
+    QAction* wrap = addAction(view, names::viewWrapLines, "&Wrap Lines", {}, [this] {
+        const bool on = action(names::viewWrapLines)->isChecked();
         showWrapped(on);
         StoredValues::setWrapLines(on);
     });
     wrap->setCheckable(true);
-    QAction* highlight = addAction(view, "viewHighlightTags", "&Highlight Tags", {}, [this] {
-        const bool on = action("viewHighlightTags")->isChecked();
+    QAction* highlight = addAction(view, names::viewHighlightTags, "&Highlight Tags", {}, [this] {
+        const bool on = action(names::viewHighlightTags)->isChecked();
         editor_->highlighter().setTagsShown(on);
         StoredValues::setHighlightTags(on);
     });
     highlight->setCheckable(true);
     createSpellingMenu(view);
     QAction* problems =
-        addAction(view, "viewProblems", "&Problems", {}, [this] { problems_->toggle(); });
+        addAction(view, names::viewProblems, "&Problems", {}, [this] { problems_->toggle(); });
     problems->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&?");
-    help->setObjectName("helpMenu");
-    addAction(help, "helpContents", "&Contents", {QKeySequence(Qt::Key_F1)},
+    help->setObjectName(names::helpMenu);
+    addAction(help, names::helpContents, "&Contents", {QKeySequence(Qt::Key_F1)},
               [this] { help_.contents(); });
-    addAction(help, "helpAbout", "&About", {}, [this] { help_.about(); });
+    addAction(help, names::helpAbout, "&About", {}, [this] { help_.about(); });
 }
 
 void MainWindow::followEditStates() {
@@ -294,11 +296,11 @@ void MainWindow::followEditStates() {
         a->setEnabled(false);
         connect(editor_, signal, a, &QAction::setEnabled);
     };
-    follow("editUndo", &QPlainTextEdit::undoAvailable);
+    follow(names::editUndo, &QPlainTextEdit::undoAvailable);
     follow("editRedo", &QPlainTextEdit::redoAvailable);
-    for (const char* name : {"editCut", "editCopy", "editDelete"})
+    for (const char* name : {names::editCut, names::editCopy, names::editDelete})
         follow(name, &QPlainTextEdit::copyAvailable);
-    QAction* paste = action("editPaste");
+    QAction* paste = action(names::editPaste);
     const auto updatePaste = [this, paste] { paste->setEnabled(editor_->canPaste()); };
     updatePaste();
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, updatePaste);
@@ -306,7 +308,7 @@ void MainWindow::followEditStates() {
 
 void MainWindow::createSpellingMenu(QMenu* view) {
     QMenu* menu = view->addMenu("&Spelling");
-    menu->setObjectName("viewSpelling");
+    menu->setObjectName(names::viewSpelling);
     auto* group = new QActionGroup(menu);
     const QStringList languages = SpellChecker::installedLanguages();
     for (const QString& language : QStringList{""} + languages) {
@@ -349,7 +351,7 @@ void MainWindow::showContextMenu(const QPoint& at) {
     if (!misspelt)
         return editMenu_->popup(editor_->viewport()->mapToGlobal(at));
     auto* menu = new QMenu(this);
-    menu->setObjectName("SpellingMenu");
+    menu->setObjectName(names::SpellingMenu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const QString& suggestion : spelling_.suggestions(text))
         connect(menu->addAction(suggestion), &QAction::triggered, this, [word, suggestion] {
@@ -369,10 +371,10 @@ void MainWindow::showContextMenu(const QPoint& at) {
 
 void MainWindow::createTagMenus(QMenu* tags) {
     editMenu_ = new QMenu(this);
-    editMenu_->setObjectName("contextMenu");
+    editMenu_->setObjectName(names::contextMenu);
     // The usual editing entries first, the very actions of the Edit menu.
-    for (const char* name : {"editUndo", "editRedo", "", "editCut", "editCopy", "editPaste",
-                             "editDelete", "", "editSelectAll", ""}) {
+    for (const char* name : {names::editUndo, "editRedo", "", names::editCut, names::editCopy,
+                             names::editPaste, names::editDelete, "", names::editSelectAll, ""}) {
         if (*name)
             editMenu_->addAction(action(name));
         else
@@ -392,13 +394,13 @@ void MainWindow::createTagMenus(QMenu* tags) {
         }
     }
     editMenu_->addSeparator();
-    addAction(editMenu_, "popupCharacters", "Calculator C&haracters...", {},
+    addAction(editMenu_, names::popupCharacters, "Calculator C&haracters...", {},
               [this] { edit_.characters(); });
 }
 
 void MainWindow::createToolBar() {
-    QToolBar* bar = addToolBar("toolBar");
-    bar->setObjectName("toolBar");
+    QToolBar* bar = addToolBar(names::toolBar);
+    bar->setObjectName(names::toolBar);
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(16, 16));
@@ -408,14 +410,14 @@ void MainWindow::createToolBar() {
         const char* hint;
         ToolbarGlyph glyph;
     } buttons[] = {
-        {"NewBt", "fileNew", "New File", ToolbarGlyph::New},
-        {"OpenBt", "fileOpen", "Open File", ToolbarGlyph::Open},
-        {"SaveBt", "fileSave", "Save File", ToolbarGlyph::Save},
-        {"CutBt", "editCut", "Cut", ToolbarGlyph::Cut},
-        {"CopyBt", "editCopy", "Copy to Clipboard", ToolbarGlyph::Copy},
-        {"PasteBt", "editPaste", "Paste from Clipboard", ToolbarGlyph::Paste},
-        {"ExportBt", "fileExport", "Export for the Calculator", ToolbarGlyph::Export},
-        {"ScreenBt", "viewScreen", "Calculator Screen", ToolbarGlyph::Screen},
+        {"NewBt", names::fileNew, "New File", ToolbarGlyph::New},
+        {"OpenBt", names::fileOpen, "Open File", ToolbarGlyph::Open},
+        {"SaveBt", names::fileSave, "Save File", ToolbarGlyph::Save},
+        {"CutBt", names::editCut, "Cut", ToolbarGlyph::Cut},
+        {"CopyBt", names::editCopy, "Copy to Clipboard", ToolbarGlyph::Copy},
+        {"PasteBt", names::editPaste, "Paste from Clipboard", ToolbarGlyph::Paste},
+        {"ExportBt", names::fileExport, "Export for the Calculator", ToolbarGlyph::Export},
+        {"ScreenBt", names::viewScreen, "Calculator Screen", ToolbarGlyph::Screen},
     };
     for (const auto& b : buttons) {
         QAction* a = action(b.action);
@@ -434,7 +436,7 @@ void MainWindow::createToolBar() {
 
 void MainWindow::createStatusBar() {
     QStatusBar* bar = statusBar();
-    bar->setObjectName("StatusBar");
+    bar->setObjectName(names::StatusBar);
     bar->setSizeGripEnabled(false);
     const struct {
         const char* text;
@@ -460,7 +462,7 @@ void MainWindow::createStatusBar() {
     }
     // The encoding of a document kept as UTF-8, as gedit and Kate show it.
     encodingPanel_ = new QLabel(bar);
-    encodingPanel_->setObjectName("EncodingPanel");
+    encodingPanel_->setObjectName(names::EncodingPanel);
     encodingPanel_->setFrameShape(QFrame::Panel);
     encodingPanel_->setFrameShadow(QFrame::Sunken);
     bar->insertWidget(2, encodingPanel_);

@@ -1,4 +1,5 @@
 #include "gui/mainwindow/RecentFilesMenu.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/mainwindow/FileCommands.h"
 #include "gui/mainwindow/RunCommand.h"
@@ -9,7 +10,7 @@ namespace drova {
 
 void addRecentFilesMenu(QMenu* files, FileCommands& commands) {
     QMenu* recent = files->addMenu("&Recent Files");
-    recent->setObjectName("fileRecent");
+    recent->setObjectName(names::fileRecent);
     QObject::connect(recent, &QMenu::aboutToShow, recent, [&commands, recent] {
         recent->clear();
         const QStringList paths = commands.recentFiles();

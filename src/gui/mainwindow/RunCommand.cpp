@@ -1,4 +1,5 @@
 #include "gui/mainwindow/RunCommand.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/mainwindow/FileRefused.h"
 
@@ -30,7 +31,7 @@ void report(const std::function<void()>& show) noexcept {
 void showStandardError(const QString& message) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
                     QMessageBox::Ok, QApplication::activeWindow());
-    box.setObjectName("StandardErrorBox");
+    box.setObjectName(names::StandardErrorBox);
     box.exec();
 }
 

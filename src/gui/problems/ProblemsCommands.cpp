@@ -1,4 +1,5 @@
 #include "gui/problems/ProblemsCommands.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "core/charset/CalcCharset.h"
 
@@ -38,12 +39,12 @@ QString placeText(const TextProblem& p) {
 ProblemsCommands::ProblemsCommands(Workspace& ws, QMainWindow& window)
     : ws_(ws), window_(window), dock_(new QDockWidget("Problems", &window)),
       list_(new QListWidget(dock_)), count_(new QLabel(window.statusBar())) {
-    dock_->setObjectName("ProblemsDock");
-    list_->setObjectName("ProblemList");
+    dock_->setObjectName(names::ProblemsDock);
+    list_->setObjectName(names::ProblemList);
     dock_->setWidget(list_);
     dock_->hide();
     window.addDockWidget(Qt::BottomDockWidgetArea, dock_);
-    count_->setObjectName("ProblemsPanel");
+    count_->setObjectName(names::ProblemsPanel);
     count_->setFrameShape(QFrame::Panel);
     count_->setFrameShadow(QFrame::Sunken);
     window.statusBar()->addPermanentWidget(count_);

@@ -1,4 +1,5 @@
 #include "gui/screen/ScreenDock.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/screen/ScreenView.h"
 
@@ -34,15 +35,15 @@ ScreenDock::ScreenDock(QWidget* parent)
       previous_(pageButton(this, "PreviousPage", Qt::LeftArrow, "Previous page (Page Up)")),
       next_(pageButton(this, "NextPage", Qt::RightArrow, "Next page (Page Down)")),
       page_(new QLabel) {
-    setObjectName("CalculatorScreen");
+    setObjectName(names::CalculatorScreen);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-    model_->setObjectName("ScreenModel");
+    model_->setObjectName(names::ScreenModel);
     for (const CalcModel m : allCalcModels())
         model_->addItem(QString::fromStdString(displayNameOf(m)), static_cast<int>(m));
-    zoom_->setObjectName("ScreenZoom");
+    zoom_->setObjectName(names::ScreenZoom);
     for (int z = kMinZoom; z <= kMaxZoom; ++z)
         zoom_->addItem(QStringLiteral("%1x").arg(z), z);
-    page_->setObjectName("PageLabel");
+    page_->setObjectName(names::PageLabel);
     page_->setAlignment(Qt::AlignCenter);
 
     auto* controls = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "gui/screen/ScreenView.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "core/screen/ScreenColours.h"
 
@@ -12,7 +13,7 @@ constexpr int kFrame = 4; // the calculator's bezel around the screen
 }
 
 ScreenView::ScreenView(QWidget* parent) : QWidget(parent) {
-    setObjectName("ScreenView");
+    setObjectName(names::ScreenView);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

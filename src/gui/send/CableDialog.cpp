@@ -1,4 +1,5 @@
 #include "gui/send/CableDialog.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/send/LinkModule.h"
 #include "gui/send/OffThread.h"
@@ -18,19 +19,19 @@ namespace drova {
 CableDialog::CableDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Cable Settings");
     kind_ = new QComboBox(this);
-    kind_->setObjectName("cableKind");
+    kind_->setObjectName(names::cableKind);
     for (const CableKind kind : allCables())
         kind_->addItem(QString::fromStdString(cableTitle(kind)),
                        QString::fromStdString(cableName(kind)));
     port_ = new QSpinBox(this);
-    port_->setObjectName("cablePort");
+    port_->setObjectName(names::cablePort);
     port_->setRange(1, 4);
     searchButton_ = new QPushButton("&Search", this);
-    searchButton_->setObjectName("searchButton");
+    searchButton_->setObjectName(names::searchButton);
     searchButton_->setToolTip("Look for a cable plugged in (USB and serial ports)");
     connect(searchButton_, &QPushButton::clicked, this, [this] { search(); });
     found_ = new QLabel(this);
-    found_->setObjectName("cablesFound");
+    found_->setObjectName(names::cablesFound);
     found_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

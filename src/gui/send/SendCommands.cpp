@@ -1,4 +1,5 @@
 #include "gui/send/SendCommands.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "core/book/BookText.h"
 
@@ -96,7 +97,7 @@ void SendCommands::send() {
             .arg(fromCalcBytes(name), calculator, QString::fromStdString(cableTitle(cable.kind)))
             .arg(cable.port),
         "Cancel", 0, 100, &ws_.window);
-    bar.setObjectName("SendProgress");
+    bar.setObjectName(names::SendProgress);
     bar.setWindowTitle("Send to Calculator");
     bar.setWindowModality(Qt::WindowModal);
     bar.setMinimumDuration(0);

@@ -1,4 +1,5 @@
 #include "gui/tags/PictureTagDialog.h"
+#include "gui/mainwindow/ObjectNames.h"
 
 #include "gui/export/CalcNameField.h"
 #include "gui/mainwindow/CalcText.h"
@@ -17,27 +18,27 @@ namespace drova {
 
 PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
     : QDialog(parent), picturePath_(picturePath) {
-    setObjectName("pictureTagDialog");
+    setObjectName(names::pictureTagDialog);
     setWindowTitle("Path of the picture :");
 
     auto* pathBox = new QGroupBox("Path of the picture :", this);
-    pathBox->setObjectName("pathBox");
+    pathBox->setObjectName(names::pathBox);
     pathBox->setStyleSheet("QGroupBox#pathBox { color: blue; }");
     folderEdit = new QLineEdit(pathBox);
-    folderEdit->setObjectName("folderField");
+    folderEdit->setObjectName(names::folderField);
     folderEdit->setMaxLength(8);
     fileNameEdit = new QLineEdit(pathBox);
-    fileNameEdit->setObjectName("fileNameField");
+    fileNameEdit->setObjectName(names::fileNameField);
     fileNameEdit->setMaxLength(8);
     auto* label1 = new QLabel("TI92 Folder :", pathBox);
-    label1->setObjectName("folderLabel");
+    label1->setObjectName(names::folderLabel);
     auto* label2 = new QLabel("Picture Name :", pathBox);
-    label2->setObjectName("nameLabel");
+    label2->setObjectName(names::nameLabel);
     auto* foldCheck = new QLabel(pathBox);
-    foldCheck->setObjectName("folderCheck");
+    foldCheck->setObjectName(names::folderCheck);
     watchCalcName(folderEdit, foldCheck);
     auto* fileCheck = new QLabel(pathBox);
-    fileCheck->setObjectName("fileNameCheck");
+    fileCheck->setObjectName(names::fileNameCheck);
     watchCalcName(fileNameEdit, fileCheck);
     auto* grid = new QGridLayout(pathBox);
     grid->addWidget(label1, 0, 0);
@@ -48,13 +49,13 @@ PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
     grid->addWidget(fileCheck, 3, 1);
 
     auto* buttonFrame = new QFrame(this);
-    buttonFrame->setObjectName("buttonFrame");
+    buttonFrame->setObjectName(names::buttonFrame);
     buttonFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     okButton = new QPushButton("OK", buttonFrame);
-    okButton->setObjectName("okButton");
+    okButton->setObjectName(names::okButton);
     okButton->setDefault(true);
     cancelButton = new QPushButton("Cancel", buttonFrame);
-    cancelButton->setObjectName("cancelButton");
+    cancelButton->setObjectName(names::cancelButton);
     auto* buttons = new QVBoxLayout(buttonFrame);
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);

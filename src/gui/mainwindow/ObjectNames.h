@@ -1,0 +1,115 @@
+#pragma once
+
+// The names of the window's actions and widgets (their objectName), in one
+// place for the window and its tests: an action is named for its menu and
+// entry ("fileSave"), a widget for what it is ("entryField"). Docks and the
+// toolbar keep theirs in the stored window state.
+namespace drova::names {
+
+inline constexpr char aboutDialog[] = "aboutDialog";
+inline constexpr char asFiles[] = "asFiles";
+inline constexpr char asGroup[] = "asGroup";
+inline constexpr char BookDock[] = "BookDock";
+inline constexpr char browseButton[] = "browseButton";
+inline constexpr char buttonFrame[] = "buttonFrame";
+inline constexpr char cableKind[] = "cableKind";
+inline constexpr char cablePort[] = "cablePort";
+inline constexpr char cablesFound[] = "cablesFound";
+inline constexpr char CalcCharPalette[] = "CalcCharPalette";
+inline constexpr char CalculatorScreen[] = "CalculatorScreen";
+inline constexpr char cancelButton[] = "cancelButton";
+inline constexpr char chapterList[] = "chapterList";
+inline constexpr char CodeName[] = "CodeName";
+inline constexpr char compressBox[] = "compressBox";
+inline constexpr char compressorDialog[] = "compressorDialog";
+inline constexpr char contextMenu[] = "contextMenu";
+inline constexpr char creditsText[] = "creditsText";
+inline constexpr char editCharacters[] = "editCharacters";
+inline constexpr char editCopy[] = "editCopy";
+inline constexpr char editCut[] = "editCut";
+inline constexpr char editDelete[] = "editDelete";
+inline constexpr char editFind[] = "editFind";
+inline constexpr char editFindNext[] = "editFindNext";
+inline constexpr char editFindPrevious[] = "editFindPrevious";
+inline constexpr char editMenu[] = "editMenu";
+inline constexpr char editor[] = "editor";
+inline constexpr char editPaste[] = "editPaste";
+inline constexpr char editSelectAll[] = "editSelectAll";
+inline constexpr char editSeparatorFind[] = "editSeparatorFind";
+inline constexpr char editUndo[] = "editUndo";
+inline constexpr char EncodingPanel[] = "EncodingPanel";
+inline constexpr char entryField[] = "entryField";
+inline constexpr char fileCable[] = "fileCable";
+inline constexpr char fileCompressor[] = "fileCompressor";
+inline constexpr char fileExport[] = "fileExport";
+inline constexpr char fileImport[] = "fileImport";
+inline constexpr char fileImportBook[] = "fileImportBook";
+inline constexpr char fileMenu[] = "fileMenu";
+inline constexpr char fileNameCheck[] = "fileNameCheck";
+inline constexpr char fileNameField[] = "fileNameField";
+inline constexpr char fileNew[] = "fileNew";
+inline constexpr char fileOpen[] = "fileOpen";
+inline constexpr char fileQuit[] = "fileQuit";
+inline constexpr char fileRecent[] = "fileRecent";
+inline constexpr char fileSave[] = "fileSave";
+inline constexpr char fileSaveAs[] = "fileSaveAs";
+inline constexpr char fileSend[] = "fileSend";
+inline constexpr char fileSeparatorCompressor[] = "fileSeparatorCompressor";
+inline constexpr char fileSeparatorExport[] = "fileSeparatorExport";
+inline constexpr char fileSeparatorQuit[] = "fileSeparatorQuit";
+inline constexpr char FindDialog[] = "FindDialog";
+inline constexpr char FindDown[] = "FindDown";
+inline constexpr char FindUp[] = "FindUp";
+inline constexpr char folderCheck[] = "folderCheck";
+inline constexpr char folderField[] = "folderField";
+inline constexpr char folderLabel[] = "folderLabel";
+inline constexpr char Grid[] = "Grid";
+inline constexpr char helpAbout[] = "helpAbout";
+inline constexpr char HelpBrowser[] = "HelpBrowser";
+inline constexpr char helpContents[] = "helpContents";
+inline constexpr char helpMenu[] = "helpMenu";
+inline constexpr char HelpWindow[] = "HelpWindow";
+inline constexpr char importReport[] = "importReport";
+inline constexpr char mainWindow[] = "mainWindow";
+inline constexpr char nameCheck[] = "nameCheck";
+inline constexpr char nameLabel[] = "nameLabel";
+inline constexpr char noteLabel[] = "noteLabel";
+inline constexpr char okButton[] = "okButton";
+inline constexpr char okFrame[] = "okFrame";
+inline constexpr char PageLabel[] = "PageLabel";
+inline constexpr char partList[] = "partList";
+inline constexpr char pathBox[] = "pathBox";
+inline constexpr char pathFrame[] = "pathFrame";
+inline constexpr char pathLabel[] = "pathLabel";
+inline constexpr char pictureLabel[] = "pictureLabel";
+inline constexpr char pictureTagDialog[] = "pictureTagDialog";
+inline constexpr char popupCharacters[] = "popupCharacters";
+inline constexpr char ProblemList[] = "ProblemList";
+inline constexpr char ProblemsDock[] = "ProblemsDock";
+inline constexpr char ProblemsPanel[] = "ProblemsPanel";
+inline constexpr char promptLabel[] = "promptLabel";
+inline constexpr char ScreenModel[] = "ScreenModel";
+inline constexpr char ScreenView[] = "ScreenView";
+inline constexpr char ScreenZoom[] = "ScreenZoom";
+inline constexpr char searchButton[] = "searchButton";
+inline constexpr char SendProgress[] = "SendProgress";
+inline constexpr char SpellingMenu[] = "SpellingMenu";
+inline constexpr char splitButton[] = "splitButton";
+inline constexpr char StandardErrorBox[] = "StandardErrorBox";
+inline constexpr char StatusBar[] = "StatusBar";
+inline constexpr char tagsMenu[] = "tagsMenu";
+inline constexpr char toolBar[] = "toolBar";
+inline constexpr char unofficialLabel[] = "unofficialLabel";
+inline constexpr char variableNameDialog[] = "variableNameDialog";
+inline constexpr char versionLabel[] = "versionLabel";
+inline constexpr char viewHighlightTags[] = "viewHighlightTags";
+inline constexpr char viewMenu[] = "viewMenu";
+inline constexpr char viewProblems[] = "viewProblems";
+inline constexpr char viewScreen[] = "viewScreen";
+inline constexpr char viewSpelling[] = "viewSpelling";
+inline constexpr char viewWrapLines[] = "viewWrapLines";
+inline constexpr char viewZoomIn[] = "viewZoomIn";
+inline constexpr char viewZoomOut[] = "viewZoomOut";
+inline constexpr char viewZoomReset[] = "viewZoomReset";
+
+} // namespace drova::names
