@@ -167,6 +167,37 @@ TEST(Send, ASplitTextGoesAsOneGroupEveryPartIntact) {
             << part;
 }
 
+#ifdef DROVA_HAVE_BOOKS
+// From a book to the calculator in one step: its contents first, then its
+// parts, each as --import with --split writes it.
+TEST(Send, ABookGoesStraightToTheCalculatorContentsFirst) {
+    TempDir dir;
+    std::string book = "# A Book\n\n";
+    for (int c = 1; c <= 12; ++c) {
+        book += "## Chapter " + std::to_string(c) + "\n\n";
+        for (int p = 0; p < 150; ++p) // some 100 KB in all: parts are needed
+            book += "A paragraph of chapter " + std::to_string(c) + ", *some* words to read.\n\n";
+    }
+    writeBytes(dir.file("book.md"), book);
+    StandIn calculator("vti", "89", "ok", dir.path());
+    ASSERT_TRUE(calculator.ready());
+    const CliRun r =
+        cli({"--import", dir.file("book.md"), "--send", "--split", "--cable", "vti:2", "-m", "89"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const int sent = calculator.finish();
+    ASSERT_EQ(cli({"--import", dir.file("book.md"), "--split", "-m", "89"}).code, 0);
+    ASSERT_GT(sent, 2);
+    EXPECT_TRUE(calculator.received("main_book") == variableOf(readBytes(dir.file("book.89t"))))
+        << "the contents";
+    for (int i = 1; i < sent; ++i) {
+        const std::string part = "book" + std::to_string(i);
+        EXPECT_TRUE(calculator.received("main_" + part) ==
+                    variableOf(readBytes(dir.file(part + ".89t"))))
+            << part;
+    }
+}
+#endif
+
 // A calculator that refuses, stays silent, reports a damaged packet, answers
 // garbage or half a packet, or hangs up: the send ends with the reason.
 TEST(Send, EachFailureIsSaidInWords) {
