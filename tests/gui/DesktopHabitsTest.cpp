@@ -215,9 +215,9 @@ TEST_F(DesktopHabits, UndoRedoAndAQuestionWithoutIcon) {
     type("abc");
     trigger(names::editUndo);
     EXPECT_EQ(text(), "");
-    trigger("editRedo");
+    trigger(names::editRedo);
     EXPECT_EQ(text(), "abc");
-    EXPECT_EQ(window->action("editRedo")->shortcuts().mid(0, 2),
+    EXPECT_EQ(window->action(names::editRedo)->shortcuts().mid(0, 2),
               QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     QMessageBox::Icon icon = QMessageBox::Warning;
     ModalAnswers answers;

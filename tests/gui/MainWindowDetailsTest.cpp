@@ -46,7 +46,7 @@ protected:
 
 TEST_F(MainWindowDetails, TheRightClickMenuEditsWithTheEditMenusActions) {
     const QList<QAction*> popup = window->editMenu()->actions();
-    for (const char* name : {names::editUndo, "editRedo", names::editCut, names::editCopy,
+    for (const char* name : {names::editUndo, names::editRedo, names::editCut, names::editCopy,
                              names::editPaste, names::editDelete, names::editSelectAll})
         EXPECT_TRUE(popup.contains(window->action(name))) << name;
 
@@ -63,7 +63,7 @@ TEST_F(MainWindowDetails, TheRightClickMenuEditsWithTheEditMenusActions) {
     EXPECT_EQ(text(), "abc ");
     window->action(names::editUndo)->trigger();
     EXPECT_EQ(text(), "abc def");
-    EXPECT_TRUE(enabled("editRedo"));
+    EXPECT_TRUE(enabled(names::editRedo));
 }
 
 TEST_F(MainWindowDetails, TheCaptionMarksUnsavedChanges) {

@@ -48,7 +48,7 @@ TEST_F(MainWindow, EveryKeyHasOneCommandAndThePlatformsKeysWorkToo) {
     const std::pair<const char*, QKeySequence::StandardKey> common[] = {
         {names::fileNew, QKeySequence::New},       {names::fileOpen, QKeySequence::Open},
         {names::fileSave, QKeySequence::Save},     {names::fileQuit, QKeySequence::Quit},
-        {names::editUndo, QKeySequence::Undo},     {"editRedo", QKeySequence::Redo},
+        {names::editUndo, QKeySequence::Undo},     {names::editRedo, QKeySequence::Redo},
         {names::editCut, QKeySequence::Cut},       {names::editCopy, QKeySequence::Copy},
         {names::editPaste, QKeySequence::Paste},   {names::editSelectAll, QKeySequence::SelectAll},
         {names::editFind, QKeySequence::Find},     {names::editFindNext, QKeySequence::FindNext},

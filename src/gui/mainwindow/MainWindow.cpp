@@ -218,7 +218,7 @@ void MainWindow::createMenus() {
     addAction(edit, names::editUndo, "&Undo",
               standardKeys(QKeySequence::Undo, QKeySequence("Ctrl+Z")), [this] { edit_.undo(); });
     addAction(
-        edit, "editRedo", "&Redo",
+        edit, names::editRedo, "&Redo",
         standardKeys(QKeySequence::Redo, {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}),
         [this] { edit_.redo(); });
     edit->addSeparator();
@@ -297,7 +297,7 @@ void MainWindow::followEditStates() {
         connect(editor_, signal, a, &QAction::setEnabled);
     };
     follow(names::editUndo, &QPlainTextEdit::undoAvailable);
-    follow("editRedo", &QPlainTextEdit::redoAvailable);
+    follow(names::editRedo, &QPlainTextEdit::redoAvailable);
     for (const char* name : {names::editCut, names::editCopy, names::editDelete})
         follow(name, &QPlainTextEdit::copyAvailable);
     QAction* paste = action(names::editPaste);
@@ -373,7 +373,7 @@ void MainWindow::createTagMenus(QMenu* tags) {
     editMenu_ = new QMenu(this);
     editMenu_->setObjectName(names::contextMenu);
     // The usual editing entries first, the very actions of the Edit menu.
-    for (const char* name : {names::editUndo, "editRedo", "", names::editCut, names::editCopy,
+    for (const char* name : {names::editUndo, names::editRedo, "", names::editCut, names::editCopy,
                              names::editPaste, names::editDelete, "", names::editSelectAll, ""}) {
         if (*name)
             editMenu_->addAction(action(name));

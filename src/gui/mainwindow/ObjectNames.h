@@ -34,6 +34,7 @@ inline constexpr char editFindPrevious[] = "editFindPrevious";
 inline constexpr char editMenu[] = "editMenu";
 inline constexpr char editor[] = "editor";
 inline constexpr char editPaste[] = "editPaste";
+inline constexpr char editRedo[] = "editRedo";
 inline constexpr char editSelectAll[] = "editSelectAll";
 inline constexpr char editSeparatorFind[] = "editSeparatorFind";
 inline constexpr char editUndo[] = "editUndo";
