@@ -3,6 +3,8 @@
 #include "app/DisplayCheck.h"
 #include "app/DrovaApplication.h"
 #include "app/EditorStart.h"
+#include "gui/i18n/Translations.h"
+#include "gui/settings/StoredValues.h"
 
 #include <cstdio>
 
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     }
     drova::sayNoDisplayInsteadOfAborting(); // a display set but not answering
     drova::DrovaApplication app(argc, argv);
+    drova::installTranslations(
+        drova::languageFor(QString::fromStdString(drova::StoredValues::language())));
     const auto line = drova::CommandLine::parse(QCoreApplication::arguments(), argc, argv);
     if (line.kind == drova::CommandLine::Kind::Usage) {
         std::fputs(drova::CommandLine::usage().toLocal8Bit().constData(), stderr);

@@ -36,7 +36,7 @@ BookCommands::BookCommands(Workspace& ws, QMainWindow& window, FileCommands& fil
 
 // Made on the first book: start-up does not pay for a pane most runs never show.
 void BookCommands::createPane() {
-    dock_ = new QDockWidget("Book", &window_);
+    dock_ = new QDockWidget(tr("Book"), &window_);
     chapters_ = new QListWidget;
     report_ = new QPlainTextEdit;
     dock_->setObjectName(names::BookDock);
@@ -58,7 +58,7 @@ void BookCommands::importBook() {
     if (!files_.querySave())
         return;
     const QString path = ws_.fileDialogs.askOpen(
-        "", "Import Book",
+        "", tr("Import Book"),
         "Books (*.epub *.html *.htm *.xhtml *.md *.markdown *.txt *.text)|"
         "*.epub;*.html;*.htm;*.xhtml;*.md;*.markdown;*.txt;*.text|"
         "E-books (*.epub)|*.epub|Web Pages (*.html *.htm *.xhtml)|*.html;*.htm;*.xhtml|"
@@ -75,7 +75,7 @@ void BookCommands::importFile(const QString& path) {
         read = bookModule().importBook(pathOf(nativePath(path)), {}); // throws when not loaded
     }
     if (!read.book) {
-        QMessageBox::critical(&ws_.window, "Import Book", QString::fromStdString(read.error));
+        QMessageBox::critical(&ws_.window, tr("Import Book"), QString::fromStdString(read.error));
         return;
     }
     show(*read.book, path);
@@ -101,7 +101,7 @@ void BookCommands::show(const ImportedBook& book, const QString& path) {
         dock_->show();
         window_.resizeDocks({dock_}, {window_.height() / 4}, Qt::Vertical);
     }
-    ws_.view.showNote(QStringLiteral("Imported %1: %2 chapter(s), %3 lines")
+    ws_.view.showNote(tr("Imported %1: %2 chapter(s), %3 lines")
                           .arg(file.fileName())
                           .arg(book.text.chapters.size())
                           .arg(book.text.lines.size()));

@@ -13,18 +13,18 @@ namespace drova {
 CompressorDialog::CompressorDialog(std::function<QString()> browse, QWidget* parent)
     : QDialog(parent), browse_(std::move(browse)) {
     setObjectName(names::compressorDialog);
-    setWindowTitle("Compression Options");
+    setWindowTitle(tr("Compression Options"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* pathFrame = new QFrame(this); // the path area
     pathFrame->setObjectName(names::pathFrame);
     pathFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    auto* label1 = new QLabel("Path of HUFTEXT.EXE program :", pathFrame);
+    auto* label1 = new QLabel(tr("Path of HUFTEXT.EXE program :"), pathFrame);
     label1->setObjectName(names::pathLabel);
     pathEdit_ = new QLineEdit(pathFrame);
     pathEdit_->setObjectName(names::entryField);
-    auto* label2 = new QLabel("Compression is done by huftext.exe and HUFFMAN.EXE, separate "
-                              "programs made by their own authors, with our thanks.",
+    auto* label2 = new QLabel(tr("Compression is done by huftext.exe and HUFFMAN.EXE, separate "
+                                 "programs made by their own authors, with our thanks."),
                               pathFrame);
     label2->setObjectName(names::noteLabel);
     label2->setWordWrap(true);
@@ -40,9 +40,9 @@ CompressorDialog::CompressorDialog(std::function<QString()> browse, QWidget* par
     okButton = new QPushButton("OK", buttonFrame);
     okButton->setObjectName(names::okButton);
     okButton->setDefault(true);
-    cancelButton = new QPushButton("Cancel", buttonFrame);
+    cancelButton = new QPushButton(tr("Cancel"), buttonFrame);
     cancelButton->setObjectName(names::cancelButton);
-    browseButton = new QPushButton("Browse", buttonFrame);
+    browseButton = new QPushButton(tr("Browse"), buttonFrame);
     browseButton->setObjectName(names::browseButton);
     browseButton->setAutoDefault(false);
     auto* buttons = new QVBoxLayout(buttonFrame);

@@ -27,14 +27,15 @@ QFrame* bevel(const char* name, QWidget* parent) {
 
 VariableNameDialog::VariableNameDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(names::variableNameDialog);
-    setWindowTitle("Export >92T");
+    setWindowTitle(tr("Export >92T"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* bevel1 = bevel("buttonsPanel", this);  // the buttons
     auto* bevel2 = bevel("namePanel", this);     // the label and the name
     auto* bevel3 = bevel("compressPanel", this); // the check box
 
-    auto* label = new QLabel("Enter the name that the text file will have on the TI92 :", bevel2);
+    auto* label =
+        new QLabel(tr("Enter the name that the text file will have on the TI92 :"), bevel2);
     label->setObjectName(names::promptLabel);
     label->setWordWrap(true);
     nameEdit_ = new QLineEdit(bevel2);
@@ -48,7 +49,7 @@ VariableNameDialog::VariableNameDialog(QWidget* parent) : QDialog(parent) {
     nameLayout->addWidget(nameEdit_);
     nameLayout->addWidget(verdict);
 
-    compressBox_ = new QCheckBox("Use Compression (Huftext&&Huffman)", bevel3);
+    compressBox_ = new QCheckBox(tr("Use Compression (Huftext&&Huffman)"), bevel3);
     compressBox_->setObjectName(names::compressBox);
     compressBox_->setEnabled(false);
     (new QVBoxLayout(bevel3))->addWidget(compressBox_);
@@ -56,7 +57,7 @@ VariableNameDialog::VariableNameDialog(QWidget* parent) : QDialog(parent) {
     okButton_ = new QPushButton("OK", bevel1);
     okButton_->setObjectName(names::okButton);
     okButton_->setDefault(true);
-    cancelButton_ = new QPushButton("Cancel", bevel1);
+    cancelButton_ = new QPushButton(tr("Cancel"), bevel1);
     cancelButton_->setObjectName(names::cancelButton);
     auto* buttons = new QVBoxLayout(bevel1);
     buttons->addWidget(okButton_);
@@ -84,7 +85,7 @@ void VariableNameDialog::showEvent(QShowEvent* event) {
 
 void VariableNameDialog::setCalculator(const QString& name) {
     findChild<QLabel*>(names::promptLabel)
-        ->setText("Enter the name that the text file will have on the " + name + " :");
+        ->setText(tr("Enter the name that the text file will have on the %1 :").arg(name));
 }
 
 void VariableNameDialog::setProposedName(const QString& name) {

@@ -15,29 +15,29 @@ namespace drova {
 
 FindTextDialog::FindTextDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(names::FindDialog);
-    setWindowTitle("Find");
+    setWindowTitle(tr("Find"));
     setModal(false);
 
-    auto* label = new QLabel("Fi&nd what:", this);
+    auto* label = new QLabel(tr("Fi&nd what:"), this);
     text_ = new QLineEdit(this);
     label->setBuddy(text_);
-    wholeWord_ = new QCheckBox("Match &whole word only", this);
-    matchCase_ = new QCheckBox("Match &case", this);
+    wholeWord_ = new QCheckBox(tr("Match &whole word only"), this);
+    matchCase_ = new QCheckBox(tr("Match &case"), this);
 
-    auto* direction = new QGroupBox("Direction", this);
-    up_ = new QRadioButton("&Up", direction);
+    auto* direction = new QGroupBox(tr("Direction"), this);
+    up_ = new QRadioButton(tr("&Up"), direction);
     up_->setObjectName(names::FindUp);
-    auto* down = new QRadioButton("&Down", direction);
+    auto* down = new QRadioButton(tr("&Down"), direction);
     down->setObjectName(names::FindDown);
     down->setChecked(true);
     auto* directionLayout = new QHBoxLayout(direction);
     directionLayout->addWidget(up_);
     directionLayout->addWidget(down);
 
-    findNext_ = new QPushButton("&Find Next", this);
+    findNext_ = new QPushButton(tr("&Find Next"), this);
     findNext_->setDefault(true);
     findNext_->setEnabled(false);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(label, 0, 0);

@@ -1,4 +1,5 @@
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/i18n/LanguageMenu.h"
 #include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/NativePath.h"
@@ -116,8 +117,8 @@ void MainWindow::createEditor() {
     editor_->setWrapped(false);
     connect(editor_, &CalcTextEdit::wrapForcedChanged, this, [this](bool forced) {
         if (forced)
-            showNote(QStringLiteral("Lines are wrapped: a line of more than %L1 characters "
-                                    "cannot be shown unwrapped")
+            showNote(tr("Lines are wrapped: a line of more than %L1 characters "
+                        "cannot be shown unwrapped")
                          .arg(CalcTextEdit::kLongestUnwrappedLine));
     });
     editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -145,7 +146,7 @@ void MainWindow::createEditor() {
     connect(&document_.recovery(), &DocumentRecovery::failureChanged, this,
             [this](const QString& reason) {
                 if (!reason.isEmpty())
-                    showNote("The unsaved text cannot be kept for recovery: " + reason);
+                    showNote(tr("The unsaved text cannot be kept for recovery: %1").arg(reason));
                 updateTitle();
             });
     connect(editor_, &CalcTextEdit::zoomRequested, this,
@@ -153,8 +154,7 @@ void MainWindow::createEditor() {
     connect(editor_, &CalcTextEdit::filesDropped, this, &MainWindow::openDropped);
     connect(editor_, &CalcTextEdit::charactersReplaced, this, [this](int count) {
         statusBar()->showMessage(
-            QStringLiteral("%1 character(s) without a calculator code were made plain").arg(count),
-            5000);
+            tr("%n character(s) without a calculator code were made plain", nullptr, count), 5000);
     });
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::updateCursorPos);
     connect(editor_, &QPlainTextEdit::selectionChanged, this, &MainWindow::updateCursorPos);
@@ -162,7 +162,7 @@ void MainWindow::createEditor() {
             [this](const QPoint& at) { runCommand([&] { showContextMenu(at); }); });
 }
 
-QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* caption,
+QAction* MainWindow::addAction(QMenu* menu, const char* name, const QString& caption,
                                const QList<QKeySequence>& shortcuts,
                                std::function<void()> handler) {
     auto* a = new QAction(caption, this);
@@ -186,106 +186,110 @@ QAction* MainWindow::action(const char* name) const {
 }
 
 void MainWindow::createMenus() {
-    QMenu* files = menuBar()->addMenu("&Files");
+    QMenu* files = menuBar()->addMenu(tr("&Files"));
     files->setObjectName(names::fileMenu);
-    addAction(files, names::fileNew, "&New Text File",
+    addAction(files, names::fileNew, tr("&New Text File"),
               standardKeys(QKeySequence::New, QKeySequence("Ctrl+N")),
               [this] { files_.newDocument(); });
-    addAction(files, names::fileOpen, "&Open Text File",
+    addAction(files, names::fileOpen, tr("&Open Text File"),
               standardKeys(QKeySequence::Open, QKeySequence("Ctrl+O")), [this] { files_.open(); });
-    addAction(files, names::fileSave, "&Save Text File",
+    addAction(files, names::fileSave, tr("&Save Text File"),
               standardKeys(QKeySequence::Save, QKeySequence("Ctrl+S")), [this] { files_.save(); });
-    addAction(files, names::fileSaveAs, "Save Text File &As", {}, [this] { files_.saveAs(); });
-    addAction(files, names::fileImport, "&Import Calculator Text...", {},
+    addAction(files, names::fileSaveAs, tr("Save Text File &As"), {}, [this] { files_.saveAs(); });
+    addAction(files, names::fileImport, tr("&Import Calculator Text..."), {},
               [this] { files_.importText(); });
-    addAction(files, names::fileImportBook, "Import &Book...", {}, [this] { book_.importBook(); });
+    addAction(files, names::fileImportBook, tr("Import &Book..."), {},
+              [this] { book_.importBook(); });
     addRecentFilesMenu(files, files_);
     files->addSeparator()->setObjectName(names::fileSeparatorExport);
-    addAction(files, names::fileExport, "&Export >92T", {QKeySequence("Ctrl+E")},
+    addAction(files, names::fileExport, tr("&Export >92T"), {QKeySequence("Ctrl+E")},
               [this] { export_.exportTo92t(); });
-    addAction(files, names::fileSend, "Send to &Calculator", {QKeySequence("Ctrl+Shift+E")},
+    addAction(files, names::fileSend, tr("Send to &Calculator"), {QKeySequence("Ctrl+Shift+E")},
               [this] { send_.send(); });
-    addAction(files, names::fileCable, "Cable Se&ttings...", {}, [this] { send_.cableSettings(); });
+    addAction(files, names::fileCable, tr("Cable Se&ttings..."), {},
+              [this] { send_.cableSettings(); });
     files->addSeparator()->setObjectName(names::fileSeparatorCompressor);
-    addAction(files, names::fileCompressor, "Compression Options", {},
+    addAction(files, names::fileCompressor, tr("Compression Options"), {},
               [this] { export_.options(); });
     files->addSeparator()->setObjectName(names::fileSeparatorQuit);
-    addAction(files, names::fileQuit, "&Quit",
+    addAction(files, names::fileQuit, tr("&Quit"),
               standardKeys(QKeySequence::Quit, QKeySequence("Ctrl+Q")), [this] { quit(); });
 
-    QMenu* edit = menuBar()->addMenu("&Edit");
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(names::editMenu);
-    addAction(edit, names::editUndo, "&Undo",
+    addAction(edit, names::editUndo, tr("&Undo"),
               standardKeys(QKeySequence::Undo, QKeySequence("Ctrl+Z")), [this] { edit_.undo(); });
     addAction(
-        edit, names::editRedo, "&Redo",
+        edit, names::editRedo, tr("&Redo"),
         standardKeys(QKeySequence::Redo, {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}),
         [this] { edit_.redo(); });
     edit->addSeparator();
-    addAction(edit, names::editCut, "&Cut", standardKeys(QKeySequence::Cut, QKeySequence("Ctrl+X")),
-              [this] { edit_.cut(); });
-    addAction(edit, names::editCopy, "C&opy",
+    addAction(edit, names::editCut, tr("&Cut"),
+              standardKeys(QKeySequence::Cut, QKeySequence("Ctrl+X")), [this] { edit_.cut(); });
+    addAction(edit, names::editCopy, tr("C&opy"),
               standardKeys(QKeySequence::Copy, QKeySequence("Ctrl+C")), [this] { edit_.copy(); });
-    addAction(edit, names::editPaste, "&Paste",
+    addAction(edit, names::editPaste, tr("&Paste"),
               standardKeys(QKeySequence::Paste, QKeySequence("Ctrl+V")), [this] { edit_.paste(); });
     // No shortcut: the Delete key is the editor's own.
-    addAction(edit, names::editDelete, "&Delete", {}, [this] { edit_.deleteSelection(); });
-    addAction(edit, names::editSelectAll, "&Select All",
+    addAction(edit, names::editDelete, tr("&Delete"), {}, [this] { edit_.deleteSelection(); });
+    addAction(edit, names::editSelectAll, tr("&Select All"),
               standardKeys(QKeySequence::SelectAll, QKeySequence("Ctrl+A")),
               [this] { edit_.selectAll(); });
     edit->addSeparator()->setObjectName(names::editSeparatorFind);
-    addAction(edit, names::editFind, "&Find",
+    addAction(edit, names::editFind, tr("&Find"),
               standardKeys(QKeySequence::Find, QKeySequence("Ctrl+F")), [this] { edit_.find(); });
-    addAction(edit, names::editFindNext, "Find &Next",
+    addAction(edit, names::editFindNext, tr("Find &Next"),
               standardKeys(QKeySequence::FindNext, Qt::Key_F3), [this] { edit_.findAgain(false); });
-    addAction(edit, names::editFindPrevious, "Find Pre&vious",
+    addAction(edit, names::editFindPrevious, tr("Find Pre&vious"),
               standardKeys(QKeySequence::FindPrevious, Qt::SHIFT | Qt::Key_F3),
               [this] { edit_.findAgain(true); });
-    addAction(edit, names::editCharacters, "Calculator C&haracters...", {},
+    addAction(edit, names::editCharacters, tr("Calculator C&haracters..."), {},
               [this] { edit_.characters(); });
 
-    QMenu* tags = menuBar()->addMenu("&Tags");
+    QMenu* tags = menuBar()->addMenu(tr("&Tags"));
     tags->setObjectName(names::tagsMenu);
     createTagMenus(tags);
 
-    QMenu* view = menuBar()->addMenu("&View");
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(names::viewMenu);
-    addAction(view, names::viewZoomIn, "Zoom &In",
+    addAction(view, names::viewZoomIn, tr("Zoom &In"),
               standardKeys(QKeySequence::ZoomIn, {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}),
               [this] { edit_.zoom(1); });
-    addAction(view, names::viewZoomOut, "Zoom &Out",
+    addAction(view, names::viewZoomOut, tr("Zoom &Out"),
               standardKeys(QKeySequence::ZoomOut, QKeySequence("Ctrl+-")),
               [this] { edit_.zoom(-1); });
-    addAction(view, names::viewZoomReset, "&Normal Size", {QKeySequence("Ctrl+0")},
+    addAction(view, names::viewZoomReset, tr("&Normal Size"), {QKeySequence("Ctrl+0")},
               [this] { edit_.zoom(0); });
     view->addSeparator();
-    QAction* screen = addAction(view, names::viewScreen, "Calculator &Screen",
+    QAction* screen = addAction(view, names::viewScreen, tr("Calculator &Screen"),
                                 {QKeySequence(Qt::Key_F2)}, [this] { screen_.toggle(); });
     screen->setCheckable(true);
     screen_.setToggleAction(screen);
     // Soft wrapping at the window's edge: the display only, never the text.
-    QAction* wrap = addAction(view, names::viewWrapLines, "&Wrap Lines", {}, [this] {
+    QAction* wrap = addAction(view, names::viewWrapLines, tr("&Wrap Lines"), {}, [this] {
         const bool on = action(names::viewWrapLines)->isChecked();
         showWrapped(on);
         StoredValues::setWrapLines(on);
     });
     wrap->setCheckable(true);
-    QAction* highlight = addAction(view, names::viewHighlightTags, "&Highlight Tags", {}, [this] {
-        const bool on = action(names::viewHighlightTags)->isChecked();
-        editor_->highlighter().setTagsShown(on);
-        StoredValues::setHighlightTags(on);
-    });
+    QAction* highlight =
+        addAction(view, names::viewHighlightTags, tr("&Highlight Tags"), {}, [this] {
+            const bool on = action(names::viewHighlightTags)->isChecked();
+            editor_->highlighter().setTagsShown(on);
+            StoredValues::setHighlightTags(on);
+        });
     highlight->setCheckable(true);
     createSpellingMenu(view);
+    addLanguageMenu(view, *this);
     QAction* problems =
-        addAction(view, names::viewProblems, "&Problems", {}, [this] { problems_->toggle(); });
+        addAction(view, names::viewProblems, tr("&Problems"), {}, [this] { problems_->toggle(); });
     problems->setCheckable(true);
 
-    QMenu* help = menuBar()->addMenu("&?");
+    QMenu* help = menuBar()->addMenu(tr("&?"));
     help->setObjectName(names::helpMenu);
-    addAction(help, names::helpContents, "&Contents", {QKeySequence(Qt::Key_F1)},
+    addAction(help, names::helpContents, tr("&Contents"), {QKeySequence(Qt::Key_F1)},
               [this] { help_.contents(); });
-    addAction(help, names::helpAbout, "&About", {}, [this] { help_.about(); });
+    addAction(help, names::helpAbout, tr("&About"), {}, [this] { help_.about(); });
 }
 
 void MainWindow::followEditStates() {
@@ -307,12 +311,12 @@ void MainWindow::followEditStates() {
 }
 
 void MainWindow::createSpellingMenu(QMenu* view) {
-    QMenu* menu = view->addMenu("&Spelling");
+    QMenu* menu = view->addMenu(tr("&Spelling"));
     menu->setObjectName(names::viewSpelling);
     auto* group = new QActionGroup(menu);
     const QStringList languages = SpellChecker::installedLanguages();
     for (const QString& language : QStringList{""} + languages) {
-        QAction* a = menu->addAction(language.isEmpty() ? QString("&Off") : language);
+        QAction* a = menu->addAction(language.isEmpty() ? tr("&Off") : language);
         a->setObjectName("spell_" + (language.isEmpty() ? QString("Off") : language));
         a->setCheckable(true);
         a->setData(language);
@@ -325,7 +329,7 @@ void MainWindow::createSpellingMenu(QMenu* view) {
         });
     }
     if (languages.isEmpty()) // a note, never an error
-        menu->addAction("No dictionaries are installed")->setEnabled(false);
+        menu->addAction(tr("No dictionaries are installed"))->setEnabled(false);
 }
 
 void MainWindow::setSpellLanguage(const QString& language) {
@@ -358,7 +362,7 @@ void MainWindow::showContextMenu(const QPoint& at) {
             QTextCursor replace = word;
             replace.insertText(suggestion);
         });
-    connect(menu->addAction("Add to Dictionary"), &QAction::triggered, this, [this, text] {
+    connect(menu->addAction(tr("Add to Dictionary")), &QAction::triggered, this, [this, text] {
         runCommand([&] {
             spelling_.addToDictionary(text);
             editor_->highlighter().rehighlight();
@@ -394,7 +398,7 @@ void MainWindow::createTagMenus(QMenu* tags) {
         }
     }
     editMenu_->addSeparator();
-    addAction(editMenu_, names::popupCharacters, "Calculator C&haracters...", {},
+    addAction(editMenu_, names::popupCharacters, tr("Calculator C&haracters..."), {},
               [this] { edit_.characters(); });
 }
 
@@ -410,19 +414,20 @@ void MainWindow::createToolBar() {
         const char* hint;
         ToolbarGlyph glyph;
     } buttons[] = {
-        {"NewBt", names::fileNew, "New File", ToolbarGlyph::New},
-        {"OpenBt", names::fileOpen, "Open File", ToolbarGlyph::Open},
-        {"SaveBt", names::fileSave, "Save File", ToolbarGlyph::Save},
-        {"CutBt", names::editCut, "Cut", ToolbarGlyph::Cut},
-        {"CopyBt", names::editCopy, "Copy to Clipboard", ToolbarGlyph::Copy},
-        {"PasteBt", names::editPaste, "Paste from Clipboard", ToolbarGlyph::Paste},
-        {"ExportBt", names::fileExport, "Export for the Calculator", ToolbarGlyph::Export},
-        {"ScreenBt", names::viewScreen, "Calculator Screen", ToolbarGlyph::Screen},
+        {"NewBt", names::fileNew, QT_TR_NOOP("New File"), ToolbarGlyph::New},
+        {"OpenBt", names::fileOpen, QT_TR_NOOP("Open File"), ToolbarGlyph::Open},
+        {"SaveBt", names::fileSave, QT_TR_NOOP("Save File"), ToolbarGlyph::Save},
+        {"CutBt", names::editCut, QT_TR_NOOP("Cut"), ToolbarGlyph::Cut},
+        {"CopyBt", names::editCopy, QT_TR_NOOP("Copy to Clipboard"), ToolbarGlyph::Copy},
+        {"PasteBt", names::editPaste, QT_TR_NOOP("Paste from Clipboard"), ToolbarGlyph::Paste},
+        {"ExportBt", names::fileExport, QT_TR_NOOP("Export for the Calculator"),
+         ToolbarGlyph::Export},
+        {"ScreenBt", names::viewScreen, QT_TR_NOOP("Calculator Screen"), ToolbarGlyph::Screen},
     };
     for (const auto& b : buttons) {
         QAction* a = action(b.action);
         a->setIcon(toolbarIcon(b.glyph));
-        a->setToolTip(b.hint);
+        a->setToolTip(tr(b.hint));
         bar->addAction(a);
         bar->widgetForAction(a)->setObjectName(b.name);
         // The theme's pictures once the window is up: looking them up costs start-up time.
@@ -485,7 +490,7 @@ void MainWindow::updateTitle() {
     // "[*]": the window system shows the unsaved-changes mark there.
     const bool unkept = !document_.recovery().failure().isEmpty();
     setWindowTitle(QString(kTitle) + " : " + shownPath(document_.docName()) + "[*]" +
-                   (unkept ? " (not kept for recovery)" : ""));
+                   (unkept ? tr(" (not kept for recovery)") : QString()));
     setWindowModified(document_.isModified());
     screen_.documentNamed(); // its pictures may lie in another folder now
 }

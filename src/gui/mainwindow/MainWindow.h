@@ -118,7 +118,7 @@ private:
     void openDropped(const QStringList& paths);
     void createToolBar();
     void createStatusBar();
-    QAction* addAction(QMenu* menu, const char* name, const char* caption,
+    QAction* addAction(QMenu* menu, const char* name, const QString& caption,
                        const QList<QKeySequence>& shortcuts, std::function<void()> handler);
     void applyStoredSettings();
     void keepEditorSize();

@@ -4,12 +4,13 @@
 #include "gui/mainwindow/FileCommands.h"
 #include "gui/mainwindow/RunCommand.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace drova {
 
 void addRecentFilesMenu(QMenu* files, FileCommands& commands) {
-    QMenu* recent = files->addMenu("&Recent Files");
+    QMenu* recent = files->addMenu(QCoreApplication::translate("RecentFilesMenu", "&Recent Files"));
     recent->setObjectName(names::fileRecent);
     QObject::connect(recent, &QMenu::aboutToShow, recent, [&commands, recent] {
         recent->clear();
@@ -23,7 +24,8 @@ void addRecentFilesMenu(QMenu* files, FileCommands& commands) {
         }
         recent->setEnabled(true);
         if (paths.isEmpty())
-            recent->addAction("(none)")->setEnabled(false);
+            recent->addAction(QCoreApplication::translate("RecentFilesMenu", "(none)"))
+                ->setEnabled(false);
     });
 }
 

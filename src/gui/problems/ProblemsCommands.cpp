@@ -37,7 +37,7 @@ QString placeText(const TextProblem& p) {
 } // namespace
 
 ProblemsCommands::ProblemsCommands(Workspace& ws, QMainWindow& window)
-    : ws_(ws), window_(window), dock_(new QDockWidget("Problems", &window)),
+    : ws_(ws), window_(window), dock_(new QDockWidget(tr("Problems"), &window)),
       list_(new QListWidget(dock_)), count_(new QLabel(window.statusBar())) {
     dock_->setObjectName(names::ProblemsDock);
     list_->setObjectName(names::ProblemList);
@@ -97,7 +97,7 @@ void ProblemsCommands::check() {
     const QTextDocument& document = ws_.document.textDocument();
     if (document.characterCount() > kMaxCheckedChars) {
         show();
-        count_->setText("Not checked: the text is too large");
+        count_->setText(tr("Not checked: the text is too large"));
         return;
     }
     const std::filesystem::path folder = ws_.document.hasFileName()
@@ -159,15 +159,16 @@ void ProblemsCommands::show() {
     // Never cut off silently.
     if (total_ > problems_.size()) {
         auto* more = new QListWidgetItem(
-            QStringLiteral("... and %1 more problem(s)").arg(total_ - problems_.size()), list_);
+            tr("... and %n more problem(s)", nullptr, static_cast<int>(total_ - problems_.size())),
+            list_);
         more->setFlags(Qt::ItemIsEnabled);
     }
     showCount();
 }
 
 void ProblemsCommands::showCount() {
-    count_->setText(problems_.empty() ? QString("No problems")
-                                      : QStringLiteral("%1 problem(s)").arg(total_));
+    count_->setText(problems_.empty() ? tr("No problems")
+                                      : tr("%n problem(s)", nullptr, static_cast<int>(total_)));
 }
 
 int ProblemsCommands::positionOf(int line, int column) const {

@@ -18,7 +18,8 @@ namespace drova {
 
 namespace {
 
-QToolButton* pageButton(QWidget* parent, const char* name, Qt::ArrowType arrow, const char* tip) {
+QToolButton* pageButton(QWidget* parent, const char* name, Qt::ArrowType arrow,
+                        const QString& tip) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setArrowType(arrow);
@@ -30,10 +31,10 @@ QToolButton* pageButton(QWidget* parent, const char* name, Qt::ArrowType arrow, 
 } // namespace
 
 ScreenDock::ScreenDock(QWidget* parent)
-    : QDockWidget("Calculator Screen", parent), view_(new ScreenView), scroll_(new QScrollArea),
+    : QDockWidget(tr("Calculator Screen"), parent), view_(new ScreenView), scroll_(new QScrollArea),
       model_(new QComboBox), zoom_(new QComboBox),
-      previous_(pageButton(this, "PreviousPage", Qt::LeftArrow, "Previous page (Page Up)")),
-      next_(pageButton(this, "NextPage", Qt::RightArrow, "Next page (Page Down)")),
+      previous_(pageButton(this, "PreviousPage", Qt::LeftArrow, tr("Previous page (Page Up)"))),
+      next_(pageButton(this, "NextPage", Qt::RightArrow, tr("Next page (Page Down)"))),
       page_(new QLabel) {
     setObjectName(names::CalculatorScreen);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
@@ -103,10 +104,9 @@ void ScreenDock::fitToScreen() {
 
 void ScreenDock::showPage(int page, int count, int part, int parts, bool partStarts) {
     fitToScreen(); // the model may have changed the screen's size
-    QString text = QStringLiteral("page %1 / %2").arg(page + 1).arg(count);
+    QString text = tr("page %1 / %2").arg(page + 1).arg(count);
     if (parts > 0)
-        text += (partStarts ? QStringLiteral(" \u00B7 part %1 / %2 starts")
-                            : QStringLiteral(" \u00B7 part %1 / %2"))
+        text += (partStarts ? tr(" \u00B7 part %1 / %2 starts") : tr(" \u00B7 part %1 / %2"))
                     .arg(part)
                     .arg(parts);
     page_->setText(text);
@@ -115,7 +115,7 @@ void ScreenDock::showPage(int page, int count, int part, int parts, bool partSta
 }
 
 void ScreenDock::showTooLarge() {
-    page_->setText("too large to preview");
+    page_->setText(tr("too large to preview"));
     previous_->setEnabled(false);
     next_->setEnabled(false);
 }

@@ -17,7 +17,7 @@
 namespace drova {
 
 CableDialog::CableDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Cable Settings");
+    setWindowTitle(tr("Cable Settings"));
     kind_ = new QComboBox(this);
     kind_->setObjectName(names::cableKind);
     for (const CableKind kind : allCables())
@@ -26,9 +26,9 @@ CableDialog::CableDialog(QWidget* parent) : QDialog(parent) {
     port_ = new QSpinBox(this);
     port_->setObjectName(names::cablePort);
     port_->setRange(1, 4);
-    searchButton_ = new QPushButton("&Search", this);
+    searchButton_ = new QPushButton(tr("&Search"), this);
     searchButton_->setObjectName(names::searchButton);
-    searchButton_->setToolTip("Look for a cable plugged in (USB and serial ports)");
+    searchButton_->setToolTip(tr("Look for a cable plugged in (USB and serial ports)"));
     connect(searchButton_, &QPushButton::clicked, this, [this] { search(); });
     found_ = new QLabel(this);
     found_->setObjectName(names::cablesFound);
@@ -38,8 +38,8 @@ CableDialog::CableDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow("&Cable:", kind_);
-    form->addRow("&Port:", port_);
+    form->addRow(tr("&Cable:"), kind_);
+    form->addRow(tr("&Port:"), port_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(searchButton_, 0, Qt::AlignLeft);
@@ -84,7 +84,7 @@ CableChoice CableDialog::cable() const {
 // still drawn.
 void CableDialog::search() {
     searchButton_->setEnabled(false);
-    sayFound("Searching...");
+    sayFound(tr("Searching..."));
     std::vector<CableChoice> found;
     const LinkEntryPoints* link = nullptr;
     try {
@@ -97,14 +97,14 @@ void CableDialog::search() {
     runOffThread([&found, link] { found = link->findCables(); });
     searchButton_->setEnabled(true);
     if (found.empty()) {
-        sayFound("No cable was found. Check that it is plugged in; a serial cable may "
-                 "need the calculator at its other end.");
+        sayFound(tr("No cable was found. Check that it is plugged in; a serial cable may "
+                    "need the calculator at its other end."));
         return;
     }
     settingFound_ = true;
     setCable(found.front());
     settingFound_ = false;
-    sayFound(QStringLiteral("Found: %1 on port %2.")
+    sayFound(tr("Found: %1 on port %2.")
                  .arg(QString::fromStdString(cableTitle(found.front().kind)))
                  .arg(found.front().port));
 }

@@ -124,6 +124,14 @@ void StoredValues::setSpellLanguage(const std::string& language) {
     writeString(setting::kSpellLanguage, language);
 }
 
+std::string StoredValues::language() {
+    return string(setting::kLanguage);
+}
+
+void StoredValues::setLanguage(const std::string& language) {
+    writeString(setting::kLanguage, language);
+}
+
 std::string StoredValues::cable() {
     return string(setting::kCable);
 }

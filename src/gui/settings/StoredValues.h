@@ -33,6 +33,7 @@ inline constexpr const char* kWrapLines = "WrapLines";
 inline constexpr const char* kHighlightTags = "HighlightTags";
 inline constexpr const char* kProblemsShown = "ProblemsShown";
 inline constexpr const char* kSpellLanguage = "SpellLanguage";
+inline constexpr const char* kLanguage = "Language";
 inline constexpr const char* kCable = "Cable";
 } // namespace setting
 
@@ -70,6 +71,9 @@ public:
     static std::string cable();
     static void setCable(const std::string& cable);
     static void setSpellLanguage(const std::string& language);
+    // The window's language: "" for the system's, or "en", "fr".
+    static std::string language();
+    static void setLanguage(const std::string& language);
 };
 
 } // namespace drova

@@ -19,9 +19,9 @@ namespace drova {
 PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
     : QDialog(parent), picturePath_(picturePath) {
     setObjectName(names::pictureTagDialog);
-    setWindowTitle("Path of the picture :");
+    setWindowTitle(tr("Path of the picture :"));
 
-    auto* pathBox = new QGroupBox("Path of the picture :", this);
+    auto* pathBox = new QGroupBox(tr("Path of the picture :"), this);
     pathBox->setObjectName(names::pathBox);
     pathBox->setStyleSheet("QGroupBox#pathBox { color: blue; }");
     folderEdit = new QLineEdit(pathBox);
@@ -30,9 +30,9 @@ PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
     fileNameEdit = new QLineEdit(pathBox);
     fileNameEdit->setObjectName(names::fileNameField);
     fileNameEdit->setMaxLength(8);
-    auto* label1 = new QLabel("TI92 Folder :", pathBox);
+    auto* label1 = new QLabel(tr("TI92 Folder :"), pathBox);
     label1->setObjectName(names::folderLabel);
-    auto* label2 = new QLabel("Picture Name :", pathBox);
+    auto* label2 = new QLabel(tr("Picture Name :"), pathBox);
     label2->setObjectName(names::nameLabel);
     auto* foldCheck = new QLabel(pathBox);
     foldCheck->setObjectName(names::folderCheck);
@@ -54,7 +54,7 @@ PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
     okButton = new QPushButton("OK", buttonFrame);
     okButton->setObjectName(names::okButton);
     okButton->setDefault(true);
-    cancelButton = new QPushButton("Cancel", buttonFrame);
+    cancelButton = new QPushButton(tr("Cancel"), buttonFrame);
     cancelButton->setObjectName(names::cancelButton);
     auto* buttons = new QVBoxLayout(buttonFrame);
     buttons->addWidget(okButton);
@@ -72,8 +72,8 @@ PictureTagDialog::PictureTagDialog(std::string& picturePath, QWidget* parent)
 
 void PictureTagDialog::acceptPicture() {
     if (folderEdit->text().isEmpty() || fileNameEdit->text().isEmpty()) {
-        QMessageBox::critical(this, "Path of Picture",
-                              "Both the folder and the picture name are needed.");
+        QMessageBox::critical(this, tr("Path of Picture"),
+                              tr("Both the folder and the picture name are needed."));
         return;
     }
     picturePath_ = toCalcBytes(folderEdit->text() + "\\" + fileNameEdit->text());

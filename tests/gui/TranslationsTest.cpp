@@ -1,0 +1,107 @@
+// The window in French: its menus and dialogs translated, each accelerator
+// unique where it is pressed, and the language chosen in View, Language.
+#include "WindowFixture.h"
+
+#include "gui/export/SplitOfferDialog.h"
+#include "gui/export/VariableNameDialog.h"
+#include "gui/i18n/Translations.h"
+#include "gui/mainwindow/FindTextDialog.h"
+#include "gui/send/CableDialog.h"
+#include "gui/settings/StoredValues.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTranslator>
+
+#include <map>
+
+namespace {
+
+using namespace drova::test;
+
+// The letter after a lone "&", lowered; none without one.
+QChar acceleratorOf(QString text) {
+    text.replace("&&", "");
+    const qsizetype at = text.indexOf('&');
+    return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+}
+
+// Each accelerator of `texts` once: two the same and the keyboard takes the first.
+void expectUnique(const QStringList& texts, const QString& where) {
+    std::map<QChar, QString> seen;
+    for (const QString& text : texts) {
+        const QChar key = acceleratorOf(text);
+        if (key.isNull())
+            continue;
+        const auto [it, fresh] = seen.emplace(key, text);
+        EXPECT_TRUE(fresh) << where.toStdString() << ": \"" << text.toStdString() << "\" and \""
+                           << it->second.toStdString() << "\" share &"
+                           << QString(key).toStdString();
+    }
+}
+
+void expectDialogUnique(QWidget* dialog) {
+    QStringList texts;
+    for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        texts << b->text();
+    for (const QLabel* l : dialog->findChildren<QLabel*>())
+        texts << l->text();
+    expectUnique(texts, dialog->windowTitle());
+}
+
+class Translations : public WindowTest {
+protected:
+    void TearDown() override {
+        if (french_)
+            QCoreApplication::removeTranslator(french_.get());
+        WindowTest::TearDown();
+    }
+    void installFrench() {
+        french_ = std::make_unique<QTranslator>();
+        ASSERT_TRUE(french_->load(":/i18n/drova_fr.qm")) << "built into the program";
+        QCoreApplication::installTranslator(french_.get());
+    }
+    std::unique_ptr<QTranslator> french_;
+};
+
+TEST_F(Translations, InFrenchTheWindowSpeaksFrenchAndEachAcceleratorIsUnique) {
+    installFrench();
+    drova::MainWindow french;
+    QStringList menus;
+    for (QAction* a : french.menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, QStringList({"&Fichier", "É&dition", "&Balises", "&Affichage", "&?"}));
+    expectUnique(menus, "the menu bar");
+    for (QMenu* menu : french.findChildren<QMenu*>()) {
+        QStringList entries;
+        for (QAction* a : menu->actions())
+            entries << a->text();
+        expectUnique(entries, menu->title());
+    }
+    EXPECT_EQ(french.action(names::fileImportBook)->text(), "Importer un &livre...");
+    drova::FindTextDialog find(&french);
+    EXPECT_EQ(find.windowTitle(), "Rechercher");
+    drova::CableDialog cable(&french);
+    drova::VariableNameDialog name(&french);
+    drova::SplitOfferDialog split(&french);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&find, &cable, &name, &split})
+        expectDialogUnique(dialog);
+}
+
+TEST_F(Translations, TheLanguageIsChosenForTheNextStartAndSaysSo) {
+    EXPECT_EQ(drova::languageFor("fr"), "fr");
+    EXPECT_EQ(drova::languageFor("en"), "en");
+    EXPECT_TRUE(drova::windowLanguages().contains(drova::languageFor("")))
+        << "the system's, or English";
+    trigger("language_fr");
+    EXPECT_EQ(drova::StoredValues::language(), "fr");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "The language changes at the next start");
+    EXPECT_EQ(window->menuBar()->actions().front()->text(), "&Files") << "not before it";
+    trigger("language_system");
+    EXPECT_EQ(drova::StoredValues::language(), "");
+}
+
+} // namespace

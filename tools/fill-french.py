@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Fills translations/drova_fr.ts from the table below: each English source
+text of the window and its French. Run after lupdate (cmake --build build
+--target update_translations); an entry missing here stays unfinished, which
+the translations test reports."""
+import sys
+import xml.etree.ElementTree as ET
+
+FRENCH = {
+    # View, Language
+    "&Language": "&Langue",
+    "&System Language": "&Langue du système",
+    "The language changes at the next start": "La langue change au prochain démarrage",
+    # The main window. The Edit menu's letters keep clear of the tag menus'
+    # (s, f, a, m, c), which the right-click menu shows beside them.
+    "Lines are wrapped: a line of more than %L1 characters cannot be shown unwrapped":
+        "Les lignes sont coupées : une ligne de plus de %L1 caractères ne peut pas être "
+        "montrée entière",
+    "The unsaved text cannot be kept for recovery: %1":
+        "Le texte non enregistré ne peut pas être gardé pour la récupération : %1",
+    "%n character(s) without a calculator code were made plain": [
+        "%n caractère sans code de la calculatrice a été simplifié",
+        "%n caractères sans code de la calculatrice ont été simplifiés"],
+    " (not kept for recovery)": " (non gardé pour la récupération)",
+    "&Files": "&Fichier",
+    "&New Text File": "&Nouveau fichier texte",
+    "&Open Text File": "&Ouvrir un fichier texte",
+    "&Save Text File": "&Enregistrer le fichier texte",
+    "Save Text File &As": "Enregistrer &sous",
+    "&Import Calculator Text...": "&Importer un texte de calculatrice...",
+    "Import &Book...": "Importer un &livre...",
+    "&Recent Files": "Fichiers &récents",
+    "(none)": "(aucun)",
+    "&Export >92T": "E&xporter >92T",
+    "Send to &Calculator": "Envoyer à la &calculatrice",
+    "Cable Se&ttings...": "Réglages du câ&ble...",
+    "Compression Options": "Options de compression",
+    "&Quit": "&Quitter",
+    "&Edit": "É&dition",
+    "&Undo": "A&nnuler",
+    "&Redo": "&Rétablir",
+    "&Cut": "Co&uper",
+    "C&opy": "Cop&ier",
+    "&Paste": "C&oller",
+    "&Delete": "Supprim&er",
+    "&Select All": "&Tout sélectionner",
+    "&Find": "Rec&hercher",
+    "Find &Next": "Rechercher le sui&vant",
+    "Find Pre&vious": "Rechercher le &précédent",
+    "Calculator C&haracters...": "Caractères de la ca&lculatrice...",
+    "&Tags": "&Balises",
+    "&View": "&Affichage",
+    "Zoom &In": "Zoom &avant",
+    "Zoom &Out": "Zoom a&rrière",
+    "&Normal Size": "Taille &normale",
+    "Calculator &Screen": "É&cran de la calculatrice",
+    "&Wrap Lines": "Retour à la li&gne",
+    "&Highlight Tags": "&Surligner les balises",
+    "&Problems": "&Problèmes",
+    "&Spelling": "&Orthographe",
+    "&Off": "&Désactivée",
+    "No dictionaries are installed": "Aucun dictionnaire n'est installé",
+    "Add to Dictionary": "Ajouter au dictionnaire",
+    "&?": "&?",
+    "&Contents": "&Sommaire",
+    "&About": "À &propos",
+    # The toolbar
+    "New File": "Nouveau fichier",
+    "Open File": "Ouvrir un fichier",
+    "Save File": "Enregistrer le fichier",
+    "Cut": "Couper",
+    "Copy to Clipboard": "Copier dans le presse-papiers",
+    "Paste from Clipboard": "Coller depuis le presse-papiers",
+    "Export for the Calculator": "Exporter pour la calculatrice",
+    "Calculator Screen": "Écran de la calculatrice",
+    # File, Import Book
+    "Book": "Livre",
+    "Import Book": "Importer un livre",
+    "Imported %1: %2 chapter(s), %3 lines": "%1 importé : %2 chapitre(s), %3 lignes",
+    # The cable
+    "Cable Settings": "Réglages du câble",
+    "&Search": "&Chercher",
+    "Look for a cable plugged in (USB and serial ports)":
+        "Chercher un câble branché (ports USB et série)",
+    "&Cable:": "Câ&ble :",
+    "&Port:": "&Port :",
+    "Searching...": "Recherche...",
+    "No cable was found. Check that it is plugged in; a serial cable may need the "
+    "calculator at its other end.":
+        "Aucun câble n'a été trouvé. Vérifiez qu'il est branché ; un câble série peut "
+        "demander la calculatrice à son autre bout.",
+    "Found: %1 on port %2.": "Trouvé : %1 sur le port %2.",
+    # Compression
+    "Path of HUFTEXT.EXE program :": "Chemin du programme HUFTEXT.EXE :",
+    "Compression is done by huftext.exe and HUFFMAN.EXE, separate programs made by their "
+    "own authors, with our thanks.":
+        "La compression est faite par huftext.exe et HUFFMAN.EXE, programmes à part "
+        "écrits par leurs propres auteurs, que nous remercions.",
+    "Cancel": "Annuler",
+    "Browse": "Parcourir",
+    # Find
+    "Find": "Rechercher",
+    "Fi&nd what:": "&Rechercher :",
+    "Match &whole word only": "&Mot entier seulement",
+    "Match &case": "Respecter la &casse",
+    "Direction": "Sens",
+    "&Up": "Vers le &haut",
+    "&Down": "Vers le &bas",
+    "&Find Next": "&Suivant",
+    # The picture tag
+    "Path of the picture :": "Chemin de l'image :",
+    "TI92 Folder :": "Dossier TI92 :",
+    "Picture Name :": "Nom de l'image :",
+    "Path of Picture": "Chemin de l'image",
+    "Both the folder and the picture name are needed.":
+        "Le dossier et le nom de l'image sont tous deux nécessaires.",
+    # Problems
+    "Problems": "Problèmes",
+    "Not checked: the text is too large": "Non vérifié : le texte est trop grand",
+    "... and %n more problem(s)": ["... et %n autre problème", "... et %n autres problèmes"],
+    "No problems": "Aucun problème",
+    "%n problem(s)": ["%n problème", "%n problèmes"],
+    # The calculator screen
+    "Previous page (Page Up)": "Page précédente (Page préc.)",
+    "Next page (Page Down)": "Page suivante (Page suiv.)",
+    "page %1 / %2": "page %1 / %2",
+    " \u00B7 part %1 / %2 starts": " \u00B7 la partie %1 / %2 commence",
+    " \u00B7 part %1 / %2": " \u00B7 partie %1 / %2",
+    "too large to preview": "trop grand pour l'aperçu",
+    # Split
+    "Split the Text": "Découper le texte",
+    "Split": "Découper",
+    "The text is too large for one text variable: it gives %1 bytes of data, the limit is "
+    "%2. It can go to the calculator in %3 parts, each starting with the tags in force "
+    "there:":
+        "Le texte est trop grand pour une seule variable texte : il donne %1 octets de "
+        "données, la limite est %2. Il peut aller sur la calculatrice en %3 parties, "
+        "chacune commençant par les balises en vigueur à cet endroit :",
+    "from line %1": "depuis la ligne %1",
+    ", column %1": ", colonne %1",
+    "%1 \u2014 %2 bytes, %3": "%1 \u2014 %2 octets, %3",
+    "One group file, which link software sends at once":
+        "Un seul fichier groupe, que le logiciel de liaison envoie d'un coup",
+    "%1 files (%2%3, %4%3, ...)": "%1 fichiers (%2%3, %4%3, ...)",
+    "Split into %n parts": ["Découper en %n partie", "Découper en %n parties"],
+    # Export
+    "Export >92T": "Exporter >92T",
+    "Enter the name that the text file will have on the TI92 :":
+        "Entrez le nom que le fichier texte aura sur la TI92 :",
+    "Use Compression (Huftext&&Huffman)": "Utiliser la compression (Huftext&&Huffman)",
+    "Enter the name that the text file will have on the %1 :":
+        "Entrez le nom que le fichier texte aura sur la %1 :",
+}
+
+
+def main(path):
+    tree = ET.parse(path)
+    missing = []
+    for message in tree.iter("message"):
+        source = message.findtext("source")
+        translation = message.find("translation")
+        french = FRENCH.get(source)
+        if french is None:
+            missing.append(source)
+            continue
+        translation.attrib.pop("type", None)
+        for child in list(translation):
+            translation.remove(child)
+        if message.get("numerus") == "yes":
+            translation.text = None
+            for form in french:
+                ET.SubElement(translation, "numerusform").text = form
+        else:
+            translation.text = french
+    ET.indent(tree)
+    with open(path, "wb") as out:
+        out.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+        tree.write(out, encoding="utf-8")
+        out.write(b"\n")
+    for source in missing:
+        print("no French for:", source, file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "translations/drova_fr.ts")

@@ -1,0 +1,508 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+  <context>
+    <name>LanguageMenu</name>
+    <message>
+      <source>&amp;Language</source>
+      <translation>&amp;Langue</translation>
+    </message>
+    <message>
+      <source>&amp;System Language</source>
+      <translation>&amp;Langue du système</translation>
+    </message>
+    <message>
+      <source>The language changes at the next start</source>
+      <translation>La langue change au prochain démarrage</translation>
+    </message>
+  </context>
+  <context>
+    <name>RecentFilesMenu</name>
+    <message>
+      <source>&amp;Recent Files</source>
+      <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+      <source>(none)</source>
+      <translation>(aucun)</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::BookCommands</name>
+    <message>
+      <source>Book</source>
+      <translation>Livre</translation>
+    </message>
+    <message>
+      <source>Import Book</source>
+      <translation>Importer un livre</translation>
+    </message>
+    <message>
+      <source>Imported %1: %2 chapter(s), %3 lines</source>
+      <translation>%1 importé : %2 chapitre(s), %3 lignes</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::CableDialog</name>
+    <message>
+      <source>Cable Settings</source>
+      <translation>Réglages du câble</translation>
+    </message>
+    <message>
+      <source>&amp;Search</source>
+      <translation>&amp;Chercher</translation>
+    </message>
+    <message>
+      <source>Look for a cable plugged in (USB and serial ports)</source>
+      <translation>Chercher un câble branché (ports USB et série)</translation>
+    </message>
+    <message>
+      <source>&amp;Cable:</source>
+      <translation>Câ&amp;ble :</translation>
+    </message>
+    <message>
+      <source>&amp;Port:</source>
+      <translation>&amp;Port :</translation>
+    </message>
+    <message>
+      <source>Searching...</source>
+      <translation>Recherche...</translation>
+    </message>
+    <message>
+      <source>No cable was found. Check that it is plugged in; a serial cable may need the calculator at its other end.</source>
+      <translation>Aucun câble n'a été trouvé. Vérifiez qu'il est branché ; un câble série peut demander la calculatrice à son autre bout.</translation>
+    </message>
+    <message>
+      <source>Found: %1 on port %2.</source>
+      <translation>Trouvé : %1 sur le port %2.</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::CompressorDialog</name>
+    <message>
+      <source>Compression Options</source>
+      <translation>Options de compression</translation>
+    </message>
+    <message>
+      <source>Path of HUFTEXT.EXE program :</source>
+      <translation>Chemin du programme HUFTEXT.EXE :</translation>
+    </message>
+    <message>
+      <source>Compression is done by huftext.exe and HUFFMAN.EXE, separate programs made by their own authors, with our thanks.</source>
+      <translation>La compression est faite par huftext.exe et HUFFMAN.EXE, programmes à part écrits par leurs propres auteurs, que nous remercions.</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Annuler</translation>
+    </message>
+    <message>
+      <source>Browse</source>
+      <translation>Parcourir</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::FindTextDialog</name>
+    <message>
+      <source>Find</source>
+      <translation>Rechercher</translation>
+    </message>
+    <message>
+      <source>Fi&amp;nd what:</source>
+      <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+      <source>Match &amp;whole word only</source>
+      <translation>&amp;Mot entier seulement</translation>
+    </message>
+    <message>
+      <source>Match &amp;case</source>
+      <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+      <source>Direction</source>
+      <translation>Sens</translation>
+    </message>
+    <message>
+      <source>&amp;Up</source>
+      <translation>Vers le &amp;haut</translation>
+    </message>
+    <message>
+      <source>&amp;Down</source>
+      <translation>Vers le &amp;bas</translation>
+    </message>
+    <message>
+      <source>&amp;Find Next</source>
+      <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Annuler</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::MainWindow</name>
+    <message>
+      <source>Lines are wrapped: a line of more than %L1 characters cannot be shown unwrapped</source>
+      <translation>Les lignes sont coupées : une ligne de plus de %L1 caractères ne peut pas être montrée entière</translation>
+    </message>
+    <message>
+      <source>The unsaved text cannot be kept for recovery: %1</source>
+      <translation>Le texte non enregistré ne peut pas être gardé pour la récupération : %1</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n character(s) without a calculator code were made plain</source>
+      <translation>
+        <numerusform>%n caractère sans code de la calculatrice a été simplifié</numerusform>
+        <numerusform>%n caractères sans code de la calculatrice ont été simplifiés</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>&amp;Files</source>
+      <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+      <source>&amp;New Text File</source>
+      <translation>&amp;Nouveau fichier texte</translation>
+    </message>
+    <message>
+      <source>&amp;Open Text File</source>
+      <translation>&amp;Ouvrir un fichier texte</translation>
+    </message>
+    <message>
+      <source>&amp;Save Text File</source>
+      <translation>&amp;Enregistrer le fichier texte</translation>
+    </message>
+    <message>
+      <source>Save Text File &amp;As</source>
+      <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+      <source>&amp;Import Calculator Text...</source>
+      <translation>&amp;Importer un texte de calculatrice...</translation>
+    </message>
+    <message>
+      <source>Import &amp;Book...</source>
+      <translation>Importer un &amp;livre...</translation>
+    </message>
+    <message>
+      <source>&amp;Export &gt;92T</source>
+      <translation>E&amp;xporter &gt;92T</translation>
+    </message>
+    <message>
+      <source>Send to &amp;Calculator</source>
+      <translation>Envoyer à la &amp;calculatrice</translation>
+    </message>
+    <message>
+      <source>Cable Se&amp;ttings...</source>
+      <translation>Réglages du câ&amp;ble...</translation>
+    </message>
+    <message>
+      <source>Compression Options</source>
+      <translation>Options de compression</translation>
+    </message>
+    <message>
+      <source>&amp;Quit</source>
+      <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+      <source>&amp;Edit</source>
+      <translation>É&amp;dition</translation>
+    </message>
+    <message>
+      <source>&amp;Undo</source>
+      <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+      <source>&amp;Redo</source>
+      <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+      <source>&amp;Cut</source>
+      <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+      <source>C&amp;opy</source>
+      <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+      <source>&amp;Paste</source>
+      <translation>C&amp;oller</translation>
+    </message>
+    <message>
+      <source>&amp;Delete</source>
+      <translation>Supprim&amp;er</translation>
+    </message>
+    <message>
+      <source>&amp;Select All</source>
+      <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+      <source>&amp;Find</source>
+      <translation>Rec&amp;hercher</translation>
+    </message>
+    <message>
+      <source>Find &amp;Next</source>
+      <translation>Rechercher le sui&amp;vant</translation>
+    </message>
+    <message>
+      <source>Find Pre&amp;vious</source>
+      <translation>Rechercher le &amp;précédent</translation>
+    </message>
+    <message>
+      <source>Calculator C&amp;haracters...</source>
+      <translation>Caractères de la ca&amp;lculatrice...</translation>
+    </message>
+    <message>
+      <source>&amp;Tags</source>
+      <translation>&amp;Balises</translation>
+    </message>
+    <message>
+      <source>&amp;View</source>
+      <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+      <source>Zoom &amp;In</source>
+      <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+      <source>Zoom &amp;Out</source>
+      <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+      <source>&amp;Normal Size</source>
+      <translation>Taille &amp;normale</translation>
+    </message>
+    <message>
+      <source>Calculator &amp;Screen</source>
+      <translation>É&amp;cran de la calculatrice</translation>
+    </message>
+    <message>
+      <source>&amp;Wrap Lines</source>
+      <translation>Retour à la li&amp;gne</translation>
+    </message>
+    <message>
+      <source>&amp;Highlight Tags</source>
+      <translation>&amp;Surligner les balises</translation>
+    </message>
+    <message>
+      <source>&amp;Problems</source>
+      <translation>&amp;Problèmes</translation>
+    </message>
+    <message>
+      <source>&amp;?</source>
+      <translation>&amp;?</translation>
+    </message>
+    <message>
+      <source>&amp;Contents</source>
+      <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+      <source>&amp;About</source>
+      <translation>À &amp;propos</translation>
+    </message>
+    <message>
+      <source>&amp;Spelling</source>
+      <translation>&amp;Orthographe</translation>
+    </message>
+    <message>
+      <source>&amp;Off</source>
+      <translation>&amp;Désactivée</translation>
+    </message>
+    <message>
+      <source>No dictionaries are installed</source>
+      <translation>Aucun dictionnaire n'est installé</translation>
+    </message>
+    <message>
+      <source>Add to Dictionary</source>
+      <translation>Ajouter au dictionnaire</translation>
+    </message>
+    <message>
+      <source>New File</source>
+      <translation>Nouveau fichier</translation>
+    </message>
+    <message>
+      <source>Open File</source>
+      <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+      <source>Save File</source>
+      <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+      <source>Cut</source>
+      <translation>Couper</translation>
+    </message>
+    <message>
+      <source>Copy to Clipboard</source>
+      <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+      <source>Paste from Clipboard</source>
+      <translation>Coller depuis le presse-papiers</translation>
+    </message>
+    <message>
+      <source>Export for the Calculator</source>
+      <translation>Exporter pour la calculatrice</translation>
+    </message>
+    <message>
+      <source>Calculator Screen</source>
+      <translation>Écran de la calculatrice</translation>
+    </message>
+    <message>
+      <source> (not kept for recovery)</source>
+      <translation> (non gardé pour la récupération)</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::PictureTagDialog</name>
+    <message>
+      <source>Path of the picture :</source>
+      <translation>Chemin de l'image :</translation>
+    </message>
+    <message>
+      <source>TI92 Folder :</source>
+      <translation>Dossier TI92 :</translation>
+    </message>
+    <message>
+      <source>Picture Name :</source>
+      <translation>Nom de l'image :</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Annuler</translation>
+    </message>
+    <message>
+      <source>Path of Picture</source>
+      <translation>Chemin de l'image</translation>
+    </message>
+    <message>
+      <source>Both the folder and the picture name are needed.</source>
+      <translation>Le dossier et le nom de l'image sont tous deux nécessaires.</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::ProblemsCommands</name>
+    <message>
+      <source>Problems</source>
+      <translation>Problèmes</translation>
+    </message>
+    <message>
+      <source>Not checked: the text is too large</source>
+      <translation>Non vérifié : le texte est trop grand</translation>
+    </message>
+    <message numerus="yes">
+      <source>... and %n more problem(s)</source>
+      <translation>
+        <numerusform>... et %n autre problème</numerusform>
+        <numerusform>... et %n autres problèmes</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>No problems</source>
+      <translation>Aucun problème</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n problem(s)</source>
+      <translation>
+        <numerusform>%n problème</numerusform>
+        <numerusform>%n problèmes</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::ScreenDock</name>
+    <message>
+      <source>Calculator Screen</source>
+      <translation>Écran de la calculatrice</translation>
+    </message>
+    <message>
+      <source>Previous page (Page Up)</source>
+      <translation>Page précédente (Page préc.)</translation>
+    </message>
+    <message>
+      <source>Next page (Page Down)</source>
+      <translation>Page suivante (Page suiv.)</translation>
+    </message>
+    <message>
+      <source>page %1 / %2</source>
+      <translation>page %1 / %2</translation>
+    </message>
+    <message>
+      <source> · part %1 / %2 starts</source>
+      <translation> · la partie %1 / %2 commence</translation>
+    </message>
+    <message>
+      <source> · part %1 / %2</source>
+      <translation> · partie %1 / %2</translation>
+    </message>
+    <message>
+      <source>too large to preview</source>
+      <translation>trop grand pour l'aperçu</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::SplitOfferDialog</name>
+    <message>
+      <source>Split the Text</source>
+      <translation>Découper le texte</translation>
+    </message>
+    <message>
+      <source>Split</source>
+      <translation>Découper</translation>
+    </message>
+    <message>
+      <source>The text is too large for one text variable: it gives %1 bytes of data, the limit is %2. It can go to the calculator in %3 parts, each starting with the tags in force there:</source>
+      <translation>Le texte est trop grand pour une seule variable texte : il donne %1 octets de données, la limite est %2. Il peut aller sur la calculatrice en %3 parties, chacune commençant par les balises en vigueur à cet endroit :</translation>
+    </message>
+    <message>
+      <source>from line %1</source>
+      <translation>depuis la ligne %1</translation>
+    </message>
+    <message>
+      <source>, column %1</source>
+      <translation>, colonne %1</translation>
+    </message>
+    <message>
+      <source>%1 — %2 bytes, %3</source>
+      <translation>%1 — %2 octets, %3</translation>
+    </message>
+    <message>
+      <source>One group file, which link software sends at once</source>
+      <translation>Un seul fichier groupe, que le logiciel de liaison envoie d'un coup</translation>
+    </message>
+    <message>
+      <source>%1 files (%2%3, %4%3, ...)</source>
+      <translation>%1 fichiers (%2%3, %4%3, ...)</translation>
+    </message>
+    <message numerus="yes">
+      <source>Split into %n parts</source>
+      <translation>
+        <numerusform>Découper en %n partie</numerusform>
+        <numerusform>Découper en %n parties</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::VariableNameDialog</name>
+    <message>
+      <source>Export &gt;92T</source>
+      <translation>Exporter &gt;92T</translation>
+    </message>
+    <message>
+      <source>Enter the name that the text file will have on the TI92 :</source>
+      <translation>Entrez le nom que le fichier texte aura sur la TI92 :</translation>
+    </message>
+    <message>
+      <source>Use Compression (Huftext&amp;&amp;Huffman)</source>
+      <translation>Utiliser la compression (Huftext&amp;&amp;Huffman)</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Annuler</translation>
+    </message>
+    <message>
+      <source>Enter the name that the text file will have on the %1 :</source>
+      <translation>Entrez le nom que le fichier texte aura sur la %1 :</translation>
+    </message>
+  </context>
+</TS>
