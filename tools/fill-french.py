@@ -150,6 +150,71 @@ FRENCH = {
     "Use Compression (Huftext&&Huffman)": "Utiliser la compression (Huftext&&Huffman)",
     "Enter the name that the text file will have on the %1 :":
         "Entrez le nom que le fichier texte aura sur la %1 :",
+    # Files
+    "Save": "Enregistrer",
+    "%1 has changed. Do you want to save it?": "%1 a changé. Voulez-vous l'enregistrer ?",
+    "Open a Text File": "Ouvrir un fichier texte",
+    "Text Files (*.txt)|*.txt|All Files (*)|*":
+        "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*)|*",
+    "Text Files (*.txt)|*.txt": "Fichiers texte (*.txt)|*.txt",
+    "Text Encoding": "Codage du texte",
+    "%1 looks like a UTF-8 text file.\nDo you want to read it as UTF-8? It is then saved back "
+    "as UTF-8.\nNo reads each byte as a calculator character.":
+        "%1 ressemble à un fichier texte UTF-8.\nVoulez-vous le lire en UTF-8 ? Il est "
+        "alors réenregistré en UTF-8.\nNon lit chaque octet comme un caractère de la "
+        "calculatrice.",
+    "This file has a line of %1 characters: the editor may take seconds for each key press on "
+    "it.":
+        "Ce fichier a une ligne de %1 caractères : l'éditeur peut mettre des secondes à "
+        "chaque touche sur celle-ci.",
+    "\"%1\" was not opened: its folder does not exist":
+        "« %1 » n'a pas été ouvert : son dossier n'existe pas",
+    "Recent Files": "Fichiers récents",
+    "%1 no longer exists. It was taken off the list.":
+        "%1 n'existe plus. Il a été retiré de la liste.",
+    "Import Calculator Text": "Importer un texte de calculatrice",
+    "Calculator Files (*.92t *.89t *.9xt *.v2t *.92g *.89g *.9xg *.v2g)|"
+    "*.92t;*.89t;*.9xt;*.v2t;*.92g;*.89g;*.9xg;*.v2g|"
+    "Calculator Text Files (*.92t *.89t *.9xt *.v2t)|*.92t;*.89t;*.9xt;*.v2t|"
+    "Calculator Group Files (*.92g *.89g *.9xg *.v2g)|*.92g;*.89g;*.9xg;*.v2g|All Files (*)|*":
+        "Fichiers de calculatrice (*.92t *.89t *.9xt *.v2t *.92g *.89g *.9xg *.v2g)|"
+        "*.92t;*.89t;*.9xt;*.v2t;*.92g;*.89g;*.9xg;*.v2g|"
+        "Fichiers texte de calculatrice (*.92t *.89t *.9xt *.v2t)|*.92t;*.89t;*.9xt;*.v2t|"
+        "Fichiers groupe de calculatrice (*.92g *.89g *.9xg *.v2g)|*.92g;*.89g;*.9xg;*.v2g|"
+        "Tous les fichiers (*)|*",
+    "File Error": "Erreur de fichier",
+    "%1 could not be imported.\n%2": "%1 n'a pas pu être importé.\n%2",
+    "All %1 parts of the text, joined": "Les %1 parties du texte, réunies",
+    "%1\\%2 (%3 lines)": "%1\\%2 (%3 lignes)",
+    "Import Group": "Importer un groupe",
+    "%1 holds %2 texts. Open:": "%1 contient %2 textes. Ouvrir :",
+    "Import": "Importer",
+    "%n line(s) carried a command mark of the calculator's own editor. They were imported as "
+    "ordinary text lines, and export writes them as ordinary lines.": [
+        "%n ligne portait une marque de commande de l'éditeur de la calculatrice. Elle a "
+        "été importée comme une ligne de texte ordinaire, et l'export l'écrit ainsi.",
+        "%n lignes portaient une marque de commande de l'éditeur de la calculatrice. Elles "
+        "ont été importées comme des lignes de texte ordinaires, et l'export les écrit ainsi."],
+    "Save Text File": "Enregistrer le fichier texte",
+    "File Changed": "Fichier modifié",
+    "%1 was removed from the disk by another program since it was opened here.\nKeep this "
+    "text (saving writes it again)?":
+        "%1 a été supprimé du disque par un autre programme depuis son ouverture ici.\n"
+        "Garder ce texte (l'enregistrer l'écrit de nouveau) ?",
+    "%1 was changed on disk by another program since it was opened here.\nReload it (what was "
+    "changed here is lost), or keep this text (saving then replaces the file)?":
+        "%1 a été modifié sur le disque par un autre programme depuis son ouverture ici.\n"
+        "Le recharger (ce qui a été modifié ici est perdu), ou garder ce texte "
+        "(l'enregistrer remplace alors le fichier) ?",
+    "&Reload": "&Recharger",
+    "&Keep Mine": "&Garder le mien",
+    "Recover Text": "Récupérer le texte",
+    "The editor ended without saving the text of %1.\nDo you want to recover it?":
+        "L'éditeur s'est fermé sans enregistrer le texte de %1.\nVoulez-vous le récupérer ?",
+    # Edit, Find
+    "Text Not Found: %1": "Texte introuvable : %1",
+    "Find...": "Rechercher...",
+    "Text Not Found": "Texte introuvable",
 }
 
 

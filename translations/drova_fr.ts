@@ -2,6 +2,155 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
   <context>
+    <name>EditCommands</name>
+    <message>
+      <source>Text Not Found: %1</source>
+      <translation>Texte introuvable : %1</translation>
+    </message>
+    <message>
+      <source>Find...</source>
+      <translation>Rechercher...</translation>
+    </message>
+    <message>
+      <source>Text Not Found</source>
+      <translation>Texte introuvable</translation>
+    </message>
+  </context>
+  <context>
+    <name>FileCommands</name>
+    <message>
+      <source>Save</source>
+      <translation>Enregistrer</translation>
+    </message>
+    <message>
+      <source>%1 has changed. Do you want to save it?</source>
+      <translation>%1 a changé. Voulez-vous l'enregistrer ?</translation>
+    </message>
+    <message>
+      <source>Open a Text File</source>
+      <translation>Ouvrir un fichier texte</translation>
+    </message>
+    <message>
+      <source>Text Files (*.txt)|*.txt|All Files (*)|*</source>
+      <translation>Fichiers texte (*.txt)|*.txt|Tous les fichiers (*)|*</translation>
+    </message>
+    <message>
+      <source>Text Encoding</source>
+      <translation>Codage du texte</translation>
+    </message>
+    <message>
+      <source>%1 looks like a UTF-8 text file.
+Do you want to read it as UTF-8? It is then saved back as UTF-8.
+No reads each byte as a calculator character.</source>
+      <translation>%1 ressemble à un fichier texte UTF-8.
+Voulez-vous le lire en UTF-8 ? Il est alors réenregistré en UTF-8.
+Non lit chaque octet comme un caractère de la calculatrice.</translation>
+    </message>
+    <message>
+      <source>This file has a line of %1 characters: the editor may take seconds for each key press on it.</source>
+      <translation>Ce fichier a une ligne de %1 caractères : l'éditeur peut mettre des secondes à chaque touche sur celle-ci.</translation>
+    </message>
+    <message>
+      <source>"%1" was not opened: its folder does not exist</source>
+      <translation>« %1 » n'a pas été ouvert : son dossier n'existe pas</translation>
+    </message>
+    <message>
+      <source>Recent Files</source>
+      <translation>Fichiers récents</translation>
+    </message>
+    <message>
+      <source>%1 no longer exists. It was taken off the list.</source>
+      <translation>%1 n'existe plus. Il a été retiré de la liste.</translation>
+    </message>
+    <message>
+      <source>Import Calculator Text</source>
+      <translation>Importer un texte de calculatrice</translation>
+    </message>
+    <message>
+      <source>Calculator Files (*.92t *.89t *.9xt *.v2t *.92g *.89g *.9xg *.v2g)|*.92t;*.89t;*.9xt;*.v2t;*.92g;*.89g;*.9xg;*.v2g|Calculator Text Files (*.92t *.89t *.9xt *.v2t)|*.92t;*.89t;*.9xt;*.v2t|Calculator Group Files (*.92g *.89g *.9xg *.v2g)|*.92g;*.89g;*.9xg;*.v2g|All Files (*)|*</source>
+      <translation>Fichiers de calculatrice (*.92t *.89t *.9xt *.v2t *.92g *.89g *.9xg *.v2g)|*.92t;*.89t;*.9xt;*.v2t;*.92g;*.89g;*.9xg;*.v2g|Fichiers texte de calculatrice (*.92t *.89t *.9xt *.v2t)|*.92t;*.89t;*.9xt;*.v2t|Fichiers groupe de calculatrice (*.92g *.89g *.9xg *.v2g)|*.92g;*.89g;*.9xg;*.v2g|Tous les fichiers (*)|*</translation>
+    </message>
+    <message>
+      <source>File Error</source>
+      <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+      <source>%1 could not be imported.
+%2</source>
+      <translation>%1 n'a pas pu être importé.
+%2</translation>
+    </message>
+    <message>
+      <source>All %1 parts of the text, joined</source>
+      <translation>Les %1 parties du texte, réunies</translation>
+    </message>
+    <message>
+      <source>%1\%2 (%3 lines)</source>
+      <translation>%1\%2 (%3 lignes)</translation>
+    </message>
+    <message>
+      <source>Import Group</source>
+      <translation>Importer un groupe</translation>
+    </message>
+    <message>
+      <source>%1 holds %2 texts. Open:</source>
+      <translation>%1 contient %2 textes. Ouvrir :</translation>
+    </message>
+    <message>
+      <source>Import</source>
+      <translation>Importer</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n line(s) carried a command mark of the calculator's own editor. They were imported as ordinary text lines, and export writes them as ordinary lines.</source>
+      <translation>
+        <numerusform>%n ligne portait une marque de commande de l'éditeur de la calculatrice. Elle a été importée comme une ligne de texte ordinaire, et l'export l'écrit ainsi.</numerusform>
+        <numerusform>%n lignes portaient une marque de commande de l'éditeur de la calculatrice. Elles ont été importées comme des lignes de texte ordinaires, et l'export les écrit ainsi.</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Save Text File</source>
+      <translation>Enregistrer le fichier texte</translation>
+    </message>
+    <message>
+      <source>Text Files (*.txt)|*.txt</source>
+      <translation>Fichiers texte (*.txt)|*.txt</translation>
+    </message>
+    <message>
+      <source>File Changed</source>
+      <translation>Fichier modifié</translation>
+    </message>
+    <message>
+      <source>%1 was removed from the disk by another program since it was opened here.
+Keep this text (saving writes it again)?</source>
+      <translation>%1 a été supprimé du disque par un autre programme depuis son ouverture ici.
+Garder ce texte (l'enregistrer l'écrit de nouveau) ?</translation>
+    </message>
+    <message>
+      <source>%1 was changed on disk by another program since it was opened here.
+Reload it (what was changed here is lost), or keep this text (saving then replaces the file)?</source>
+      <translation>%1 a été modifié sur le disque par un autre programme depuis son ouverture ici.
+Le recharger (ce qui a été modifié ici est perdu), ou garder ce texte (l'enregistrer remplace alors le fichier) ?</translation>
+    </message>
+    <message>
+      <source>&amp;Reload</source>
+      <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+      <source>&amp;Keep Mine</source>
+      <translation>&amp;Garder le mien</translation>
+    </message>
+    <message>
+      <source>Recover Text</source>
+      <translation>Récupérer le texte</translation>
+    </message>
+    <message>
+      <source>The editor ended without saving the text of %1.
+Do you want to recover it?</source>
+      <translation>L'éditeur s'est fermé sans enregistrer le texte de %1.
+Voulez-vous le récupérer ?</translation>
+    </message>
+  </context>
+  <context>
     <name>LanguageMenu</name>
     <message>
       <source>&amp;Language</source>

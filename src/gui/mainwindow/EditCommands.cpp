@@ -113,7 +113,7 @@ void EditCommands::findAgain(bool backwards) {
     const bool found = isCalcText(text) &&
                        findAgainStep(ws_.surface, ws_.find, toCalcBytes(text), options, backwards);
     if (!found)
-        ws_.view.showNote("Text Not Found: " + text);
+        ws_.view.showNote(tr("Text Not Found: %1").arg(text));
 }
 
 void EditCommands::findFromDialog() {
@@ -127,7 +127,7 @@ void EditCommands::findFromDialog() {
                            ? findAgainStep(ws_.surface, ws_.find, what, options, true)
                            : findNextStep(ws_.surface, ws_.find, what, options);
     if (!found) {
-        QMessageBox::information(findDialog_, "Find...", "Text Not Found");
+        QMessageBox::information(findDialog_, tr("Find..."), tr("Text Not Found"));
         findDialog_->close();
     }
 }

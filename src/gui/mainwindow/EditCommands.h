@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "gui/mainwindow/Workspace.h"
 
 namespace drova {
@@ -9,6 +11,8 @@ class FindTextDialog;
 
 // Clipboard, Select All and Find: they act on the editor only. Owns the find dialog.
 class EditCommands {
+    Q_DECLARE_TR_FUNCTIONS(EditCommands)
+
 public:
     explicit EditCommands(Workspace& ws);
 

@@ -45,9 +45,10 @@ DocumentRecovery& FileCommands::recovery() {
 bool FileCommands::querySave() {
     if (!ws_.document.isModified())
         return true;
-    QMessageBox box(QMessageBox::NoIcon, "Save",
-                    shownPath(ws_.document.docName()) + " has changed. Do you want to save it?",
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &ws_.window);
+    QMessageBox box(
+        QMessageBox::NoIcon, tr("Save"),
+        tr("%1 has changed. Do you want to save it?").arg(shownPath(ws_.document.docName())),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &ws_.window);
     box.setDefaultButton(QMessageBox::Yes);
     const int answer = box.exec();
     if (answer == QMessageBox::Yes)
@@ -77,9 +78,9 @@ void FileCommands::newDocument() {
 void FileCommands::open() {
     if (!querySave())
         return;
-    const QString path = ws_.fileDialogs.askOpen("*.txt", "Open a Text File",
-                                                 "Text Files (*.txt)|*.txt|All Files (*)|*",
-                                                 FileDialogs::Folder::Texts);
+    const QString path = ws_.fileDialogs.askOpen(
+        "*.txt", tr("Open a Text File"),
+        tr("Text Files (*.txt)|*.txt|All Files (*)|*").toStdString(), FileDialogs::Folder::Texts);
     if (!path.isEmpty())
         openDocumentFile(path);
 }
@@ -91,11 +92,11 @@ void FileCommands::openDocumentFile(const QString& path) {
 void FileCommands::openNative(const std::string& path) {
     // Throws when the file cannot be read, leaving everything as it was.
     ws_.document.read(path, [&] {
-        return QMessageBox::question(&ws_.window, "Text Encoding",
-                                     shownPath(fileNamePart(path)) +
-                                         " looks like a UTF-8 text file.\nDo you want to read it "
-                                         "as UTF-8? It is then saved back as UTF-8.\nNo reads "
-                                         "each byte as a calculator character.",
+        return QMessageBox::question(&ws_.window, tr("Text Encoding"),
+                                     tr("%1 looks like a UTF-8 text file.\nDo you want to read "
+                                        "it as UTF-8? It is then saved back as UTF-8.\nNo reads "
+                                        "each byte as a calculator character.")
+                                         .arg(shownPath(fileNamePart(path))),
                                      QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::Yes) == QMessageBox::Yes;
     });
@@ -112,8 +113,8 @@ void FileCommands::noteLongLines() {
     for (QTextBlock b = ws_.document.textDocument().begin(); b.isValid(); b = b.next())
         longest = std::max(longest, b.length() - 1);
     if (longest > kLongLine)
-        ws_.view.showNote(QStringLiteral("This file has a line of %1 characters: the editor may "
-                                         "take seconds for each key press on it.")
+        ws_.view.showNote(tr("This file has a line of %1 characters: the editor may "
+                             "take seconds for each key press on it.")
                               .arg(longest));
 }
 
@@ -121,7 +122,7 @@ void FileCommands::startNamed(const std::string& path) {
     const std::string absolute = absoluteNative(path);
     std::error_code error;
     if (!std::filesystem::is_directory(std::filesystem::path(absolute).parent_path(), error))
-        throw FileRefused(QStringLiteral("\"%1\" was not opened: its folder does not exist")
+        throw FileRefused(tr("\"%1\" was not opened: its folder does not exist")
                               .arg(shownPath(path))
                               .toStdString());
     ws_.document.setText(QString());
@@ -153,8 +154,8 @@ void FileCommands::openRecent(const QString& path) {
         QStringList files = recentFiles();
         files.removeAll(path);
         storeRecent(files);
-        QMessageBox::information(&ws_.window, "Recent Files",
-                                 path + " no longer exists. It was taken off the list.");
+        QMessageBox::information(&ws_.window, tr("Recent Files"),
+                                 tr("%1 no longer exists. It was taken off the list.").arg(path));
         return;
     }
     if (querySave())
@@ -175,12 +176,13 @@ void FileCommands::importText() {
     if (!querySave())
         return;
     const QString path = ws_.fileDialogs.askOpen(
-        "", "Import Calculator Text",
-        "Calculator Files (*.92t *.89t *.9xt *.v2t *.92g *.89g *.9xg *.v2g)|"
-        "*.92t;*.89t;*.9xt;*.v2t;*.92g;*.89g;*.9xg;*.v2g|"
-        "Calculator Text Files (*.92t *.89t *.9xt *.v2t)|*.92t;*.89t;*.9xt;*.v2t|"
-        "Calculator Group Files (*.92g *.89g *.9xg *.v2g)|*.92g;*.89g;*.9xg;*.v2g|"
-        "All Files (*)|*",
+        "", tr("Import Calculator Text"),
+        tr("Calculator Files (*.92t *.89t *.9xt *.v2t *.92g *.89g *.9xg *.v2g)|"
+           "*.92t;*.89t;*.9xt;*.v2t;*.92g;*.89g;*.9xg;*.v2g|"
+           "Calculator Text Files (*.92t *.89t *.9xt *.v2t)|*.92t;*.89t;*.9xt;*.v2t|"
+           "Calculator Group Files (*.92g *.89g *.9xg *.v2g)|*.92g;*.89g;*.9xg;*.v2g|"
+           "All Files (*)|*")
+            .toStdString(),
         FileDialogs::Folder::Calculator);
     if (!path.isEmpty())
         importFile(path);
@@ -194,9 +196,9 @@ void FileCommands::importFile(const QString& path) {
                                  ("." + QFileInfo(path).suffix()).toStdString());
     }();
     if (!read) {
-        QMessageBox::critical(&ws_.window, "File Error",
-                              QFileInfo(path).fileName() + " could not be imported.\n" +
-                                  fromCalcBytes(read.message));
+        QMessageBox::critical(&ws_.window, tr("File Error"),
+                              tr("%1 could not be imported.\n%2")
+                                  .arg(QFileInfo(path).fileName(), fromCalcBytes(read.message)));
         return;
     }
     const std::string folder = nativePath(QFileInfo(path).absolutePath());
@@ -223,16 +225,15 @@ std::optional<TextVariable> FileCommands::chooseFromGroup(const QString& fileNam
         order.problem.empty() ? joinParts(parts) : std::optional<std::vector<std::string>>();
     QStringList items;
     if (joined)
-        items << QStringLiteral("All %1 parts of the text, joined").arg(texts.size());
+        items << tr("All %1 parts of the text, joined").arg(texts.size());
     for (const TextVariable& v : texts)
-        items << QStringLiteral("%1\\%2 (%3 lines)")
+        items << tr("%1\\%2 (%3 lines)")
                      .arg(fromCalcBytes(v.folder), fromCalcBytes(v.name))
                      .arg(v.lines.size());
     bool ok = false;
     const QString item = QInputDialog::getItem(
-        &ws_.window, "Import Group",
-        QStringLiteral("%1 holds %2 texts. Open:").arg(fileName).arg(texts.size()), items, 0, false,
-        &ok);
+        &ws_.window, tr("Import Group"),
+        tr("%1 holds %2 texts. Open:").arg(fileName).arg(texts.size()), items, 0, false, &ok);
     if (!ok)
         return std::nullopt;
     const int index = static_cast<int>(items.indexOf(item)) - (joined ? 1 : 0);
@@ -255,11 +256,11 @@ void FileCommands::showImported(const TextVariable& variable, const std::string&
     ws_.document.setFile({}, !variable.lines.empty(), variable.name, folder);
     if (variable.markedLines > 0)
         QMessageBox::information(
-            &ws_.window, "Import",
-            QStringLiteral("%1 line(s) carried a command mark of the calculator's own editor. "
-                           "They were imported as ordinary text lines, and export writes "
-                           "them as ordinary lines.")
-                .arg(variable.markedLines));
+            &ws_.window, tr("Import"),
+            tr("%n line(s) carried a command mark of the calculator's own editor. "
+               "They were imported as ordinary text lines, and export writes "
+               "them as ordinary lines.",
+               nullptr, static_cast<int>(variable.markedLines)));
 }
 
 void FileCommands::saveDocument(const std::string& path) {
@@ -275,7 +276,7 @@ bool FileCommands::saveAs() {
                              : imported      ? fromCalcBytes(d.importedName()) + ".txt"
                                              : "*.txt";
     const QString path = ws_.fileDialogs.askSaveTarget(
-        proposed, "Save Text File", "Text Files (*.txt)|*.txt", {".txt"}, nullptr,
+        proposed, tr("Save Text File"), tr("Text Files (*.txt)|*.txt"), {".txt"}, nullptr,
         FileDialogs::Folder::Texts, imported ? shownPath(d.importedFrom()) : QString());
     if (path.isEmpty())
         return false;
@@ -313,16 +314,17 @@ FileCommands::DiskAnswer FileCommands::askAboutDiskChange(bool saving) {
     } done{askingAboutDisk_};
     const std::string path = ws_.document.docPath();
     const bool gone = !std::filesystem::exists(pathOf(path));
-    QMessageBox box(QMessageBox::Warning, "File Changed",
-                    shownPath(fileNamePart(path)) +
-                        (gone ? " was removed from the disk" : " was changed on disk") +
-                        " by another program since it was opened here.\n" +
-                        (gone ? QString("Keep this text (saving writes it again)?")
-                              : QString("Reload it (what was changed here is lost), or keep "
-                                        "this text (saving then replaces the file)?")),
+    QMessageBox box(QMessageBox::Warning, tr("File Changed"),
+                    (gone ? tr("%1 was removed from the disk by another program since it was "
+                               "opened here.\nKeep this text (saving writes it again)?")
+                          : tr("%1 was changed on disk by another program since it was opened "
+                               "here.\nReload it (what was changed here is lost), or keep this "
+                               "text (saving then replaces the file)?"))
+                        .arg(shownPath(fileNamePart(path))),
                     QMessageBox::NoButton, &ws_.window);
-    QPushButton* reload = gone ? nullptr : box.addButton("&Reload", QMessageBox::DestructiveRole);
-    QPushButton* keep = box.addButton("&Keep Mine", QMessageBox::AcceptRole);
+    QPushButton* reload =
+        gone ? nullptr : box.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(tr("&Keep Mine"), QMessageBox::AcceptRole);
     if (saving)
         box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(keep);
@@ -344,9 +346,10 @@ void FileCommands::offerRecovery() {
     for (const DocumentRecovery::LeftOver& left : DocumentRecovery::leftOvers()) {
         const std::string& path = left.text.documentPath;
         const QString name = path.empty() ? QString(kUntitled) : shownPath(fileNamePart(path));
-        QMessageBox box(QMessageBox::Question, "Recover Text",
-                        "The editor ended without saving the text of " + name +
-                            ".\nDo you want to recover it?",
+        QMessageBox box(QMessageBox::Question, tr("Recover Text"),
+                        tr("The editor ended without saving the text of %1.\nDo you want to "
+                           "recover it?")
+                            .arg(name),
                         QMessageBox::Yes | QMessageBox::No, &ws_.window);
         box.setDefaultButton(QMessageBox::Yes);
         box.exec();

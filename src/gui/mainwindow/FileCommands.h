@@ -3,6 +3,7 @@
 #include "gui/mainwindow/TextFile.h"
 #include "gui/mainwindow/Workspace.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,8 @@ struct TextVariable;
 // The document's life cycle: New, Open, Import, Save, Save As, Quit, the
 // question that guards unsaved changes, and the recovery file that keeps them.
 class FileCommands {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+
 public:
     explicit FileCommands(Workspace& ws);
 
