@@ -215,6 +215,53 @@ FRENCH = {
     "Text Not Found: %1": "Texte introuvable : %1",
     "Find...": "Rechercher...",
     "Text Not Found": "Texte introuvable",
+    # Export
+    "TI-GraphLink text files (*.92t)|*.92t|TI-89 Text Files (*.89t)|*.89t|"
+    "TI-92 Plus Text Files (*.9xt)|*.9xt|Voyage 200 Text Files (*.v2t)|*.v2t":
+        "Fichiers texte TI-GraphLink (*.92t)|*.92t|Fichiers texte TI-89 (*.89t)|*.89t|"
+        "Fichiers texte TI-92 Plus (*.9xt)|*.9xt|Fichiers texte Voyage 200 (*.v2t)|*.v2t",
+    "TI-92 Group Files (*.92g)|*.92g|TI-89 Group Files (*.89g)|*.89g|"
+    "TI-92 Plus Group Files (*.9xg)|*.9xg|Voyage 200 Group Files (*.v2g)|*.v2g":
+        "Fichiers groupe TI-92 (*.92g)|*.92g|Fichiers groupe TI-89 (*.89g)|*.89g|"
+        "Fichiers groupe TI-92 Plus (*.9xg)|*.9xg|Fichiers groupe Voyage 200 (*.v2g)|*.v2g",
+    "%1\nNothing was exported.": "%1\nRien n'a été exporté.",
+    "Convert to 92T File": "Convertir en fichier 92T",
+    "Error when saving the file\n%1": "Erreur en enregistrant le fichier\n%1",
+    'Exported %1 for the %2 as "%3"': "%1 exporté pour la %2 sous le nom « %3 »",
+    "Export as One Group File": "Exporter en un seul fichier groupe",
+    "Export in Parts (the folder for all of them)":
+        "Exporter en parties (le dossier de toutes)",
+    "Export in Parts": "Exporter en parties",
+    "For the %1 the text is cut into %2 parts, not the %3 offered: its screen is another "
+    "size. Export the %2 parts?":
+        "Pour la %1, le texte est coupé en %2 parties, et non les %3 proposées : son écran "
+        "est d'une autre taille. Exporter les %2 parties ?",
+    "%1, a part of the earlier split, could not be removed: %2":
+        "%1, une partie du découpage précédent, n'a pas pu être supprimé : %2",
+    'Exported %1 parts for the %2 as "%3" ... "%4" in %5':
+        "%1 parties exportées pour la %2 sous les noms « %3 » ... « %4 » dans %5",
+    'Exported %1 parts for the %2 as "%3" ... "%4"':
+        "%1 parties exportées pour la %2 sous les noms « %3 » ... « %4 »",
+    "These files exist already:\n%1\n": "Ces fichiers existent déjà :\n%1\n",
+    "These parts of an earlier split of this name would be removed:\n%1\n":
+        "Ces parties d'un découpage précédent de ce nom seraient supprimées :\n%1\n",
+    "Go on?": "Continuer ?",
+    "Replace them?": "Les remplacer ?",
+    "Compression Error": "Erreur de compression",
+    "Cannot run the program %1.": "Impossible de lancer le programme %1.",
+    "Path of huftext.exe": "Chemin de huftext.exe",
+    # Send
+    "Send to Calculator": "Envoyer à la calculatrice",
+    "%1\nNothing was sent.": "%1\nRien n'a été envoyé.",
+    'Sending "%1" to the %2 through %3 on port %4...':
+        "Envoi de « %1 » à la %2 par %3 sur le port %4...",
+    "Stopping once the calculator has what is being sent...":
+        "Arrêt dès que la calculatrice a reçu ce qui est en cours d'envoi...",
+    'Sent "%1" to the %2': "« %1 » envoyé à la %2",
+    # Tags
+    "Tag Error": "Erreur de balise",
+    "Margin and alignment can only be used at the beginning of a new line":
+        "La marge et l'alignement ne s'emploient qu'au début d'une nouvelle ligne",
 }
 
 

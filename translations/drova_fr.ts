@@ -2,7 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
   <context>
-    <name>EditCommands</name>
+    <name>LanguageMenu</name>
+    <message>
+      <source>&amp;Language</source>
+      <translation>&amp;Langue</translation>
+    </message>
+    <message>
+      <source>&amp;System Language</source>
+      <translation>&amp;Langue du système</translation>
+    </message>
+    <message>
+      <source>The language changes at the next start</source>
+      <translation>La langue change au prochain démarrage</translation>
+    </message>
+  </context>
+  <context>
+    <name>RecentFilesMenu</name>
+    <message>
+      <source>&amp;Recent Files</source>
+      <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+      <source>(none)</source>
+      <translation>(aucun)</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::BookCommands</name>
+    <message>
+      <source>Book</source>
+      <translation>Livre</translation>
+    </message>
+    <message>
+      <source>Import Book</source>
+      <translation>Importer un livre</translation>
+    </message>
+    <message>
+      <source>Imported %1: %2 chapter(s), %3 lines</source>
+      <translation>%1 importé : %2 chapitre(s), %3 lignes</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::CableDialog</name>
+    <message>
+      <source>Cable Settings</source>
+      <translation>Réglages du câble</translation>
+    </message>
+    <message>
+      <source>&amp;Search</source>
+      <translation>&amp;Chercher</translation>
+    </message>
+    <message>
+      <source>Look for a cable plugged in (USB and serial ports)</source>
+      <translation>Chercher un câble branché (ports USB et série)</translation>
+    </message>
+    <message>
+      <source>&amp;Cable:</source>
+      <translation>Câ&amp;ble :</translation>
+    </message>
+    <message>
+      <source>&amp;Port:</source>
+      <translation>&amp;Port :</translation>
+    </message>
+    <message>
+      <source>Searching...</source>
+      <translation>Recherche...</translation>
+    </message>
+    <message>
+      <source>No cable was found. Check that it is plugged in; a serial cable may need the calculator at its other end.</source>
+      <translation>Aucun câble n'a été trouvé. Vérifiez qu'il est branché ; un câble série peut demander la calculatrice à son autre bout.</translation>
+    </message>
+    <message>
+      <source>Found: %1 on port %2.</source>
+      <translation>Trouvé : %1 sur le port %2.</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::CompressorDialog</name>
+    <message>
+      <source>Compression Options</source>
+      <translation>Options de compression</translation>
+    </message>
+    <message>
+      <source>Path of HUFTEXT.EXE program :</source>
+      <translation>Chemin du programme HUFTEXT.EXE :</translation>
+    </message>
+    <message>
+      <source>Compression is done by huftext.exe and HUFFMAN.EXE, separate programs made by their own authors, with our thanks.</source>
+      <translation>La compression est faite par huftext.exe et HUFFMAN.EXE, programmes à part écrits par leurs propres auteurs, que nous remercions.</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Annuler</translation>
+    </message>
+    <message>
+      <source>Browse</source>
+      <translation>Parcourir</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::EditCommands</name>
     <message>
       <source>Text Not Found: %1</source>
       <translation>Texte introuvable : %1</translation>
@@ -17,7 +116,106 @@
     </message>
   </context>
   <context>
-    <name>FileCommands</name>
+    <name>drova::ExportCommands</name>
+    <message>
+      <source>TI-GraphLink text files (*.92t)|*.92t|TI-89 Text Files (*.89t)|*.89t|TI-92 Plus Text Files (*.9xt)|*.9xt|Voyage 200 Text Files (*.v2t)|*.v2t</source>
+      <translation>Fichiers texte TI-GraphLink (*.92t)|*.92t|Fichiers texte TI-89 (*.89t)|*.89t|Fichiers texte TI-92 Plus (*.9xt)|*.9xt|Fichiers texte Voyage 200 (*.v2t)|*.v2t</translation>
+    </message>
+    <message>
+      <source>TI-92 Group Files (*.92g)|*.92g|TI-89 Group Files (*.89g)|*.89g|TI-92 Plus Group Files (*.9xg)|*.9xg|Voyage 200 Group Files (*.v2g)|*.v2g</source>
+      <translation>Fichiers groupe TI-92 (*.92g)|*.92g|Fichiers groupe TI-89 (*.89g)|*.89g|Fichiers groupe TI-92 Plus (*.9xg)|*.9xg|Fichiers groupe Voyage 200 (*.v2g)|*.v2g</translation>
+    </message>
+    <message>
+      <source>File Error</source>
+      <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+      <source>%1
+Nothing was exported.</source>
+      <translation>%1
+Rien n'a été exporté.</translation>
+    </message>
+    <message>
+      <source>Convert to 92T File</source>
+      <translation>Convertir en fichier 92T</translation>
+    </message>
+    <message>
+      <source>Error when saving the file
+%1</source>
+      <translation>Erreur en enregistrant le fichier
+%1</translation>
+    </message>
+    <message>
+      <source>Exported %1 for the %2 as "%3"</source>
+      <translation>%1 exporté pour la %2 sous le nom « %3 »</translation>
+    </message>
+    <message>
+      <source>Export as One Group File</source>
+      <translation>Exporter en un seul fichier groupe</translation>
+    </message>
+    <message>
+      <source>Export in Parts (the folder for all of them)</source>
+      <translation>Exporter en parties (le dossier de toutes)</translation>
+    </message>
+    <message>
+      <source>Export in Parts</source>
+      <translation>Exporter en parties</translation>
+    </message>
+    <message>
+      <source>For the %1 the text is cut into %2 parts, not the %3 offered: its screen is another size. Export the %2 parts?</source>
+      <translation>Pour la %1, le texte est coupé en %2 parties, et non les %3 proposées : son écran est d'une autre taille. Exporter les %2 parties ?</translation>
+    </message>
+    <message>
+      <source>%1, a part of the earlier split, could not be removed: %2</source>
+      <translation>%1, une partie du découpage précédent, n'a pas pu être supprimé : %2</translation>
+    </message>
+    <message>
+      <source>Exported %1 parts for the %2 as "%3" ... "%4" in %5</source>
+      <translation>%1 parties exportées pour la %2 sous les noms « %3 » ... « %4 » dans %5</translation>
+    </message>
+    <message>
+      <source>Exported %1 parts for the %2 as "%3" ... "%4"</source>
+      <translation>%1 parties exportées pour la %2 sous les noms « %3 » ... « %4 »</translation>
+    </message>
+    <message>
+      <source>These files exist already:
+%1
+</source>
+      <translation>Ces fichiers existent déjà :
+%1
+</translation>
+    </message>
+    <message>
+      <source>These parts of an earlier split of this name would be removed:
+%1
+</source>
+      <translation>Ces parties d'un découpage précédent de ce nom seraient supprimées :
+%1
+</translation>
+    </message>
+    <message>
+      <source>Go on?</source>
+      <translation>Continuer ?</translation>
+    </message>
+    <message>
+      <source>Replace them?</source>
+      <translation>Les remplacer ?</translation>
+    </message>
+    <message>
+      <source>Compression Error</source>
+      <translation>Erreur de compression</translation>
+    </message>
+    <message>
+      <source>Cannot run the program %1.</source>
+      <translation>Impossible de lancer le programme %1.</translation>
+    </message>
+    <message>
+      <source>Path of huftext.exe</source>
+      <translation>Chemin de huftext.exe</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::FileCommands</name>
     <message>
       <source>Save</source>
       <translation>Enregistrer</translation>
@@ -148,105 +346,6 @@ Le recharger (ce qui a été modifié ici est perdu), ou garder ce texte (l'enre
 Do you want to recover it?</source>
       <translation>L'éditeur s'est fermé sans enregistrer le texte de %1.
 Voulez-vous le récupérer ?</translation>
-    </message>
-  </context>
-  <context>
-    <name>LanguageMenu</name>
-    <message>
-      <source>&amp;Language</source>
-      <translation>&amp;Langue</translation>
-    </message>
-    <message>
-      <source>&amp;System Language</source>
-      <translation>&amp;Langue du système</translation>
-    </message>
-    <message>
-      <source>The language changes at the next start</source>
-      <translation>La langue change au prochain démarrage</translation>
-    </message>
-  </context>
-  <context>
-    <name>RecentFilesMenu</name>
-    <message>
-      <source>&amp;Recent Files</source>
-      <translation>Fichiers &amp;récents</translation>
-    </message>
-    <message>
-      <source>(none)</source>
-      <translation>(aucun)</translation>
-    </message>
-  </context>
-  <context>
-    <name>drova::BookCommands</name>
-    <message>
-      <source>Book</source>
-      <translation>Livre</translation>
-    </message>
-    <message>
-      <source>Import Book</source>
-      <translation>Importer un livre</translation>
-    </message>
-    <message>
-      <source>Imported %1: %2 chapter(s), %3 lines</source>
-      <translation>%1 importé : %2 chapitre(s), %3 lignes</translation>
-    </message>
-  </context>
-  <context>
-    <name>drova::CableDialog</name>
-    <message>
-      <source>Cable Settings</source>
-      <translation>Réglages du câble</translation>
-    </message>
-    <message>
-      <source>&amp;Search</source>
-      <translation>&amp;Chercher</translation>
-    </message>
-    <message>
-      <source>Look for a cable plugged in (USB and serial ports)</source>
-      <translation>Chercher un câble branché (ports USB et série)</translation>
-    </message>
-    <message>
-      <source>&amp;Cable:</source>
-      <translation>Câ&amp;ble :</translation>
-    </message>
-    <message>
-      <source>&amp;Port:</source>
-      <translation>&amp;Port :</translation>
-    </message>
-    <message>
-      <source>Searching...</source>
-      <translation>Recherche...</translation>
-    </message>
-    <message>
-      <source>No cable was found. Check that it is plugged in; a serial cable may need the calculator at its other end.</source>
-      <translation>Aucun câble n'a été trouvé. Vérifiez qu'il est branché ; un câble série peut demander la calculatrice à son autre bout.</translation>
-    </message>
-    <message>
-      <source>Found: %1 on port %2.</source>
-      <translation>Trouvé : %1 sur le port %2.</translation>
-    </message>
-  </context>
-  <context>
-    <name>drova::CompressorDialog</name>
-    <message>
-      <source>Compression Options</source>
-      <translation>Options de compression</translation>
-    </message>
-    <message>
-      <source>Path of HUFTEXT.EXE program :</source>
-      <translation>Chemin du programme HUFTEXT.EXE :</translation>
-    </message>
-    <message>
-      <source>Compression is done by huftext.exe and HUFFMAN.EXE, separate programs made by their own authors, with our thanks.</source>
-      <translation>La compression est faite par huftext.exe et HUFFMAN.EXE, programmes à part écrits par leurs propres auteurs, que nous remercions.</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>Annuler</translation>
-    </message>
-    <message>
-      <source>Browse</source>
-      <translation>Parcourir</translation>
     </message>
   </context>
   <context>
@@ -590,6 +689,39 @@ Voulez-vous le récupérer ?</translation>
     </message>
   </context>
   <context>
+    <name>drova::SendCommands</name>
+    <message>
+      <source>Send to Calculator</source>
+      <translation>Envoyer à la calculatrice</translation>
+    </message>
+    <message>
+      <source>File Error</source>
+      <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+      <source>%1
+Nothing was sent.</source>
+      <translation>%1
+Rien n'a été envoyé.</translation>
+    </message>
+    <message>
+      <source>Sending "%1" to the %2 through %3 on port %4...</source>
+      <translation>Envoi de « %1 » à la %2 par %3 sur le port %4...</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Annuler</translation>
+    </message>
+    <message>
+      <source>Stopping once the calculator has what is being sent...</source>
+      <translation>Arrêt dès que la calculatrice a reçu ce qui est en cours d'envoi...</translation>
+    </message>
+    <message>
+      <source>Sent "%1" to the %2</source>
+      <translation>« %1 » envoyé à la %2</translation>
+    </message>
+  </context>
+  <context>
     <name>drova::SplitOfferDialog</name>
     <message>
       <source>Split the Text</source>
@@ -629,6 +761,17 @@ Voulez-vous le récupérer ?</translation>
         <numerusform>Découper en %n partie</numerusform>
         <numerusform>Découper en %n parties</numerusform>
       </translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::TagCommands</name>
+    <message>
+      <source>Tag Error</source>
+      <translation>Erreur de balise</translation>
+    </message>
+    <message>
+      <source>Margin and alignment can only be used at the beginning of a new line</source>
+      <translation>La marge et l'alignement ne s'emploient qu'au début d'une nouvelle ligne</translation>
     </message>
   </context>
   <context>

@@ -74,7 +74,7 @@ TEST_F(CalculatorFiles, ExportWritesTheModelOfTheChosenType) {
         EXPECT_TRUE(answers.allUsed());
         EXPECT_EQ(proposed, "") << "an untitled text has no name to propose";
         EXPECT_EQ(filters,
-                  QStringList({"Fichier textes TI-GraphLink (*.92t)", "TI-89 Text Files (*.89t)",
+                  QStringList({"TI-GraphLink text files (*.92t)", "TI-89 Text Files (*.89t)",
                                "TI-92 Plus Text Files (*.9xt)", "Voyage 200 Text Files (*.v2t)"}));
         EXPECT_EQ(shownFirst, filters.value(0)) << "the .92t type comes first every time";
         const std::string written = readBytes(dir.file(c.written));

@@ -2,6 +2,7 @@
 // unique where it is pressed, and the language chosen in View, Language.
 #include "WindowFixture.h"
 
+#include "gui/export/ExportCommands.h"
 #include "gui/export/SplitOfferDialog.h"
 #include "gui/export/VariableNameDialog.h"
 #include "gui/i18n/Translations.h"
@@ -82,6 +83,9 @@ TEST_F(Translations, InFrenchTheWindowSpeaksFrenchAndEachAcceleratorIsUnique) {
         expectUnique(entries, menu->title());
     }
     EXPECT_EQ(french.action(names::fileImportBook)->text(), "Importer un &livre...");
+    // The commands outside a QObject find their French too.
+    EXPECT_EQ(drova::FileCommands::tr("Save"), "Enregistrer");
+    EXPECT_EQ(drova::ExportCommands::tr("Export in Parts"), "Exporter en parties");
     drova::FindTextDialog find(&french);
     EXPECT_EQ(find.windowTitle(), "Rechercher");
     drova::CableDialog cable(&french);

@@ -34,15 +34,18 @@ namespace drova {
 namespace {
 
 // The TI-92 type first, as the export has always offered it.
-constexpr const char* kExportFilter = "Fichier textes TI-GraphLink (*.92t)|*.92t|"
-                                      "TI-89 Text Files (*.89t)|*.89t|"
-                                      "TI-92 Plus Text Files (*.9xt)|*.9xt|"
-                                      "Voyage 200 Text Files (*.v2t)|*.v2t";
+// The dialogs' file types, in the order of allCalcModels().
+constexpr const char* kExportFilter =
+    QT_TRANSLATE_NOOP("drova::ExportCommands", "TI-GraphLink text files (*.92t)|*.92t|"
+                                               "TI-89 Text Files (*.89t)|*.89t|"
+                                               "TI-92 Plus Text Files (*.9xt)|*.9xt|"
+                                               "Voyage 200 Text Files (*.v2t)|*.v2t");
 
-constexpr const char* kGroupFilter = "TI-92 Group Files (*.92g)|*.92g|"
-                                     "TI-89 Group Files (*.89g)|*.89g|"
-                                     "TI-92 Plus Group Files (*.9xg)|*.9xg|"
-                                     "Voyage 200 Group Files (*.v2g)|*.v2g";
+constexpr const char* kGroupFilter =
+    QT_TRANSLATE_NOOP("drova::ExportCommands", "TI-92 Group Files (*.92g)|*.92g|"
+                                               "TI-89 Group Files (*.89g)|*.89g|"
+                                               "TI-92 Plus Group Files (*.9xg)|*.9xg|"
+                                               "Voyage 200 Group Files (*.v2g)|*.v2g");
 
 std::vector<std::string> groupExtensions() {
     std::vector<std::string> extensions;
@@ -94,7 +97,8 @@ bool ExportCommands::checkExportable() {
     const QString problem = whyNotForCalculator(ws_);
     if (problem.isEmpty())
         return true;
-    QMessageBox::critical(&ws_.window, "File Error", problem + "\nNothing was exported.");
+    QMessageBox::critical(&ws_.window, tr("File Error"),
+                          tr("%1\nNothing was exported.").arg(problem));
     return false;
 }
 
@@ -126,7 +130,7 @@ void ExportCommands::exportTo92t() {
                                     ? shownPath(nameOf(pathOf(d.docPath()).parent_path()))
                                     : QString();
     const QString target = ws_.fileDialogs.askSaveTarget(
-        proposed, "Convert to 92T File", kExportFilter, exportExtensions(), &type,
+        proposed, tr("Convert to 92T File"), tr(kExportFilter), exportExtensions(), &type,
         FileDialogs::Folder::Calculator, startFolder);
     if (target.isEmpty())
         return;
@@ -146,13 +150,13 @@ void ExportCommands::exportTo92t() {
         return Write92t(pathOf(nativePath(target)), name, ws_.surface, model);
     }();
     if (!written) {
-        QMessageBox::critical(&ws_.window, "File Error",
-                              "Error when saving the file\n" +
-                                  QString::fromStdString(written.message));
+        QMessageBox::critical(
+            &ws_.window, tr("File Error"),
+            tr("Error when saving the file\n%1").arg(QString::fromStdString(written.message)));
         return;
     }
     // Said where it went, without another box to close.
-    ws_.view.showNote(QStringLiteral("Exported %1 for the %2 as \"%3\"")
+    ws_.view.showNote(tr("Exported %1 for the %2 as \"%3\"")
                           .arg(QFileInfo(target).fileName(),
                                QString::fromStdString(displayNameOf(model)),
                                fromCalcBytes(name.substr(0, kVariableNameSize))));
@@ -205,9 +209,9 @@ void ExportCommands::exportInParts() {
         QString::fromStdString(group ? groupExtensionOf(offered) : textExtensionOf(offered));
     const QString target = ws_.fileDialogs.askSaveTarget(
         group ? stem + extension : fromCalcBytes(parts.front().name) + extension,
-        group ? "Export as One Group File" : "Export in Parts (the folder for all of them)",
-        group ? kGroupFilter : kExportFilter, group ? groupExtensions() : exportExtensions(), &type,
-        FileDialogs::Folder::Calculator);
+        group ? tr("Export as One Group File") : tr("Export in Parts (the folder for all of them)"),
+        group ? tr(kGroupFilter) : tr(kExportFilter),
+        group ? groupExtensions() : exportExtensions(), &type, FileDialogs::Folder::Calculator);
     if (target.isEmpty())
         return;
     const CalcModel model = exportModel(target.toStdString(), type);
@@ -219,9 +223,9 @@ void ExportCommands::exportInParts() {
         }
         if (parts.size() != count &&
             QMessageBox::question(
-                &ws_.window, "Export in Parts",
-                QStringLiteral("For the %1 the text is cut into %2 parts, not the %3 offered: "
-                               "its screen is another size. Export the %2 parts?")
+                &ws_.window, tr("Export in Parts"),
+                tr("For the %1 the text is cut into %2 parts, not the %3 offered: "
+                   "its screen is another size. Export the %2 parts?")
                     .arg(QString::fromStdString(displayNameOf(model)))
                     .arg(parts.size())
                     .arg(count)) != QMessageBox::Yes)
@@ -240,25 +244,26 @@ void ExportCommands::exportInParts() {
         return writeParts(path, parts, model, group);
     }();
     if (!written) {
-        QMessageBox::critical(&ws_.window, "File Error",
-                              "Error when saving the file\n" +
-                                  QString::fromStdString(written.message));
+        QMessageBox::critical(
+            &ws_.window, tr("File Error"),
+            tr("Error when saving the file\n%1").arg(QString::fromStdString(written.message)));
         return;
     }
     for (const auto& old : stale) {
         std::error_code error;
         if (!std::filesystem::remove(old, error) && error)
             QMessageBox::warning(
-                &ws_.window, "Export in Parts",
-                QStringLiteral("%1, a part of the earlier split, could not be "
-                               "removed: %2")
+                &ws_.window, tr("Export in Parts"),
+                tr("%1, a part of the earlier split, could not be removed: %2")
                     .arg(shownPath(nameOf(old)), QString::fromStdString(error.message())));
     }
-    ws_.view.showNote(QStringLiteral("Exported %1 parts for the %2 as \"%3\" ... \"%4\"%5")
-                          .arg(parts.size())
-                          .arg(QString::fromStdString(displayNameOf(model)),
-                               fromCalcBytes(parts.front().name), fromCalcBytes(parts.back().name),
-                               group ? " in " + QFileInfo(target).fileName() : QString()));
+    const QString shown =
+        (group ? tr("Exported %1 parts for the %2 as \"%3\" ... \"%4\" in %5")
+               : tr("Exported %1 parts for the %2 as \"%3\" ... \"%4\""))
+            .arg(parts.size())
+            .arg(QString::fromStdString(displayNameOf(model)), fromCalcBytes(parts.front().name),
+                 fromCalcBytes(parts.back().name), QFileInfo(target).fileName());
+    ws_.view.showNote(shown);
     if (exported_)
         exported_(model);
 }
@@ -276,12 +281,13 @@ bool ExportCommands::mayReplaceParts(const std::vector<std::filesystem::path>& f
         return true;
     QString question;
     if (!existing.isEmpty())
-        question += "These files exist already:\n" + existing.join(", ") + "\n";
+        question += tr("These files exist already:\n%1\n").arg(existing.join(", "));
     if (!earlier.isEmpty())
-        question += "These parts of an earlier split of this name would be removed:\n" +
-                    earlier.join(", ") + "\n";
-    return QMessageBox::question(&ws_.window, "Export in Parts",
-                                 question + (existing.isEmpty() ? "Go on?" : "Replace them?")) ==
+        question += tr("These parts of an earlier split of this name would be removed:\n%1\n")
+                        .arg(earlier.join(", "));
+    return QMessageBox::question(&ws_.window, tr("Export in Parts"),
+                                 question +
+                                     (existing.isEmpty() ? tr("Go on?") : tr("Replace them?"))) ==
            QMessageBox::Yes;
 }
 
@@ -289,12 +295,13 @@ void ExportCommands::launchCompressor(const QString& target) {
     const QString program = QString::fromStdString(ws_.paths.compressor);
     // One argument, no shell: paths with spaces or quotes arrive as they are.
     if (!QProcess::startDetached(program, {target}, QFileInfo(program).absolutePath()))
-        QMessageBox::critical(&ws_.window, "Compression Error",
-                              "Cannot run the program " + program + ".");
+        QMessageBox::critical(&ws_.window, tr("Compression Error"),
+                              tr("Cannot run the program %1.").arg(program));
 }
 
 QString ExportCommands::browseForCompressor() {
-    return ws_.fileDialogs.askOpen("huftext.exe", "Path of huftext.exe", "huftext.exe|huftext.exe");
+    return ws_.fileDialogs.askOpen("huftext.exe", tr("Path of huftext.exe"),
+                                   "huftext.exe|huftext.exe");
 }
 
 void ExportCommands::options() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "core/calculator/CalcModel.h"
 #include "core/export/SplitExport.h"
 #include "gui/mainwindow/Workspace.h"
@@ -21,6 +23,8 @@ class CompressorDialog;
 // Files, Export >92T and Compression Options, and the hand-off to the outside
 // compressor. Owns the name dialog and the compression options dialog.
 class ExportCommands {
+    Q_DECLARE_TR_FUNCTIONS(drova::ExportCommands)
+
 public:
     explicit ExportCommands(Workspace& ws) : ws_(ws) {}
 

@@ -11,7 +11,7 @@ class FindTextDialog;
 
 // Clipboard, Select All and Find: they act on the editor only. Owns the find dialog.
 class EditCommands {
-    Q_DECLARE_TR_FUNCTIONS(EditCommands)
+    Q_DECLARE_TR_FUNCTIONS(drova::EditCommands)
 
 public:
     explicit EditCommands(Workspace& ws);

@@ -21,7 +21,7 @@ struct TextVariable;
 // The document's life cycle: New, Open, Import, Save, Save As, Quit, the
 // question that guards unsaved changes, and the recovery file that keeps them.
 class FileCommands {
-    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+    Q_DECLARE_TR_FUNCTIONS(drova::FileCommands)
 
 public:
     explicit FileCommands(Workspace& ws);

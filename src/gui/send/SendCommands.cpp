@@ -28,7 +28,7 @@ VariableNameDialog* SendCommands::nameDialog() {
     if (!nameDialog_) {
         nameDialog_ = new VariableNameDialog(&ws_.window);
         nameDialog_->setWindowTitle(
-            "Send to Calculator"); // export's dialog, for the command in hand
+            tr("Send to Calculator")); // export's dialog, for the command in hand
     }
     return nameDialog_;
 }
@@ -56,7 +56,7 @@ bool SendCommands::checkSendable() {
     const QString problem = ExportCommands::whyNotForCalculator(ws_);
     if (problem.isEmpty())
         return true;
-    QMessageBox::critical(&ws_.window, "File Error", problem + "\nNothing was sent.");
+    QMessageBox::critical(&ws_.window, tr("File Error"), tr("%1\nNothing was sent.").arg(problem));
     return false;
 }
 
@@ -93,12 +93,12 @@ void SendCommands::send() {
 
     const QString calculator = QString::fromStdString(displayNameOf(model));
     QProgressDialog bar(
-        QStringLiteral("Sending \"%1\" to the %2 through %3 on port %4...")
+        tr("Sending \"%1\" to the %2 through %3 on port %4...")
             .arg(fromCalcBytes(name), calculator, QString::fromStdString(cableTitle(cable.kind)))
             .arg(cable.port),
-        "Cancel", 0, 100, &ws_.window);
+        tr("Cancel"), 0, 100, &ws_.window);
     bar.setObjectName(names::SendProgress);
-    bar.setWindowTitle("Send to Calculator");
+    bar.setWindowTitle(tr("Send to Calculator"));
     bar.setWindowModality(Qt::WindowModal);
     bar.setMinimumDuration(0);
     bar.setAutoClose(false);
@@ -108,7 +108,7 @@ void SendCommands::send() {
     // calculator waiting for the rest.
     QObject::connect(&bar, &QProgressDialog::canceled, [&] {
         progress.cancel = true;
-        bar.setLabelText("Stopping once the calculator has what is being sent...");
+        bar.setLabelText(tr("Stopping once the calculator has what is being sent..."));
         bar.show();
     });
     bar.show();
@@ -141,13 +141,13 @@ void SendCommands::send() {
     }
     if (!result) {
         // Our sentence; the link library's own paragraph under Show Details.
-        QMessageBox box(QMessageBox::Critical, "Send to Calculator",
+        QMessageBox box(QMessageBox::Critical, tr("Send to Calculator"),
                         QString::fromStdString(result.message), QMessageBox::Ok, &ws_.window);
         box.setDetailedText(QString::fromStdString(result.details));
         box.exec();
         return;
     }
-    ws_.view.showNote(QStringLiteral("Sent \"%1\" to the %2").arg(fromCalcBytes(name), calculator));
+    ws_.view.showNote(tr("Sent \"%1\" to the %2").arg(fromCalcBytes(name), calculator));
 }
 
 } // namespace drova

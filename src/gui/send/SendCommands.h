@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "gui/mainwindow/Workspace.h"
 #include "link/Cables.h"
 
@@ -14,6 +16,8 @@ class VariableNameDialog;
 // cable as export would write it, on a thread of its own, with a progress bar
 // and Cancel. Owns the cable dialog.
 class SendCommands {
+    Q_DECLARE_TR_FUNCTIONS(drova::SendCommands)
+
 public:
     explicit SendCommands(Workspace& ws) : ws_(ws) {}
 

@@ -29,8 +29,8 @@ void TagCommands::insertTag(const std::string& tag, TagKind kind) {
     const TagOutcome outcome = drova::insertTag(ws_.surface, ws_.caret, tag, kind);
     if (outcome == TagOutcome::NotAtLineStart)
         QMessageBox::information(
-            &ws_.window, "Tag Error",
-            "Margin and alignment can only be used at the beginning of a new line");
+            &ws_.window, tr("Tag Error"),
+            tr("Margin and alignment can only be used at the beginning of a new line"));
     ws_.view.updateCursorPos();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "core/tags/TagTable.h"
 #include "gui/mainwindow/Workspace.h"
 
@@ -11,6 +13,8 @@ class PictureTagDialog;
 
 // The Tags menu and its twin in the editor's popup menu. Owns the picture dialog.
 class TagCommands {
+    Q_DECLARE_TR_FUNCTIONS(drova::TagCommands)
+
 public:
     explicit TagCommands(Workspace& ws) : ws_(ws) {}
 
