@@ -262,6 +262,31 @@ FRENCH = {
     "Tag Error": "Erreur de balise",
     "Margin and alignment can only be used at the beginning of a new line":
         "La marge et l'alignement ne s'emploient qu'au début d'une nouvelle ligne",
+    # The Tags menus (the right-click menu shows them beside the Edit entries)
+    "Font &Size": "Taille de &police",
+    "&Format": "Mise en &forme",
+    "&Alignment": "&Alignement",
+    "&Margin": "&Marge",
+    "MIS&C": "&Divers",
+    "&1": "&1",
+    "&2": "&2",
+    "&3": "&3",
+    "&Underline": "&Souligné",
+    "&Strikethrough": "&Barré",
+    "&Invert": "&Inversé",
+    "&Exponent": "&Exposant",
+    "&Vector Mode": "Mode &vecteur",
+    "&Left": "À &gauche",
+    "&Right": "À &droite",
+    "&Center": "&Centré",
+    "&0 pixel": "&0 pixel",
+    "&10 pixels": "&10 pixels",
+    "&20 pixels": "&20 pixels",
+    "&30 pixels": "&30 pixels",
+    "&Picture": "&Image",
+    "&Word Wrap": "&Retour à la ligne",
+    "Line Separator -": "Séparateur de ligne -",
+    "Line Separator =": "Séparateur de ligne =",
 }
 
 

@@ -775,6 +775,105 @@ Rien n'a été envoyé.</translation>
     </message>
   </context>
   <context>
+    <name>drova::TagMenus</name>
+    <message>
+      <source>Font &amp;Size</source>
+      <translation>Taille de &amp;police</translation>
+    </message>
+    <message>
+      <source>&amp;Format</source>
+      <translation>Mise en &amp;forme</translation>
+    </message>
+    <message>
+      <source>&amp;Alignment</source>
+      <translation>&amp;Alignement</translation>
+    </message>
+    <message>
+      <source>&amp;Margin</source>
+      <translation>&amp;Marge</translation>
+    </message>
+    <message>
+      <source>MIS&amp;C</source>
+      <translation>&amp;Divers</translation>
+    </message>
+    <message>
+      <source>&amp;1</source>
+      <translation>&amp;1</translation>
+    </message>
+    <message>
+      <source>&amp;2</source>
+      <translation>&amp;2</translation>
+    </message>
+    <message>
+      <source>&amp;3</source>
+      <translation>&amp;3</translation>
+    </message>
+    <message>
+      <source>&amp;Underline</source>
+      <translation>&amp;Souligné</translation>
+    </message>
+    <message>
+      <source>&amp;Strikethrough</source>
+      <translation>&amp;Barré</translation>
+    </message>
+    <message>
+      <source>&amp;Invert</source>
+      <translation>&amp;Inversé</translation>
+    </message>
+    <message>
+      <source>&amp;Exponent</source>
+      <translation>&amp;Exposant</translation>
+    </message>
+    <message>
+      <source>&amp;Vector Mode</source>
+      <translation>Mode &amp;vecteur</translation>
+    </message>
+    <message>
+      <source>&amp;Left</source>
+      <translation>À &amp;gauche</translation>
+    </message>
+    <message>
+      <source>&amp;Right</source>
+      <translation>À &amp;droite</translation>
+    </message>
+    <message>
+      <source>&amp;Center</source>
+      <translation>&amp;Centré</translation>
+    </message>
+    <message>
+      <source>&amp;0 pixel</source>
+      <translation>&amp;0 pixel</translation>
+    </message>
+    <message>
+      <source>&amp;10 pixels</source>
+      <translation>&amp;10 pixels</translation>
+    </message>
+    <message>
+      <source>&amp;20 pixels</source>
+      <translation>&amp;20 pixels</translation>
+    </message>
+    <message>
+      <source>&amp;30 pixels</source>
+      <translation>&amp;30 pixels</translation>
+    </message>
+    <message>
+      <source>&amp;Picture</source>
+      <translation>&amp;Image</translation>
+    </message>
+    <message>
+      <source>&amp;Word Wrap</source>
+      <translation>&amp;Retour à la ligne</translation>
+    </message>
+    <message>
+      <source>Line Separator -</source>
+      <translation>Séparateur de ligne -</translation>
+    </message>
+    <message>
+      <source>Line Separator =</source>
+      <translation>Séparateur de ligne =</translation>
+    </message>
+  </context>
+  <context>
     <name>drova::VariableNameDialog</name>
     <message>
       <source>Export &gt;92T</source>

@@ -2,6 +2,7 @@
 // unique where it is pressed, and the language chosen in View, Language.
 #include "WindowFixture.h"
 
+#include "core/tags/TagTable.h"
 #include "gui/export/ExportCommands.h"
 #include "gui/export/SplitOfferDialog.h"
 #include "gui/export/VariableNameDialog.h"
@@ -9,11 +10,13 @@
 #include "gui/mainwindow/FindTextDialog.h"
 #include "gui/send/CableDialog.h"
 #include "gui/settings/StoredValues.h"
+#include "gui/tags/TagCaptions.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTranslator>
 
@@ -83,6 +86,14 @@ TEST_F(Translations, InFrenchTheWindowSpeaksFrenchAndEachAcceleratorIsUnique) {
         expectUnique(entries, menu->title());
     }
     EXPECT_EQ(french.action(names::fileImportBook)->text(), "Importer un &livre...");
+    // Every caption of the core's tag table has its French.
+    for (const drova::TagMenu& group : drova::tagMenus()) {
+        EXPECT_NE(drova::tagCaption(group.caption), group.caption) << group.caption;
+        for (const drova::TagMenuItem& item : group.items)
+            if (!QString(item.caption).contains(QRegularExpression("^&\\d"))) {
+                EXPECT_NE(drova::tagCaption(item.caption), item.caption) << item.caption;
+            }
+    }
     // The commands outside a QObject find their French too.
     EXPECT_EQ(drova::FileCommands::tr("Save"), "Enregistrer");
     EXPECT_EQ(drova::ExportCommands::tr("Export in Parts"), "Exporter en parties");

@@ -6,6 +6,7 @@
 #include "gui/mainwindow/ObjectNames.h"
 #include "gui/mainwindow/RecentFilesMenu.h"
 #include "gui/mainwindow/StandardKeys.h"
+#include "gui/tags/TagCaptions.h"
 
 #include "core/document/CaretPosition.h"
 #include "gui/mainwindow/DocumentRecovery.h"
@@ -385,15 +386,16 @@ void MainWindow::createTagMenus(QMenu* tags) {
             editMenu_->addSeparator();
     }
     for (const TagMenu& group : tagMenus()) {
-        QMenu* main = tags->addMenu(group.caption);
+        QMenu* main = tags->addMenu(tagCaption(group.caption));
         main->setObjectName(group.name);
-        QMenu* popup = editMenu_->addMenu(group.caption);
+        QMenu* popup = editMenu_->addMenu(tagCaption(group.caption));
         popup->setObjectName(group.popupName);
         for (const TagMenuItem& item : group.items) {
             // Each inserts its tag, keyed by the item's stable id.
             const std::string id = item.name;
-            addAction(main, item.name, item.caption, {}, [this, id] { tags_.insert(id.c_str()); });
-            addAction(popup, item.popupName, item.caption, {},
+            addAction(main, item.name, tagCaption(item.caption), {},
+                      [this, id] { tags_.insert(id.c_str()); });
+            addAction(popup, item.popupName, tagCaption(item.caption), {},
                       [this, id] { tags_.insert(id.c_str()); });
         }
     }
