@@ -287,6 +287,45 @@ FRENCH = {
     "&Word Wrap": "&Retour à la ligne",
     "Line Separator -": "Séparateur de ligne -",
     "Line Separator =": "Séparateur de ligne =",
+    # Errors, About, Help
+    "Not enough memory": "Mémoire insuffisante",
+    "An unexpected error occurred.": "Une erreur inattendue s'est produite.",
+    "Made by the Kalp Software team, for everyone who reads texts with the Drova reader on "
+    "the TI-92.\n\nThanks to the makers of the Drova reader, and to all who sent us ideas and "
+    "bug reports.\n\nThis program is free software under the GNU General Public License, "
+    "version 2 or (at your option) any later version (the LICENSE file). It comes with no "
+    "warranty.\n\nIt is built on: Qt 6 (LGPL-3.0); libticalcs2, libticables2, libtifiles2 and "
+    "libticonv, the link and file libraries of the TiLP project (GPL-2.0-or-later); Hunspell "
+    "(MPL-1.1, GPL-2.0 or LGPL-2.1); stb_image_write (public domain or MIT); for books, libzip "
+    "(BSD-3-Clause), libxml2 (MIT), md4c (MIT) and ICU (Unicode licence); GNU FreeFont "
+    "(GPL-3.0-or-later, with the font exception) and DejaVu fonts (free licence) for the "
+    "editor.\n\n":
+        "Fait par l'équipe de Kalp Software, pour tous ceux qui lisent des textes avec le "
+        "lecteur Drova sur la TI-92.\n\nMerci aux auteurs du lecteur Drova, et à tous ceux "
+        "qui nous ont envoyé des idées et des rapports d'erreurs.\n\nCe programme est un "
+        "logiciel libre sous la licence publique générale GNU, version 2 ou (à votre choix) "
+        "toute version ultérieure (le fichier LICENSE). Il est fourni sans aucune "
+        "garantie.\n\nIl est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, "
+        "libtifiles2 et libticonv, les bibliothèques de liaison et de fichiers du projet TiLP "
+        "(GPL-2.0 ou ultérieure) ; Hunspell (MPL-1.1, GPL-2.0 ou LGPL-2.1) ; stb_image_write "
+        "(domaine public ou MIT) ; pour les livres, libzip (BSD-3-Clause), libxml2 (MIT), "
+        "md4c (MIT) et ICU (licence Unicode) ; GNU FreeFont (GPL-3.0 ou ultérieure, avec "
+        "l'exception des polices) et les polices DejaVu (licence libre) pour l'éditeur.\n\n",
+    "About...": "À propos...",
+    "Unofficial": "Non officiel",
+    "Calculator Characters": "Caractères de la calculatrice",
+    "Drova Editor Help": "Aide de Drova Editor",
+    "Find in Help": "Rechercher dans l'aide",
+    "Find:": "Rechercher :",
+    "<h2>The help file is too large to show</h2><p><code>%1</code> holds %2 bytes; the guide "
+    "is at most %3. Reinstalling the program puts the guide back.</p>":
+        "<h2>Le fichier d'aide est trop grand pour être montré</h2><p><code>%1</code> "
+        "contient %2 octets ; le guide en fait au plus %3. Réinstaller le programme remet "
+        "le guide en place.</p>",
+    "<h2>The help file could not be found</h2><p>Looked for:</p>":
+        "<h2>Le fichier d'aide est introuvable</h2><p>Cherché :</p>",
+    "<p>Reinstalling the program puts it back.</p>":
+        "<p>Réinstaller le programme le remet en place.</p>",
 }
 
 

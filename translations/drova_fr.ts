@@ -28,6 +28,52 @@
     </message>
   </context>
   <context>
+    <name>RunCommand</name>
+    <message>
+      <source>File Error</source>
+      <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+      <source>Not enough memory</source>
+      <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+      <source>An unexpected error occurred.</source>
+      <translation>Une erreur inattendue s'est produite.</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::AboutDialog</name>
+    <message>
+      <source>About...</source>
+      <translation>À propos...</translation>
+    </message>
+    <message>
+      <source>Unofficial</source>
+      <translation>Non officiel</translation>
+    </message>
+    <message>
+      <source>Made by the Kalp Software team, for everyone who reads texts with the Drova reader on the TI-92.
+
+Thanks to the makers of the Drova reader, and to all who sent us ideas and bug reports.
+
+This program is free software under the GNU General Public License, version 2 or (at your option) any later version (the LICENSE file). It comes with no warranty.
+
+It is built on: Qt 6 (LGPL-3.0); libticalcs2, libticables2, libtifiles2 and libticonv, the link and file libraries of the TiLP project (GPL-2.0-or-later); Hunspell (MPL-1.1, GPL-2.0 or LGPL-2.1); stb_image_write (public domain or MIT); for books, libzip (BSD-3-Clause), libxml2 (MIT), md4c (MIT) and ICU (Unicode licence); GNU FreeFont (GPL-3.0-or-later, with the font exception) and DejaVu fonts (free licence) for the editor.
+
+</source>
+      <translation>Fait par l'équipe de Kalp Software, pour tous ceux qui lisent des textes avec le lecteur Drova sur la TI-92.
+
+Merci aux auteurs du lecteur Drova, et à tous ceux qui nous ont envoyé des idées et des rapports d'erreurs.
+
+Ce programme est un logiciel libre sous la licence publique générale GNU, version 2 ou (à votre choix) toute version ultérieure (le fichier LICENSE). Il est fourni sans aucune garantie.
+
+Il est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, libtifiles2 et libticonv, les bibliothèques de liaison et de fichiers du projet TiLP (GPL-2.0 ou ultérieure) ; Hunspell (MPL-1.1, GPL-2.0 ou LGPL-2.1) ; stb_image_write (domaine public ou MIT) ; pour les livres, libzip (BSD-3-Clause), libxml2 (MIT), md4c (MIT) et ICU (licence Unicode) ; GNU FreeFont (GPL-3.0 ou ultérieure, avec l'exception des polices) et les polices DejaVu (licence libre) pour l'éditeur.
+
+</translation>
+    </message>
+  </context>
+  <context>
     <name>drova::BookCommands</name>
     <message>
       <source>Book</source>
@@ -75,6 +121,13 @@
     <message>
       <source>Found: %1 on port %2.</source>
       <translation>Trouvé : %1 sur le port %2.</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::CalcCharPalette</name>
+    <message>
+      <source>Calculator Characters</source>
+      <translation>Caractères de la calculatrice</translation>
     </message>
   </context>
   <context>
@@ -385,6 +438,33 @@ Voulez-vous le récupérer ?</translation>
     <message>
       <source>Cancel</source>
       <translation>Annuler</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::HelpWindow</name>
+    <message>
+      <source>Drova Editor Help</source>
+      <translation>Aide de Drova Editor</translation>
+    </message>
+    <message>
+      <source>Find in Help</source>
+      <translation>Rechercher dans l'aide</translation>
+    </message>
+    <message>
+      <source>Find:</source>
+      <translation>Rechercher :</translation>
+    </message>
+    <message>
+      <source>&lt;h2&gt;The help file is too large to show&lt;/h2&gt;&lt;p&gt;&lt;code&gt;%1&lt;/code&gt; holds %2 bytes; the guide is at most %3. Reinstalling the program puts the guide back.&lt;/p&gt;</source>
+      <translation>&lt;h2&gt;Le fichier d'aide est trop grand pour être montré&lt;/h2&gt;&lt;p&gt;&lt;code&gt;%1&lt;/code&gt; contient %2 octets ; le guide en fait au plus %3. Réinstaller le programme remet le guide en place.&lt;/p&gt;</translation>
+    </message>
+    <message>
+      <source>&lt;h2&gt;The help file could not be found&lt;/h2&gt;&lt;p&gt;Looked for:&lt;/p&gt;</source>
+      <translation>&lt;h2&gt;Le fichier d'aide est introuvable&lt;/h2&gt;&lt;p&gt;Cherché :&lt;/p&gt;</translation>
+    </message>
+    <message>
+      <source>&lt;p&gt;Reinstalling the program puts it back.&lt;/p&gt;</source>
+      <translation>&lt;p&gt;Réinstaller le programme le remet en place.&lt;/p&gt;</translation>
     </message>
   </context>
   <context>

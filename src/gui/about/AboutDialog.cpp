@@ -19,7 +19,8 @@ namespace drova {
 
 namespace {
 
-constexpr const char* kCredits =
+constexpr const char* kCredits = QT_TRANSLATE_NOOP(
+    "drova::AboutDialog",
     "Made by the Kalp Software team, for everyone who reads texts with the "
     "Drova reader on the TI-92.\n"
     "\n"
@@ -33,11 +34,12 @@ constexpr const char* kCredits =
     "It is built on: Qt 6 (LGPL-3.0); libticalcs2, libticables2, libtifiles2 "
     "and libticonv, the link and file libraries of the TiLP project "
     "(GPL-2.0-or-later); Hunspell (MPL-1.1, GPL-2.0 or LGPL-2.1); stb_image_write "
-    "(public domain or MIT); GNU FreeFont (GPL-3.0-or-later, with the font "
+    "(public domain or MIT); for books, libzip (BSD-3-Clause), libxml2 (MIT), "
+    "md4c (MIT) and ICU (Unicode licence); GNU FreeFont (GPL-3.0-or-later, with the font "
     "exception) and DejaVu fonts (free licence) for the editor.\n"
-    "\n";
+    "\n");
 
-QLabel* titleLabel(const char* text, int pixelSize, const QColor& color, QWidget* parent) {
+QLabel* titleLabel(const QString& text, int pixelSize, const QColor& color, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont font("Courier New");
     font.setStyleHint(QFont::Monospace);
@@ -65,7 +67,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     // A tool window with a caption but no title-bar buttons.
     : QDialog(parent, Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(names::aboutDialog);
-    setWindowTitle("About...");
+    setWindowTitle(tr("About..."));
     setWindowIcon(appIcon());
     createTitle();
     createBody();
@@ -80,7 +82,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
 void AboutDialog::createTitle() {
     titlePanel = raisedBevel("titlePanel", this);
-    unofficialLabel = titleLabel("Unofficial", 18, Qt::black, titlePanel);
+    unofficialLabel = titleLabel(tr("Unofficial"), 18, Qt::black, titlePanel);
     unofficialLabel->setObjectName(names::unofficialLabel);
     nameLabel = titleLabel("Drova Editor", 37, Qt::blue, titlePanel);
     nameLabel->setObjectName(names::nameLabel);
@@ -100,7 +102,7 @@ void AboutDialog::createTitle() {
 
 void AboutDialog::createBody() {
     creditsPanel = raisedBevel("creditsPanel", this);
-    creditsText = new QPlainTextEdit(QString(kCredits) + kScreenFontCredits, creditsPanel);
+    creditsText = new QPlainTextEdit(tr(kCredits) + kScreenFontCredits, creditsPanel);
     creditsText->setObjectName(names::creditsText);
     creditsText->setReadOnly(true);
     creditsText->setFrameStyle(QFrame::NoFrame);

@@ -20,7 +20,7 @@ namespace drova {
 HelpWindow::HelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), browser_(new HelpBrowser(this)) {
     setObjectName(names::HelpWindow);
-    setWindowTitle("Drova Editor Help");
+    setWindowTitle(tr("Drova Editor Help"));
     setWindowIcon(appIcon());
     browser_->setObjectName(names::HelpBrowser);
     browser_->setOpenExternalLinks(true);
@@ -37,8 +37,8 @@ HelpWindow::HelpWindow(QWidget* owner)
 
 void HelpWindow::findText() {
     bool ok = false;
-    const QString what =
-        QInputDialog::getText(this, "Find in Help", "Find:", QLineEdit::Normal, lastFind_, &ok);
+    const QString what = QInputDialog::getText(this, tr("Find in Help"), tr("Find:"),
+                                               QLineEdit::Normal, lastFind_, &ok);
     // The help stays in front with the keyboard, whatever the window manager
     // (or none) does when the question closes.
     raise();
@@ -84,20 +84,19 @@ void HelpWindow::showContents(const QStringList& candidates) {
 }
 
 void HelpWindow::showTooLarge(const QFileInfo& file) {
-    browser_->setHtml(
-        QStringLiteral("<h2>The help file is too large to show</h2><p><code>%1</code> "
-                       "holds %2 bytes; the guide is at most %3. Reinstalling the "
-                       "program puts the guide back.</p>")
-            .arg(file.filePath().toHtmlEscaped())
-            .arg(file.size())
-            .arg(kMaxHelpSize));
+    browser_->setHtml(tr("<h2>The help file is too large to show</h2><p><code>%1</code> "
+                         "holds %2 bytes; the guide is at most %3. Reinstalling the "
+                         "program puts the guide back.</p>")
+                          .arg(file.filePath().toHtmlEscaped())
+                          .arg(file.size())
+                          .arg(kMaxHelpSize));
 }
 
 void HelpWindow::showMissing(const QStringList& candidates) {
-    QString html = "<h2>The help file could not be found</h2><p>Looked for:</p><ul>";
+    QString html = tr("<h2>The help file could not be found</h2><p>Looked for:</p>") + "<ul>";
     for (const QString& path : candidates)
         html += "<li><code>" + path.toHtmlEscaped() + "</code></li>";
-    html += "</ul><p>Reinstalling the program puts it back.</p>";
+    html += "</ul>" + tr("<p>Reinstalling the program puts it back.</p>");
     browser_->setHtml(html);
 }
 

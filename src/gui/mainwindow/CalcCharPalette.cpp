@@ -72,7 +72,7 @@ QString codeAndName(int byte) {
 CalcCharPalette::CalcCharPalette(QWidget* parent)
     : QDialog(parent), grid_(new QTableWidget(16, 16, this)), codeName_(new QLabel(this)) {
     setObjectName(names::CalcCharPalette);
-    setWindowTitle("Calculator Characters");
+    setWindowTitle(tr("Calculator Characters"));
     setModal(false);
     grid_->setObjectName(names::Grid);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);

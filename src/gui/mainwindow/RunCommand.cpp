@@ -14,7 +14,8 @@ namespace drova {
 namespace {
 
 void showFileError(const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), "File Error", message);
+    QMessageBox::critical(QApplication::activeWindow(),
+                          QCoreApplication::translate("RunCommand", "File Error"), message);
 }
 
 void report(const std::function<void()>& show) noexcept {
@@ -43,12 +44,17 @@ bool runCommand(const std::function<void()>& command) noexcept {
         const QString message = QString::fromLocal8Bit(e.what());
         report([&] { showFileError(message); });
     } catch (const std::bad_alloc&) {
-        report([] { showStandardError("Not enough memory"); });
+        report([] {
+            showStandardError(QCoreApplication::translate("RunCommand", "Not enough memory"));
+        });
     } catch (const std::exception& e) {
         const QString message = QString::fromLocal8Bit(e.what());
         report([&] { showStandardError(message); });
     } catch (...) {
-        report([] { showStandardError("An unexpected error occurred."); });
+        report([] {
+            showStandardError(
+                QCoreApplication::translate("RunCommand", "An unexpected error occurred."));
+        });
     }
     return false;
 }
