@@ -11,5 +11,7 @@ done
 build/bench/bench_startup
 # From outside, on an X server of its own: exec until the window is mapped.
 build/bench/bench_startup_outside build/drova build/bench/bare-window 15
+# A 1 MB e-book imported, against libxml2 parsing its files.
+build/bench/bench_book --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 # Last: a long text split into a group file.
 build/bench/bench_split --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

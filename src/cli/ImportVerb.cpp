@@ -8,10 +8,11 @@ namespace drova::cli {
 
 namespace {
 
+// CR LF between the lines, as --to-text and the editor write a text.
 std::string textBytes(const std::vector<std::string>& lines) {
     std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        bytes += (i ? "\r\n" : "") + lines[i];
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #include "cli/Verbs.h"
 
+#include "core/export/SplitExport.h"
+
 #include "core/calculator/CalcModel.h"
 #include "core/calculator/PartNames.h"
 #include "core/charset/CalcCharset.h"
@@ -94,8 +96,14 @@ bool ToText::one(const std::string& input) {
         return false;
     }
     if (o_.join) {
-        for (TextVariable& v : *variables)
+        for (TextVariable& v : *variables) {
+            if (isContentsVariable(v.lines)) { // a split book's, not a part of its text
+                out_ << printable(input) << ": " << shown(v.name)
+                     << ": the book's contents, left out of the join\n";
+                continue;
+            }
             toJoin_.push_back(std::move(v));
+        }
         return true;
     }
     if (variables->size() == 1)

@@ -50,7 +50,7 @@ TEST(BookCli, ABookBecomesATextFileBesideIt) {
     EXPECT_NE(run.err.find("1 chapter, "), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("-> " + dir.file("tales.txt")), std::string::npos) << run.out;
     EXPECT_EQ(readBytes(dir.file("tales.txt")),
-              "&C#W#3tales#3\r\n&=\r\n#3CHAPTER I#3\r\n&LIt was \"dark\".#W\r\n");
+              "&C#W#3tales#3\r\n&=\r\n#3CHAPTER I#3\r\n&LIt was \"dark\".#W");
     // The verb first and -o; the report lists each character.
     const auto named =
         cli({"import", dir.file("tales.text"), "-o", dir.file("out.txt"), "--report"});
@@ -106,7 +106,13 @@ TEST(BookCli, FromTheBookToACalculatorGroupInOneStep) {
     const auto joined = drova::joinParts(parts);
     ASSERT_TRUE(joined);
     ASSERT_EQ(cli({"--import", dir.file("book.epub"), "-o", dir.file("book.txt")}).code, 0);
-    EXPECT_EQ(*joined, linesOf(readBytes(dir.file("book.txt"))));
+    EXPECT_EQ(*joined, linesOf(readBytes(dir.file("book.txt")) + "\r\n"));
+    // And back: the group joined is the book's text, the contents left out.
+    const auto back =
+        cli({"--to-text", "--join", dir.file("book.9xg"), "-o", dir.file("back.txt")});
+    ASSERT_EQ(back.code, 0) << back.err;
+    EXPECT_NE(back.out.find("the book's contents, left out of the join"), std::string::npos);
+    EXPECT_EQ(readBytes(dir.file("back.txt")), readBytes(dir.file("book.txt")));
 }
 
 TEST(BookCli, BadBooksAndBadUsageSayWhy) {

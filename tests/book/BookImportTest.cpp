@@ -320,6 +320,20 @@ TEST(EpubBook, AnEpub2TableOfContentsServesWhenThereIsNoNavigation) {
     EXPECT_EQ(book.chapters[1].title, "Second");
 }
 
+TEST(EpubBook, WithoutATableOfContentsTheHeadingsMakeTheChapters) {
+    TempDir dir;
+    const std::string file = dir.file("plain.epub");
+    writeZip(file, test::epubMembers({{"a.xhtml", "<h1>Un</h1><p>A</p><h2>Deux</h2><p>B</p>"},
+                                      {"b.xhtml", "<p>Still two</p><h1>Trois</h1><p>C</p>"}},
+                                     ""));
+    const Book book = readEpubBook(file);
+    ASSERT_EQ(book.chapters.size(), 3u);
+    EXPECT_EQ(book.chapters[0].title, "Un");
+    EXPECT_EQ(book.chapters[1].title, "Deux");
+    EXPECT_EQ(book.chapters[1].blocks.size(), 2u) << "its text runs on into the next file";
+    EXPECT_EQ(book.chapters[2].title, "Trois");
+}
+
 TEST(EpubBook, PathsThatClimbOutAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"a.xhtml", "OEBPS/a.xhtml"},

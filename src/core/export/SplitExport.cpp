@@ -41,7 +41,7 @@ std::vector<NamedPart> withContents(std::vector<NamedPart> parts,
     if (parts.size() < 2 || chapters.empty())
         return parts;
     TextPart contents;
-    contents.lines.add("&C#W#3Contents#3");
+    contents.lines.add(kContentsHeading);
     std::size_t part = 0;
     for (const ContentsEntry& chapter : chapters) {
         while (part + 1 < parts.size() &&

@@ -41,6 +41,11 @@ std::vector<NamedPart> exportParts(const std::vector<std::string>& lines, std::s
 // The parts of a split book behind a first variable, named `name`, that
 // holds its table of contents: each chapter's title and the variable that
 // holds its start. One part stays as it is.
+// The first line of that variable; a join of the parts leaves it out.
+inline constexpr std::string_view kContentsHeading = "&C#W#3Contents#3";
+inline bool isContentsVariable(const std::vector<std::string>& lines) {
+    return !lines.empty() && lines.front() == kContentsHeading;
+}
 std::vector<NamedPart> withContents(std::vector<NamedPart> parts,
                                     const std::vector<ContentsEntry>& chapters,
                                     std::string_view name);

@@ -1,5 +1,7 @@
 #include "gui/mainwindow/FileCommands.h"
 
+#include "core/export/SplitExport.h"
+
 #include "core/calculator/PartNames.h"
 #include "core/export/SplitText.h"
 #include "core/files/Paths.h"
@@ -213,19 +215,23 @@ void FileCommands::importFile(const QString& path) {
 std::optional<TextVariable> FileCommands::chooseFromGroup(const QString& fileName,
                                                           const std::vector<TextVariable>& texts) {
     // Joined only as the command line joins: one stem numbered 1 to n, in
-    // the order of the numbers.
-    std::vector<std::string> names;
+    // the order of the numbers; a split book's contents are no part.
+    std::vector<const TextVariable*> partTexts;
     for (const TextVariable& v : texts)
-        names.push_back(v.name);
+        if (!isContentsVariable(v.lines))
+            partTexts.push_back(&v);
+    std::vector<std::string> names;
+    for (const TextVariable* v : partTexts)
+        names.push_back(v->name);
     const PartOrder order = orderOfParts(names);
     std::vector<std::vector<std::string>> parts;
     for (const std::size_t index : order.order)
-        parts.push_back(texts[index].lines);
+        parts.push_back(partTexts[index]->lines);
     const auto joined =
         order.problem.empty() ? joinParts(parts) : std::optional<std::vector<std::string>>();
     QStringList items;
     if (joined)
-        items << tr("All %1 parts of the text, joined").arg(texts.size());
+        items << tr("All %1 parts of the text, joined").arg(partTexts.size());
     for (const TextVariable& v : texts)
         items << tr("%1\\%2 (%3 lines)")
                      .arg(fromCalcBytes(v.folder), fromCalcBytes(v.name))
@@ -239,13 +245,14 @@ std::optional<TextVariable> FileCommands::chooseFromGroup(const QString& fileNam
     const int index = static_cast<int>(items.indexOf(item)) - (joined ? 1 : 0);
     if (index >= 0)
         return texts.at(static_cast<std::size_t>(index));
-    TextVariable whole = texts.front();
+    TextVariable whole = *partTexts[order.order.front()];
     whole.lines = *joined;
     // The split's name: its first part's without the number.
     while (whole.name.size() > 1 && whole.name.back() >= '0' && whole.name.back() <= '9')
         whole.name.pop_back();
-    for (const TextVariable& v : texts)
-        whole.markedLines += &v == &texts.front() ? 0 : v.markedLines;
+    whole.markedLines = 0;
+    for (const TextVariable* v : partTexts)
+        whole.markedLines += v->markedLines;
     return whole;
 }
 
