@@ -125,7 +125,9 @@ TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
     setText("");
     ModalAnswers answers;
     QPointer<QWidget> picture;
-    answers.then([&picture](QWidget* w) {
+    // The dialog stays open under its error box: answered once, then left
+    // alone, or a poll before the box shows would take it for the next modal.
+    answers.whileOpen([&picture](QWidget* w) {
         picture = w;
         auto* dialog = qobject_cast<drova::PictureTagDialog*>(w);
         child<QLineEdit>(dialog, names::folderField)->setText("main");
@@ -136,7 +138,9 @@ TEST_F(TagCommands, PictureNeedsBothBoxesAndCancelInsertsNothing) {
     // The error box comes while the dialog stays open; once it is answered,
     // Cancel closes the dialog.
     answers.then([&picture](QWidget* box) {
-        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        auto* error = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(error, nullptr) << box->windowTitle().toStdString();
+        error->button(QMessageBox::Ok)->click();
         ASSERT_TRUE(picture);
         QMetaObject::invokeMethod(child<QPushButton>(picture, names::cancelButton), "click",
                                   Qt::QueuedConnection);
