@@ -2,6 +2,7 @@
 #include "gui/i18n/LanguageMenu.h"
 #include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcHighlighter.h"
+#include "gui/mainwindow/MainToolBar.h"
 #include "gui/mainwindow/NativePath.h"
 #include "gui/mainwindow/ObjectNames.h"
 #include "gui/mainwindow/RecentFilesMenu.h"
@@ -12,7 +13,6 @@
 #include "gui/mainwindow/DocumentRecovery.h"
 #include "gui/mainwindow/ElidedLabel.h"
 #include "gui/mainwindow/RunCommand.h"
-#include "gui/mainwindow/ToolbarIcons.h"
 #include "gui/settings/SettingsStore.h"
 #include "gui/settings/StoredValues.h"
 #include "gui/spelling/CheckedWord.h"
@@ -410,35 +410,7 @@ void MainWindow::createToolBar() {
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(16, 16));
-    const struct {
-        const char* name;
-        const char* action; // the menu item the button shares its action with
-        const char* hint;
-        ToolbarGlyph glyph;
-    } buttons[] = {
-        {"NewBt", names::fileNew, QT_TR_NOOP("New File"), ToolbarGlyph::New},
-        {"OpenBt", names::fileOpen, QT_TR_NOOP("Open File"), ToolbarGlyph::Open},
-        {"SaveBt", names::fileSave, QT_TR_NOOP("Save File"), ToolbarGlyph::Save},
-        {"CutBt", names::editCut, QT_TR_NOOP("Cut"), ToolbarGlyph::Cut},
-        {"CopyBt", names::editCopy, QT_TR_NOOP("Copy to Clipboard"), ToolbarGlyph::Copy},
-        {"PasteBt", names::editPaste, QT_TR_NOOP("Paste from Clipboard"), ToolbarGlyph::Paste},
-        {"ExportBt", names::fileExport, QT_TR_NOOP("Export for the Calculator"),
-         ToolbarGlyph::Export},
-        {"ScreenBt", names::viewScreen, QT_TR_NOOP("Calculator Screen"), ToolbarGlyph::Screen},
-    };
-    for (const auto& b : buttons) {
-        QAction* a = action(b.action);
-        a->setIcon(toolbarIcon(b.glyph));
-        a->setToolTip(tr(b.hint));
-        bar->addAction(a);
-        bar->widgetForAction(a)->setObjectName(b.name);
-        // The theme's pictures once the window is up: looking them up costs start-up time.
-        if (iconThemeHasPictures())
-            QTimer::singleShot(0, this,
-                               [a, glyph = b.glyph] { a->setIcon(themedToolbarIcon(glyph)); });
-        if (b.glyph == ToolbarGlyph::Save || b.glyph == ToolbarGlyph::Paste)
-            bar->addSeparator();
-    }
+    fillMainToolBar(bar, [this](const char* name) { return action(name); });
 }
 
 void MainWindow::createStatusBar() {

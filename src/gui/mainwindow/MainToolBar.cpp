@@ -1,0 +1,51 @@
+#include "gui/mainwindow/MainToolBar.h"
+
+#include "gui/mainwindow/ObjectNames.h"
+#include "gui/mainwindow/ToolbarIcons.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTimer>
+#include <QToolBar>
+
+namespace drova {
+
+void fillMainToolBar(QToolBar* bar, const std::function<QAction*(const char*)>& actionNamed) {
+    const struct {
+        const char* name;
+        const char* action; // the menu item the button shares its action with
+        const char* hint;
+        ToolbarGlyph glyph;
+    } buttons[] = {
+        {"NewBt", names::fileNew, QT_TRANSLATE_NOOP("drova::MainWindow", "New File"),
+         ToolbarGlyph::New},
+        {"OpenBt", names::fileOpen, QT_TRANSLATE_NOOP("drova::MainWindow", "Open File"),
+         ToolbarGlyph::Open},
+        {"SaveBt", names::fileSave, QT_TRANSLATE_NOOP("drova::MainWindow", "Save File"),
+         ToolbarGlyph::Save},
+        {"CutBt", names::editCut, QT_TRANSLATE_NOOP("drova::MainWindow", "Cut"), ToolbarGlyph::Cut},
+        {"CopyBt", names::editCopy, QT_TRANSLATE_NOOP("drova::MainWindow", "Copy to Clipboard"),
+         ToolbarGlyph::Copy},
+        {"PasteBt", names::editPaste,
+         QT_TRANSLATE_NOOP("drova::MainWindow", "Paste from Clipboard"), ToolbarGlyph::Paste},
+        {"ExportBt", names::fileExport,
+         QT_TRANSLATE_NOOP("drova::MainWindow", "Export for the Calculator"), ToolbarGlyph::Export},
+        {"ScreenBt", names::viewScreen, QT_TRANSLATE_NOOP("drova::MainWindow", "Calculator Screen"),
+         ToolbarGlyph::Screen},
+    };
+    for (const auto& b : buttons) {
+        QAction* a = actionNamed(b.action);
+        a->setIcon(toolbarIcon(b.glyph));
+        a->setToolTip(QCoreApplication::translate("drova::MainWindow", b.hint));
+        bar->addAction(a);
+        bar->widgetForAction(a)->setObjectName(b.name);
+        // The theme's pictures once the window is up: looking them up costs start-up time.
+        if (iconThemeHasPictures())
+            QTimer::singleShot(0, bar,
+                               [a, glyph = b.glyph] { a->setIcon(themedToolbarIcon(glyph)); });
+        if (b.glyph == ToolbarGlyph::Save || b.glyph == ToolbarGlyph::Paste)
+            bar->addSeparator();
+    }
+}
+
+} // namespace drova
