@@ -2,14 +2,13 @@
 
 #include "core/grammar/CalcLine.h"
 #include "core/grammar/TagRules.h"
+#include "core/grammar/TagTokens.h"
+
+#include <optional>
 
 namespace drova {
 
 namespace {
-
-bool isSign(char c) {
-    return c == '#' || c == '&';
-}
 
 // A line being written: tags as they are, the book's text with its signs
 // kept from reading as tags.
@@ -27,7 +26,7 @@ public:
                 signOpen_ = false; // a space follows anyway
             settle();
             line_ += c;
-            signOpen_ = isSign(c);
+            signOpen_ = startsTags(c);
             if (signOpen_)
                 lastSign_ = line_.size() - 1;
         }
@@ -176,20 +175,43 @@ private:
 
 } // namespace
 
+namespace {
+
+// A chapter's heading as the writer makes it: line-start tags, then the large
+// font around the title and nothing after it. The title, or nothing.
+std::optional<std::string> headingTitle(const std::string& line) {
+    std::vector<TagToken> tokens;
+    forEachTagToken(line, [&](const TagToken& t) { tokens.push_back(t); });
+    std::size_t i = 0;
+    while (i < tokens.size() && tokens[i].kind == TokenKind::LineStart)
+        ++i;
+    const auto large = [&](std::size_t k) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::Toggle &&
+               tokens[k].rule->effect == TagEffect::FontLarge;
+    };
+    if (!large(i) || !large(tokens.size() - 1) || tokens.size() - 1 <= i + 1)
+        return std::nullopt;
+    const std::size_t from = tokens[i].start + tokens[i].length;
+    return line.substr(from, tokens.back().start - from);
+}
+
+bool isDoubleLine(const std::string& line) {
+    bool only = false, other = false;
+    forEachTagToken(line, [&](const TagToken& t) {
+        (t.kind == TokenKind::LineStart && t.rule->effect == TagEffect::DoubleLine ? only : other) =
+            true;
+    });
+    return only && !other;
+}
+
+} // namespace
+
 std::vector<ContentsEntry> chaptersOfBookText(const std::vector<std::string>& lines) {
     std::vector<ContentsEntry> chapters;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (trimForCalculator(lines[i - 1]) != "&=")
-            continue;
-        std::string_view line = trimForCalculator(lines[i]);
-        while (line.size() >= 2 && line[0] == '&' && tagRuleAt(line, 0) &&
-               tagRuleAt(line, 0)->lineStart)
-            line.remove_prefix(2);
-        if (line.starts_with("#W"))
-            line.remove_prefix(2);
-        if (line.size() > 4 && line.starts_with("#3") && line.ends_with("#3"))
-            chapters.push_back({std::string(line.substr(2, line.size() - 4)), i});
-    }
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (isDoubleLine(lines[i - 1]))
+            if (const auto title = headingTitle(lines[i]))
+                chapters.push_back({*title, i});
     return chapters;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/book/BookBuilder.h"
 #include "core/book/HtmlBook.h"
+#include "core/book/XmlNodes.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
@@ -23,31 +24,10 @@ struct ZipClose {
 struct ZipFileClose {
     void operator()(zip_file_t* f) const { zip_fclose(f); }
 };
-struct DocFree {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using Doc = std::unique_ptr<xmlDoc, DocFree>;
-
-std::string attribute(const xmlNode* node, const char* name) {
-    std::string out;
-    if (xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name))) {
-        out = reinterpret_cast<const char*>(value);
-        xmlFree(value);
-    }
-    return out;
-}
+using Doc = XmlDoc;
 
 std::string localName(const xmlNode* node) {
     return reinterpret_cast<const char*>(node->name);
-}
-
-std::string textOf(const xmlNode* node) {
-    std::string out;
-    if (xmlChar* text = xmlNodeGetContent(node)) {
-        out = reinterpret_cast<const char*>(text);
-        xmlFree(text);
-    }
-    return out;
 }
 
 // Every element below `node` (itself included) named `name`, in order.
@@ -163,15 +143,15 @@ void navTitles(Container& zip, const std::string& navPath, Titles& titles) {
     std::vector<const xmlNode*> navs;
     collect(xmlDocGetRootElement(doc.get()), "nav", navs);
     for (const xmlNode* nav : navs) {
-        const std::string type = attribute(nav, "type"); // epub:type, prefix dropped
+        const std::string type = xmlAttribute(nav, "type"); // epub:type, prefix dropped
         if (!type.empty() && type.find("toc") == std::string::npos)
             continue;
         std::vector<const xmlNode*> links;
         collect(nav->children, "a", links);
         for (const xmlNode* a : links) {
-            const std::string path = resolveEpubPath(folderOf(navPath), attribute(a, "href"));
+            const std::string path = resolveEpubPath(folderOf(navPath), xmlAttribute(a, "href"));
             if (!path.empty())
-                titles.emplace(path, collapsedBlanks(textOf(a)));
+                titles.emplace(path, collapsedBlanks(xmlTextOf(a)));
         }
         return;
     }
@@ -186,9 +166,9 @@ void ncxTitles(Container& zip, const std::string& ncxPath, Titles& titles) {
         const xmlNode* content = firstChild(point, "content");
         if (!label || !content)
             continue;
-        const std::string path = resolveEpubPath(folderOf(ncxPath), attribute(content, "src"));
+        const std::string path = resolveEpubPath(folderOf(ncxPath), xmlAttribute(content, "src"));
         if (!path.empty())
-            titles.emplace(path, collapsedBlanks(textOf(label)));
+            titles.emplace(path, collapsedBlanks(xmlTextOf(label)));
     }
 }
 
@@ -251,7 +231,7 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
     const Doc container = parseXml(zip.read("META-INF/container.xml"), "META-INF/container.xml");
     const xmlNode* rootfile = firstChild(xmlDocGetRootElement(container.get()), "rootfile");
     const std::string opfPath =
-        rootfile ? resolveEpubPath("", attribute(rootfile, "full-path")) : "";
+        rootfile ? resolveEpubPath("", xmlAttribute(rootfile, "full-path")) : "";
     if (opfPath.empty() || !zip.has(opfPath))
         throw BookError("its container names no package file it holds");
     const Doc opf = parseXml(zip.read(opfPath), opfPath);
@@ -260,17 +240,17 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
 
     BookBuilder builder;
     if (const xmlNode* title = firstChild(package, "title"))
-        builder.setTitle(textOf(title));
+        builder.setTitle(xmlTextOf(title));
     if (const xmlNode* creator = firstChild(package, "creator"))
-        builder.setAuthor(textOf(creator));
+        builder.setAuthor(xmlTextOf(creator));
 
     std::map<std::string, ManifestItem> manifest;
     std::vector<const xmlNode*> items;
     collect(firstChild(package, "manifest"), "item", items);
     for (const xmlNode* item : items)
-        manifest[attribute(item, "id")] = {resolveEpubPath(base, attribute(item, "href")),
-                                           attribute(item, "media-type"),
-                                           attribute(item, "properties")};
+        manifest[xmlAttribute(item, "id")] = {resolveEpubPath(base, xmlAttribute(item, "href")),
+                                              xmlAttribute(item, "media-type"),
+                                              xmlAttribute(item, "properties")};
 
     Titles titles;
     for (const auto& [id, item] : manifest)
@@ -278,7 +258,7 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
             navTitles(zip, item.path, titles);
     const xmlNode* spine = firstChild(package, "spine");
     if (titles.empty() && spine) {
-        const auto ncx = manifest.find(attribute(spine, "toc"));
+        const auto ncx = manifest.find(xmlAttribute(spine, "toc"));
         if (ncx != manifest.end() && zip.has(ncx->second.path))
             ncxTitles(zip, ncx->second.path, titles);
     }
@@ -288,9 +268,9 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
     std::set<std::string> read;
     int missing = 0;
     for (const xmlNode* ref : refs) {
-        if (attribute(ref, "linear") == "no")
+        if (xmlAttribute(ref, "linear") == "no")
             continue;
-        const auto item = manifest.find(attribute(ref, "idref"));
+        const auto item = manifest.find(xmlAttribute(ref, "idref"));
         if (item == manifest.end() || item->second.path.empty() || !zip.has(item->second.path)) {
             ++missing;
             continue;

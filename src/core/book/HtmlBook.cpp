@@ -1,4 +1,5 @@
 #include "core/book/HtmlBook.h"
+#include "core/book/XmlNodes.h"
 
 #include "core/charset/CalcCharset.h"
 
@@ -13,10 +14,7 @@ namespace drova {
 
 namespace {
 
-struct DocFree {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using Doc = std::unique_ptr<xmlDoc, DocFree>;
+using Doc = XmlDoc;
 
 // Past this depth the rest of a branch is read as plain text: no recursion
 // without end on a hostile file (libxml2 bounds its own depth too).
@@ -27,15 +25,6 @@ bool is(const xmlNode* node, std::initializer_list<const char*> names) {
         if (xmlStrcasecmp(node->name, reinterpret_cast<const xmlChar*>(n)) == 0)
             return true;
     return false;
-}
-
-std::string textOf(const xmlNode* node) {
-    std::string out;
-    if (xmlChar* text = xmlNodeGetContent(node)) {
-        out = reinterpret_cast<const char*>(text);
-        xmlFree(text);
-    }
-    return out;
 }
 
 class Walker {
@@ -63,7 +52,7 @@ private:
         if (is(node, {"head"})) {
             for (const xmlNode* c = node->children; c; c = c->next)
                 if (c->type == XML_ELEMENT_NODE && is(c, {"title"}) && b_.book().title.empty())
-                    b_.setTitle(textOf(c));
+                    b_.setTitle(xmlTextOf(c));
             return;
         }
         if (is(node, {"title"}))
@@ -81,7 +70,7 @@ private:
             return;
         }
         if (depth > kDeepest) {
-            b_.addText(textOf(node), emphasis_ > 0, strong_ > 0);
+            b_.addText(xmlTextOf(node), emphasis_ > 0, strong_ > 0);
             return;
         }
         if (is(node, {"h1", "h2", "h3", "h4", "h5", "h6"})) {
@@ -121,7 +110,7 @@ private:
         const bool restatesTitle = how_.skipFirstHeading && !seenHeading_ && !seenText();
         seenHeading_ = true;
         if (chapter) {
-            b_.startChapter(textOf(node));
+            b_.startChapter(xmlTextOf(node));
             return;
         }
         if (restatesTitle)

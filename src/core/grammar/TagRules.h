@@ -43,6 +43,11 @@ std::span<const TagRule> tagRules();
 // then the second byte.
 extern const std::array<const TagRule*, 2 * 256> kRuleByBytes;
 
+// Whether a byte is one a tag begins with.
+inline bool startsTags(char c) {
+    return c == '#' || c == '&';
+}
+
 // The rule whose tag starts `text` at `pos`, or nothing: a "#" or "&" that
 // starts no tag of the table is an ordinary character.
 inline const TagRule* tagRuleAt(std::string_view text, std::size_t pos) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <mutex>
+#include <stdexcept>
 #include <string>
 
 namespace drova {
@@ -13,6 +15,28 @@ namespace drova {
 // library folder. Answers the module's entry points (its symbol's answer),
 // or nothing with `why` saying the reason.
 const void* loadProgramModule(const char* file, const char* symbol, std::string& why);
+
+// A module's entry points, loaded the first time and kept: `Points` begins
+// with its version, which must be `version`. Throws std::runtime_error
+// "<what> could not be loaded: <reason>", which the command's error box shows.
+template <class Points>
+const Points& moduleEntryPoints(const char* file, const char* symbol, int version,
+                                const std::string& what) {
+    static std::mutex guard;
+    static const Points* points = nullptr;
+    static std::string why;
+    const std::lock_guard lock(guard);
+    if (!points && why.empty()) {
+        points = static_cast<const Points*>(loadProgramModule(file, symbol, why));
+        if (points && points->version != version) {
+            points = nullptr;
+            why = "it is not the one built with this program";
+        }
+    }
+    if (!points)
+        throw std::runtime_error(what + " could not be loaded: " + why);
+    return *points;
+}
 
 // Where to look first: the tests' programs live in a folder of their own.
 void setModuleFolder(const QString& folder);
