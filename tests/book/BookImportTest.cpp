@@ -315,9 +315,10 @@ TEST(EpubBook, AnEpub2TableOfContentsServesWhenThereIsNoNavigation) {
          "Second</text></navLabel><content src=\"b.xhtml\"/></navPoint></navMap></ncx>"});
     writeZip(file, members);
     const Book book = readEpubBook(file);
-    ASSERT_EQ(book.chapters.size(), 2u);
-    EXPECT_EQ(book.chapters[0].title, "First");
-    EXPECT_EQ(book.chapters[1].title, "Second");
+    ASSERT_EQ(book.chapters.size(), 3u) << "the old nav file is an ordinary page now";
+    EXPECT_EQ(book.chapters[0].title, "");
+    EXPECT_EQ(book.chapters[1].title, "First");
+    EXPECT_EQ(book.chapters[2].title, "Second");
 }
 
 TEST(EpubBook, WithoutATableOfContentsTheHeadingsMakeTheChapters) {

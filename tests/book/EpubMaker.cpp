@@ -60,11 +60,13 @@ epubMembers(const std::vector<std::pair<std::string, std::string>>& chapters,
          "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Les Mis&#233;rables"
          "</dc:title><dc:creator>Victor Hugo</dc:creator></metadata><manifest>" +
              manifest + "</manifest><spine>" + spine + "</spine></package>"});
-    members.push_back({"OEBPS/nav.xhtml",
-                       "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\" "
-                       "xmlns:epub=\"http://www.idpf.org/2007/ops\"><body><nav epub:type=\"toc\">"
-                       "<ol>" +
-                           navLinks + "</ol></nav></body></html>"});
+    members.push_back(
+        {"OEBPS/nav.xhtml",
+         "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\" "
+         "xmlns:epub=\"http://www.idpf.org/2007/ops\"><body><nav epub:type=\"landmarks\">"
+         "<ol><li><a href=\"cover.xhtml\">Cover</a></li></ol></nav><nav epub:type=\"toc\">"
+         "<ol>" +
+             navLinks + "</ol></nav></body></html>"});
     return members;
 }
 

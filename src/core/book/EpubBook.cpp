@@ -143,7 +143,8 @@ void navTitles(Container& zip, const std::string& navPath, Titles& titles) {
     std::vector<const xmlNode*> navs;
     collect(xmlDocGetRootElement(doc.get()), "nav", navs);
     for (const xmlNode* nav : navs) {
-        const std::string type = xmlAttribute(nav, "type"); // epub:type, prefix dropped
+        // The HTML parser keeps the prefix in the name: epub:type.
+        const std::string type = xmlAttribute(nav, "epub:type");
         if (!type.empty() && type.find("toc") == std::string::npos)
             continue;
         std::vector<const xmlNode*> links;
