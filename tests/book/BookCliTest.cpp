@@ -1,6 +1,7 @@
 // drova-export --import: a book to a text file, or straight to another verb.
 #include "CliRun.h"
 #include "EpubMaker.h"
+#include "FullFilesystem.h"
 #include "TempDir.h"
 
 #include "core/export/SplitText.h"
@@ -9,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
 using drova::test::cli;
+using drova::test::FullFilesystem;
 using drova::test::readBytes;
 using drova::test::TempDir;
 using drova::test::writeBytes;
@@ -113,6 +117,43 @@ TEST(BookCli, FromTheBookToACalculatorGroupInOneStep) {
     ASSERT_EQ(back.code, 0) << back.err;
     EXPECT_NE(back.out.find("the book's contents, left out of the join"), std::string::npos);
     EXPECT_EQ(readBytes(dir.file("back.txt")), readBytes(dir.file("book.txt")));
+}
+
+// The imported text goes through the one replace-the-file routine: a full
+// disk, a read-only file and a device keep what they had; a symlink's target
+// gets the text and the link stays.
+TEST(BookCli, TheTextIsWrittenAsEveryFileIsOrNotAtAll) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    writeBytes(dir.file("tales.md"), "## One\n\nText.\n");
+    FullFilesystem full;
+    writeBytes(full.file("old.txt"), "old bytes");
+    full.fill();
+    {
+        const auto guard = full.whileFull();
+        const auto run =
+            cli({"--import", dir.file("tales.md"), "-o", full.file("old.txt"), "--force"});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_NE(run.err.find(full.reason()), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(readBytes(full.file("old.txt")), "old bytes");
+    for (const auto& name : drova::test::filesIn(full.folder()))
+        EXPECT_TRUE(name == "old.txt" || name == FullFilesystem::kFiller) << name << " left behind";
+
+    writeBytes(dir.file("kept.txt"), "kept");
+    fs::permissions(dir.file("kept.txt"), fs::perms::owner_read);
+    writeBytes(dir.file("target.txt"), "before");
+    fs::create_symlink(dir.file("target.txt"), dir.file("link.txt"));
+    const struct {
+        std::string output;
+        int code;
+    } cases[] = {{dir.file("kept.txt"), 1}, {"/dev/null", 1}, {dir.file("link.txt"), 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cli({"--import", dir.file("tales.md"), "-o", c.output, "--force"}).code, c.code)
+            << c.output;
+    EXPECT_EQ(readBytes(dir.file("kept.txt")), "kept");
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.txt")));
+    EXPECT_NE(readBytes(dir.file("target.txt")).find("#3One#3"), std::string::npos);
 }
 
 TEST(BookCli, BadBooksAndBadUsageSayWhy) {
