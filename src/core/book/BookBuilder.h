@@ -24,7 +24,6 @@ public:
     void setTitle(std::string_view title);
     void setAuthor(std::string_view author);
     const Book& book() const { return book_; }
-    std::size_t chapterCount() const { return book_.chapters.size(); }
     // The book, its last block closed.
     Book take();
 

@@ -44,13 +44,14 @@ std::string utf8Of(char32_t c) {
     return encodeUtf8(std::u32string_view(&c, 1));
 }
 
-} // namespace
-
+// The table's fallback for a character the calculator lacks; none when it has none.
 const char32_t* charFallback(char32_t c) {
     const auto* it = std::find_if(std::begin(kFallbacks), std::end(kFallbacks),
                                   [c](const Fallback& f) { return f.from == c; });
     return it == std::end(kFallbacks) ? nullptr : it->to;
 }
+
+} // namespace
 
 struct CalcCharacters::Transliterator {
     std::unique_ptr<icu::Transliterator> toAscii;

@@ -45,8 +45,4 @@ private:
     std::map<char32_t, std::pair<std::string, std::string>> cache_; // bytes, how
 };
 
-// The fallback of the table for a character the calculator lacks, as
-// Unicode text; nothing when the table has none.
-const char32_t* charFallback(char32_t c);
-
 } // namespace drova

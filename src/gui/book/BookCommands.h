@@ -25,9 +25,6 @@ public:
 
     void importBook();
     void importFile(const QString& path);
-    QDockWidget* pane() const { return dock_; } // none before the first book
-    QListWidget* chapterList() const { return chapters_; }
-    QPlainTextEdit* report() const { return report_; }
 
 private:
     void createPane();
