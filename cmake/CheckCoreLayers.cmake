@@ -2,7 +2,7 @@
 # only itself and the folders before it, so the arrows run one way.
 # Run as a script: cmake -DROOT=<source folder> -P CheckCoreLayers.cmake
 cmake_policy(SET CMP0057 NEW) # IN_LIST, also when run as a script
-set(layers charset parallel files document grammar calculator screen varfile export text tags book)
+set(layers messages charset parallel files document grammar calculator screen varfile export text tags book)
 if(NOT ROOT)
   set(ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 endif()

@@ -6,7 +6,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt
           libbenchmark-dev libtifiles-dev libticonv-dev xvfb xdotool fonts-dejavu-core fonts-freefont-ttf dpkg-dev
           clang libclang-rt-14-dev libxcb1-dev libstb-dev
           libhunspell-dev hunspell-en-us libticalcs-dev libticables-dev libusb-1.0-0-dev
-          tiemu strace python3 libzip-dev libxml2-dev libmd4c-dev libicu-dev)
+          tiemu strace python3 libzip-dev libxml2-dev libmd4c-dev libicu-dev gettext locales)
 if (($#)); then
     packages=("$@")
 fi
@@ -19,4 +19,11 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# drova-export's French needs a French locale (gettext translates only under
+# a locale the system has): made once, when the whole set is installed.
+if ((!$#)) && ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8'; then
+    echo "Generating the fr_FR.UTF-8 locale"
+    localedef -i fr_FR -c -f UTF-8 -A /usr/share/locale/locale.alias fr_FR.UTF-8
 fi

@@ -3,6 +3,7 @@
 #include "core/charset/CalcCharset.h"
 #include "core/document/MemorySurface.h"
 #include "core/files/Paths.h"
+#include "core/messages/Translation.h"
 #include "core/screen/CalcPicture.h"
 #include "core/tags/TextProblems.h"
 #include "core/text/TextFile.h"
@@ -40,7 +41,7 @@ bool printProblems(CliContext& ctx, const std::string& input, std::ostream& to,
     if (o.utf8 && !ctx.imported(input)) {
         const auto text = textOfFile(bytes, utf8EncodingOf(bytes));
         if (!text)
-            return ctx.fail(input, "is not valid UTF-8");
+            return ctx.fail(input, translate("is not valid UTF-8"));
         if (const auto bad = firstUnencodable(*text)) // the text before it is checked still
             problems.push_back({bad->line, bad->column, noCalcCodeMessage(bad->code)});
         bytes = encodeCalc(*text).bytes;
@@ -60,8 +61,11 @@ bool printProblems(CliContext& ctx, const std::string& input, std::ostream& to,
            << printable(p.message) << "\n";
     // Never cut off silently.
     if (total > found.size())
-        to << prefix << printable(input) << ": and " << total - found.size()
-           << " more problem(s)\n";
+        to << prefix << printable(input) << ": "
+           << formatMessage(translatePlural("and %1 more problem", "and %1 more problems",
+                                            total - found.size()),
+                            {std::to_string(total - found.size())})
+           << "\n";
     return problems.empty();
 }
 

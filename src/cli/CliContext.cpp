@@ -4,6 +4,7 @@
 #include "core/charset/CalcCharset.h"
 #include "core/export/ExportLines.h"
 #include "core/files/Paths.h"
+#include "core/messages/Translation.h"
 #include "core/text/TextFile.h"
 #include "core/varfile/TextVariableImage.h"
 
@@ -39,11 +40,11 @@ bool CliContext::mayWrite(const std::string& target) {
     if (!id)
         return true;
     if (std::find(inputs_.begin(), inputs_.end(), *id) != inputs_.end())
-        return fail(target, "is one of the input files; name another output with -o");
+        return fail(target, translate("is one of the input files; name another output with -o"));
     if (std::find(written_.begin(), written_.end(), *id) != written_.end())
-        return fail(target, "was written by this run already, from another input");
+        return fail(target, translate("was written by this run already, from another input"));
     if (!o_.force)
-        return fail(target, "exists already (use --force to replace it)");
+        return fail(target, translate("exists already (use --force to replace it)"));
     return true;
 }
 
@@ -59,10 +60,10 @@ bool CliContext::readUtf8(const std::string& input, ExportLines& lines) {
     const std::string& bytes = std::get<std::string>(read);
     const auto text = textOfFile(bytes, utf8EncodingOf(bytes));
     if (!text)
-        return fail(input, "is not valid UTF-8; without --utf8 its bytes are exported as "
-                           "calculator characters");
+        return fail(input, translate("is not valid UTF-8; without --utf8 its bytes are exported as "
+                                     "calculator characters"));
     if (const auto bad = firstUnencodable(*text))
-        return fail(input, describe(*bad) + "; nothing was written");
+        return fail(input, formatMessage(translate("%1; nothing was written"), {describe(*bad)}));
     lines.add(encodeCalc(*text).bytes);
     return true;
 }
@@ -75,16 +76,18 @@ bool CliContext::readBytes(const std::string& input, ExportLines& lines) {
         }))
         return fail(input, why->reason);
     if (!lines.tooLarge() && sniffer.looksLikeUtf8())
-        err_ << kProgram << ": " << printable(input)
-             << ": warning: this looks like UTF-8 text; its bytes were exported as they are "
-                "(use --utf8 to read it as UTF-8)\n";
+        err_ << kProgram << ": " << printable(input) << ": "
+             << translate("warning: this looks like UTF-8 text; its bytes were exported as they "
+                          "are (use --utf8 to read it as UTF-8)")
+             << "\n";
     return true;
 }
 
 void CliContext::warnAboutName(const std::string& name) {
     const NameCheck check = checkCalcName(name);
     if (check.verdict != NameCheck::Verdict::Ok)
-        err_ << kProgram << ": warning: " << printable(check.message) << "\n";
+        err_ << kProgram << ": "
+             << formatMessage(translate("warning: %1"), {printable(check.message)}) << "\n";
 }
 
 void CliContext::useImported(const std::string& input, std::string bytes,
@@ -109,13 +112,14 @@ bool CliContext::readText(const std::string& input, ExportLines& lines) {
     else if (!(o_.utf8 ? readUtf8(input, lines) : readBytes(input, lines)))
         return false;
     if (lines.tooLarge())
-        return fail(input, "the text is too large for the calculator: its data exceeds " +
-                               std::to_string(kMaxTextDataSize) +
-                               " bytes, the limit of a text variable; reading stopped "
-                               "there (use --split to write it as several variables)");
+        return fail(input, formatMessage(translate("the text is too large for the calculator: its "
+                                                   "data exceeds %1 bytes, the limit of a text "
+                                                   "variable; reading stopped there (use --split "
+                                                   "to write it as several variables)"),
+                                         {std::to_string(kMaxTextDataSize)}));
     if (lines.nul())
-        return fail(input,
-                    std::string(NulCharacterError(*lines.nul()).what()) + " Nothing was written.");
+        return fail(input, formatMessage(translate("%1 Nothing was written."),
+                                         {NulCharacterError(*lines.nul()).what()}));
     lines.finish();
     return true;
 }

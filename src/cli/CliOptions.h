@@ -9,7 +9,8 @@
 namespace drova::cli {
 
 inline constexpr const char* kProgram = "drova-export";
-extern const char* const kUsage;
+// --help, in the user's language.
+std::string usage();
 
 struct Options {
     std::vector<std::string> names;

@@ -5,6 +5,7 @@
 #include "cli/CliOptions.h"
 #include "cli/Verbs.h"
 #include "core/files/InputFile.h"
+#include "core/messages/Translation.h"
 
 #include <ostream>
 
@@ -18,11 +19,11 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
         o = parse(args);
     } catch (const UsageError& e) {
         err << kProgram << ": " << printable(e.message) << "\n"
-            << "Try 'drova-export --help' for more information.\n";
+            << translate("Try 'drova-export --help' for more information.") << "\n";
         return 2;
     }
     if (o.help) {
-        out << kUsage;
+        out << usage();
         return 0;
     }
     if (o.version) {

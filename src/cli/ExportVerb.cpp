@@ -5,6 +5,7 @@
 #include "core/export/ExportLines.h"
 #include "core/export/SplitExport.h"
 #include "core/files/Paths.h"
+#include "core/messages/Translation.h"
 #include "core/varfile/TextVariableImage.h"
 #include "core/varfile/Write92t.h"
 
@@ -29,8 +30,9 @@ bool writeToStandardOutput(CliContext& ctx, const std::string& input, const std:
               static_cast<std::streamsize>(image.size()));
     out.flush();
     if (!out)
-        return ctx.fail("standard output", "cannot be written");
-    err << printable(input) << " -> standard output (" << shown(name) << ")\n";
+        return ctx.fail(translate("standard output"), translate("cannot be written"));
+    err << printable(input) << " -> " << translate("standard output") << " (" << shown(name)
+        << ")\n";
     ctx.warnAboutName(name);
     return true;
 }
@@ -58,7 +60,8 @@ bool toPartFiles(CliContext& ctx, const std::string& input, const std::string& n
     const Options& o = ctx.options();
     std::ostream& out = ctx.out();
     if (target == "-")
-        return ctx.fail(input, "a split text is several files: it cannot go to standard output");
+        return ctx.fail(
+            input, translate("a split text is several files: it cannot go to standard output"));
     const auto parts = partsOf(ctx, input, name, lines);
     const auto targets = partFiles(pathOf(target), parts, ctx.model());
     for (const auto& t : targets)
@@ -72,14 +75,20 @@ bool toPartFiles(CliContext& ctx, const std::string& input, const std::string& n
     for (std::size_t i = 0; i < parts.size(); ++i) {
         ctx.wrote(nameOf(targets[i]));
         out << printable(input) << " -> " << printable(nameOf(targets[i])) << " ("
-            << shown(parts[i].name) << ", part " << i + 1 << " of " << parts.size() << ")\n";
+            << shown(parts[i].name) << ", "
+            << formatMessage(translate("part %1 of %2"),
+                             {std::to_string(i + 1), std::to_string(parts.size())})
+            << ")\n";
     }
     for (const fs::path& old : stale) {
         std::error_code error;
         if (!fs::remove(old, error) && error)
             return ctx.fail(nameOf(old),
-                            "a part of the earlier split could not be removed: " + error.message());
-        out << printable(nameOf(old)) << ": removed, a part of the earlier split\n";
+                            formatMessage(translate("a part of the earlier split could not be "
+                                                    "removed: %1"),
+                                          {error.message()}));
+        out << printable(nameOf(old)) << ": " << translate("removed, a part of the earlier split")
+            << "\n";
     }
     ctx.warnAboutName(parts.front().name);
     return true;
@@ -99,8 +108,10 @@ bool toGroupOfParts(CliContext& ctx, const std::string& input, const std::string
         !r)
         return ctx.fail(input, r.message);
     ctx.wrote(target);
-    out << printable(input) << " -> " << printable(target) << " (" << parts.size() << " part(s) in "
-        << shown(o.folder) << ": " << namesOf(parts) << ")\n";
+    out << printable(input) << " -> " << printable(target) << " ("
+        << formatMessage(translatePlural("%1 part in %2: %3", "%1 parts in %2: %3", parts.size()),
+                         {std::to_string(parts.size()), shown(o.folder), namesOf(parts)})
+        << ")\n";
     ctx.warnAboutName(parts.front().name);
     return true;
 }
@@ -135,7 +146,7 @@ bool exportText(CliContext& ctx, const std::string& input) {
     out << printable(input) << " -> " << printable(target) << " (" << shown(name) << ")\n";
     ctx.warnAboutName(name);
     // Written all the same: what the calculator will not show as meant.
-    printProblems(ctx, input, err, std::string(kProgram) + ": warning: ");
+    printProblems(ctx, input, err, std::string(kProgram) + ": " + translate("warning: "));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/document/MemorySurface.h"
 #include "core/export/ExportLines.h"
 #include "core/files/Paths.h"
+#include "core/messages/Translation.h"
 #include "core/varfile/GroupFile.h"
 
 namespace drova::cli {
@@ -21,8 +22,11 @@ bool writeGroup(CliContext& ctx) {
         names.push_back(o.names.empty() ? defaultName(input) : o.names[i]);
         for (std::size_t k = 0; k < i; ++k)
             if (calcLowercase(names[k]) == calcLowercase(names[i]))
-                return ctx.fail(input, "gives the variable name \"" + shown(names[i]) + "\", as " +
-                                           o.inputs[k] + " does; name them with one -n per input");
+                return ctx.fail(input,
+                                formatMessage(translate("gives the variable name \"%1\", as %2 "
+                                                        "does; name them with one -n "
+                                                        "per input"),
+                                              {shown(names[i]), o.inputs[k]}));
     }
     const std::string& target = *o.group;
     if (!ctx.mayWrite(target))

@@ -3,6 +3,7 @@
 #include "core/book/BookImport.h"
 #include "core/files/Paths.h"
 #include "core/files/ReplaceFile.h"
+#include "core/messages/Translation.h"
 
 namespace drova::cli {
 
@@ -20,10 +21,17 @@ std::string summary(const ImportedBook& book) {
     int changed = 0;
     for (const auto& [c, change] : book.text.report.changes)
         changed += change.count;
-    return std::to_string(book.text.chapters.size()) +
-           (book.text.chapters.size() == 1 ? " chapter, " : " chapters, ") +
-           std::to_string(book.text.lines.size()) + " lines, " + std::to_string(changed) +
-           " characters written otherwise (--report lists them)";
+    const auto chapters = book.text.chapters.size();
+    const auto lines = book.text.lines.size();
+    return formatMessage(translatePlural("%1 chapter", "%1 chapters", chapters),
+                         {std::to_string(chapters)}) +
+           ", " +
+           formatMessage(translatePlural("%1 line", "%1 lines", lines), {std::to_string(lines)}) +
+           ", " +
+           formatMessage(translatePlural("%1 character written otherwise (--report lists them)",
+                                         "%1 characters written otherwise (--report lists them)",
+                                         (unsigned long)changed),
+                         {std::to_string(changed)});
 }
 
 } // namespace
@@ -57,7 +65,8 @@ bool importBook(CliContext& ctx) {
         if (target == "-") {
             ctx.out() << bytes;
             ctx.out().flush();
-            return static_cast<bool>(ctx.out()) || ctx.fail("standard output", "cannot be written");
+            return static_cast<bool>(ctx.out()) ||
+                   ctx.fail(translate("standard output"), translate("cannot be written"));
         }
         if (!ctx.mayWrite(target))
             return false;

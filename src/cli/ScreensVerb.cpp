@@ -2,6 +2,7 @@
 
 #include "core/export/ExportLines.h"
 #include "core/files/Paths.h"
+#include "core/messages/Translation.h"
 #include "core/screen/CalcPicture.h"
 #include "core/screen/ScreenLayout.h"
 #include "core/screen/ScreenPng.h"
@@ -21,9 +22,9 @@ bool writeScreens(CliContext& ctx, const std::string& input) {
         return false;
     std::error_code error;
     if (fs::exists(pathOf(folder), error) && !fs::is_directory(pathOf(folder), error))
-        return ctx.fail(folder, "is not a folder: --screens writes its pages into one");
+        return ctx.fail(folder, translate("is not a folder: --screens writes its pages into one"));
     if (!fs::is_directory(pathOf(folder), error) && !fs::create_directory(pathOf(folder), error))
-        return ctx.fail(folder, error ? error.message() : "is not a folder");
+        return ctx.fail(folder, error ? error.message() : translate("is not a folder"));
     PicturesBeside pictures(fs::absolute(pathOf(input)).parent_path());
     const CalcModel model = o.model.value_or(CalcModel::TI92);
     const ScreenSize size = screenSizeOf(model);
@@ -35,7 +36,7 @@ bool writeScreens(CliContext& ctx, const std::string& input) {
         const std::string target = nameOf(pathOf(folder) / name);
         const auto png = screenPng(pages[i]);
         if (!png)
-            return ctx.fail(target, "the picture could not be encoded");
+            return ctx.fail(target, translate("the picture could not be encoded"));
         if (!ctx.mayWrite(target))
             return false;
         if (auto why = replaceFile(pathOf(target), *png, ctx.replacing()))
@@ -60,10 +61,15 @@ bool writeScreens(CliContext& ctx, const std::string& input) {
         std::error_code error;
         if (!fs::remove(old, error) && error)
             return ctx.fail(nameOf(old),
-                            "a page of the earlier text could not be removed: " + error.message());
+                            formatMessage(translate("a page of the earlier text could not be "
+                                                    "removed: %1"),
+                                          {error.message()}));
     }
-    out << printable(input) << " -> " << printable(folder) << " (" << pages.size()
-        << " screen(s) of " << size.width << " x " << size.height << ", " << displayNameOf(model)
+    out << printable(input) << " -> " << printable(folder) << " ("
+        << formatMessage(translatePlural("%1 screen of %2 x %3, %4", "%1 screens of %2 x %3, %4",
+                                         pages.size()),
+                         {std::to_string(pages.size()), std::to_string(size.width),
+                          std::to_string(size.height), displayNameOf(model)})
         << ")\n";
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/export/ExportLines.h"
 #include "core/files/InputFile.h"
 #include "core/grammar/CalcLine.h"
+#include "core/messages/Translation.h"
 #include "core/varfile/TextVariableImage.h"
 #ifdef DROVA_HAVE_LINK
 #include "link/SendText.h"
@@ -19,21 +20,25 @@ bool sendText(CliContext& ctx, const std::string& input, const std::string& name
     std::ostream& out = ctx.out();
     const auto cable = cableFromText(o.cable);
     if (!cable)
-        return ctx.fail(o.cable, "is no cable this program knows, or its port is not 1, 2, 3 "
-                                 "or 4 (see --help)");
+        return ctx.fail(o.cable, translate("is no cable this program knows, or its port is not "
+                                           "1, 2, 3 or 4 (see --help)"));
     const LinkResult sent = drova::sendText(*cable, ctx.model(), name, lines.lines(),
                                             pictureFolderOf(input), nullptr, ctx.chaptersOf(input));
     if (!sent)
         return ctx.fail(input, sent.fullMessage());
-    out << printable(input) << " -> " << displayNameOf(ctx.model()) << " (" << shown(name)
-        << (textDataSize(lines.lines()) > kMaxTextDataSize ? ", in parts" : "") << ") through "
-        << cableTitle(cable->kind) << " port " << cable->port << "\n";
+    const bool inParts = textDataSize(lines.lines()) > kMaxTextDataSize;
+    out << printable(input) << " -> "
+        << formatMessage(inParts ? translate("%1 (%2, in parts) through %3 port %4")
+                                 : translate("%1 (%2) through %3 port %4"),
+                         {displayNameOf(ctx.model()), shown(name), cableTitle(cable->kind),
+                          std::to_string(cable->port)})
+        << "\n";
     ctx.warnAboutName(name);
     return true;
 }
 #else
 bool sendText(CliContext& ctx, const std::string& input, const std::string&, const ExportLines&) {
-    return ctx.fail(input, "this build of drova-export cannot send to a calculator");
+    return ctx.fail(input, translate("this build of drova-export cannot send to a calculator"));
 }
 #endif
 

@@ -8,6 +8,7 @@
 #include "core/document/LineBreaks.h"
 #include "core/export/SplitText.h"
 #include "core/files/Paths.h"
+#include "core/messages/Translation.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ std::optional<std::vector<TextVariable>> ToText::readCalculatorFile(const std::s
         return std::nullopt;
     }
     if (bytes.size() > kMaxFile) {
-        ctx_.fail(input, "is too large to be a calculator text or group file");
+        ctx_.fail(input, translate("is too large to be a calculator text or group file"));
         return std::nullopt;
     }
     ReadTextsResult r = readTextVariables(bytes, nameOf(pathOf(input).extension()));
@@ -59,9 +60,13 @@ std::optional<std::vector<TextVariable>> ToText::readCalculatorFile(const std::s
     for (const TextVariable& v : r.variables)
         if (v.markedLines > 0)
             err_ << kProgram << ": " << printable(input) << ": " << shown(v.name) << ": "
-                 << v.markedLines
-                 << " line(s) had a command mark of the calculator's editor and became "
-                    "plain lines\n";
+                 << formatMessage(translatePlural("%1 line had a command mark of the "
+                                                  "calculator's editor and became a plain line",
+                                                  "%1 lines had a command mark of the "
+                                                  "calculator's editor and became plain lines",
+                                                  v.markedLines),
+                                  {std::to_string(v.markedLines)})
+                 << "\n";
     return std::move(r.variables);
 }
 
@@ -76,8 +81,8 @@ bool ToText::writeText(const std::string& input, const std::string& target, cons
         out_ << text;
         out_.flush();
         if (!out_)
-            return ctx_.fail("standard output", "cannot be written");
-        err_ << printable(input) << " -> standard output\n";
+            return ctx_.fail(translate("standard output"), translate("cannot be written"));
+        err_ << printable(input) << " -> " << translate("standard output") << "\n";
         return true;
     }
     if (!ctx_.mayWrite(target))
@@ -98,8 +103,8 @@ bool ToText::one(const std::string& input) {
     if (o_.join) {
         for (TextVariable& v : *variables) {
             if (isContentsVariable(v.lines)) { // a split book's, not a part of its text
-                out_ << printable(input) << ": " << shown(v.name)
-                     << ": the book's contents, left out of the join\n";
+                out_ << printable(input) << ": " << shown(v.name) << ": "
+                     << translate("the book's contents, left out of the join") << "\n";
                 continue;
             }
             toJoin_.push_back(std::move(v));
@@ -110,14 +115,17 @@ bool ToText::one(const std::string& input) {
         return writeText(input, o_.output.value_or(defaultOutput(o_, input)),
                          textOf(variables->front().lines), whatOf(variables->front()));
     if (o_.output)
-        return ctx_.fail(input, "holds " + std::to_string(variables->size()) +
-                                    " texts: leave out -o to write one file for each, or join "
-                                    "the parts of a split text with --join");
+        return ctx_.fail(input,
+                         formatMessage(translate("holds %1 texts: leave out -o to write one file "
+                                                 "for each, or join the parts of a split text "
+                                                 "with --join"),
+                                       {std::to_string(variables->size())}));
     // Every name is checked before anything is written: all or none.
     for (const TextVariable& v : *variables)
         if (!fileNameOf(v.name))
-            return ctx_.fail(input, "the variable name \"" + shown(v.name) +
-                                        "\" cannot be a file name; nothing was written");
+            return ctx_.fail(input, formatMessage(translate("the variable name \"%1\" cannot be a "
+                                                            "file name; nothing was written"),
+                                                  {shown(v.name)}));
     bool all = true;
     for (const TextVariable& v : *variables) {
         const std::string target =
@@ -140,16 +148,17 @@ bool ToText::finish() {
         names.push_back(v.name);
     const PartOrder order = orderOfParts(names);
     if (!order.problem.empty())
-        return ctx_.fail(first, "the texts read are not the parts of one split text: " +
-                                    shown(order.problem) + "; nothing was written");
+        return ctx_.fail(first, formatMessage(translate("the texts read are not the parts of one "
+                                                        "split text: %1; nothing was written"),
+                                              {shown(order.problem)}));
     std::vector<std::vector<std::string>> parts;
     for (const std::size_t index : order.order)
         parts.push_back(toJoin_[index].lines);
     const auto whole = joinParts(parts);
     if (!whole)
-        return ctx_.fail(first, "the texts read are not the parts of one split text, in order "
-                                "(each part but the last ends with the split's mark #W#W); "
-                                "nothing was written");
+        return ctx_.fail(first, translate("the texts read are not the parts of one split text, "
+                                          "in order (each part but the last ends with the "
+                                          "split's mark #W#W); nothing was written"));
     if (endsAsSplitPart(parts.back()) && !lastPartIsLast(toJoin_[order.order.back()].name))
         return false;
     std::string stem = nameOf(pathOf(first).stem());
@@ -157,8 +166,10 @@ bool ToText::finish() {
         stem.pop_back();
     const std::string target =
         o_.output.value_or(nameOf(pathOf(first).parent_path() / pathOf(stem + ".txt")));
-    return writeText(first, target, textOf(*whole),
-                     std::to_string(parts.size()) + " part(s) joined");
+    return writeText(
+        first, target, textOf(*whole),
+        formatMessage(translatePlural("%1 part joined", "%1 parts joined", parts.size()),
+                      {std::to_string(parts.size())}));
 }
 
 // The last part read ends as a part that is not the last does. When the
@@ -178,14 +189,18 @@ bool ToText::lastPartIsLast(const std::string& last) {
                                     pathOf(encodeUtf8(decodeCalc(next)) + textExtensionOf(model));
             std::error_code error;
             if (fs::is_regular_file(beside, error))
-                return ctx_.fail(o_.inputs.front(), "the part after the last one read, " +
-                                                        shown(next) + ", is beside the inputs (" +
-                                                        printable(nameOf(beside)) +
-                                                        "): join it too; nothing was written");
+                return ctx_.fail(o_.inputs.front(),
+                                 formatMessage(translate("the part after the last one read, %1, "
+                                                         "is beside the inputs (%2): join it "
+                                                         "too; nothing was written"),
+                                               {shown(next), printable(nameOf(beside))}));
         }
-    err_ << kProgram << ": warning: the last part read, " << shown(last)
-         << ", ends with the split's mark #W#W as a part that is not the last does: if a "
-            "part after it is missing, the joined text is cut short\n";
+    err_ << kProgram << ": "
+         << formatMessage(translate("warning: the last part read, %1, ends with the split's mark "
+                                    "#W#W as a part that is not the last does: if a part after "
+                                    "it is missing, the joined text is cut short"),
+                          {shown(last)})
+         << "\n";
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "cli/ExportCli.h"
 #include "core/files/RemovedOnSignal.h"
 #include "core/files/ReplaceFile.h"
+#include "core/messages/Translation.h"
+
+#include <filesystem>
 
 #include <iostream>
 #include <string>
@@ -38,6 +41,12 @@ int wmain(int argc, wchar_t** argv) {
 #else
 
 int main(int argc, char** argv) {
+    // The messages in the user's language, from the catalogue beside the
+    // program (the build folder) or installed with it.
+    std::error_code noProgramPath;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", noProgramPath);
+    if (!noProgramPath)
+        drova::useMessageCatalogue(drova::catalogueFolderFor(program.parent_path()));
     drova::letWritesFailPastTheFileSizeLimit();
     // Interrupted, the program leaves no temporary file and no half-made set.
     drova::removeOnTerminatingSignals();

@@ -1,5 +1,7 @@
 #include "link/Cables.h"
 
+#include "core/messages/Translation.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -14,15 +16,15 @@ struct CableFacts {
 };
 
 constexpr CableFacts kCables[] = {
-    {CableKind::SilverLink, "silverlink", "SilverLink (USB)"},
+    {CableKind::SilverLink, "silverlink", translatableText("SilverLink (USB)")},
     // Of these calculators only the TI-89 Titanium has a USB port; the others
     // take a SilverLink or a GraphLink at their link port.
-    {CableKind::DirectUsb, "usb", "Direct USB (TI-89 Titanium only)"},
-    {CableKind::GrayLink, "graylink", "Gray TI-GraphLink (serial)"},
-    {CableKind::BlackLink, "blacklink", "Black TI-GraphLink (serial)"},
-    {CableKind::Parallel, "parallel", "Parallel link"},
-    {CableKind::VirtualTi, "vti", "Virtual link to an emulator (VTi)"},
-    {CableKind::TiEmu, "tie", "Virtual link to TiEmu"},
+    {CableKind::DirectUsb, "usb", translatableText("Direct USB (TI-89 Titanium only)")},
+    {CableKind::GrayLink, "graylink", translatableText("Gray TI-GraphLink (serial)")},
+    {CableKind::BlackLink, "blacklink", translatableText("Black TI-GraphLink (serial)")},
+    {CableKind::Parallel, "parallel", translatableText("Parallel link")},
+    {CableKind::VirtualTi, "vti", translatableText("Virtual link to an emulator (VTi)")},
+    {CableKind::TiEmu, "tie", translatableText("Virtual link to TiEmu")},
 };
 
 const CableFacts& factsOf(CableKind kind) {
@@ -41,7 +43,7 @@ std::string cableName(CableKind kind) {
 }
 
 std::string cableTitle(CableKind kind) {
-    return factsOf(kind).title;
+    return translate(factsOf(kind).title);
 }
 
 bool cableFromName(const std::string& name, CableKind& kind) {

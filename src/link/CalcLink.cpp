@@ -1,6 +1,7 @@
 #include "link/CalcLink.h"
 
 #include "core/files/Paths.h"
+#include "core/messages/Translation.h"
 #include "link/EmulatorPipeHold.h"
 
 #include <algorithm>
@@ -116,30 +117,32 @@ LinkResult resultOf(int code, const CableChoice& cable) {
     LinkResult r;
     r.code = code;
     const std::string said = libraryText(code);
-    const std::string cableText = cableTitle(cable.kind) + " on port " + std::to_string(cable.port);
+    const std::string cableText = formatMessage(
+        translate("%1 on port %2"), {cableTitle(cable.kind), std::to_string(cable.port)});
     if (code == kAborted) {
         r.status = LinkResult::Status::Cancelled;
-        r.message = "The send was cancelled.";
+        r.message = translate("The send was cancelled.");
     } else if (code == kTimeout) {
         r.status = LinkResult::Status::NoAnswer;
         // A calculator spoken to as another model shows a link error of its
         // own ("Link: MID?") until a key is pressed there.
-        r.message = "The calculator did not answer. Check that it is on and at its home screen, "
-                    "that the cable is plugged in at both ends, and that the right calculator "
-                    "is chosen; if it shows a link error, press ENTER on it.";
+        r.message = translate("The calculator did not answer. Check that it is on and at its "
+                              "home screen, that the cable is plugged in at both ends, and that "
+                              "the right calculator is chosen; if it shows a link error, press "
+                              "ENTER on it.");
     } else if (code == kRejectedTi92 || code == kRejectedTi89) {
         r.status = LinkResult::Status::Refused;
-        r.message = "The calculator refused the variable. A variable of that name may be locked "
-                    "or archived there, or its memory is full: free some memory, or export "
-                    "under another name.";
+        r.message = translate("The calculator refused the variable. A variable of that name may "
+                              "be locked or archived there, or its memory is full: free some "
+                              "memory, or export under another name.");
     } else if (code >= kFirstCableError && code <= kLastOpenError && code != kTimeout) {
         r.status = LinkResult::Status::NoCable;
-        r.message = "No cable was found (" + cableText +
-                    "). Plug it in, or choose another cable "
-                    "with Files, Cable Settings.";
+        r.message = formatMessage(translate("No cable was found (%1). Plug it in, or choose "
+                                            "another cable with Files, Cable Settings."),
+                                  {cableText});
     } else {
         r.status = LinkResult::Status::Failed;
-        r.message = "The send failed.";
+        r.message = translate("The send failed.");
     }
     if (r.status != LinkResult::Status::Cancelled)
         r.details = said;
@@ -183,9 +186,10 @@ LinkResult cancelledAfter(int done, int count) {
     LinkResult r;
     r.status = LinkResult::Status::Cancelled;
     r.code = kAborted;
-    r.message = done == 0 ? "The send was cancelled."
-                          : "The send was cancelled after " + std::to_string(done) + " of " +
-                                std::to_string(count) + " parts, which are on the calculator.";
+    r.message = done == 0 ? std::string(translate("The send was cancelled."))
+                          : formatMessage(translate("The send was cancelled after %1 of %2 parts, "
+                                                    "which are on the calculator."),
+                                          {std::to_string(done), std::to_string(count)});
     return r;
 }
 
@@ -226,9 +230,10 @@ LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
     if (cable.kind == CableKind::TiEmu && !emulatorListens(cable.port)) {
         LinkResult none;
         none.status = LinkResult::Status::NoAnswer;
-        none.message = "No emulator answered on the virtual link to TiEmu (port " +
-                       std::to_string(cable.port) +
-                       "). Start TiEmu with its link cable set to TiEmu, then send again.";
+        none.message = formatMessage(translate("No emulator answered on the virtual link to TiEmu "
+                                               "(port %1). Start TiEmu with its link cable set "
+                                               "to TiEmu, then send again."),
+                                     {std::to_string(cable.port)});
         return none;
     }
     // Let go last, after the cable is closed and counted out.

@@ -2,6 +2,7 @@
 
 #include "core/export/SplitExport.h"
 #include "core/files/RemovedOnSignal.h"
+#include "core/messages/Translation.h"
 #include "core/varfile/Write92t.h"
 
 #include <cerrno>
@@ -20,7 +21,8 @@ LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string
     if (!mkdtemp(folderName.data()))
         return {LinkResult::Status::Failed,
                 errno,
-                "The file to send could not be made: " + std::string(std::strerror(errno)) + ".",
+                formatMessage(translate("The file to send could not be made: %1."),
+                              {std::string(std::strerror(errno))}),
                 {}};
     struct Gone {
         fs::path path;

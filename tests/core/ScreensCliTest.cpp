@@ -99,7 +99,10 @@ TEST(ScreensCli, OnePictureAScreenOfTheModelsSize) {
             EXPECT_EQ(std::make_pair(image.width(), image.height()), c.size);
             EXPECT_EQ(blank(image), c.text.empty()) << name;
         }
-        EXPECT_NE(r.out.find(std::to_string(c.pages) + " screen(s)"), std::string::npos) << r.out;
+        EXPECT_NE(
+            r.out.find(std::to_string(c.pages) + (c.pages == 1 ? " screen of " : " screens of ")),
+            std::string::npos)
+            << r.out;
     }
 }
 

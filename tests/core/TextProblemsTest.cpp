@@ -126,7 +126,7 @@ TEST(CheckCli, SaysHowManyMoreAndPutsTheSizeFirst) {
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("over the size"), std::string::npos);
     EXPECT_LT(r.out.find("over the size"), r.out.find("is no tag")) << "the size first";
-    EXPECT_NE(r.out.find(dir.file("many.txt") + ": and 501 more problem(s)\n"), std::string::npos)
+    EXPECT_NE(r.out.find(dir.file("many.txt") + ": and 501 more problems\n"), std::string::npos)
         << r.out.substr(r.out.size() - 200);
 }
 

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const drova::BookText text = drova::writeBookText(book, {data[0] % 2 == 0});
     for (const drova::TextProblem& p : drova::findProblems(text.lines))
-        if (p.message.find("over the size") == std::string::npos)
+        if (!p.overSize)
             std::abort();
     return 0;
 }

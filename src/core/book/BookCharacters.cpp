@@ -1,6 +1,7 @@
 #include "core/book/BookCharacters.h"
 
 #include "core/charset/CalcCharset.h"
+#include "core/messages/Translation.h"
 
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
@@ -148,15 +149,19 @@ std::string CharReport::describe() const {
     for (const auto& [c, change] : rows) {
         out += utf8Of(c) + " " + codePointName(c);
         if (change->how == "left out")
-            out += " left out";
+            out += std::string(" ") + translate("left out");
         else
             out +=
-                " \u2192 \"" + encodeUtf8(decodeCalc(change->became)) + "\" (" + change->how + ")";
+                " \u2192 \"" + encodeUtf8(decodeCalc(change->became)) + "\" (" +
+                (change->how == "fallback" ? translate("fallback") : translate("transliterated")) +
+                ")";
         out += ": " + std::to_string(change->count) + "\n";
     }
     if (signsSpaced)
-        out += "\"#\" or \"&\" followed by a space so that the calculator shows it: " +
-               std::to_string(signsSpaced) + "\n";
+        out += formatMessage(translate("\"#\" or \"&\" followed by a space so that the "
+                                       "calculator shows it: %1"),
+                             {std::to_string(signsSpaced)}) +
+               "\n";
     return out;
 }
 

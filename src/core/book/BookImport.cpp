@@ -4,6 +4,7 @@
 #include "core/book/HtmlBook.h"
 #include "core/book/MarkdownBook.h"
 #include "core/files/Paths.h"
+#include "core/messages/Translation.h"
 #include "core/text/TextFile.h"
 
 #include <algorithm>
@@ -27,8 +28,9 @@ std::string bytesOf(const std::filesystem::path& file) {
         throw BookError(failure->reason);
     std::string bytes = std::move(std::get<std::string>(read));
     if (bytes.size() > kLargestBookFile)
-        throw BookError("it is over " + std::to_string(kLargestBookFile >> 20) +
-                        " MB, far more than a calculator holds");
+        throw BookError(
+            formatMessage(translate("it is over %1 MB, far more than a calculator holds"),
+                          {std::to_string(kLargestBookFile >> 20)}));
     return bytes;
 }
 
@@ -42,7 +44,8 @@ Book readAny(const std::filesystem::path& file, const BookImportOptions& options
         if (ec)
             throw BookError(ec.message());
         if (!std::filesystem::is_regular_file(status))
-            throw BookError("it is not a regular file"); // a FIFO would block the zip reader
+            throw BookError(
+                translate("it is not a regular file")); // a FIFO would block the zip reader
         return readEpubBook(file);
     }
     case BookFormat::Html:
@@ -79,10 +82,13 @@ std::string reportOf(const ImportedBook& book) {
     const auto& notes = book.notes;
     std::string out;
     if (encoding)
-        out += std::string("read as ") + bookEncodingName(*encoding) + "\n";
-    out += std::to_string(text.chapters.size()) +
-           (text.chapters.size() == 1 ? " chapter" : " chapters") + ", " +
-           std::to_string(text.lines.size()) + " lines\n";
+        out += formatMessage(translate("read as %1"), {bookEncodingName(*encoding)}) + "\n";
+    out += formatMessage(translatePlural("%1 chapter", "%1 chapters", text.chapters.size()),
+                         {std::to_string(text.chapters.size())}) +
+           ", " +
+           formatMessage(translatePlural("%1 line", "%1 lines", text.lines.size()),
+                         {std::to_string(text.lines.size())}) +
+           "\n";
     for (const std::string& note : notes)
         out += note + "\n";
     out += text.report.describe();
@@ -98,12 +104,13 @@ ImportedBook importBook(const std::filesystem::path& file, const BookImportOptio
         const Book book = readAny(file, options, out);
         if (std::none_of(book.chapters.begin(), book.chapters.end(),
                          [](const BookChapter& c) { return !c.blocks.empty(); }))
-            throw BookError("it holds no text");
+            throw BookError(translate("it holds no text"));
         out.notes = book.notes;
         out.text = writeBookText(book, options.text);
         out.report = reportOf(out);
     } catch (const BookError& e) {
-        throw BookError("the book \"" + nameOf(file) + "\" cannot be read: " + e.what());
+        throw BookError(formatMessage(translate("the book \"%1\" cannot be read: %2"),
+                                      {nameOf(file), e.what()}));
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "core/book/BookBuilder.h"
 #include "core/book/HtmlBook.h"
 #include "core/book/XmlNodes.h"
+#include "core/messages/Translation.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
@@ -60,11 +61,11 @@ public:
             zip_error_init_with_code(&e, error);
             const std::string why = zip_error_strerror(&e);
             zip_error_fini(&e);
-            throw BookError("it is not a readable zip file (" + why + ")");
+            throw BookError(formatMessage(translate("it is not a readable zip file (%1)"), {why}));
         }
         const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
         if (count < 0 || static_cast<std::size_t>(count) > limits_.mostMembers)
-            throw BookError("it holds more files than an e-book does");
+            throw BookError(translate("it holds more files than an e-book does"));
         for (zip_int64_t i = 0; i < count; ++i)
             if (const char* name = zip_get_name(zip_.get(), static_cast<zip_uint64_t>(i), 0))
                 names_.emplace(name, static_cast<zip_uint64_t>(i));
@@ -75,11 +76,11 @@ public:
     std::string read(const std::string& name) {
         const auto it = names_.find(name);
         if (it == names_.end())
-            throw BookError("it has no file \"" + name + "\"");
+            throw BookError(formatMessage(translate("it has no file \"%1\""), {name}));
         std::unique_ptr<zip_file_t, ZipFileClose> f(zip_fopen_index(zip_.get(), it->second, 0));
         if (!f)
-            throw BookError("its file \"" + name + "\" cannot be read (" +
-                            zip_strerror(zip_.get()) + ")");
+            throw BookError(formatMessage(translate("its file \"%1\" cannot be read (%2)"),
+                                          {name, zip_strerror(zip_.get())}));
         // Read in pieces, never trusting the size the zip declares: a member
         // that inflates past the bounds is refused as soon as it does.
         std::string out;
@@ -87,15 +88,16 @@ public:
         for (;;) {
             const zip_int64_t n = zip_fread(f.get(), piece, sizeof piece);
             if (n < 0)
-                throw BookError("its file \"" + name + "\" is damaged (" +
-                                zip_file_strerror(f.get()) + ")");
+                throw BookError(formatMessage(translate("its file \"%1\" is damaged (%2)"),
+                                              {name, zip_file_strerror(f.get())}));
             if (n == 0)
                 break;
             out.append(piece, static_cast<std::size_t>(n));
             total_ += static_cast<std::size_t>(n);
             if (out.size() > limits_.largestMember || total_ > limits_.largestTotal)
-                throw BookError("its file \"" + name +
-                                "\" inflates past what an e-book holds (a zip bomb?)");
+                throw BookError(formatMessage(
+                    translate("its file \"%1\" inflates past what an e-book holds (a zip bomb?)"),
+                    {name}));
         }
         return out;
     }
@@ -112,7 +114,7 @@ Doc parseXml(const std::string& text, const std::string& name) {
     Doc doc(xmlReadMemory(text.data(), static_cast<int>(text.size()), name.c_str(), nullptr,
                           XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!doc)
-        throw BookError("its file \"" + name + "\" is not well-formed XML");
+        throw BookError(formatMessage(translate("its file \"%1\" is not well-formed XML"), {name}));
     return doc;
 }
 
@@ -228,13 +230,13 @@ std::string resolveEpubPath(std::string_view folder, std::string_view href) {
 Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
     Container zip(file, limits);
     if (!zip.has("META-INF/container.xml"))
-        throw BookError("it has no META-INF/container.xml: it is not an EPUB book");
+        throw BookError(translate("it has no META-INF/container.xml: it is not an EPUB book"));
     const Doc container = parseXml(zip.read("META-INF/container.xml"), "META-INF/container.xml");
     const xmlNode* rootfile = firstChild(xmlDocGetRootElement(container.get()), "rootfile");
     const std::string opfPath =
         rootfile ? resolveEpubPath("", xmlAttribute(rootfile, "full-path")) : "";
     if (opfPath.empty() || !zip.has(opfPath))
-        throw BookError("its container names no package file it holds");
+        throw BookError(translate("its container names no package file it holds"));
     const Doc opf = parseXml(zip.read(opfPath), opfPath);
     const xmlNode* package = xmlDocGetRootElement(opf.get());
     const std::string base = folderOf(opfPath);
@@ -292,12 +294,13 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
         readHtmlInto(builder, zip.read(path), how);
     }
     if (read.empty())
-        throw BookError("no file of its reading order (the spine) is in the book");
+        throw BookError(translate("no file of its reading order (the spine) is in the book"));
     if (missing)
-        builder.addNote(
-            std::to_string(missing) +
-            (missing == 1 ? " file of the reading order is" : " files of the reading order are") +
-            " not in the book and left out");
+        builder.addNote(formatMessage(
+            translatePlural("%1 file of the reading order is not in the book and left out",
+                            "%1 files of the reading order are not in the book and left out",
+                            missing),
+            {std::to_string(missing)}));
     return builder.take();
 }
 

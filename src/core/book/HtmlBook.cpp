@@ -2,6 +2,7 @@
 #include "core/book/XmlNodes.h"
 
 #include "core/charset/CalcCharset.h"
+#include "core/messages/Translation.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
@@ -140,19 +141,21 @@ private:
 
 void readHtmlInto(BookBuilder& builder, std::string_view html, const HtmlReading& how) {
     if (html.size() > kLargestBookFile)
-        throw BookError("it is over " + std::to_string(kLargestBookFile >> 20) +
-                        " MB, far more than a calculator holds");
+        throw BookError(
+            formatMessage(translate("it is over %1 MB, far more than a calculator holds"),
+                          {std::to_string(kLargestBookFile >> 20)}));
     // Tag soup is read as browsers read it; nothing is fetched from the network.
     const Doc doc(htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8",
                                  HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
                                      HTML_PARSE_NONET | HTML_PARSE_NOBLANKS));
     if (!doc)
-        throw BookError("it is not HTML");
+        throw BookError(translate("it is not HTML"));
     Walker walker(builder, how);
     walker.walk(xmlDocGetRootElement(doc.get()), 0);
     if (walker.pictures())
-        builder.addNote(std::to_string(walker.pictures()) +
-                        (walker.pictures() == 1 ? " picture" : " pictures") + " left out");
+        builder.addNote(formatMessage(
+            translatePlural("%1 picture left out", "%1 pictures left out", walker.pictures()),
+            {std::to_string(walker.pictures())}));
 }
 
 Book readHtmlBook(std::string_view html, std::string_view fallbackTitle) {

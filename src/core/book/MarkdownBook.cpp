@@ -2,6 +2,7 @@
 
 #include "core/book/BookBuilder.h"
 #include "core/book/HtmlBook.h"
+#include "core/messages/Translation.h"
 
 #include <md4c.h>
 
@@ -144,8 +145,9 @@ int text(MD_TEXTTYPE type, const MD_CHAR* chars, MD_SIZE size, void* data) {
 
 Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle) {
     if (markdown.size() > kLargestBookFile)
-        throw BookError("it is over " + std::to_string(kLargestBookFile >> 20) +
-                        " MB, far more than a calculator holds");
+        throw BookError(
+            formatMessage(translate("it is over %1 MB, far more than a calculator holds"),
+                          {std::to_string(kLargestBookFile >> 20)}));
     Reading reading;
     MD_PARSER parser{};
     parser.flags = MD_FLAG_NOHTMLBLOCKS | MD_FLAG_STRIKETHROUGH | MD_FLAG_TABLES;
@@ -155,11 +157,12 @@ Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle)
     parser.leave_span = leaveSpan;
     parser.text = text;
     if (md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &reading) != 0)
-        throw BookError("it is not Markdown md4c can read");
+        throw BookError(translate("it is not Markdown md4c can read"));
     reading.builder.setTitle(fallbackTitle);
     if (reading.pictures)
-        reading.builder.addNote(std::to_string(reading.pictures) +
-                                (reading.pictures == 1 ? " picture" : " pictures") + " left out");
+        reading.builder.addNote(formatMessage(
+            translatePlural("%1 picture left out", "%1 pictures left out", reading.pictures),
+            {std::to_string(reading.pictures)}));
     Book book = reading.builder.take();
     // One "#" heading over "##" chapters: it is the book's title.
     const auto& levels = reading.chapterLevels;

@@ -1,6 +1,7 @@
 #include "core/calculator/CalcNames.h"
 
 #include "core/charset/CalcCharset.h"
+#include "core/messages/Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -175,23 +176,32 @@ std::string calcLowercase(std::string_view name) {
 NameCheck checkCalcName(std::string_view name) {
     using V = NameCheck::Verdict;
     if (name.empty())
-        return {V::Empty, "A name needs 1 to 8 characters"};
+        return {V::Empty, translate("A name needs 1 to 8 characters")};
     if (name.size() > kVariableNameSize)
-        return {V::TooLong, quoted(name) + " is longer than 8 characters"};
+        return {V::TooLong,
+                formatMessage(translate("%1 is longer than 8 characters"), {quoted(name)})};
     if (name[0] == '_')
-        return {V::Reserved, quoted(name) + " is kept for units: names of units start with \"_\""};
+        return {V::Reserved,
+                formatMessage(translate("%1 is kept for units: names of units start with \"_\""),
+                              {quoted(name)})};
     if (!isCalcNameStart(static_cast<unsigned char>(name[0])))
-        return {V::BadFirst, "A name starts with a letter, not " + quoted(name.substr(0, 1))};
+        return {V::BadFirst, formatMessage(translate("A name starts with a letter, not %1"),
+                                           {quoted(name.substr(0, 1))})};
     for (std::size_t i = 1; i < name.size(); ++i)
         if (!isCalcNameChar(static_cast<unsigned char>(name[i])))
-            return {V::BadChar, quoted(name.substr(i, 1)) + " cannot stand in a name"};
+            return {V::BadChar, formatMessage(translate("%1 cannot stand in a name"),
+                                              {quoted(name.substr(i, 1))})};
     const std::string lower = calcLowercase(name);
     for (const std::string_view system : kSystemNames)
         if (calcLowercase(system) == lower)
-            return {V::SystemName, quoted(lower) + " is a system variable"};
+            return {V::SystemName, formatMessage(translate("%1 is a system variable"),
+                                                 {quoted(std::string_view(lower))})};
     if (isNumberedSystemName(lower))
-        return {V::Reserved, quoted(lower) + " is reserved by the calculator"};
-    return {lower == name ? V::Ok : V::Lowered, "The calculator stores this as " + quoted(lower)};
+        return {V::Reserved, formatMessage(translate("%1 is reserved by the calculator"),
+                                           {quoted(std::string_view(lower))})};
+    return {lower == name ? V::Ok : V::Lowered,
+            formatMessage(translate("The calculator stores this as %1"),
+                          {quoted(std::string_view(lower))})};
 }
 
 std::string proposedCalcName(std::string_view stem) {

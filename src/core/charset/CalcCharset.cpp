@@ -1,4 +1,5 @@
 #include "core/charset/CalcCharset.h"
+#include "core/messages/Translation.h"
 
 #include <cstdio>
 #include <unordered_map>
@@ -234,7 +235,7 @@ std::string codePointName(char32_t c) {
 }
 
 std::string noCalcCodeMessage(char32_t c) {
-    return "the character " + codePointName(c) + " has no calculator code";
+    return formatMessage(translate("the character %1 has no calculator code"), {codePointName(c)});
 }
 
 } // namespace drova

@@ -1,6 +1,7 @@
 #include "core/files/InputFile.h"
 
 #include "core/charset/CalcCharset.h"
+#include "core/messages/Translation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -40,9 +41,9 @@ std::optional<ReadFailure> readRegularFile(const std::filesystem::path& path,
     if (fstat(fd, &st) != 0)
         why = ReadFailure{std::strerror(errno)};
     else if (S_ISDIR(st.st_mode))
-        why = ReadFailure{"it is a folder, not a file", true};
+        why = ReadFailure{translate("it is a folder, not a file"), true};
     else if (!S_ISREG(st.st_mode))
-        why = ReadFailure{"it is not a regular file (a device, FIFO or socket)", true};
+        why = ReadFailure{translate("it is not a regular file (a device, FIFO or socket)"), true};
     else if (static_cast<unsigned long long>(st.st_size) > kMaxInputFileSize)
         why = ReadFailure{tooLargeToRead(static_cast<unsigned long long>(st.st_size)), true};
     std::vector<char> buffer(why ? 0 : kChunk);
@@ -84,7 +85,7 @@ std::optional<ReadFailure> readRegularFile(const std::filesystem::path& path,
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return ReadFailure{windowsError(GetLastError())};
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return ReadFailure{"it is a folder, not a file", true};
+        return ReadFailure{translate("it is a folder, not a file"), true};
     HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
@@ -92,7 +93,7 @@ std::optional<ReadFailure> readRegularFile(const std::filesystem::path& path,
     std::optional<ReadFailure> why;
     LARGE_INTEGER size{};
     if (GetFileType(h) != FILE_TYPE_DISK)
-        why = ReadFailure{"it is not a regular file (a device or a pipe)", true};
+        why = ReadFailure{translate("it is not a regular file (a device or a pipe)"), true};
     else if (!GetFileSizeEx(h, &size))
         why = ReadFailure{windowsError(GetLastError())};
     else if (static_cast<unsigned long long>(size.QuadPart) > kMaxInputFileSize)
@@ -129,8 +130,8 @@ std::optional<FileId> fileIdOf(const std::filesystem::path& path) {
 #endif
 
 std::string tooLargeToRead(unsigned long long size) {
-    return "it is " + std::to_string(size) + " bytes, more than the " +
-           std::to_string(kMaxInputFileSize >> 20) + " MiB this program reads";
+    return formatMessage(translate("it is %1 bytes, more than the %2 MiB this program reads"),
+                         {std::to_string(size), std::to_string(kMaxInputFileSize >> 20)});
 }
 
 std::string printable(std::string_view text) {

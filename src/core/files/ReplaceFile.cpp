@@ -5,6 +5,7 @@
 #include "core/files/FolderLocks.h"
 #include "core/files/Paths.h"
 #include "core/files/SystemError.h"
+#include "core/messages/Translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -33,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string failure(const fs::path& path, const std::string& why) {
-    return "Cannot write \"" + nameOf(path) + "\": " + why;
+    return formatMessage(translate("Cannot write \"%1\": %2"), {nameOf(path), why});
 }
 
 std::string randomSuffix() {
@@ -65,14 +66,14 @@ fs::path temporaryBeside(const fs::path& target, std::size_t nameMax) {
 
 const char* kindOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return "it is a folder, not a file";
+        return translate("it is a folder, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "it is a device, not a regular file";
+        return translate("it is a device, not a regular file");
     if (S_ISFIFO(mode))
-        return "it is a FIFO, not a regular file";
+        return translate("it is a FIFO, not a regular file");
     if (S_ISSOCK(mode))
-        return "it is a socket, not a regular file";
-    return "it is not a regular file";
+        return translate("it is a socket, not a regular file");
+    return translate("it is not a regular file");
 }
 
 // /proc/self/fd/1 and its like (where /dev/stdout leads) name whatever a
@@ -89,7 +90,7 @@ bool isSpecialPlace(const fs::path& path) {
 std::optional<std::string> followLinks(fs::path& path) {
     for (int hops = 0; hops < 40; ++hops) {
         if (isSpecialPlace(path))
-            return std::string("it is a special file, not a regular file");
+            return std::string(translate("it is a special file, not a regular file"));
         struct stat st {};
         if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return std::nullopt;
@@ -214,7 +215,7 @@ std::variant<StagedFile, std::string> stage(const fs::path& path,
                                             const ReplaceOptions& options) {
     fs::path target = path;
     if (target.filename().empty())
-        return failure(path, "no file name was given");
+        return failure(path, translate("no file name was given"));
     if (auto why = followLinks(target))
         return failure(path, *why);
 
@@ -334,12 +335,12 @@ stage(const fs::path& path, const std::vector<std::string_view>& pieces, const R
     if (ec)
         return failure(path, ec.message());
     if (target.filename().empty())
-        return failure(path, "no file name was given");
+        return failure(path, translate("no file name was given"));
     target = finalPathOf(target);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return failure(path, "it is a folder, not a file");
+        return failure(path, translate("it is a folder, not a file"));
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
         return failure(path, systemMessage(ERROR_ACCESS_DENIED));
     if (exists) {
@@ -350,7 +351,7 @@ stage(const fs::path& path, const std::vector<std::string_view>& pieces, const R
         if (h != INVALID_HANDLE_VALUE)
             CloseHandle(h);
         if (type != FILE_TYPE_DISK)
-            return failure(path, "it is a device, not a regular file");
+            return failure(path, translate("it is a device, not a regular file"));
     }
     const fs::path temp = temporaryBeside(target, 255);
     HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,

@@ -3,6 +3,7 @@
 
 #include "core/charset/CalcCharset.h"
 #include "core/files/InputFile.h"
+#include "core/messages/Translation.h"
 
 #include <cctype>
 #include <filesystem>
@@ -42,17 +43,17 @@ std::string lowerAscii(std::string text) {
 CalcPictureRead readCalcPicture(std::string_view bytes) {
     if (bytes.size() < kHeaderSize ||
         (bytes.substr(0, 4) != "**TI" && bytes.substr(0, 8) != "**V200**"))
-        return failed("it is not a calculator file");
+        return failed(translate("it is not a calculator file"));
     if (at(bytes, 0x48) != kPictureType)
-        return failed("it holds no picture");
+        return failed(translate("it holds no picture"));
     const std::size_t data = littleEndian32(bytes, 0x3C) + 4;
     if (data + 6 > bytes.size())
-        return failed("it is truncated");
+        return failed(translate("it is truncated"));
     const unsigned height = bigEndian16(bytes, data + 2);
     const unsigned width = bigEndian16(bytes, data + 4);
     const std::size_t span = (width + 7) / 8;
     if (data + 6 + span * height > bytes.size())
-        return failed("it is truncated");
+        return failed(translate("it is truncated"));
     ScreenBitmap picture(static_cast<int>(width), static_cast<int>(height));
     for (unsigned y = 0; y < height; ++y)
         for (unsigned x = 0; x < width; ++x)

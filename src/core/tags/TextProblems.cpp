@@ -2,6 +2,7 @@
 
 #include "core/calculator/CalcNames.h"
 #include "core/grammar/TagTokens.h"
+#include "core/messages/Translation.h"
 #include "core/screen/CalcPicture.h"
 #include "core/varfile/TextVariableImage.h"
 
@@ -28,20 +29,24 @@ public:
         // Columns count in the line as written; the size counts it as exported.
         if (const auto nul = raw.find('\0'); nul != std::string::npos)
             add(number, static_cast<int>(nul),
-                "a NUL character (code 0) would end the text on the calculator here");
+                translate("a NUL character (code 0) would end the text on the calculator here"));
         dataSize_ += lineDataSize(raw);
         if (!sizeProblem_ && dataSize_ > kMaxTextDataSize)
             sizeProblem_ = TextProblem{
                 number, 0,
-                "the text is over the size of one calculator text variable (" +
-                    std::to_string(kMaxTextDataSize) + " bytes of data) from this line on"};
+                formatMessage(translate("the text is over the size of one calculator text variable "
+                                        "(%1 bytes of data) from this line on"),
+                              {std::to_string(kMaxTextDataSize)}),
+                true};
         forEachTagToken(raw, [&](const TagToken& token) { this->token(number, raw, token); });
     }
 
     std::vector<TextProblem> finish(std::size_t* total) {
         for (const auto& [tag, at] : open_)
             add(at.line, at.column,
-                "\"" + tag + "\" is opened here and not closed by the end of the text");
+                formatMessage(
+                    translate("\"%1\" is opened here and not closed by the end of the text"),
+                    {tag}));
         std::stable_sort(problems_.begin(), problems_.end(),
                          [](const TextProblem& a, const TextProblem& b) {
                              return a.line != b.line ? a.line < b.line : a.column < b.column;
@@ -63,16 +68,21 @@ private:
         const std::string tag = raw.substr(token.start, 2);
         switch (token.kind) {
         case TokenKind::CutShort:
-            add(number, column, "\"" + tag + "\" at the end of the line starts no tag");
+            add(number, column,
+                formatMessage(translate("\"%1\" at the end of the line starts no tag"), {tag}));
             break;
         case TokenKind::NotATag:
             // Before a space it is plainly text ("Tom & Jerry"), no tag mistyped.
             if (tag.size() < 2 || tag[1] != ' ')
-                add(number, column, "\"" + tag + "\" is no tag; it is shown as it stands");
+                add(number, column,
+                    formatMessage(translate("\"%1\" is no tag; it is shown as it stands"), {tag}));
             break;
         case TokenKind::Misplaced:
             add(number, column,
-                "\"" + tag + "\" counts only at the start of a line; here it is shown as text");
+                formatMessage(
+                    translate(
+                        "\"%1\" counts only at the start of a line; here it is shown as text"),
+                    {tag}));
             break;
         case TokenKind::Picture:
             picture(number, column, token.path);
@@ -91,12 +101,14 @@ private:
     void picture(int number, int column, std::string_view path) {
         const std::string_view name = pictureNameOf(path);
         if (path.empty()) {
-            add(number, column, "\"&P\" names no picture");
+            add(number, column, translate("\"&P\" names no picture"));
         } else if (const NameCheck check = checkCalcName(name); !check.accepted()) {
-            add(number, column, "the picture's name: " + check.message);
+            add(number, column,
+                formatMessage(translate("the picture's name: %1"), {check.message}));
         } else if (pictureExists_ && !pictureExists_(path)) {
             add(number, column,
-                "the picture \"" + std::string(path) + "\" is not found beside the text");
+                formatMessage(translate("the picture \"%1\" is not found beside the text"),
+                              {std::string(path)}));
         }
     }
 

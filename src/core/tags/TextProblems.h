@@ -14,6 +14,7 @@ struct TextProblem {
     int line = 0;
     int column = 0;
     std::string message;
+    bool overSize = false; // the text is over the size of one variable from here on
     bool operator==(const TextProblem&) const = default;
 };
 

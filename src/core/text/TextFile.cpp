@@ -2,6 +2,7 @@
 
 #include "core/charset/CalcCharset.h"
 #include "core/document/LineBreaks.h"
+#include "core/messages/Translation.h"
 
 namespace drova {
 
@@ -87,9 +88,9 @@ std::optional<UnencodableChar> firstUnencodable(std::u32string_view text) {
 std::string describe(const UnencodableChar& c) {
     const std::string shown =
         showable(c.code) ? " (" + encodeUtf8(std::u32string_view(&c.code, 1)) + ")" : "";
-    return "the character " + codePointName(c.code) + shown + " on line " +
-           std::to_string(c.line + 1) + ", column " + std::to_string(c.column + 1) +
-           " has no calculator code";
+    return formatMessage(
+        translate("the character %1%2 on line %3, column %4 has no calculator code"),
+        {codePointName(c.code), shown, std::to_string(c.line + 1), std::to_string(c.column + 1)});
 }
 
 std::variant<std::string, UnencodableChar> fileBytesOf(std::u32string_view text,

@@ -2,6 +2,7 @@
 
 #include "core/files/InputFile.h"
 
+#include "core/messages/Translation.h"
 #include "core/varfile/CalcLines.h"
 #include "core/varfile/FileImage.h"
 #include "core/varfile/TextVariableImage.h"
@@ -65,9 +66,10 @@ FileImage groupFile(const std::vector<GroupText>& texts, CalcModel model) {
     const auto blockSize = [&](const GroupText* t) { return 4 + 2 + linesOf[t]->dataSize() + 2; };
     const std::size_t entries = texts.size() + folders.size();
     if (entries > kMaxGroupEntries)
-        throw GroupTooLargeError("A group file holds at most " + std::to_string(kMaxGroupEntries) +
-                                 " entries (texts and their folders); this one would hold " +
-                                 std::to_string(entries) + ".");
+        throw GroupTooLargeError(
+            formatMessage(translate("A group file holds at most %1 entries (texts and their "
+                                    "folders); this one would hold %2."),
+                          {std::to_string(kMaxGroupEntries), std::to_string(entries)}));
     std::size_t offset = kTableStart + kEntrySize * entries + 6;
 
     std::vector<unsigned char> out;
@@ -87,10 +89,10 @@ FileImage groupFile(const std::vector<GroupText>& texts, CalcModel model) {
     }
     // Larger, and no reader of this program's takes it back.
     if (offset > kMaxInputFileSize)
-        throw GroupTooLargeError("The group file would be " + std::to_string(offset) +
-                                 " bytes, more than the " +
-                                 std::to_string(kMaxInputFileSize >> 20) +
-                                 " MiB a calculator file may be to be read back.");
+        throw GroupTooLargeError(
+            formatMessage(translate("The group file would be %1 bytes, more than the %2 MiB a "
+                                    "calculator file may be to be read back."),
+                          {std::to_string(offset), std::to_string(kMaxInputFileSize >> 20)}));
     putLe32(out, offset); // the whole file's size
     out.insert(out.end(), {0xA5, 0x5A});
     image.append(std::move(out));

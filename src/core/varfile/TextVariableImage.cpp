@@ -1,6 +1,7 @@
 #include "core/varfile/TextVariableImage.h"
 
 #include "core/document/EditorSurface.h"
+#include "core/messages/Translation.h"
 #include "core/varfile/CalcLines.h"
 #include "core/varfile/FileImage.h"
 
@@ -37,16 +38,17 @@ void putLe16(std::vector<unsigned char>& out, std::size_t v) {
 } // namespace
 
 TextTooLargeError::TextTooLargeError(std::size_t dataSize)
-    : std::runtime_error("The text is too large for a calculator text file: it gives " +
-                         std::to_string(dataSize) + " bytes of data, the limit is " +
-                         std::to_string(kMaxTextDataSize) + " bytes."),
+    : std::runtime_error(
+          formatMessage(translate("The text is too large for a calculator text file: it gives %1 "
+                                  "bytes of data, the limit is %2 bytes."),
+                        {std::to_string(dataSize), std::to_string(kMaxTextDataSize)})),
       dataSize_(dataSize) {}
 
 NulCharacterError::NulCharacterError(TextPlace place)
-    : std::runtime_error("Line " + std::to_string(place.line + 1) + ", column " +
-                         std::to_string(place.column + 1) +
-                         " holds a NUL character (code 0): the calculator would end the text "
-                         "there and lose the rest."),
+    : std::runtime_error(
+          formatMessage(translate("Line %1, column %2 holds a NUL character (code 0): the "
+                                  "calculator would end the text there and lose the rest."),
+                        {std::to_string(place.line + 1), std::to_string(place.column + 1)})),
       place_(place) {}
 
 std::size_t textDataSize(const EditorSurface& lines) {

@@ -1,6 +1,7 @@
 #include "core/varfile/TextVariableReader.h"
 
 #include "core/grammar/CalcLine.h"
+#include "core/messages/Translation.h"
 
 #include <cstdint>
 #include <optional>
@@ -105,16 +106,20 @@ std::optional<Problem> readTextData(const Bytes& b, std::size_t at, TextVariable
         sum += b.at(i);
     sum &= 0xFFFF;
     if (const unsigned stored = b.le16(checksumAt); stored != sum)
-        return Problem{ReadError::BadChecksum, "The file is damaged: its checksum is " +
-                                                   hex(stored) + ", its data sums to " + hex(sum) +
-                                                   "."};
+        return Problem{
+            ReadError::BadChecksum,
+            formatMessage(
+                translate("The file is damaged: its checksum is %1, its data sums to %2."),
+                {hex(stored), hex(sum)})};
     // An empty document is written as 00 00 E0: the end mark overlaps the cursor.
     if (dataSize < kEmptyDataSize)
-        return Problem{ReadError::EmptyData, "The text variable holds no text (" +
-                                                 std::to_string(dataSize) + " bytes of data)."};
+        return Problem{
+            ReadError::EmptyData,
+            formatMessage(translate("The text variable holds no text (%1 bytes of data)."),
+                          {std::to_string(dataSize)})};
     if (b.at(checksumAt - 2) != 0x00 || b.at(checksumAt - 1) != 0xE0)
         return Problem{ReadError::NoEndMark,
-                       "The file is damaged: the text's end mark is missing."};
+                       translate("The file is damaged: the text's end mark is missing.")};
     const std::size_t textStart = at + 2 + kCursorSize;
     if (dataSize > kEmptyDataSize)
         splitLines(b.view(textStart, checksumAt - kEndMarkSize - textStart), v);
@@ -128,35 +133,42 @@ ReadTextResult readTextVariable(std::string_view bytes, std::string_view extensi
     const auto model = modelOf(b, extension);
     if (!model)
         return failure(ReadError::NotCalculatorFile,
-                       "This is not a calculator file of the TI-89, TI-92, TI-92 Plus or "
-                       "Voyage 200: its signature is not one of theirs.");
+                       translate("This is not a calculator file of the TI-89, TI-92, TI-92 Plus or "
+                                 "Voyage 200: its signature is not one of theirs."));
     if (b.size() < kTextAt)
-        return failure(ReadError::Truncated, "The file is cut short: it has " +
-                                                 std::to_string(b.size()) +
-                                                 " bytes, fewer than a calculator file's header.");
+        return failure(ReadError::Truncated,
+                       formatMessage(translate("The file is cut short: it has %1 bytes, fewer than "
+                                               "a calculator file's header."),
+                                     {std::to_string(b.size())}));
     if (const unsigned count = b.le16(kEntryCountAt); count != 1)
-        return failure(ReadError::GroupFile,
-                       count == 0 ? "The file holds no variable."
-                                  : "This is a group file with " + std::to_string(count) +
-                                        " entries; only a file with a single text "
-                                        "variable can be opened.");
+        return failure(
+            ReadError::GroupFile,
+            count == 0 ? translate("The file holds no variable.")
+                       : formatMessage(translate("This is a group file with %1 entries; only a "
+                                                 "file with a single text variable can be opened."),
+                                       {std::to_string(count)}));
     if (const unsigned type = b.at(kTypeAt); type != kTextType)
-        return failure(ReadError::NotText, "The variable is not a text (its type is " + hex(type) +
-                                               ", a text's is " + hex(kTextType) + ").");
+        return failure(
+            ReadError::NotText,
+            formatMessage(translate("The variable is not a text (its type is %1, a text's is %2)."),
+                          {hex(type), hex(kTextType)}));
     const std::uint32_t declaredSize = b.le32(kFileSizeAt);
     if (declaredSize > b.size())
-        return failure(ReadError::Truncated, "The file is cut short: it has " +
-                                                 std::to_string(b.size()) + " bytes of the " +
-                                                 std::to_string(declaredSize) + " it declares.");
+        return failure(
+            ReadError::Truncated,
+            formatMessage(
+                translate("The file is cut short: it has %1 bytes of the %2 it declares."),
+                {std::to_string(b.size()), std::to_string(declaredSize)}));
     const std::size_t dataSize = b.be16(kLengthAt);
     ReadTextResult r;
     if (declaredSize != b.size() || b.le32(kDataOffsetAt) != kDataBlockAt ||
         kTextAt + dataSize + kTrailer != b.size())
-        return failure(ReadError::LengthMismatch,
-                       "The file's length fields do not match its size (" +
-                           std::to_string(b.size()) + " bytes; it declares " +
-                           std::to_string(declaredSize) + ", with " + std::to_string(dataSize) +
-                           " bytes of text data).");
+        return failure(
+            ReadError::LengthMismatch,
+            formatMessage(translate("The file's length fields do not match its size (%1 bytes; it "
+                                    "declares %2, with %3 bytes of text data)."),
+                          {std::to_string(b.size()), std::to_string(declaredSize),
+                           std::to_string(dataSize)}));
     if (auto bad = readTextData(b, kLengthAt, r.variable))
         return failure(bad->first, bad->second);
     r.variable.model = *model;
@@ -202,28 +214,34 @@ ReadTextsResult readTextVariables(std::string_view bytes, std::string_view exten
     }
     if (!model)
         return refused(ReadError::NotCalculatorFile,
-                       "This is not a calculator file of the TI-89, TI-92, TI-92 Plus or "
-                       "Voyage 200: its signature is not one of theirs.");
+                       translate("This is not a calculator file of the TI-89, TI-92, TI-92 Plus or "
+                                 "Voyage 200: its signature is not one of theirs."));
     if (b.size() < kTableAt)
-        return refused(ReadError::Truncated, "The file is cut short: it has " +
-                                                 std::to_string(b.size()) +
-                                                 " bytes, fewer than a calculator file's header.");
+        return refused(ReadError::Truncated,
+                       formatMessage(translate("The file is cut short: it has %1 bytes, fewer than "
+                                               "a calculator file's header."),
+                                     {std::to_string(b.size())}));
     const std::size_t entries = b.le16(kEntryCountAt);
     if (entries == 0)
-        return refused(ReadError::BadTable, "The file holds no variable.");
+        return refused(ReadError::BadTable, translate("The file holds no variable."));
     const std::size_t tableEnd = kTableAt + kEntrySize * entries;
     if (b.size() < tableEnd + 6)
-        return refused(ReadError::Truncated,
-                       "The file is cut short: its table of " + std::to_string(entries) +
-                           " entries does not fit in its " + std::to_string(b.size()) + " bytes.");
+        return refused(
+            ReadError::Truncated,
+            formatMessage(
+                translate(
+                    "The file is cut short: its table of %1 entries does not fit in its %2 bytes."),
+                {std::to_string(entries), std::to_string(b.size())}));
     const std::uint32_t declaredSize = b.le32(tableEnd);
     if (declaredSize != b.size())
-        return refused(declaredSize > b.size() ? ReadError::Truncated : ReadError::LengthMismatch,
-                       "The file's size field says " + std::to_string(declaredSize) +
-                           " bytes; the file has " + std::to_string(b.size()) + ".");
+        return refused(
+            declaredSize > b.size() ? ReadError::Truncated : ReadError::LengthMismatch,
+            formatMessage(translate("The file's size field says %1 bytes; the file has %2."),
+                          {std::to_string(declaredSize), std::to_string(b.size())}));
     if (b.at(tableEnd + 4) != 0xA5 || b.at(tableEnd + 5) != 0x5A)
-        return refused(ReadError::BadTable, "The file is damaged: the mark after its table "
-                                            "of entries is missing.");
+        return refused(
+            ReadError::BadTable,
+            translate("The file is damaged: the mark after its table of entries is missing."));
 
     ReadTextsResult r;
     std::string folder;
@@ -235,55 +253,67 @@ ReadTextsResult readTextVariables(std::string_view bytes, std::string_view exten
         const unsigned type = b.at(entry + 12);
         if (type == kFolderType) {
             if (folderLeft > 0)
-                return refused(ReadError::BadTable,
-                               "The folder " + folder + " announces " + std::to_string(folderLeft) +
-                                   " more variable(s) than follow it before the folder " + name +
-                                   ".");
+                return refused(
+                    ReadError::BadTable,
+                    formatMessage(translate("The folder %1 announces %2 more variable(s) than "
+                                            "follow it before the folder %3."),
+                                  {folder, std::to_string(folderLeft), name}));
             folder = name;
             folderLeft = b.le16(entry + 14);
             if (folderLeft > entries - i - 1)
-                return refused(ReadError::BadTable,
-                               "The folder " + name + " announces " + std::to_string(folderLeft) +
-                                   " variable(s); only " + std::to_string(entries - i - 1) +
-                                   " entries follow it.");
+                return refused(
+                    ReadError::BadTable,
+                    formatMessage(
+                        translate(
+                            "The folder %1 announces %2 variable(s); only %3 entries follow it."),
+                        {name, std::to_string(folderLeft), std::to_string(entries - i - 1)}));
             continue;
         }
         const std::string shown = entryName(folderLeft > 0 ? folder : "", name);
         if (type != kTextType)
-            return refused(ReadError::NotText, "The variable " + shown +
-                                                   " is not a text (its type is " + hex(type) +
-                                                   ", a text's is " + hex(kTextType) + ").");
+            return refused(
+                ReadError::NotText,
+                formatMessage(
+                    translate("The variable %1 is not a text (its type is %2, a text's is %3)."),
+                    {shown, hex(type), hex(kTextType)}));
         const std::uint32_t offset = b.le32(entry);
         if (offset != next)
-            return refused(ReadError::BadTable,
-                           "The data of the variable " + shown + " is said to start at byte " +
-                               std::to_string(offset) + ", not at " + std::to_string(next) +
-                               " where the one before it ends.");
+            return refused(
+                ReadError::BadTable,
+                formatMessage(translate("The data of the variable %1 is said to start at byte %2, "
+                                        "not at %3 where the one before it ends."),
+                              {shown, std::to_string(offset), std::to_string(next)}));
         if (b.size() < next + kBlockHeader + 2)
-            return refused(ReadError::Truncated,
-                           "The file is cut short in the variable " + shown + ".");
+            return refused(
+                ReadError::Truncated,
+                formatMessage(translate("The file is cut short in the variable %1."), {shown}));
         const std::size_t sizeAt = next + kBlockHeader;
         const std::size_t end = sizeAt + 2 + b.be16(sizeAt) + kTrailer;
         if (end > b.size())
-            return refused(ReadError::Truncated, "The file is cut short in the variable " + shown +
-                                                     ": its data runs past the end.");
+            return refused(
+                ReadError::Truncated,
+                formatMessage(
+                    translate(
+                        "The file is cut short in the variable %1: its data runs past the end."),
+                    {shown}));
         TextVariable v;
         v.model = *model;
         v.folder = folderLeft > 0 ? folder : "main";
         v.name = name;
         if (auto bad = readTextData(b, sizeAt, v))
-            return refused(bad->first, "The variable " + shown + ": " + bad->second);
+            return refused(bad->first,
+                           formatMessage(translate("The variable %1: %2"), {shown, bad->second}));
         r.variables.push_back(std::move(v));
         if (folderLeft > 0)
             --folderLeft;
         next = end;
     }
     if (r.variables.empty())
-        return refused(ReadError::BadTable, "The file holds folders but no variable.");
+        return refused(ReadError::BadTable, translate("The file holds folders but no variable."));
     if (next != b.size())
-        return refused(ReadError::LengthMismatch, "The file has " +
-                                                      std::to_string(b.size() - next) +
-                                                      " byte(s) after its last variable.");
+        return refused(ReadError::LengthMismatch,
+                       formatMessage(translate("The file has %1 byte(s) after its last variable."),
+                                     {std::to_string(b.size() - next)}));
     return r;
 }
 

@@ -1,9 +1,13 @@
 #include "gui/i18n/Translations.h"
 
+#include "core/messages/Translation.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <filesystem>
 
 namespace drova {
 
@@ -23,6 +27,11 @@ QString languageFor(const QString& choice) {
 }
 
 void installTranslations(const QString& language) {
+    // The core's messages (file errors, the calculator check, the cable)
+    // come from its own catalogue, in the same language.
+    const std::filesystem::path programFolder =
+        QCoreApplication::applicationDirPath().toStdU16String();
+    useMessageCatalogue(catalogueFolderFor(programFolder), language.toStdString());
     if (language == "en")
         return;
     // Kept for the program's life, as the application keeps a pointer.

@@ -126,7 +126,7 @@ void ProblemsCommands::check() {
         kMaxProblems, &found);
     total_ = problems_.size() + found;
     // The text being over the size stays first: it keeps the text from the calculator.
-    const bool sizeFirst = !text.empty() && text.front().message.find("over the size") == 0;
+    const bool sizeFirst = !text.empty() && text.front().overSize;
     problems_.insert(problems_.end(), text.begin() + (sizeFirst ? 1 : 0), text.end());
     std::stable_sort(problems_.begin(), problems_.end(), [](const auto& a, const auto& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
