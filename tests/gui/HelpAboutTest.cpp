@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -219,6 +220,40 @@ TEST_F(HelpAbout, AHugeHelpFileIsNotLoaded) {
 TEST(HelpWindowPaths, LooksBesideTheProgramThenInTheInstalledDataFolder) {
     EXPECT_EQ(HelpWindow::candidatePaths("/opt/x/bin/"),
               QStringList({"/opt/x/bin/reviriru.html", "/opt/x/share/drova/reviriru.html"}));
+    // In French, the French guide first; the English one when it is missing.
+    EXPECT_EQ(HelpWindow::candidatePaths("/opt/x/bin/", "fr"),
+              QStringList({"/opt/x/bin/reviriru_fr.html", "/opt/x/share/drova/reviriru_fr.html",
+                           "/opt/x/bin/reviriru.html", "/opt/x/share/drova/reviriru.html"}));
+}
+
+// Each guide, as the program ships it: every link inside it leads somewhere,
+// and a translation has the sections of the English guide, no more, no less.
+TEST(Guides, EachLinkLeadsSomewhereAndEachTranslationHasEverySection) {
+    const auto read = [](const QString& name) {
+        QFile file(QStringLiteral(DROVA_PROGRAM_DIR) + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return QString::fromUtf8(file.readAll());
+    };
+    const auto all = [](const QString& page, const QString& pattern) {
+        QStringList found;
+        for (const auto& m : QRegularExpression(pattern).globalMatch(page))
+            found << m.captured(1);
+        return found;
+    };
+    const QString english = read("reviriru.html");
+    const QStringList sections = all(english, R"re(<a name="([^"]+)")re");
+    EXPECT_GE(sections.size(), 17);
+    for (const QString& name :
+         {QStringLiteral("reviriru.html"), QStringLiteral("reviriru_fr.html")}) {
+        const QString page = read(name);
+        EXPECT_EQ(all(page, R"re(<a name="([^"]+)")re"), sections) << name.toStdString();
+        for (const QString& target : all(page, R"re(href="#([^"]+)")re"))
+            EXPECT_TRUE(sections.contains(target))
+                << name.toStdString() << ": #" << target.toStdString();
+        for (const QString& picture : all(page, R"re(<img src="([^"]+)")re"))
+            EXPECT_TRUE(QFile::exists(QStringLiteral(DROVA_PROGRAM_DIR) + picture))
+                << name.toStdString() << ": " << picture.toStdString();
+    }
 }
 
 TEST(EditorCommandLine, TakesOneFileAndNothingElse) {

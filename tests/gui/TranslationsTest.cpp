@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "core/tags/TagTable.h"
+#include "gui/about/HelpWindow.h"
 #include "gui/export/ExportCommands.h"
 #include "gui/export/SplitOfferDialog.h"
 #include "gui/export/VariableNameDialog.h"
@@ -14,10 +15,12 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTranslator>
 
 #include <map>
@@ -106,11 +109,39 @@ TEST_F(Translations, InFrenchTheWindowSpeaksFrenchAndEachAcceleratorIsUnique) {
         expectDialogUnique(dialog);
 }
 
+TEST_F(Translations, InFrenchTheCoresMessagesAndTheGuideAreFrenchToo) {
+    drova::installTranslations("fr", DROVA_PROGRAM_DIR);
+    EXPECT_EQ(drova::shownLanguage(), "fr");
+    // A message of the core's, as the name dialog shows it under the name.
+    drova::VariableNameDialog name(window);
+    name.show();
+    QTest::keyClicks(child<QLineEdit>(&name, names::entryField), "9abc");
+    QStringList shown;
+    for (const QLabel* label : name.findChildren<QLabel*>())
+        shown << label->text();
+    EXPECT_TRUE(shown.join("\n").contains("Un nom commence par une lettre, pas par"))
+        << shown.join("\n").toStdString();
+    name.reject();
+    // F1 opens the guide in French.
+    paths().programFolder = DROVA_PROGRAM_DIR;
+    trigger(names::helpContents);
+    drova::HelpWindow* help = window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->shownFile().endsWith("/reviriru_fr.html")) << help->shownFile().toStdString();
+    EXPECT_TRUE(help->browser()->toPlainText().contains("guide de l'utilisateur"));
+    EXPECT_EQ(help->windowTitle(), "Aide de Drova Editor");
+}
+
 TEST_F(Translations, TheLanguageIsChosenForTheNextStartAndSaysSo) {
     EXPECT_EQ(drova::languageFor("fr"), "fr");
     EXPECT_EQ(drova::languageFor("en"), "en");
     EXPECT_TRUE(drova::windowLanguages().contains(drova::languageFor("")))
         << "the system's, or English";
+    // Each language in its own words, English and French built in.
+    QStringList captions;
+    for (QAction* a : window->findChild<QMenu*>("viewLanguage")->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, QStringList({"&System Language", "&English", "&Fran\u00E7ais"}));
     trigger("language_fr");
     EXPECT_EQ(drova::StoredValues::language(), "fr");
     EXPECT_EQ(window->statusBar()->currentMessage(), "The language changes at the next start");

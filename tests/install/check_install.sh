@@ -13,7 +13,8 @@ fail() {
     exit 1
 }
 
-files=(bin/drova bin/drova-export share/drova/reviriru.html share/drova/screen-example.png
+files=(bin/drova bin/drova-export share/drova/reviriru.html share/drova/reviriru_fr.html
+       share/drova/screen-example.png share/locale/fr/LC_MESSAGES/drova.mo
        share/icons/hicolor/64x64/apps/drova.png share/applications/drova.desktop)
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -22,6 +23,9 @@ for f in "${files[@]}"; do
 done
 [[ -x $work/prefix/bin/drova && -x $work/prefix/bin/drova-export ]] || fail "programs not executable"
 "$work/prefix/bin/drova-export" --version >/dev/null || fail "the installed exporter does not run"
+# The installed exporter finds its catalogue under share/locale.
+LANG=fr_FR.UTF-8 LANGUAGE= LC_ALL= "$work/prefix/bin/drova-export" --help | grep -q '^Utilisation' ||
+    fail "the installed exporter does not speak French under fr_FR.UTF-8"
 
 desktop=$work/prefix/share/applications/drova.desktop
 grep -qx 'Exec=drova %f' "$desktop" || fail "the desktop entry does not pass the file"

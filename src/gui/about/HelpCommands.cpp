@@ -2,6 +2,7 @@
 
 #include "gui/about/AboutDialog.h"
 #include "gui/about/HelpWindow.h"
+#include "gui/i18n/Translations.h"
 
 namespace drova {
 
@@ -14,8 +15,8 @@ AboutDialog* HelpCommands::aboutFrm() {
 void HelpCommands::contents() {
     if (!helpWindow_)
         helpWindow_ = new HelpWindow(&ws_.window);
-    helpWindow_->showContents(
-        HelpWindow::candidatePaths(QString::fromStdString(ws_.paths.programFolder)));
+    helpWindow_->showContents(HelpWindow::candidatePaths(
+        QString::fromStdString(ws_.paths.programFolder), shownLanguage()));
 }
 
 void HelpCommands::about() {

@@ -53,10 +53,16 @@ void HelpWindow::findText() {
     }
 }
 
-QStringList HelpWindow::candidatePaths(const QString& programDir) {
+QStringList HelpWindow::candidatePaths(const QString& programDir, const QString& language) {
     const QDir dir(programDir);
-    return {QDir::cleanPath(dir.filePath(kHelpFile)),
-            QDir::cleanPath(dir.filePath(QString("../share/drova/") + kHelpFile))};
+    QStringList files{kHelpFile};
+    if (language != "en" && !language.isEmpty())
+        files.prepend(QString(kHelpFile).replace(".html", "_" + language + ".html"));
+    QStringList paths;
+    for (const QString& file : files)
+        paths << QDir::cleanPath(dir.filePath(file))
+              << QDir::cleanPath(dir.filePath("../share/drova/" + file));
+    return paths;
 }
 
 void HelpWindow::showContents(const QStringList& candidates) {

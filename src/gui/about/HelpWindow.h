@@ -22,8 +22,9 @@ public:
     explicit HelpWindow(QWidget* owner);
 
     // The places the guide may be: beside the program, then in the installed
-    // data folder of a program installed under bin/.
-    static QStringList candidatePaths(const QString& programDir);
+    // data folder of a program installed under bin/; the guide in the
+    // window's language (reviriru_fr.html) first, the English one after.
+    static QStringList candidatePaths(const QString& programDir, const QString& language = "en");
 
     void showContents(const QStringList& candidates);
     QTextBrowser* browser() const { return browser_; }

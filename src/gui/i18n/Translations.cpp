@@ -3,6 +3,7 @@
 #include "core/messages/Translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -11,8 +12,27 @@
 
 namespace drova {
 
+namespace {
+
+QString& installed() {
+    static QString language = "en";
+    return language;
+}
+
+} // namespace
+
 QStringList windowLanguages() {
-    return {"en", "fr"};
+    // A language is there when its translation is built in: adding one is
+    // adding its .ts file to the build.
+    QStringList languages{"en"};
+    const QStringList built = QDir(":/i18n").entryList({"drova_*.qm"}, QDir::Files, QDir::Name);
+    for (const QString& file : built)
+        languages << file.mid(6, file.size() - 9);
+    return languages;
+}
+
+QString shownLanguage() {
+    return installed();
 }
 
 QString languageFor(const QString& choice) {
@@ -26,12 +46,14 @@ QString languageFor(const QString& choice) {
     return "en";
 }
 
-void installTranslations(const QString& language) {
+void installTranslations(const QString& language, const QString& programFolder) {
     // The core's messages (file errors, the calculator check, the cable)
     // come from its own catalogue, in the same language.
-    const std::filesystem::path programFolder =
-        QCoreApplication::applicationDirPath().toStdU16String();
-    useMessageCatalogue(catalogueFolderFor(programFolder), language.toStdString());
+    const QString folder =
+        programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    useMessageCatalogue(catalogueFolderFor(std::filesystem::path(folder.toStdU16String())),
+                        language.toStdString());
+    installed() = language;
     if (language == "en")
         return;
     // Kept for the program's life, as the application keeps a pointer.
