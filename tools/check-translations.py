@@ -3,7 +3,8 @@
 lupdate finds in the sources now (else: cmake --build build --target
 update_translations, then translate), every message is translated, and each
 translation keeps its source's place markers (%1, %n, %L1) and its one "&"
-accelerator. Usage: check-translations.py LUPDATE INCLUDE-DIR SOURCE-DIR TS-FILE..."""
+accelerator. Usage: check-translations.py LUPDATE INCLUDE-DIR SOURCE-DIRS TS-FILE...
+(SOURCE-DIRS: one or more folders, separated by ",")."""
 import re
 import shutil
 import subprocess
@@ -33,7 +34,7 @@ def check(lupdate, include, sources, ts):
         fresh = work + "/fresh.ts"
         shutil.copy(ts, fresh)
         subprocess.run([lupdate, "-silent", "-locations", "none", "-no-obsolete", "-I", include,
-                        sources, "-ts", fresh], check=True)
+                        *sources.split(","), "-ts", fresh], check=True)
         now, kept = messages(fresh), messages(ts)
     for key in sorted(set(now) - set(kept)):
         problems.append(f"{ts}: not in the file yet: {key[0]}: {key[1]!r}")

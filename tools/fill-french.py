@@ -326,6 +326,14 @@ FRENCH = {
         "<h2>Le fichier d'aide est introuvable</h2><p>Cherché :</p>",
     "<p>Reinstalling the program puts it back.</p>":
         "<p>Réinstaller le programme le remet en place.</p>",
+    # The document without a file; the editor's command line and start-up.
+    "[Untitled]": "[Sans titre]",
+    "usage: drova [FILE]\nOpens FILE, a text file, in the editor; a FILE that does not exist yet is\nwritten by the first Save.\n  --help     print this and end\n  --version  print the version and end\n":
+        "utilisation : drova [FICHIER]\nOuvre FICHIER, un fichier texte, dans l'éditeur ; un FICHIER qui n'existe pas\nencore est écrit par le premier Enregistrer.\n  --help     affiche ceci et termine\n  --version  affiche la version et termine\n",
+    "drova: no display was found (DISPLAY and WAYLAND_DISPLAY are not set, or their server does not answer). Start the editor in a desktop session; drova-export works without one.":
+        "drova : aucun affichage n'a été trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis, "
+        "ou leur serveur ne répond pas). Lancez l'éditeur dans une session de bureau ; "
+        "drova-export fonctionne sans.",
 }
 
 

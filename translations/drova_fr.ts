@@ -131,6 +131,23 @@ Il est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, libtifiles2 
     </message>
   </context>
   <context>
+    <name>drova::CommandLine</name>
+    <message>
+      <source>usage: drova [FILE]
+Opens FILE, a text file, in the editor; a FILE that does not exist yet is
+written by the first Save.
+  --help     print this and end
+  --version  print the version and end
+</source>
+      <translation>utilisation : drova [FICHIER]
+Ouvre FICHIER, un fichier texte, dans l'éditeur ; un FICHIER qui n'existe pas
+encore est écrit par le premier Enregistrer.
+  --help     affiche ceci et termine
+  --version  affiche la version et termine
+</translation>
+    </message>
+  </context>
+  <context>
     <name>drova::CompressorDialog</name>
     <message>
       <source>Compression Options</source>
@@ -151,6 +168,20 @@ Il est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, libtifiles2 
     <message>
       <source>Browse</source>
       <translation>Parcourir</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::DisplayCheck</name>
+    <message>
+      <source>drova: no display was found (DISPLAY and WAYLAND_DISPLAY are not set, or their server does not answer). Start the editor in a desktop session; drova-export works without one.</source>
+      <translation>drova : aucun affichage n'a été trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis, ou leur serveur ne répond pas). Lancez l'éditeur dans une session de bureau ; drova-export fonctionne sans.</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::Document</name>
+    <message>
+      <source>[Untitled]</source>
+      <translation>[Sans titre]</translation>
     </message>
   </context>
   <context>

@@ -7,6 +7,8 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/NativePath.h"
 
+#include <QCoreApplication>
+
 #include <filesystem>
 #include <string_view>
 
@@ -33,11 +35,13 @@ CommandLine CommandLine::parse(const QStringList& arguments, int argc, char** ar
 }
 
 QString CommandLine::usage() {
-    return "usage: drova [FILE]\n"
-           "Opens FILE, a text file, in the editor; a FILE that does not exist yet is\n"
-           "written by the first Save.\n"
-           "  --help     print this and end\n"
-           "  --version  print the version and end\n";
+    return QCoreApplication::translate(
+        "drova::CommandLine",
+        "usage: drova [FILE]\n"
+        "Opens FILE, a text file, in the editor; a FILE that does not exist yet is\n"
+        "written by the first Save.\n"
+        "  --help     print this and end\n"
+        "  --version  print the version and end\n");
 }
 
 QString CommandLine::version() {

@@ -1,5 +1,7 @@
 #include "app/DisplayCheck.h"
 
+#include <QCoreApplication>
+
 #include <QtGlobal>
 
 #include <cstdio>
@@ -36,9 +38,11 @@ bool displayLooksReachable() {
 }
 
 QString noDisplayMessage() {
-    return QStringLiteral("drova: no display was found (DISPLAY and WAYLAND_DISPLAY are not set, "
-                          "or their server does not answer). Start the editor in a desktop "
-                          "session; drova-export works without one.");
+    return QCoreApplication::translate(
+        "drova::DisplayCheck",
+        "drova: no display was found (DISPLAY and WAYLAND_DISPLAY are not set, or their server "
+        "does not answer). Start the editor in a desktop session; drova-export works without "
+        "one.");
 }
 
 void sayNoDisplayInsteadOfAborting() {

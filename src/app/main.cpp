@@ -6,26 +6,41 @@
 #include "gui/i18n/Translations.h"
 #include "gui/settings/StoredValues.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
+
+namespace {
+
+// The language chosen in View, Language, else the system's.
+void installLanguage() {
+    drova::installTranslations(
+        drova::languageFor(QString::fromStdString(drova::StoredValues::language())));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Before the application object: these need no display.
     using drova::CommandLine;
     if (const auto early = CommandLine::earlyAnswer(argc, argv);
         early != CommandLine::Kind::Empty) {
+        const QCoreApplication noDisplay(argc, argv); // the translations need one, not a display
+        installLanguage();
         const QString text =
             early == CommandLine::Kind::Help ? CommandLine::usage() : CommandLine::version();
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (!drova::displayLooksReachable()) {
+        const QCoreApplication noDisplay(argc, argv);
+        installLanguage();
         std::fprintf(stderr, "%s\n", drova::noDisplayMessage().toLocal8Bit().constData());
         return 1;
     }
     drova::sayNoDisplayInsteadOfAborting(); // a display set but not answering
     drova::DrovaApplication app(argc, argv);
-    drova::installTranslations(
-        drova::languageFor(QString::fromStdString(drova::StoredValues::language())));
+    installLanguage();
     const auto line = drova::CommandLine::parse(QCoreApplication::arguments(), argc, argv);
     if (line.kind == drova::CommandLine::Kind::Usage) {
         std::fputs(drova::CommandLine::usage().toLocal8Bit().constData(), stderr);

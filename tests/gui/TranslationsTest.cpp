@@ -89,6 +89,8 @@ TEST_F(Translations, InFrenchTheWindowSpeaksFrenchAndEachAcceleratorIsUnique) {
         expectUnique(entries, menu->title());
     }
     EXPECT_EQ(french.action(names::fileImportBook)->text(), "Importer un &livre...");
+    EXPECT_TRUE(french.windowTitle().contains("[Sans titre]"))
+        << french.windowTitle().toStdString();
     // Every caption of the core's tag table has its French.
     for (const drova::TagMenu& group : drova::tagMenus()) {
         EXPECT_NE(drova::tagCaption(group.caption), group.caption) << group.caption;

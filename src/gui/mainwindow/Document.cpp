@@ -1,5 +1,7 @@
 #include "gui/mainwindow/Document.h"
 
+#include "gui/mainwindow/NativePath.h"
+
 #include "core/charset/CalcCharset.h"
 #include "core/document/DocumentNames.h"
 #include "gui/mainwindow/BusyCursor.h"
@@ -69,6 +71,18 @@ void Document::setModified(bool modified) {
     textDocument().setModified(modified);
     if (!modified)
         recovery_->discard();
+}
+
+QString Document::untitledText() {
+    return tr("[Untitled]");
+}
+
+QString Document::shownPathText() const {
+    return hasFile_ ? shownPath(path_) : untitledText();
+}
+
+QString Document::shownNameText() const {
+    return hasFile_ ? shownPath(name_) : untitledText();
 }
 
 void Document::setFile(const std::string& path, bool modified, const std::string& importedName,

@@ -44,6 +44,11 @@ public:
     const std::string& docPath() const { return path_; } // "[Untitled]" without a file
     const std::string& docName() const { return name_; }
     bool hasFileName() const { return hasFile_; }
+    // The path and name as the window shows them, "[Untitled]" in the
+    // window's language without a file.
+    QString shownPathText() const;
+    QString shownNameText() const;
+    static QString untitledText();
     bool isModified() const;
     void setModified(bool modified);
 

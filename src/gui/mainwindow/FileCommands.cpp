@@ -47,10 +47,9 @@ DocumentRecovery& FileCommands::recovery() {
 bool FileCommands::querySave() {
     if (!ws_.document.isModified())
         return true;
-    QMessageBox box(
-        QMessageBox::NoIcon, tr("Save"),
-        tr("%1 has changed. Do you want to save it?").arg(shownPath(ws_.document.docName())),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &ws_.window);
+    QMessageBox box(QMessageBox::NoIcon, tr("Save"),
+                    tr("%1 has changed. Do you want to save it?").arg(ws_.document.shownNameText()),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &ws_.window);
     box.setDefaultButton(QMessageBox::Yes);
     const int answer = box.exec();
     if (answer == QMessageBox::Yes)
@@ -352,7 +351,8 @@ FileCommands::DiskAnswer FileCommands::askAboutDiskChange(bool saving) {
 void FileCommands::offerRecovery() {
     for (const DocumentRecovery::LeftOver& left : DocumentRecovery::leftOvers()) {
         const std::string& path = left.text.documentPath;
-        const QString name = path.empty() ? QString(kUntitled) : shownPath(fileNamePart(path));
+        const QString name =
+            path.empty() ? Document::untitledText() : shownPath(fileNamePart(path));
         QMessageBox box(QMessageBox::Question, tr("Recover Text"),
                         tr("The editor ended without saving the text of %1.\nDo you want to "
                            "recover it?")

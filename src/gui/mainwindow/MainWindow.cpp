@@ -459,11 +459,11 @@ void MainWindow::showEncoding() {
 }
 
 void MainWindow::updateTitle() {
-    panels_[1]->setText(shownPath(document_.docPath()));
+    panels_[1]->setText(document_.shownPathText());
     panels_[1]->setToolTip(panels_[1]->text());
     // "[*]": the window system shows the unsaved-changes mark there.
     const bool unkept = !document_.recovery().failure().isEmpty();
-    setWindowTitle(QString(kTitle) + " : " + shownPath(document_.docName()) + "[*]" +
+    setWindowTitle(QString(kTitle) + " : " + document_.shownNameText() + "[*]" +
                    (unkept ? tr(" (not kept for recovery)") : QString()));
     setWindowModified(document_.isModified());
     screen_.documentNamed(); // its pictures may lie in another folder now
