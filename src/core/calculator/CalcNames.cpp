@@ -14,8 +14,9 @@ std::string shown(std::string_view name) {
     return encodeUtf8(decodeCalc(name));
 }
 
+// In the quotation marks of the message's language.
 std::string quoted(std::string_view name) {
-    return "\"" + shown(name) + "\"";
+    return formatMessage(translate("\"%1\""), {shown(name)});
 }
 
 // The system variables, in the calculator's bytes (Greek letters as codes).
