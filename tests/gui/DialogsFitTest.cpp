@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "gui/about/AboutDialog.h"
+#include "gui/about/HelpWindow.h"
 #include "gui/export/CompressorDialog.h"
 #include "gui/export/VariableNameDialog.h"
 #include "gui/mainwindow/FindTextDialog.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace {
 
@@ -73,6 +75,17 @@ TEST_F(DialogsFit, NoControlIsCutAndNoneOverlaps) {
         EXPECT_EQ(problemsOf(dialog), std::vector<std::string>{});
         dialog->hide();
     }
+}
+
+// The guide's window opens whole on the screen, whatever its scale.
+TEST_F(DialogsFit, TheHelpWindowOpensWithinTheScreen) {
+    trigger(names::helpContents);
+    QWidget* help = window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    const QRect screen = help->screen()->availableGeometry();
+    EXPECT_LE(help->width(), screen.width());
+    EXPECT_LE(help->height(), screen.height());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
@@ -82,8 +83,11 @@ void HelpWindow::showContents(const QStringList& candidates) {
     // The guide opens with its contents.
     browser_->moveCursor(QTextCursor::Start);
     browser_->verticalScrollBar()->setValue(0);
-    if (!isVisible() && parentWidget()) // over the main window
+    if (!isVisible() && parentWidget()) { // over the main window, and on its screen
+        if (const QScreen* screen = parentWidget()->screen())
+            resize(size().boundedTo(screen->availableGeometry().size() * 9 / 10));
         move(parentWidget()->geometry().center() - rect().center());
+    }
     show();
     raise();
     activateWindow();
