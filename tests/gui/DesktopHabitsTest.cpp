@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "gui/mainwindow/FindTextDialog.h"
+#include "gui/mainwindow/ProgramStyle.h"
 #include "gui/tags/PictureTagDialog.h"
 
 #include <QContextMenuEvent>
@@ -51,6 +52,24 @@ protected:
         return data;
     }
 };
+
+// The arrow of a crowded toolbar or menu bar is drawn, pointing the way the
+// hidden entries lie; every other picture is the desktop style's own.
+TEST(ProgramStyle, DrawsTheExtensionArrowsAndLeavesTheRestToTheDesktopsStyle) {
+    drova::ProgramStyle style("fusion");
+    const auto picture = [&](QStyle::StandardPixmap which) {
+        return style.standardIcon(which, nullptr, nullptr).pixmap(16, 16).toImage();
+    };
+    const QImage right = picture(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QImage down = picture(QStyle::SP_ToolBarVerticalExtensionButton);
+    int inked = 0;
+    for (int y = 0; y < right.height(); ++y)
+        for (int x = 0; x < right.width(); ++x)
+            inked += qAlpha(right.pixel(x, y)) > 128;
+    EXPECT_GT(inked, 10) << "an arrow to see";
+    EXPECT_NE(right, down) << "the two point different ways";
+    EXPECT_FALSE(style.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, nullptr).isNull());
+}
 
 TEST_F(DesktopHabits, NoMenuOnTheToolbarOrTheMenuBar) {
     for (QWidget* bar : {static_cast<QWidget*>(window->findChild<QToolBar*>(names::toolBar)),

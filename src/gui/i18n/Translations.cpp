@@ -24,10 +24,14 @@ QString& installed() {
 QStringList windowLanguages() {
     // A language is there when its translation is built in: adding one is
     // adding its .ts file to the build.
-    QStringList languages{"en"};
-    const QStringList built = QDir(":/i18n").entryList({"drova_*.qm"}, QDir::Files, QDir::Name);
-    for (const QString& file : built)
-        languages << file.mid(6, file.size() - 9);
+    static const QStringList languages = [] {
+        QStringList found{"en"};
+        // Filtered here: a name filter is a regular expression compiled at start-up.
+        for (const QString& file : QDir(":/i18n").entryList(QDir::Files, QDir::Name))
+            if (file.startsWith("drova_") && file.endsWith(".qm"))
+                found << file.mid(6, file.size() - 9);
+        return found;
+    }();
     return languages;
 }
 

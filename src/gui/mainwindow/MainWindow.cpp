@@ -307,7 +307,10 @@ void MainWindow::followEditStates() {
         follow(name, &QPlainTextEdit::copyAvailable);
     QAction* paste = action(names::editPaste);
     const auto updatePaste = [this, paste] { paste->setEnabled(editor_->canPaste()); };
-    updatePaste();
+    // Once the loop runs: asking the clipboard what it holds loads every image
+    // plugin (for the picture formats it might offer), and the window need not
+    // wait for that to show.
+    QTimer::singleShot(0, this, updatePaste);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, updatePaste);
 }
 

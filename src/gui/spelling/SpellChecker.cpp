@@ -79,7 +79,10 @@ void SpellChecker::setLanguageInBackground(const QString& language) {
 QStringList SpellChecker::installedLanguages() {
     QStringList languages;
     for (const QString& folder : dictionaryFolders())
-        for (const QString& dic : QDir(folder).entryList({"*.dic"}, QDir::Files)) {
+        // Filtered here: a name filter is a regular expression compiled at start-up.
+        for (const QString& dic : QDir(folder).entryList(QDir::Files)) {
+            if (!dic.endsWith(".dic"))
+                continue;
             const QString language = dic.chopped(4);
             if (!languages.contains(language) && !dictionaryBase(language).isEmpty())
                 languages << language;
