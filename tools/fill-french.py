@@ -334,6 +334,28 @@ FRENCH = {
         "drova : aucun affichage n'a été trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis, "
         "ou leur serveur ne répond pas). Lancez l'éditeur dans une session de bureau ; "
         "drova-export fonctionne sans.",
+    # Files, settings and modules the window could not use.
+    "\"%1\" was not opened: %2": "« %1 » n'a pas été ouvert : %2",
+    "Cannot read the file \"%1\": %2": "Impossible de lire le fichier « %1 » : %2",
+    "The text was not saved to \"%1\". %2. Replace it and save again.":
+        "Le texte n'a pas été enregistré dans « %1 ». %2. Remplacez-le et enregistrez de nouveau.",
+    "the recovery folder \"%1\" cannot be used":
+        "le dossier de récupération « %1 » ne peut pas servir",
+    "Invalid value for the setting \"%1\": it is missing or not an integer.":
+        "Valeur invalide pour le réglage « %1 » : elle manque ou n'est pas un entier.",
+    "Cannot store the setting \"%1\" in \"%2\": %3.":
+        "Impossible d'enregistrer le réglage « %1 » dans « %2 » : %3.",
+    "The settings file \"%1\" is not a regular file; the defaults are used and the file is left as it is.":
+        "Le fichier de réglages « %1 » n'est pas un fichier ordinaire ; les valeurs par défaut "
+        "sont employées et le fichier est laissé tel quel.",
+    "the settings file cannot be written": "le fichier de réglages ne peut pas être écrit",
+    "unknown reason": "raison inconnue",
+    "it is not installed beside the program": "il n'est pas installé à côté du programme",
+    "it is not the one built with this program": "ce n'est pas celui construit avec ce programme",
+    "%1 could not be loaded: %2": "%1 n'a pas pu être chargé : %2",
+    "The book module %1, which reads books,": "Le module des livres %1, qui lit les livres,",
+    "The link module %1, which sends to the calculator,":
+        "Le module de liaison %1, qui envoie à la calculatrice,",
 }
 
 

@@ -89,6 +89,13 @@ Il est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, libtifiles2 
     </message>
   </context>
   <context>
+    <name>drova::BookModule</name>
+    <message>
+      <source>The book module %1, which reads books,</source>
+      <translation>Le module des livres %1, qui lit les livres,</translation>
+    </message>
+  </context>
+  <context>
     <name>drova::CableDialog</name>
     <message>
       <source>Cable Settings</source>
@@ -182,6 +189,13 @@ encore est écrit par le premier Enregistrer.
     <message>
       <source>[Untitled]</source>
       <translation>[Sans titre]</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::DocumentRecovery</name>
+    <message>
+      <source>the recovery folder "%1" cannot be used</source>
+      <translation>le dossier de récupération « %1 » ne peut pas servir</translation>
     </message>
   </context>
   <context>
@@ -499,6 +513,13 @@ Voulez-vous le récupérer ?</translation>
     </message>
   </context>
   <context>
+    <name>drova::LinkModule</name>
+    <message>
+      <source>The link module %1, which sends to the calculator,</source>
+      <translation>Le module de liaison %1, qui envoie à la calculatrice,</translation>
+    </message>
+  </context>
+  <context>
     <name>drova::MainWindow</name>
     <message>
       <source>Lines are wrapped: a line of more than %L1 characters cannot be shown unwrapped</source>
@@ -769,6 +790,25 @@ Voulez-vous le récupérer ?</translation>
     </message>
   </context>
   <context>
+    <name>drova::ProgramModule</name>
+    <message>
+      <source>it is not the one built with this program</source>
+      <translation>ce n'est pas celui construit avec ce programme</translation>
+    </message>
+    <message>
+      <source>%1 could not be loaded: %2</source>
+      <translation>%1 n'a pas pu être chargé : %2</translation>
+    </message>
+    <message>
+      <source>unknown reason</source>
+      <translation>raison inconnue</translation>
+    </message>
+    <message>
+      <source>it is not installed beside the program</source>
+      <translation>il n'est pas installé à côté du programme</translation>
+    </message>
+  </context>
+  <context>
     <name>drova::ScreenDock</name>
     <message>
       <source>Calculator Screen</source>
@@ -830,6 +870,25 @@ Rien n'a été envoyé.</translation>
     <message>
       <source>Sent "%1" to the %2</source>
       <translation>« %1 » envoyé à la %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::SettingsStore</name>
+    <message>
+      <source>the settings file cannot be written</source>
+      <translation>le fichier de réglages ne peut pas être écrit</translation>
+    </message>
+    <message>
+      <source>The settings file "%1" is not a regular file; the defaults are used and the file is left as it is.</source>
+      <translation>Le fichier de réglages « %1 » n'est pas un fichier ordinaire ; les valeurs par défaut sont employées et le fichier est laissé tel quel.</translation>
+    </message>
+    <message>
+      <source>Invalid value for the setting "%1": it is missing or not an integer.</source>
+      <translation>Valeur invalide pour le réglage « %1 » : elle manque ou n'est pas un entier.</translation>
+    </message>
+    <message>
+      <source>Cannot store the setting "%1" in "%2": %3.</source>
+      <translation>Impossible d'enregistrer le réglage « %1 » dans « %2 » : %3.</translation>
     </message>
   </context>
   <context>
@@ -982,6 +1041,21 @@ Rien n'a été envoyé.</translation>
     <message>
       <source>Line Separator =</source>
       <translation>Séparateur de ligne =</translation>
+    </message>
+  </context>
+  <context>
+    <name>drova::TextFile</name>
+    <message>
+      <source>"%1" was not opened: %2</source>
+      <translation>« %1 » n'a pas été ouvert : %2</translation>
+    </message>
+    <message>
+      <source>Cannot read the file "%1": %2</source>
+      <translation>Impossible de lire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+      <source>The text was not saved to "%1". %2. Replace it and save again.</source>
+      <translation>Le texte n'a pas été enregistré dans « %1 ». %2. Remplacez-le et enregistrez de nouveau.</translation>
     </message>
   </context>
   <context>

@@ -8,7 +8,9 @@
 #include "gui/export/SplitOfferDialog.h"
 #include "gui/export/VariableNameDialog.h"
 #include "gui/i18n/Translations.h"
+#include "gui/mainwindow/FileRefused.h"
 #include "gui/mainwindow/FindTextDialog.h"
+#include "gui/mainwindow/TextFile.h"
 #include "gui/send/CableDialog.h"
 #include "gui/settings/StoredValues.h"
 #include "gui/tags/TagCaptions.h"
@@ -23,6 +25,7 @@
 #include <QTextBrowser>
 #include <QTranslator>
 
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -124,6 +127,16 @@ TEST_F(Translations, InFrenchTheCoresMessagesAndTheGuideAreFrenchToo) {
     EXPECT_TRUE(shown.join("\n").contains("Un nom commence par une lettre, pas par"))
         << shown.join("\n").toStdString();
     name.reject();
+    // A file the window refuses: its words and the core's reason, both French.
+    std::filesystem::create_directory(dir.path() / "dossier.txt");
+    try {
+        drova::readFileBytes(dir.file("dossier.txt"));
+        ADD_FAILURE() << "a folder was read as a text";
+    } catch (const drova::FileRefused& e) {
+        EXPECT_NE(std::string(e.what()).find("n'a pas été ouvert : c'est un dossier"),
+                  std::string::npos)
+            << e.what();
+    }
     // F1 opens the guide in French.
     paths().programFolder = DROVA_PROGRAM_DIR;
     trigger(names::helpContents);

@@ -2,12 +2,16 @@
 
 #include "gui/modules/ProgramModule.h"
 
+#include <QCoreApplication>
+
 namespace drova {
 
 const BookEntryPoints& bookModule() {
     return moduleEntryPoints<BookEntryPoints>(
         kBookModuleFile, kBookEntrySymbol, kBookEntryPointsVersion,
-        std::string("The book module ") + kBookModuleFile + ", which reads books,");
+        QCoreApplication::translate("drova::BookModule", "The book module %1, which reads books,")
+            .arg(QLatin1String(kBookModuleFile))
+            .toStdString());
 }
 
 } // namespace drova

@@ -72,7 +72,7 @@ void DocumentRecovery::writeNow() {
     // A failure here must not interrupt the user's typing: it is said (a
     // signal would then lose the text), and the next change tries again.
     if (!lockOwnFile()) {
-        setFailure(QStringLiteral("the recovery folder \"%1\" cannot be used").arg(folder()));
+        setFailure(tr("the recovery folder \"%1\" cannot be used").arg(folder()));
         return;
     }
     const auto error =

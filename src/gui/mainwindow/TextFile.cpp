@@ -5,6 +5,8 @@
 #include "gui/mainwindow/FileRefused.h"
 #include "gui/mainwindow/NativePath.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 #include <variant>
 
@@ -22,10 +24,11 @@ QByteArray readFileBytes(const std::string& path) {
     auto read = drova::readFileBytes(pathOf(path));
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
         if (failure->refused)
-            throw FileRefused(QStringLiteral("\"%1\" was not opened: %2")
-                                  .arg(shownPath(path), QString::fromStdString(failure->reason))
-                                  .toStdString());
-        fail(QStringLiteral("Cannot read the file \"%1\": %2")
+            throw FileRefused(
+                QCoreApplication::translate("drova::TextFile", "\"%1\" was not opened: %2")
+                    .arg(shownPath(path), QString::fromStdString(failure->reason))
+                    .toStdString());
+        fail(QCoreApplication::translate("drova::TextFile", "Cannot read the file \"%1\": %2")
                  .arg(shownPath(path), QString::fromStdString(failure->reason)));
     }
     const std::string& bytes = std::get<std::string>(read);
@@ -47,7 +50,9 @@ void writeTextFile(const std::string& path, const QString& text, const TextEncod
     if (const auto* bad = std::get_if<UnencodableChar>(&bytes)) {
         QString why = QString::fromStdString(describe(*bad));
         why[0] = why[0].toUpper();
-        fail(QStringLiteral("The text was not saved to \"%1\". %2. Replace it and save again.")
+        fail(QCoreApplication::translate(
+                 "drova::TextFile",
+                 "The text was not saved to \"%1\". %2. Replace it and save again.")
                  .arg(shownPath(path), why));
     }
     if (const auto error = replaceFile(pathOf(path), std::get<std::string>(bytes)))

@@ -30,6 +30,18 @@ QStringList candidates(const char* file) {
 
 } // namespace
 
+std::string moduleOfAnotherBuild() {
+    return QCoreApplication::translate("drova::ProgramModule",
+                                       "it is not the one built with this program")
+        .toStdString();
+}
+
+std::string moduleNotLoaded(const std::string& what, const std::string& why) {
+    return QCoreApplication::translate("drova::ProgramModule", "%1 could not be loaded: %2")
+        .arg(QString::fromStdString(what), QString::fromStdString(why))
+        .toStdString();
+}
+
 void setModuleFolder(const QString& folder) {
     chosenFolder() = folder;
 }
@@ -42,20 +54,24 @@ const void* loadProgramModule(const char* file, const char* symbol, std::string&
         module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
             const char* error = dlerror();
-            why = error ? error : "unknown reason";
+            why = error ? error
+                        : QCoreApplication::translate("drova::ProgramModule", "unknown reason")
+                              .toStdString();
             return nullptr;
         }
         break;
     }
     if (!module) {
-        why = "it is not installed beside the program";
+        why = QCoreApplication::translate("drova::ProgramModule",
+                                          "it is not installed beside the program")
+                  .toStdString();
         return nullptr;
     }
     using Entry = const void* (*)();
     const auto entry = reinterpret_cast<Entry>(dlsym(module, symbol));
     const void* points = entry ? entry() : nullptr;
     if (!points) {
-        why = "it is not the one built with this program";
+        why = moduleOfAnotherBuild();
         dlclose(module);
     }
     return points; // kept loaded for the program's life

@@ -19,6 +19,10 @@ const void* loadProgramModule(const char* file, const char* symbol, std::string&
 // A module's entry points, loaded the first time and kept: `Points` begins
 // with its version, which must be `version`. Throws std::runtime_error
 // "<what> could not be loaded: <reason>", which the command's error box shows.
+// The messages of a module that did not load, in the window's language.
+std::string moduleOfAnotherBuild();
+std::string moduleNotLoaded(const std::string& what, const std::string& why);
+
 template <class Points>
 const Points& moduleEntryPoints(const char* file, const char* symbol, int version,
                                 const std::string& what) {
@@ -30,11 +34,11 @@ const Points& moduleEntryPoints(const char* file, const char* symbol, int versio
         points = static_cast<const Points*>(loadProgramModule(file, symbol, why));
         if (points && points->version != version) {
             points = nullptr;
-            why = "it is not the one built with this program";
+            why = moduleOfAnotherBuild();
         }
     }
     if (!points)
-        throw std::runtime_error(what + " could not be loaded: " + why);
+        throw std::runtime_error(moduleNotLoaded(what, why));
     return *points;
 }
 

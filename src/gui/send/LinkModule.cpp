@@ -2,12 +2,17 @@
 
 #include "gui/modules/ProgramModule.h"
 
+#include <QCoreApplication>
+
 namespace drova {
 
 const LinkEntryPoints& linkModule() {
     return moduleEntryPoints<LinkEntryPoints>(
         kLinkModuleFile, kLinkEntrySymbol, kLinkEntryPointsVersion,
-        std::string("The link module ") + kLinkModuleFile + ", which sends to the calculator,");
+        QCoreApplication::translate("drova::LinkModule",
+                                    "The link module %1, which sends to the calculator,")
+            .arg(QLatin1String(kLinkModuleFile))
+            .toStdString());
 }
 
 } // namespace drova

@@ -1,5 +1,7 @@
 #include "gui/settings/SettingsStore.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +31,9 @@ QString settingsFilePath() {
 // writing a byte of a file of our own there (removed again): QSettings says
 // only that it failed.
 std::string writeFailureReason(const QString& path) {
-    const std::string fallback = "the settings file cannot be written";
+    const std::string fallback =
+        QCoreApplication::translate("drova::SettingsStore", "the settings file cannot be written")
+            .toStdString();
     if (path.isEmpty())
         return fallback;
     QByteArray probe = QFile::encodeName(QFileInfo(path).absolutePath() + "/.drova-probe-XXXXXX");
@@ -51,8 +55,9 @@ QString SettingsStore::unusableFileReason() {
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists() || file.isFile())
         return {};
-    return QStringLiteral("The settings file \"%1\" is not a regular file; the defaults are used "
-                          "and the file is left as it is.")
+    return QCoreApplication::translate("drova::SettingsStore",
+                                       "The settings file \"%1\" is not a regular file; the "
+                                       "defaults are used and the file is left as it is.")
         .arg(path);
 }
 
@@ -82,8 +87,12 @@ int SettingsStore::readInteger(const char* name) const {
     const QVariant value = settings_ ? settings_->value(name) : QVariant();
     const int number = value.toInt(&ok);
     if (!value.isValid() || !ok)
-        throw std::runtime_error(std::string("Invalid value for the setting \"") + name +
-                                 "\": it is missing or not an integer.");
+        throw std::runtime_error(
+            QCoreApplication::translate("drova::SettingsStore",
+                                        "Invalid value for the setting \"%1\": it is missing or "
+                                        "not an integer.")
+                .arg(QLatin1String(name))
+                .toStdString());
     return number;
 }
 
@@ -124,9 +133,12 @@ void SettingsStore::checkWritten(const char* name) {
         return; // an unusable file is not replaced
     settings_->sync();
     if (settings_->status() != QSettings::NoError)
-        throw std::runtime_error(std::string("Cannot store the setting \"") + name + "\" in \"" +
-                                 settings_->fileName().toStdString() +
-                                 "\": " + writeFailureReason(settings_->fileName()) + ".");
+        throw std::runtime_error(
+            QCoreApplication::translate("drova::SettingsStore",
+                                        "Cannot store the setting \"%1\" in \"%2\": %3.")
+                .arg(QLatin1String(name), settings_->fileName(),
+                     QString::fromStdString(writeFailureReason(settings_->fileName())))
+                .toStdString());
 }
 
 } // namespace drova
