@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
@@ -77,18 +78,34 @@ struct Start {
     double kb = -1; // peak memory by then
 };
 
+// A program that ends, or shows nothing in 30 s, is said, not waited for:
+// ms stays negative.
 Start timeToMap(xcb_connection_t* x, const std::string& program) {
     const auto start = Clock::now();
     const pid_t pid = spawn({program});
     Start s;
-    while (xcb_generic_event_t* e = xcb_wait_for_event(x)) {
-        const bool mapped = (e->response_type & 0x7f) == XCB_MAP_NOTIFY;
-        free(e);
-        if (mapped) {
-            s.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            s.kb = peakKb(pid);
+    pollfd events{xcb_get_file_descriptor(x), POLLIN, 0};
+    while (s.ms < 0) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(x)) {
+            const bool mapped = (e->response_type & 0x7f) == XCB_MAP_NOTIFY;
+            free(e);
+            if (mapped && s.ms < 0) {
+                s.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                s.kb = peakKb(pid);
+            }
+        }
+        if (s.ms >= 0)
+            break;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            std::fprintf(stderr, "%s ended before showing a window\n", program.c_str());
+            return s;
+        }
+        if (Clock::now() - start > std::chrono::seconds(30)) {
+            std::fprintf(stderr, "%s showed no window in 30 s\n", program.c_str());
             break;
         }
+        poll(&events, 1, 100);
     }
     end(pid);
     return s;
@@ -128,12 +145,13 @@ int main(int argc, char** argv) {
     xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
 
-    timeToMap(x, argv[1]); // the first run writes the settings and warms the caches
-    timeToMap(x, argv[2]);
     std::vector<double> editor, bare, editorKb, bareKb;
-    for (int i = 0; i < runs; ++i) {
+    // The first runs write the settings and warm the caches.
+    bool shown = timeToMap(x, argv[1]).ms >= 0 && timeToMap(x, argv[2]).ms >= 0;
+    for (int i = 0; shown && i < runs; ++i) {
         const Start b = timeToMap(x, argv[2]);
         const Start e = timeToMap(x, argv[1]);
+        shown = b.ms >= 0 && e.ms >= 0;
         bare.push_back(b.ms);
         bareKb.push_back(b.kb);
         editor.push_back(e.ms);
@@ -142,6 +160,8 @@ int main(int argc, char** argv) {
     xcb_disconnect(x);
     end(xvfb);
     std::filesystem::remove_all(home);
+    if (!shown)
+        return 1;
 
     const double e = median(editor), b = median(bare);
     constexpr double kTarget = 1.15;
