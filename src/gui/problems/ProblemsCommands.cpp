@@ -37,13 +37,7 @@ QString placeText(const TextProblem& p) {
 } // namespace
 
 ProblemsCommands::ProblemsCommands(Workspace& ws, QMainWindow& window)
-    : ws_(ws), window_(window), dock_(new QDockWidget(tr("Problems"), &window)),
-      list_(new QListWidget(dock_)), count_(new QLabel(window.statusBar())) {
-    dock_->setObjectName(names::ProblemsDock);
-    list_->setObjectName(names::ProblemList);
-    dock_->setWidget(list_);
-    dock_->hide();
-    window.addDockWidget(Qt::BottomDockWidgetArea, dock_);
+    : ws_(ws), window_(window), count_(new QLabel(window.statusBar())) {
     count_->setObjectName(names::ProblemsPanel);
     count_->setFrameShape(QFrame::Panel);
     count_->setFrameShadow(QFrame::Sunken);
@@ -51,17 +45,30 @@ ProblemsCommands::ProblemsCommands(Workspace& ws, QMainWindow& window)
     connect(&ws_.document.textDocument(), &QTextDocument::contentsChanged, this,
             &ProblemsCommands::scheduleCheck);
     connect(&ws_.document, &Document::fileChanged, this, &ProblemsCommands::scheduleCheck);
+    scheduleCheck();
+}
+
+void ProblemsCommands::buildPane() {
+    if (dock_)
+        return;
+    dock_ = new QDockWidget(tr("Problems"), &window_);
+    list_ = new QListWidget(dock_);
+    dock_->setObjectName(names::ProblemsDock);
+    list_->setObjectName(names::ProblemList);
+    dock_->setWidget(list_);
+    dock_->hide();
+    window_.addDockWidget(Qt::BottomDockWidgetArea, dock_);
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { runCommand([&] { goTo(list_->row(item)); }); });
     connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool) {
         if (toggle_)
             toggle_->setChecked(paneShown());
     });
-    scheduleCheck();
+    fillList();
 }
 
 bool ProblemsCommands::paneShown() const {
-    return !dock_->isHidden();
+    return dock_ && !dock_->isHidden();
 }
 
 void ProblemsCommands::toggle() {
@@ -70,7 +77,10 @@ void ProblemsCommands::toggle() {
 }
 
 void ProblemsCommands::setShown(bool shown) {
-    dock_->setVisible(shown);
+    if (shown)
+        buildPane();
+    if (dock_)
+        dock_->setVisible(shown);
     if (toggle_)
         toggle_->setChecked(shown);
 }
@@ -136,17 +146,16 @@ void ProblemsCommands::check() {
     if (problems_.size() > kMaxProblems)
         problems_.resize(kMaxProblems);
     const int rows = static_cast<int>(problems_.size()) + (total_ > problems_.size() ? 1 : 0);
-    if (problems_ != before || total_ != totalBefore || list_->count() != rows)
+    if (problems_ != before || total_ != totalBefore || (list_ && list_->count() != rows))
         show(); // the same problems keep their list and marks
     else
         showCount();
 }
 
 void ProblemsCommands::show() {
-    list_->clear();
+    fillList();
     QList<QTextEdit::ExtraSelection> marks;
     for (const TextProblem& p : problems_) {
-        list_->addItem(placeText(p));
         QTextEdit::ExtraSelection mark;
         mark.cursor = QTextCursor(&ws_.document.textDocument());
         mark.cursor.setPosition(positionOf(p.line, p.column));
@@ -156,6 +165,15 @@ void ProblemsCommands::show() {
         marks << mark;
     }
     ws_.editor.setExtraSelections(marks);
+    showCount();
+}
+
+void ProblemsCommands::fillList() {
+    if (!list_)
+        return;
+    list_->clear();
+    for (const TextProblem& p : problems_)
+        list_->addItem(placeText(p));
     // Never cut off silently.
     if (total_ > problems_.size()) {
         auto* more = new QListWidgetItem(
@@ -163,7 +181,6 @@ void ProblemsCommands::show() {
             list_);
         more->setFlags(Qt::ItemIsEnabled);
     }
-    showCount();
 }
 
 void ProblemsCommands::showCount() {

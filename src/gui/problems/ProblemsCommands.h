@@ -33,10 +33,13 @@ public:
     void readSettings();
 
     const std::vector<TextProblem>& problems() const { return problems_; }
-    QListWidget* list() const { return list_; }
     QLabel* countLabel() const { return count_; }
 
 private:
+    // The pane, made when first shown: a window that never shows it need not
+    // build a list view before it first appears.
+    void buildPane();
+    void fillList();
     void scheduleCheck();
     void check();
     void show();
@@ -47,8 +50,8 @@ private:
 
     Workspace& ws_;
     QMainWindow& window_;
-    QDockWidget* dock_;
-    QListWidget* list_;
+    QDockWidget* dock_ = nullptr;
+    QListWidget* list_ = nullptr;
     QLabel* count_;
     QAction* toggle_ = nullptr;
     PicturesBeside pictures_;
