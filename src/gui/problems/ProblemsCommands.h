@@ -33,7 +33,6 @@ public:
     void readSettings();
 
     const std::vector<TextProblem>& problems() const { return problems_; }
-    QLabel* countLabel() const { return count_; }
 
 private:
     // The pane, made when first shown: a window that never shows it need not
