@@ -1,8 +1,10 @@
 // Start-up as a person waits for it: from exec until the program's window is
-// mapped on an X server, for the editor and for a bare Qt window, in runs
-// interleaved on one Xvfb that this harness starts, and the peak memory by
-// then. Target: at most 1.15x each.
+// mapped on an X server, and on until its first picture is drawn in it, for
+// the editor and for a bare Qt window, in runs interleaved on one Xvfb that
+// this harness starts, and the peak memory by then. Target: at most
+// 1.15x each. The drawing is seen through the X server's DAMAGE extension.
 // Usage: bench_startup_outside EDITOR BARE [RUNS]
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -74,35 +76,54 @@ double peakKb(pid_t pid) {
 }
 
 struct Start {
-    double ms = -1; // from exec until a top-level window of the program is mapped
-    double kb = -1; // peak memory by then
+    double ms = -1;      // from exec until a top-level window of the program is mapped
+    double drawnMs = -1; // until something is first drawn in that window
+    double kb = -1;      // peak memory by the drawing
 };
 
+// Every new top-level window is watched for drawing from its creation, so a
+// picture drawn right after the mapping is never missed.
+void watchDrawing(xcb_connection_t* x, xcb_window_t window) {
+    xcb_damage_create(x, xcb_generate_id(x), window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    xcb_flush(x);
+}
+
 // A program that ends, or shows nothing in 30 s, is said, not waited for:
-// ms stays negative.
-Start timeToMap(xcb_connection_t* x, const std::string& program) {
+// ms or drawnMs stays negative.
+Start timeToShow(xcb_connection_t* x, uint8_t damageEvent, const std::string& program) {
     const auto start = Clock::now();
+    const auto since = [&] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
     const pid_t pid = spawn({program});
     Start s;
+    xcb_window_t mapped = XCB_NONE;
     pollfd events{xcb_get_file_descriptor(x), POLLIN, 0};
-    while (s.ms < 0) {
+    while (s.drawnMs < 0) {
         while (xcb_generic_event_t* e = xcb_poll_for_event(x)) {
-            const bool mapped = (e->response_type & 0x7f) == XCB_MAP_NOTIFY;
-            free(e);
-            if (mapped && s.ms < 0) {
-                s.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                s.kb = peakKb(pid);
+            const uint8_t type = e->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                watchDrawing(x, reinterpret_cast<xcb_create_notify_event_t*>(e)->window);
+            } else if (type == XCB_MAP_NOTIFY && s.ms < 0) {
+                s.ms = since();
+                mapped = reinterpret_cast<xcb_map_notify_event_t*>(e)->window;
+            } else if (type == damageEvent + XCB_DAMAGE_NOTIFY && s.ms >= 0) {
+                if (reinterpret_cast<xcb_damage_notify_event_t*>(e)->drawable == mapped) {
+                    s.drawnMs = since();
+                    s.kb = peakKb(pid);
+                }
             }
+            free(e);
         }
-        if (s.ms >= 0)
+        if (s.drawnMs >= 0)
             break;
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "%s ended before showing a window\n", program.c_str());
+            std::fprintf(stderr, "%s ended before drawing a window\n", program.c_str());
             return s;
         }
         if (Clock::now() - start > std::chrono::seconds(30)) {
-            std::fprintf(stderr, "%s showed no window in 30 s\n", program.c_str());
+            std::fprintf(stderr, "%s drew no window in 30 s\n", program.c_str());
             break;
         }
         poll(&events, 1, 100);
@@ -140,21 +161,31 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
 
     xcb_connection_t* x = xcb_connect(display.c_str(), nullptr);
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 1;
+    }
+    free(xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr));
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
 
-    std::vector<double> editor, bare, editorKb, bareKb;
+    const uint8_t damageEvent = damage->first_event;
+    const auto show = [&](const char* program) { return timeToShow(x, damageEvent, program); };
+    std::vector<double> editor, bare, editorDrawn, bareDrawn, editorKb, bareKb;
     // The first runs write the settings and warm the caches.
-    bool shown = timeToMap(x, argv[1]).ms >= 0 && timeToMap(x, argv[2]).ms >= 0;
+    bool shown = show(argv[1]).drawnMs >= 0 && show(argv[2]).drawnMs >= 0;
     for (int i = 0; shown && i < runs; ++i) {
-        const Start b = timeToMap(x, argv[2]);
-        const Start e = timeToMap(x, argv[1]);
-        shown = b.ms >= 0 && e.ms >= 0;
+        const Start b = show(argv[2]);
+        const Start e = show(argv[1]);
+        shown = b.drawnMs >= 0 && e.drawnMs >= 0;
         bare.push_back(b.ms);
+        bareDrawn.push_back(b.drawnMs);
         bareKb.push_back(b.kb);
         editor.push_back(e.ms);
+        editorDrawn.push_back(e.drawnMs);
         editorKb.push_back(e.kb);
     }
     xcb_disconnect(x);
@@ -168,6 +199,10 @@ int main(int argc, char** argv) {
     std::printf("start-up from exec until the window is mapped (Xvfb, %d interleaved runs): "
                 "%.1f ms, floor (bare Qt window) %.1f ms, ratio %.2f (target <= %.2f)%s\n",
                 runs, e, b, e / b, kTarget, e / b <= kTarget ? "" : "  ABOVE TARGET");
+    const double ed = median(editorDrawn), bd = median(bareDrawn);
+    std::printf("start-up from exec until the window's first picture is drawn: "
+                "%.1f ms, floor (bare Qt window) %.1f ms, ratio %.2f (target <= %.2f)%s\n",
+                ed, bd, ed / bd, kTarget, ed / bd <= kTarget ? "" : "  ABOVE TARGET");
     const double ek = median(editorKb), bk = median(bareKb);
     std::printf("peak memory by then: %.0f kB, floor (bare Qt window) %.0f kB, ratio %.2f "
                 "(target <= %.2f)%s\n",
