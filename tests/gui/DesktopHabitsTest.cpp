@@ -5,6 +5,7 @@
 #include "CliRun.h"
 
 #include "app/CommandLine.h"
+#include "gui/mainwindow/AfterFirstPicture.h"
 #include "gui/mainwindow/FindTextDialog.h"
 #include "gui/mainwindow/ProgramStyle.h"
 #include "gui/tags/PictureTagDialog.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
 #include <QUrl>
@@ -69,6 +71,28 @@ TEST(ProgramStyle, DrawsTheExtensionArrowsAndLeavesTheRestToTheDesktopsStyle) {
     EXPECT_GT(inked, 10) << "an arrow to see";
     EXPECT_NE(right, down) << "the two point different ways";
     EXPECT_FALSE(style.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, nullptr).isNull());
+}
+
+// Work put off past the first sight of the program runs once a window has
+// been drawn, once, and never after the object it belongs to has gone.
+TEST(AfterFirstPicture, RunsOnceAWindowIsDrawnAndNotAfterItsOwnerEnds) {
+    int ran = 0, ranForGone = 0;
+    QObject owner;
+    auto* gone = new QObject;
+    drova::afterFirstPicture(&owner, [&] { ++ran; });
+    drova::afterFirstPicture(gone, [&] { ++ranForGone; });
+    delete gone;
+    QApplication::processEvents();
+    EXPECT_EQ(ran, 0) << "nothing drawn yet";
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran == 1; }));
+    window.repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(ranForGone, 0);
 }
 
 TEST_F(DesktopHabits, NoMenuOnTheToolbarOrTheMenuBar) {

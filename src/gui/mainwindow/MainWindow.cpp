@@ -1,5 +1,6 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/i18n/LanguageMenu.h"
+#include "gui/mainwindow/AfterFirstPicture.h"
 #include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/MainToolBar.h"
@@ -307,10 +308,9 @@ void MainWindow::followEditStates() {
         follow(name, &QPlainTextEdit::copyAvailable);
     QAction* paste = action(names::editPaste);
     const auto updatePaste = [this, paste] { paste->setEnabled(editor_->canPaste()); };
-    // Once the loop runs: asking the clipboard what it holds loads every image
-    // plugin (for the picture formats it might offer), and the window need not
-    // wait for that to show.
-    QTimer::singleShot(0, this, updatePaste);
+    // Asking the clipboard what it holds loads every image plugin (for the
+    // picture formats it might offer): not before the window is first drawn.
+    afterFirstPicture(this, updatePaste);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, updatePaste);
 }
 
