@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QUrl>
 
@@ -93,6 +94,18 @@ TEST(AfterFirstPicture, RunsOnceAWindowIsDrawnAndNotAfterItsOwnerEnds) {
     QApplication::processEvents();
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(ranForGone, 0);
+}
+
+// Each scroll bar shows once the text needs it: an empty text has none.
+TEST_F(DesktopHabits, ScrollBarsShowWhenTheTextNeedsThem) {
+    const QScrollBar* down = editor()->verticalScrollBar();
+    const QScrollBar* across = editor()->horizontalScrollBar();
+    EXPECT_FALSE(down->isVisible());
+    EXPECT_FALSE(across->isVisible());
+    setText(QString("line\n").repeated(200) + QString("x").repeated(400));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return down->isVisible() && across->isVisible(); }));
+    setText("");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !down->isVisible() && !across->isVisible(); }));
 }
 
 TEST_F(DesktopHabits, NoMenuOnTheToolbarOrTheMenuBar) {

@@ -123,8 +123,10 @@ void MainWindow::createEditor() {
                         "cannot be shown unwrapped")
                          .arg(CalcTextEdit::kLongestUnwrappedLine));
     });
-    editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Both scroll bars, each shown once the text needs it, as a rich edit
+    // control hides them: an empty one costs nothing to draw.
+    editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The selection stays visible while another window has the focus.
     QPalette palette = editor_->palette();
     for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
