@@ -1,10 +1,18 @@
 #include "gui/mainwindow/CalcFont.h"
 
+#include <QFontDatabase>
+
 namespace drova {
 
 QStringList calcFontFamilies() {
-    return {"Courier New", "DejaVu Sans Mono", "FreeMono",
-            "DejaVu Sans", "DejaVu Serif",     "FreeSerif"};
+    QStringList families{"DejaVu Sans Mono", "FreeMono", "DejaVu Sans", "DejaVu Serif",
+                         "FreeSerif"};
+    // Named only where it is installed: a family Qt cannot find still costs
+    // a search of every font the system has before the window can show.
+    static const bool courierNew = QFontDatabase::families().contains("Courier New");
+    if (courierNew)
+        families.prepend("Courier New");
+    return families;
 }
 
 QFont calcFont(int pixelSize) {
