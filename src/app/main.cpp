@@ -4,11 +4,13 @@
 #include "app/DrovaApplication.h"
 #include "app/EditorStart.h"
 #include "gui/i18n/Translations.h"
+#include "gui/settings/SettingsStore.h"
 #include "gui/settings/StoredValues.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
     }
     drova::sayNoDisplayInsteadOfAborting(); // a display set but not answering
     drova::DrovaApplication app(argc, argv);
+    // The settings the start reads (a dozen values) come from one opening of
+    // the file; what the loop does later opens it again, as usual.
+    auto startReadings = std::make_unique<drova::SettingsStore::Batch>();
     installLanguage();
     const auto line = drova::CommandLine::parse(QCoreApplication::arguments(), argc, argv);
     if (line.kind == drova::CommandLine::Kind::Usage) {
@@ -48,5 +53,6 @@ int main(int argc, char** argv) {
     }
     drova::AppWindows windows;
     drova::startEditor(windows, line);
+    startReadings.reset();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 
 #include "gui/export/CompressorDialog.h"
 #include "gui/settings/SettingsCommands.h"
+#include "gui/settings/SettingsStore.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -68,6 +69,34 @@ TEST_F(Settings, RestoresPlacementAndCompressorWithoutDrift) {
         EXPECT_EQ(window->geometry(), placed) << "cycle " << cycle;
     }
     EXPECT_EQ(paths().compressor, "/opt/huf/huftext.exe");
+}
+
+// The program starts with all its readings in one batch (one opening of the
+// file): what it reads and stores then is what it would one store at a time,
+// and the batch's end leaves later stores to open the file anew.
+TEST_F(Settings, AStartInOneBatchReadsAndStoresAsSingleStoresDo) {
+    window->setGeometry(40, 50, 600, 420);
+    setValue("HuffText", "/opt/huf/huftext.exe");
+    const QRect placed = window->geometry();
+    ASSERT_TRUE(window->close());
+    {
+        const drova::SettingsStore::Batch startReadings;
+        restart();
+    }
+    EXPECT_EQ(window->geometry(), placed);
+    EXPECT_EQ(paths().compressor, "/opt/huf/huftext.exe");
+
+    setValue("MinVersion", 99); // the stored defaults are rewritten, in the batch
+    ASSERT_TRUE(window->close());
+    {
+        const drova::SettingsStore::Batch startReadings;
+        restart();
+    }
+    EXPECT_EQ(value("MinVersion").toInt(), 0) << "written through the batch's file";
+    setValue("HuffText", "/usr/bin/huf");
+    drova::SettingsStore after; // its own opening, the batch gone
+    ASSERT_TRUE(after.openKey(false));
+    EXPECT_EQ(after.readString("HuffText"), "/usr/bin/huf");
 }
 
 // Files, Quit (Ctrl+Q) keeps the placement as closing the window does.
@@ -206,7 +235,10 @@ TEST_F(Settings, ASettingsFileThatIsNoRegularFileIsLeftAloneAndTheDefaultsUsed) 
     windows.reset();
     ModalAnswers answers;
     answers.then(pressButton(QMessageBox::Ok));
-    start(); // a FIFO read would hang here
+    {
+        const drova::SettingsStore::Batch startReadings; // as the program starts
+        start();                                         // a FIFO read would hang here
+    }
     ASSERT_EQ(answers.seen().size(), 1u);
     EXPECT_NE(answers.seen()[0].find("is not a regular file"), std::string::npos)
         << answers.seen()[0];

@@ -48,9 +48,7 @@ std::string writeFailureReason(const QString& path) {
     return reason;
 }
 
-} // namespace
-
-QString SettingsStore::unusableFileReason() {
+QString probeUnusableFileReason() {
     const QString path = settingsFilePath();
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists() || file.isFile())
@@ -61,12 +59,41 @@ QString SettingsStore::unusableFileReason() {
         .arg(path);
 }
 
+thread_local SettingsStore::Batch* currentBatch = nullptr;
+
+std::unique_ptr<QSettings> openSettings() {
+    auto settings =
+        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                    SettingsStore::kOrganisation, SettingsStore::kApplication);
+    settings->beginGroup(SettingsStore::kGroup);
+    return settings;
+}
+
+} // namespace
+
+SettingsStore::Batch::Batch() : outer_(currentBatch), unusable_(probeUnusableFileReason()) {
+    if (unusable_.isEmpty())
+        settings_ = openSettings();
+    currentBatch = this;
+}
+
+SettingsStore::Batch::~Batch() {
+    currentBatch = outer_;
+}
+
+QString SettingsStore::unusableFileReason() {
+    return currentBatch ? currentBatch->unusable_ : probeUnusableFileReason();
+}
+
 SettingsStore::SettingsStore() {
+    if (currentBatch) {
+        settings_ = currentBatch->settings_.get();
+        return;
+    }
     if (!unusableFileReason().isEmpty())
         return;
-    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            kOrganisation, kApplication);
-    settings_->beginGroup(kGroup);
+    own_ = openSettings();
+    settings_ = own_.get();
 }
 
 SettingsStore::~SettingsStore() = default;

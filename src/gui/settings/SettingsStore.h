@@ -11,7 +11,8 @@ namespace drova {
 // The program's settings key: organisation "Kalp Software", application
 // "DAdiziZazi", group "1", in the platform's native store (the registry key
 // "software\Kalp Software\DAdiziZazi\1" of the current user on Windows). One
-// object serves one operation and is released at its end.
+// object serves one operation and is released at its end; while a
+// SettingsStore::Batch lasts, the stores made on its thread share one.
 class SettingsStore {
 public:
     static constexpr const char* kOrganisation = "Kalp Software";
@@ -20,6 +21,22 @@ public:
 
     SettingsStore();
     ~SettingsStore();
+
+    // A run of operations in a row (start-up reads a dozen values): the file
+    // is found, checked and read once for all of them, not once each.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        friend class SettingsStore;
+        Batch* outer_;
+        QString unusable_;
+        std::unique_ptr<QSettings> settings_;
+    };
 
     // Why the settings file cannot be used, when it exists but is not a
     // regular file (a FIFO would hang the reading): the defaults are used
@@ -45,7 +62,8 @@ public:
 private:
     void checkWritten(const char* name);
 
-    std::unique_ptr<QSettings> settings_; // none while the file is unusable
+    std::unique_ptr<QSettings> own_; // outside a batch
+    QSettings* settings_ = nullptr;  // none while the file is unusable
     bool open_ = false;
 };
 
