@@ -13,12 +13,14 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QToolBar>
 #include <QUrl>
 
@@ -72,6 +74,34 @@ TEST(ProgramStyle, DrawsTheExtensionArrowsAndLeavesTheRestToTheDesktopsStyle) {
     EXPECT_GT(inked, 10) << "an arrow to see";
     EXPECT_NE(right, down) << "the two point different ways";
     EXPECT_FALSE(style.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, nullptr).isNull());
+}
+
+// The toolbar's background, drawn in pieces, is the very picture the
+// desktop's style draws in one go, at scale 1 and 2.
+TEST(ProgramStyle, DrawsTheToolbarAsTheDesktopsStyleDoes) {
+    const auto picture = [](QStyle* style, qreal ratio) {
+        QMainWindow window;
+        window.setStyle(style);
+        QToolBar* bar = window.addToolBar("bar");
+        bar->setStyle(style);
+        bar->addAction("One");
+        bar->addAction("Two");
+        window.resize(517, 120);
+        window.show();
+        QImage image(bar->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        bar->render(&image);
+        return image;
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        drova::ProgramStyle ours("fusion");
+        const std::unique_ptr<QStyle> desktops(QStyleFactory::create("fusion"));
+        const QImage drawn = picture(&ours, ratio);
+        EXPECT_FALSE(drawn.isNull());
+        EXPECT_EQ(drawn, picture(desktops.get(), ratio));
+    }
 }
 
 // Work put off past the first sight of the program runs once a window has

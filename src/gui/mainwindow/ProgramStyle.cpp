@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOption>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace drova {
 
@@ -23,6 +26,12 @@ QPixmap chevrons(int size, bool down, const QColor& colour) {
     return pixmap;
 }
 
+// Qt hands a fill of more than about a hundred spans to a pool of threads,
+// and a style draws a toolbar's edge lines one span a pixel: the first
+// picture of the window then waited for the pool's threads to start, and
+// every repaint for them. Pieces this small stay on the painting thread.
+constexpr int kPieceDevicePixels = 64;
+
 } // namespace
 
 ProgramStyle::ProgramStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
@@ -37,6 +46,26 @@ QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* optio
     for (const int size : {16, 32})
         icon.addPixmap(chevrons(size, which == SP_ToolBarVerticalExtensionButton, colour));
     return icon;
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    if (element != CE_ToolBar || !painter->device())
+        return QProxyStyle::drawControl(element, option, painter, widget);
+    // Each piece is the whole drawing clipped to it: the pixels are those of
+    // one drawing, whatever the style draws there.
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const int piece = std::max(8, static_cast<int>(kPieceDevicePixels / ratio));
+    const QRect all = option->rect;
+    for (int y = all.top(); y <= all.bottom(); y += piece)
+        for (int x = all.left(); x <= all.right(); x += piece) {
+            const QRect part = QRect(x, y, piece, piece) & all;
+            painter->save();
+            painter->setClipRect(part,
+                                 painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            QProxyStyle::drawControl(element, option, painter, widget);
+            painter->restore();
+        }
 }
 
 } // namespace drova
