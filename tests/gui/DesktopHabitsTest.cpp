@@ -73,6 +73,10 @@ TEST(ProgramStyle, DrawsTheExtensionArrowsAndLeavesTheRestToTheDesktopsStyle) {
             inked += qAlpha(right.pixel(x, y)) > 128;
     EXPECT_GT(inked, 10) << "an arrow to see";
     EXPECT_NE(right, down) << "the two point different ways";
+    const QIcon arrow =
+        style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr);
+    EXPECT_EQ(arrow.pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32)) << "sharp at scale 2";
+    EXPECT_NE(arrow.pixmap(16, 16, QIcon::Disabled).toImage(), right) << "greyed when disabled";
     EXPECT_FALSE(style.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, nullptr).isNull());
 }
 

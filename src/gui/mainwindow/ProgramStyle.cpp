@@ -1,5 +1,7 @@
 #include "gui/mainwindow/ProgramStyle.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOption>
@@ -26,6 +28,34 @@ QPixmap chevrons(int size, bool down, const QColor& colour) {
     return pixmap;
 }
 
+// The chevrons drawn only when a crowded toolbar or menu bar first shows
+// its arrow, at the size asked: most windows never do.
+class ChevronIcon : public QIconEngine {
+public:
+    ChevronIcon(bool down, const QColor& colour) : down_(down), colour_(colour) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const QPixmap drawn = chevrons(std::min(size.width(), size.height()), down_, colour_);
+        if (mode != QIcon::Disabled)
+            return drawn;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), drawn);
+    }
+    QIconEngine* clone() const override { return new ChevronIcon(down_, colour_); }
+
+private:
+    bool down_;
+    QColor colour_;
+};
+
 // Qt hands a fill of more than about a hundred spans to a pool of threads,
 // and a style draws a toolbar's edge lines one span a pixel: the first
 // picture of the window then waited for the pool's threads to start, and
@@ -42,10 +72,7 @@ QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* optio
         return QProxyStyle::standardIcon(which, option, widget);
     const QColor colour =
         (widget ? widget->palette() : standardPalette()).color(QPalette::ButtonText);
-    QIcon icon;
-    for (const int size : {16, 32})
-        icon.addPixmap(chevrons(size, which == SP_ToolBarVerticalExtensionButton, colour));
-    return icon;
+    return QIcon(new ChevronIcon(which == SP_ToolBarVerticalExtensionButton, colour));
 }
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
