@@ -9,7 +9,8 @@ for b in build/bench/bench_export build/bench/bench_open build/bench/bench_tags 
     "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
 build/bench/bench_startup
-# From outside, on an X server of its own: exec until the window is mapped.
+# From outside, on an X server of its own: exec until the window is mapped
+# and until its first picture is drawn.
 build/bench/bench_startup_outside build/drova build/bench/bare-window 15
 # A 1 MB e-book imported, against libxml2 parsing its files.
 build/bench/bench_book --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
