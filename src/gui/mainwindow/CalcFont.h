@@ -6,9 +6,9 @@
 namespace drova {
 
 // The fonts that draw the calculator's characters on the PC, first choice
-// first; the package installs those after the first. Qt falls back through
-// them for a character the first lacks (the stand-ins of codes 0x00-0x08 are
-// in FreeMono and FreeSerif only).
+// first: Courier New where the system has it, then those the package
+// installs. Qt falls back through them for a character the first lacks (the
+// stand-ins of codes 0x00-0x08 are in FreeMono and FreeSerif only).
 QStringList calcFontFamilies();
 
 // A monospaced font of the given pixel size over those families.

@@ -47,7 +47,9 @@ public:
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
         drawn.setDevicePixelRatio(ratio);
-        painter->drawPixmap(rect.topLeft(), drawn);
+        QRect square(QPoint(), drawn.deviceIndependentSize().toSize());
+        square.moveCenter(rect.center());
+        painter->drawPixmap(square.topLeft(), drawn);
     }
     QIconEngine* clone() const override { return new ChevronIcon(down_, colour_); }
 
