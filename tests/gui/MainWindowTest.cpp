@@ -90,6 +90,7 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
         {names::helpContents, "&Contents", "F1"},
         {names::helpAbout, "&About", ""},
     };
+    window->editMenu(); // its entries are made when it is first asked for
     for (const auto& item : items) {
         QAction* a = window->action(item.name);
         ASSERT_NE(a, nullptr) << item.name;
@@ -153,7 +154,9 @@ TEST_F(MainWindow, ShowsTheCaretAsItMoves) {
     EXPECT_EQ(panel(0), "5 : 10") << "the position follows commands too";
 }
 
+// Made by the first right click, not before the window first shows.
 TEST_F(MainWindow, RightClickOpensThePopupMenu) {
+    EXPECT_EQ(window->findChild<QMenu*>(names::contextMenu), nullptr);
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
                             editor()->viewport()->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(editor()->viewport(), &click);

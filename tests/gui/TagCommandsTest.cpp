@@ -44,6 +44,8 @@ TEST_F(TagCommands, InsertsThroughBothMenusAsTheTableSays) {
         if (c.outcome == Expect::Refused)
             answers.then(pressButton(QMessageBox::Ok));
         viaPopup = !viaPopup;
+        if (viaPopup)
+            window->editMenu(); // as a right click makes it
         trigger(viaPopup ? popupTwinOf(c.item).toLatin1().constData() : c.item);
         EXPECT_EQ(text().toLatin1().toStdString(), c.after);
         if (c.outcome == Expect::Refused)
@@ -109,6 +111,7 @@ TEST_F(TagCommands, PictureInsertsFolderAndNameAtTheCaret) {
     // The close box changes nothing: the same picture goes in again.
     select(0, 0);
     answers.then(closeBox());
+    window->editMenu(); // as a right click makes it
     trigger("popupPicture");
     EXPECT_EQ(text(), "&Pmain\\logosee &Pmain\\logo here");
 

@@ -85,6 +85,7 @@ TEST_F(Translations, InFrenchTheWindowSpeaksFrenchAndEachAcceleratorIsUnique) {
         menus << a->text();
     EXPECT_EQ(menus, QStringList({"&Fichier", "É&dition", "&Balises", "&Affichage", "&?"}));
     expectUnique(menus, "the menu bar");
+    french.editMenu(); // the right-click menu too, made when first asked for
     for (QMenu* menu : french.findChildren<QMenu*>()) {
         QStringList entries;
         for (QAction* a : menu->actions())

@@ -359,7 +359,7 @@ void MainWindow::showContextMenu(const QPoint& at) {
     const QString text = word.selectedText();
     const bool misspelt = spelling_.active() && !text.isEmpty() && !spelling_.isCorrect(text);
     if (!misspelt)
-        return editMenu_->popup(editor_->viewport()->mapToGlobal(at));
+        return editMenu()->popup(editor_->viewport()->mapToGlobal(at));
     auto* menu = new QMenu(this);
     menu->setObjectName(names::SpellingMenu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -375,11 +375,30 @@ void MainWindow::showContextMenu(const QPoint& at) {
         });
     });
     menu->addSeparator();
-    menu->addActions(editMenu_->actions());
+    menu->addActions(editMenu()->actions());
     menu->popup(editor_->viewport()->mapToGlobal(at));
 }
 
 void MainWindow::createTagMenus(QMenu* tags) {
+    for (const TagMenu& group : tagMenus()) {
+        QMenu* main = tags->addMenu(tagCaption(group.caption));
+        main->setObjectName(group.name);
+        for (const TagMenuItem& item : group.items) {
+            // Each inserts its tag, keyed by the item's stable id.
+            const std::string id = item.name;
+            addAction(main, item.name, tagCaption(item.caption), {},
+                      [this, id] { tags_.insert(id.c_str()); });
+        }
+    }
+}
+
+QMenu* MainWindow::editMenu() {
+    if (!editMenu_)
+        createEditMenu();
+    return editMenu_;
+}
+
+void MainWindow::createEditMenu() {
     editMenu_ = new QMenu(this);
     editMenu_->setObjectName(names::contextMenu);
     // The usual editing entries first, the very actions of the Edit menu.
@@ -390,16 +409,12 @@ void MainWindow::createTagMenus(QMenu* tags) {
         else
             editMenu_->addSeparator();
     }
+    // Then the Tags menu's twins, which insert the same tags.
     for (const TagMenu& group : tagMenus()) {
-        QMenu* main = tags->addMenu(tagCaption(group.caption));
-        main->setObjectName(group.name);
         QMenu* popup = editMenu_->addMenu(tagCaption(group.caption));
         popup->setObjectName(group.popupName);
         for (const TagMenuItem& item : group.items) {
-            // Each inserts its tag, keyed by the item's stable id.
             const std::string id = item.name;
-            addAction(main, item.name, tagCaption(item.caption), {},
-                      [this, id] { tags_.insert(id.c_str()); });
             addAction(popup, item.popupName, tagCaption(item.caption), {},
                       [this, id] { tags_.insert(id.c_str()); });
         }

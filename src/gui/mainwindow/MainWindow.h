@@ -50,7 +50,9 @@ public:
     Document& document() { return document_; }
     QPlainTextEdit* editor() const { return editor_; }
     EditorSurface& surface() { return surface_; }
-    QMenu* editMenu() const { return editMenu_; }
+    // The right-click menu, made when first asked for: it is not in the way
+    // of the window's first showing.
+    QMenu* editMenu();
     QLabel* statusPanel(int i) const { return panels_[i]; }
     // The action of a menu item or toolbar button, by its name.
     QAction* action(const char* name) const;
@@ -108,6 +110,7 @@ private:
     void createEditor();
     void createMenus();
     void createTagMenus(QMenu* tags);
+    void createEditMenu();
     void followEditStates();
     void createSpellingMenu(QMenu* view);
     void setSpellLanguage(const QString& language);
