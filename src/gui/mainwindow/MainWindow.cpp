@@ -98,10 +98,9 @@ void MainWindow::applyStoredSettings() {
         problems_->readSettings();
         const std::string stored = StoredValues::spellLanguage();
         // The dictionary is read beside start-up, not before the window shows.
-        const QString language =
-            stored.empty()  ? SpellChecker::defaultLanguage(SpellChecker::installedLanguages())
-            : stored == "-" ? QString()
-                            : QString::fromStdString(stored);
+        const QString language = stored.empty()  ? SpellChecker::defaultLanguage(dictionaries_)
+                                 : stored == "-" ? QString()
+                                                 : QString::fromStdString(stored);
         spelling_.setLanguageInBackground(language);
         if (QAction* a = findChild<QAction*>("spell_" + (language.isEmpty() ? "Off" : language)))
             a->setChecked(true);
@@ -320,8 +319,8 @@ void MainWindow::createSpellingMenu(QMenu* view) {
     QMenu* menu = view->addMenu(tr("&Spelling"));
     menu->setObjectName(names::viewSpelling);
     auto* group = new QActionGroup(menu);
-    const QStringList languages = SpellChecker::installedLanguages();
-    for (const QString& language : QStringList{""} + languages) {
+    dictionaries_ = SpellChecker::installedLanguages(); // listed once, for the settings too
+    for (const QString& language : QStringList{""} + dictionaries_) {
         QAction* a = menu->addAction(language.isEmpty() ? tr("&Off") : language);
         a->setObjectName("spell_" + (language.isEmpty() ? QString("Off") : language));
         a->setCheckable(true);
@@ -334,7 +333,7 @@ void MainWindow::createSpellingMenu(QMenu* view) {
             });
         });
     }
-    if (languages.isEmpty()) // a note, never an error
+    if (dictionaries_.isEmpty()) // a note, never an error
         menu->addAction(tr("No dictionaries are installed"))->setEnabled(false);
 }
 

@@ -147,6 +147,7 @@ private:
     BookCommands book_;
     std::unique_ptr<ProblemsCommands> problems_; // its pane and panel come with the status bar
     QMenu* editMenu_ = nullptr;
+    QStringList dictionaries_; // the installed ones, as the Spelling menu lists them
     QLabel* panels_[3] = {};
     QLabel* encodingPanel_ = nullptr;
 };
