@@ -251,7 +251,7 @@ void MainWindow::createMenus() {
 
     QMenu* tags = menuBar()->addMenu(tr("&Tags"));
     tags->setObjectName(names::tagsMenu);
-    createTagMenus(tags);
+    createTagMenus(tags, false);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(names::viewMenu);
@@ -378,14 +378,16 @@ void MainWindow::showContextMenu(const QPoint& at) {
     menu->popup(editor_->viewport()->mapToGlobal(at));
 }
 
-void MainWindow::createTagMenus(QMenu* tags) {
+// The Tags menu's submenus, or their twins in the right-click menu under the
+// twins' names; either inserts the same tags.
+void MainWindow::createTagMenus(QMenu* into, bool twins) {
     for (const TagMenu& group : tagMenus()) {
-        QMenu* main = tags->addMenu(tagCaption(group.caption));
-        main->setObjectName(group.name);
+        QMenu* menu = into->addMenu(tagCaption(group.caption));
+        menu->setObjectName(twins ? group.popupName : group.name);
         for (const TagMenuItem& item : group.items) {
             // Each inserts its tag, keyed by the item's stable id.
             const std::string id = item.name;
-            addAction(main, item.name, tagCaption(item.caption), {},
+            addAction(menu, twins ? item.popupName : item.name, tagCaption(item.caption), {},
                       [this, id] { tags_.insert(id.c_str()); });
         }
     }
@@ -408,16 +410,7 @@ void MainWindow::createEditMenu() {
         else
             editMenu_->addSeparator();
     }
-    // Then the Tags menu's twins, which insert the same tags.
-    for (const TagMenu& group : tagMenus()) {
-        QMenu* popup = editMenu_->addMenu(tagCaption(group.caption));
-        popup->setObjectName(group.popupName);
-        for (const TagMenuItem& item : group.items) {
-            const std::string id = item.name;
-            addAction(popup, item.popupName, tagCaption(item.caption), {},
-                      [this, id] { tags_.insert(id.c_str()); });
-        }
-    }
+    createTagMenus(editMenu_, true);
     editMenu_->addSeparator();
     addAction(editMenu_, names::popupCharacters, tr("Calculator C&haracters..."), {},
               [this] { edit_.characters(); });

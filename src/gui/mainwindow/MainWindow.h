@@ -109,7 +109,7 @@ protected:
 private:
     void createEditor();
     void createMenus();
-    void createTagMenus(QMenu* tags);
+    void createTagMenus(QMenu* into, bool twins);
     void createEditMenu();
     void followEditStates();
     void createSpellingMenu(QMenu* view);
