@@ -274,6 +274,35 @@ TEST_F(Settings, APlacementThatCannotBeStoredIsReportedOnceAndTheWindowCloses) {
     EXPECT_FALSE(window->isVisible());
 }
 
+// A start in one batch that must rewrite the defaults on a full disk says
+// so, and the settings file keeps its old bytes.
+TEST_F(Settings, AStartInOneBatchOnAFullDiskSaysSoAndKeepsTheOldFile) {
+    FullFilesystem disk;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(disk.folder()));
+    restart();                 // first run there: the defaults are stored while there is room
+    setValue("MinVersion", 1); // another version's: to be rewritten at the next start
+    const QString file =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Kalp Software", "DAdiziZazi")
+            .fileName();
+    const std::string before = readBytes(file.toStdString());
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(window->close());
+    disk.fill();
+    const auto full = disk.whileFull();
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Ok));
+    {
+        const drova::SettingsStore::Batch startReadings;
+        restart();
+    }
+    ASSERT_EQ(answers.seen().size(), 1u);
+    EXPECT_NE(answers.seen()[0].find("Cannot store the setting"), std::string::npos)
+        << answers.seen()[0];
+    EXPECT_EQ(readBytes(file.toStdString()), before) << "the old file intact";
+    EXPECT_TRUE(window->isVisible()) << "the program runs on";
+}
+
 ModalAnswers::Answer options(const QString& path, const char* button, bool browse = false) {
     return [=](QWidget* w) {
         auto* d = qobject_cast<drova::CompressorDialog*>(w);
