@@ -8,6 +8,7 @@
 #include "gui/mainwindow/AfterFirstPicture.h"
 #include "gui/mainwindow/FindTextDialog.h"
 #include "gui/mainwindow/ProgramStyle.h"
+#include "gui/mainwindow/ToolbarIcons.h"
 #include "gui/tags/PictureTagDialog.h"
 
 #include <QContextMenuEvent>
@@ -78,6 +79,38 @@ TEST(ProgramStyle, DrawsTheExtensionArrowsAndLeavesTheRestToTheDesktopsStyle) {
     EXPECT_EQ(arrow.pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32)) << "sharp at scale 2";
     EXPECT_NE(arrow.pixmap(16, 16, QIcon::Disabled).toImage(), right) << "greyed when disabled";
     EXPECT_FALSE(style.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, nullptr).isNull());
+}
+
+// The toolbar's pictures are drawn at the size asked: sharp at scale 2, not
+// a 16-pixel picture blown up; each its own; greyed when disabled.
+TEST(ToolbarIcons, EachIsDrawnAtTheSizeAskedAndGreyedWhenDisabled) {
+    using drova::ToolbarGlyph;
+    const ToolbarGlyph glyphs[] = {ToolbarGlyph::New,    ToolbarGlyph::Open,  ToolbarGlyph::Save,
+                                   ToolbarGlyph::Cut,    ToolbarGlyph::Copy,  ToolbarGlyph::Paste,
+                                   ToolbarGlyph::Export, ToolbarGlyph::Screen};
+    const auto inked = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qAlpha(image.pixel(x, y)) > 128;
+        return n;
+    };
+    std::vector<QImage> seen;
+    for (const ToolbarGlyph glyph : glyphs) {
+        SCOPED_TRACE(static_cast<int>(glyph));
+        const QIcon icon = drova::toolbarIcon(glyph);
+        const QImage one = icon.pixmap(QSize(16, 16), 1.0).toImage();
+        const QImage two = icon.pixmap(QSize(16, 16), 2.0).toImage();
+        EXPECT_EQ(one.size(), QSize(16, 16));
+        EXPECT_EQ(two.size(), QSize(32, 32)) << "sharp at scale 2";
+        EXPECT_GT(inked(one), 10);
+        EXPECT_GT(inked(two), 3 * inked(one)) << "the same picture, four times the pixels";
+        EXPECT_NE(icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled).toImage(), one)
+            << "greyed when disabled";
+        for (const QImage& other : seen)
+            EXPECT_NE(one, other) << "each button its own picture";
+        seen.push_back(one);
+    }
 }
 
 // The toolbar's background, drawn in pieces, is the very picture the

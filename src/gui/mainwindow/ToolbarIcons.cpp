@@ -1,17 +1,14 @@
 #include "gui/mainwindow/ToolbarIcons.h"
 
+#include "gui/mainwindow/DrawnIcon.h"
+
 #include <QPainter>
-#include <QPixmap>
 
 namespace drova {
 
 namespace {
 
-QIcon drawn(ToolbarGlyph glyph) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+void draw(ToolbarGlyph glyph, QPainter& p) {
     p.setPen(QPen(Qt::black, 1));
     switch (glyph) {
     case ToolbarGlyph::Cut:
@@ -66,7 +63,10 @@ QIcon drawn(ToolbarGlyph glyph) {
     default:
         break;
     }
-    return QIcon(pixmap);
+}
+
+QIcon drawn(ToolbarGlyph glyph) {
+    return drawnIcon([glyph](QPainter& p) { draw(glyph, p); });
 }
 
 } // namespace
@@ -86,8 +86,8 @@ bool iconThemeHasPictures() {
 }
 
 QIcon toolbarIcon(ToolbarGlyph glyph) {
-    // Drawn here: looking up the style's or the theme's icons costs more at
-    // start-up than building the rest of the window.
+    // Drawn by the program, when first shown: looking up the style's or the
+    // theme's icons costs more at start-up than building the rest of the window.
     return drawn(glyph);
 }
 
