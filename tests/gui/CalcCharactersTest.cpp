@@ -5,6 +5,7 @@
 
 #include "Bytes.h"
 #include "gui/mainwindow/CalcCharPalette.h"
+#include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FindTextDialog.h"
 #include "gui/screen/ScreenDock.h"
@@ -106,6 +107,25 @@ TEST_F(CalcCharacters, ThePaletteInsertsOneCharacterAsOneUndoStep) {
     editor()->undo();
     EXPECT_EQ(text(), "2");
     palette->close();
+}
+
+// The editor's fallback fonts are named before it draws a character: once
+// its window is first drawn, or at once for a text that comes before (as one
+// named on the command line), at the size a zoom gave.
+TEST_F(CalcCharacters, TheEditorFallsBackThroughItsFontsBeforeItDrawsAText) {
+    const auto fallsBack = [](const QPlainTextEdit* e) {
+        return e->font().families() == drova::calcFontFamilies();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fallsBack(editor()); })) << "the window drawn";
+
+    drova::AppWindows unseen; // made, not yet shown
+    drova::MainWindow& other = *unseen.mainWindow;
+    other.action(names::viewZoomIn)->trigger();
+    const int zoomed = other.editor()->font().pixelSize();
+    other.document().setText(drova::fromCalcBytes("\x01\x02 text"));
+    EXPECT_TRUE(fallsBack(other.editor())) << "a text before the first picture";
+    EXPECT_EQ(other.editor()->font().pixelSize(), zoomed);
+    EXPECT_GT(zoomed, editor()->font().pixelSize());
 }
 
 // Every code is drawn by a font that is installed with the package: none shows

@@ -15,12 +15,20 @@ QStringList calcFontFamilies() {
     return families;
 }
 
-QFont calcFont(int pixelSize) {
+QFont calcPrimaryFont(int pixelSize) {
     QFont font(calcFontFamilies().front());
-    font.setFamilies(calcFontFamilies());
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+QFont withCalcFallbacks(QFont font) {
+    font.setFamilies(calcFontFamilies());
+    return font;
+}
+
+QFont calcFont(int pixelSize) {
+    return withCalcFallbacks(calcPrimaryFont(pixelSize));
 }
 
 } // namespace drova

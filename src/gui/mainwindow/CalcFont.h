@@ -13,5 +13,11 @@ QStringList calcFontFamilies();
 
 // A monospaced font of the given pixel size over those families.
 QFont calcFont(int pixelSize);
+// The first of them alone. Qt looks up the system's fallback fonts as soon
+// as a font naming several families is used, which an empty editor's first
+// sight need not wait for: `withCalcFallbacks` names them later.
+QFont calcPrimaryFont(int pixelSize);
+// `font`, whatever its size, falling back through all of those families.
+QFont withCalcFallbacks(QFont font);
 
 } // namespace drova

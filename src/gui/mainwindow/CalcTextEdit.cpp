@@ -1,6 +1,8 @@
 #include "gui/mainwindow/CalcTextEdit.h"
 
 #include "core/charset/CalcCharset.h"
+#include "gui/mainwindow/AfterFirstPicture.h"
+#include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/CalcText.h"
 
@@ -21,6 +23,18 @@ CalcTextEdit::CalcTextEdit(QTextDocument& document, QWidget* parent) : QPlainTex
     connect(&document, &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { followLineLengths(position, added); });
     applyWrap();
+}
+
+void CalcTextEdit::useCalcFont(int pixelSize) {
+    setFont(calcPrimaryFont(pixelSize));
+    afterFirstPicture(this, [this] { nameFallbackFonts(); });
+}
+
+void CalcTextEdit::nameFallbackFonts() {
+    if (fallbacksNamed_)
+        return;
+    fallbacksNamed_ = true;
+    setFont(withCalcFallbacks(font())); // keeps the size a zoom gave
 }
 
 void CalcTextEdit::setWrapped(bool wrap) {
@@ -76,6 +90,7 @@ void CalcTextEdit::releaseDocument() {
 }
 
 void CalcTextEdit::showReplacedText() {
+    nameFallbackFonts();
     moveCursor(QTextCursor::Start);
     ensureCursorVisible();
     viewport()->update();

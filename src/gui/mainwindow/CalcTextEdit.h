@@ -30,6 +30,11 @@ public:
 
     CalcHighlighter& highlighter() const { return *highlighter_; }
 
+    // The calculator's font at `pixelSize`. The families it falls back on
+    // are named once the window is first drawn, or before a text comes in:
+    // an empty editor draws no character that needs them.
+    void useCalcFont(int pixelSize);
+
     // Lines longer than this are always shown wrapped: unwrapped, Qt draws
     // them garbled (past the reach of its coordinates). The caret does not
     // blink then either: Qt measures the whole line again at every blink.
@@ -57,9 +62,11 @@ protected:
 
 private:
     void followLineLengths(int position, int added);
+    void nameFallbackFonts();
     void applyWrap();
 
     CalcHighlighter* highlighter_;
+    bool fallbacksNamed_ = false;
     bool wrapWanted_ = false;
     bool overlong_ = false; // a line is longer than kLongestUnwrappedLine
     int flashTime_ = 0;     // the caret's blink before it was stopped

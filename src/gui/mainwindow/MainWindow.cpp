@@ -1,7 +1,6 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/i18n/LanguageMenu.h"
 #include "gui/mainwindow/AfterFirstPicture.h"
-#include "gui/mainwindow/CalcFont.h"
 #include "gui/mainwindow/CalcHighlighter.h"
 #include "gui/mainwindow/MainToolBar.h"
 #include "gui/mainwindow/NativePath.h"
@@ -114,7 +113,7 @@ void MainWindow::applyStoredSettings() {
 
 void MainWindow::createEditor() {
     editor_->setObjectName(names::editor);
-    editor_->setFont(calcFont(17));
+    editor_->useCalcFont(17);
     editor_->setWrapped(false);
     connect(editor_, &CalcTextEdit::wrapForcedChanged, this, [this](bool forced) {
         if (forced)
