@@ -3,6 +3,7 @@
 #include "app/DisplayCheck.h"
 #include "app/DrovaApplication.h"
 #include "app/EditorStart.h"
+#include "app/FontsReadAhead.h"
 #include "gui/i18n/Translations.h"
 #include "gui/settings/SettingsStore.h"
 #include "gui/settings/StoredValues.h"
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     drova::sayNoDisplayInsteadOfAborting(); // a display set but not answering
+    drova::FontsReadAhead fonts;
     drova::DrovaApplication app(argc, argv);
+    fonts.wait(); // before the first font is asked for
     // The settings the start reads (a dozen values) come from one opening of
     // the file; what the loop does later opens it again, as usual.
     auto startReadings = std::make_unique<drova::SettingsStore::Batch>();
