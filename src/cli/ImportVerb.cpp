@@ -56,8 +56,11 @@ bool importBook(CliContext& ctx) {
             end = report.find('\n', at);
             ctx.err() << printable(input) << ": " << printable(report.substr(at, end - at)) << "\n";
         }
-    } else
+    } else {
         ctx.err() << printable(input) << ": " << summary(book) << "\n";
+        for (const std::string& warning : book.warnings)
+            ctx.err() << printable(input) << ": " << printable(warning) << "\n";
+    }
     std::string bytes = textBytes(book.text.lines);
     if (importsOnly(o)) {
         const std::string target =

@@ -35,8 +35,12 @@ struct Book {
     std::string title;
     std::string author;
     std::vector<BookChapter> chapters;
-    // What the reader noticed and left out (pictures, missing files...).
+    // What the reader noticed and left out (pictures...).
     std::vector<std::string> notes;
+    // Text left out or read otherwise than the book declares (a missing
+    // file, an encoding guessed): said beside the summary, not only in the
+    // report.
+    std::vector<std::string> warnings;
 };
 
 // A book that cannot be read; the message names the book and the reason.

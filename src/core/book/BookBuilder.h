@@ -21,6 +21,7 @@ public:
     void setDefaultKind(BlockKind kind) { defaultKind_ = kind; }
     BlockKind defaultKind() const { return defaultKind_; }
     void addNote(std::string note) { book_.notes.push_back(std::move(note)); }
+    void addWarning(std::string warning) { book_.warnings.push_back(std::move(warning)); }
     void setTitle(std::string_view title);
     void setAuthor(std::string_view author);
     const Book& book() const { return book_; }

@@ -50,8 +50,13 @@ Book readAny(const std::filesystem::path& file, const BookImportOptions& options
     }
     case BookFormat::Html:
         return readHtmlBook(bytesOf(file), stem);
-    case BookFormat::Markdown:
-        return readMarkdownBook(textToUtf8(bytesOf(file), BookEncoding::Utf8), stem);
+    case BookFormat::Markdown: {
+        const std::string bytes = bytesOf(file);
+        const BookEncoding encoding = options.encoding.value_or(guessBookEncoding(bytes));
+        if (encoding != BookEncoding::Utf8)
+            out.encoding = encoding; // the report says it was not UTF-8
+        return readMarkdownBook(textToUtf8(bytes, encoding), stem);
+    }
     case BookFormat::PlainText: {
         const std::string bytes = bytesOf(file);
         out.encoding = options.encoding.value_or(guessBookEncoding(bytes));
@@ -89,6 +94,8 @@ std::string reportOf(const ImportedBook& book) {
            formatMessage(translatePlural("%1 line", "%1 lines", text.lines.size()),
                          {std::to_string(text.lines.size())}) +
            "\n";
+    for (const std::string& warning : book.warnings)
+        out += warning + "\n";
     for (const std::string& note : notes)
         out += note + "\n";
     out += text.report.describe();
@@ -106,6 +113,7 @@ ImportedBook importBook(const std::filesystem::path& file, const BookImportOptio
                          [](const BookChapter& c) { return !c.blocks.empty(); }))
             throw BookError(translate("it holds no text"));
         out.notes = book.notes;
+        out.warnings = book.warnings;
         out.text = writeBookText(book, options.text);
         out.report = reportOf(out);
     } catch (const BookError& e) {

@@ -26,6 +26,7 @@ struct ImportedBook {
     BookFormat format = BookFormat::PlainText;
     std::optional<BookEncoding> encoding; // a plain text's, as read
     std::vector<std::string> notes;       // what the reader left out
+    std::vector<std::string> warnings;    // text left out or guessed: beside the summary
     // The report for the user: the encoding, the chapters, what was left
     // out, every character changed.
     std::string report;

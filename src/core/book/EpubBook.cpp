@@ -1,6 +1,7 @@
 #include "core/book/EpubBook.h"
 
 #include "core/book/BookBuilder.h"
+#include "core/book/BookEncoding.h"
 #include "core/book/HtmlBook.h"
 #include "core/book/XmlNodes.h"
 #include "core/messages/Translation.h"
@@ -118,10 +119,8 @@ Doc parseXml(const std::string& text, const std::string& name) {
     return doc;
 }
 
-Doc parseHtml(const std::string& text) {
-    return Doc(htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                              HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                                  HTML_PARSE_NONET));
+Doc parseHtml(const std::string& bytes) {
+    return parseHtmlText(markupToUtf8(bytes).utf8).doc;
 }
 
 std::string folderOf(const std::string& path) {
@@ -131,6 +130,7 @@ std::string folderOf(const std::string& path) {
 
 struct ManifestItem {
     std::string path; // in the container
+    std::string href; // as the manifest writes it
     std::string mediaType;
     std::string properties;
 };
@@ -195,6 +195,28 @@ std::string fromHex(std::string_view s) {
     return out;
 }
 
+// The files META-INF/encryption.xml says are encrypted, fonts obfuscated as
+// EPUB allows left out (their text is not the book's).
+std::set<std::string> encryptedFiles(Container& zip) {
+    std::set<std::string> files;
+    const std::string listing = "META-INF/encryption.xml";
+    if (!zip.has(listing))
+        return files;
+    const Doc doc = parseXml(zip.read(listing), listing);
+    std::vector<const xmlNode*> data;
+    collect(xmlDocGetRootElement(doc.get()), "EncryptedData", data);
+    for (const xmlNode* one : data) {
+        const xmlNode* method = firstChild(one, "EncryptionMethod");
+        const std::string algorithm = method ? xmlAttribute(method, "Algorithm") : "";
+        if (algorithm == "http://www.idpf.org/2008/embedding" ||
+            algorithm == "http://ns.adobe.com/pdf/enc#RC")
+            continue;
+        if (const xmlNode* reference = firstChild(one, "CipherReference"))
+            files.insert(resolveEpubPath("", xmlAttribute(reference, "URI")));
+    }
+    return files;
+}
+
 } // namespace
 
 std::string resolveEpubPath(std::string_view folder, std::string_view href) {
@@ -251,9 +273,9 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
     std::vector<const xmlNode*> items;
     collect(firstChild(package, "manifest"), "item", items);
     for (const xmlNode* item : items)
-        manifest[xmlAttribute(item, "id")] = {resolveEpubPath(base, xmlAttribute(item, "href")),
-                                              xmlAttribute(item, "media-type"),
-                                              xmlAttribute(item, "properties")};
+        manifest[xmlAttribute(item, "id")] = {
+            resolveEpubPath(base, xmlAttribute(item, "href")), xmlAttribute(item, "href"),
+            xmlAttribute(item, "media-type"), xmlAttribute(item, "properties")};
 
     Titles titles;
     for (const auto& [id, item] : manifest)
@@ -268,22 +290,38 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
 
     std::vector<const xmlNode*> refs;
     collect(spine, "itemref", refs);
+    const std::set<std::string> encrypted = encryptedFiles(zip);
     std::set<std::string> read;
-    int missing = 0;
+    std::vector<std::string> leftOut;
     for (const xmlNode* ref : refs) {
         if (xmlAttribute(ref, "linear") == "no")
             continue;
-        const auto item = manifest.find(xmlAttribute(ref, "idref"));
-        if (item == manifest.end() || item->second.path.empty() || !zip.has(item->second.path)) {
-            ++missing;
+        const std::string idref = xmlAttribute(ref, "idref");
+        const auto item = manifest.find(idref);
+        if (item == manifest.end()) {
+            leftOut.push_back(formatMessage(translate("\"%1\" (not in the manifest)"), {idref}));
             continue;
         }
         const std::string& path = item->second.path;
+        if (path.empty()) {
+            leftOut.push_back(
+                formatMessage(translate("\"%1\" (climbs out of the book)"), {item->second.href}));
+            continue;
+        }
+        if (!zip.has(path)) {
+            leftOut.push_back(formatMessage(translate("\"%1\" (not in the book)"), {path}));
+            continue;
+        }
+        if (encrypted.count(path))
+            throw BookError(translate(
+                "its chapters are encrypted (DRM): only the reading software it was sold for "
+                "can read them"));
         if (item->second.properties.find("nav") != std::string::npos)
             continue; // the table of contents itself, written anew from the chapters
         if (!read.insert(path).second)
             continue; // listed twice
         HtmlReading how;
+        how.fileName = path;
         if (!titles.empty()) {
             how.headingsStartChapters = false;
             if (const auto title = titles.find(path); title != titles.end()) {
@@ -295,12 +333,15 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
     }
     if (read.empty())
         throw BookError(translate("no file of its reading order (the spine) is in the book"));
-    if (missing)
-        builder.addNote(formatMessage(
-            translatePlural("%1 file of the reading order is not in the book and left out",
-                            "%1 files of the reading order are not in the book and left out",
-                            missing),
-            {std::to_string(missing)}));
+    if (!leftOut.empty()) {
+        std::string files;
+        for (const std::string& one : leftOut)
+            files += (files.empty() ? "" : ", ") + one;
+        builder.addWarning(formatMessage(
+            translatePlural("%1 file of the reading order is left out: %2",
+                            "%1 files of the reading order are left out: %2", leftOut.size()),
+            {std::to_string(leftOut.size()), files}));
+    }
     return builder.take();
 }
 

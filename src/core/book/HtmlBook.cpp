@@ -1,4 +1,5 @@
 #include "core/book/HtmlBook.h"
+#include "core/book/BookEncoding.h"
 #include "core/book/XmlNodes.h"
 
 #include "core/charset/CalcCharset.h"
@@ -144,14 +145,31 @@ void readHtmlInto(BookBuilder& builder, std::string_view html, const HtmlReading
         throw BookError(
             formatMessage(translate("it is over %1 MB, far more than a calculator holds"),
                           {std::to_string(kLargestBookFile >> 20)}));
-    // Tag soup is read as browsers read it; nothing is fetched from the network.
-    const Doc doc(htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8",
-                                 HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                                     HTML_PARSE_NONET | HTML_PARSE_NOBLANKS));
-    if (!doc)
+    // Decoded here, as the file declares or as its bytes show: libxml2 given
+    // bytes it cannot decode leaves the rest of their paragraph out.
+    const MarkupText text = markupToUtf8(html);
+    if (!text.guess.empty())
+        builder.addWarning(
+            how.fileName.empty()
+                ? formatMessage(translate("read as %1: %2"), {text.encoding, text.guess})
+                : formatMessage(translate("%1 read as %2: %3"),
+                                {how.fileName, text.encoding, text.guess}));
+    // Tag soup is read as browsers read it; nothing is fetched from the
+    // network. The book's size is bounded above, so libxml2's own limits
+    // (10 MB a text node, 256 levels) need not cut a long paragraph.
+    const XmlParse parse = parseHtmlText(text.utf8, HTML_PARSE_NOBLANKS);
+    if (!parse.doc)
         throw BookError(translate("it is not HTML"));
+    if (parse.tooDeep)
+        throw BookError(
+            how.fileName.empty()
+                ? formatMessage(translate("it nests its elements deeper than %1 levels"),
+                                {std::to_string(kDeepestHtml)})
+                : formatMessage(
+                      translate("its file \"%1\" nests its elements deeper than %2 levels"),
+                      {how.fileName, std::to_string(kDeepestHtml)}));
     Walker walker(builder, how);
-    walker.walk(xmlDocGetRootElement(doc.get()), 0);
+    walker.walk(xmlDocGetRootElement(parse.doc.get()), 0);
     if (walker.pictures())
         builder.addNote(formatMessage(
             translatePlural("%1 picture left out", "%1 pictures left out", walker.pictures()),

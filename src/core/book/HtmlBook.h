@@ -17,6 +17,9 @@ struct HtmlReading {
     bool headingsStartChapters = true;
     // A first heading that repeats the chapter's title is not written twice.
     bool skipFirstHeading = false;
+    // The file inside its book, for the notes and errors; empty for a book
+    // that is one file.
+    std::string fileName;
 };
 
 // HTML or XHTML (tag soup allowed) into the builder: h1/h2 start chapters,

@@ -24,6 +24,7 @@ struct Reading {
     bool inHeading = false;
     bool chapterHeading = false;
     bool itemOpen = false; // a list item's block, waiting for its first paragraph
+    std::string rawSkip;   // "script" or "style": inside raw HTML whose body is no text
     std::string heading;
     std::vector<unsigned> chapterLevels;
 };
@@ -120,9 +121,32 @@ int leaveSpan(MD_SPANTYPE type, void*, void* data) {
     return 0;
 }
 
+// A raw HTML tag: a script or style opened or closed, as the HTML reader
+// leaves their bodies out.
+void rawTag(Reading& r, std::string_view tag) {
+    std::string lowered(tag.substr(0, 10));
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* name : {"script", "style"}) {
+        const std::string open = std::string("<") + name;
+        const std::string close = std::string("</") + name;
+        const auto ends = [&](const std::string& prefix) {
+            return lowered.starts_with(prefix) &&
+                   (lowered.size() == prefix.size() ||
+                    !std::isalnum(static_cast<unsigned char>(lowered[prefix.size()])));
+        };
+        if (r.rawSkip.empty() && ends(open) && !tag.ends_with("/>"))
+            r.rawSkip = name;
+        else if (r.rawSkip == name && ends(close))
+            r.rawSkip.clear();
+    }
+}
+
 int text(MD_TEXTTYPE type, const MD_CHAR* chars, MD_SIZE size, void* data) {
     auto& r = *static_cast<Reading*>(data);
-    if (r.inImage)
+    if (type == MD_TEXT_HTML)
+        rawTag(r, std::string_view(chars, size));
+    if (r.inImage || !r.rawSkip.empty())
         return 0;
     std::string piece(chars, size);
     if (type == MD_TEXT_ENTITY)

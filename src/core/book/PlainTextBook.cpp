@@ -3,8 +3,6 @@
 #include "core/book/BookBuilder.h"
 #include "core/charset/CalcCharset.h"
 
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <array>
 #include <regex>
@@ -147,59 +145,6 @@ void addWithEmphasis(BookBuilder& builder, std::string_view text) {
 }
 
 } // namespace
-
-std::optional<BookEncoding> bookEncodingNamed(std::string_view name) {
-    const std::string n = lower(name);
-    if (n == "utf-8" || n == "utf8")
-        return BookEncoding::Utf8;
-    if (n == "windows-1252" || n == "cp1252" || n == "win1252")
-        return BookEncoding::Windows1252;
-    if (n == "latin-1" || n == "latin1" || n == "iso-8859-1" || n == "iso8859-1")
-        return BookEncoding::Latin1;
-    return std::nullopt;
-}
-
-const char* bookEncodingName(BookEncoding encoding) {
-    switch (encoding) {
-    case BookEncoding::Utf8:
-        return "UTF-8";
-    case BookEncoding::Windows1252:
-        return "Windows-1252";
-    case BookEncoding::Latin1:
-        return "Latin-1";
-    }
-    return "";
-}
-
-BookEncoding guessBookEncoding(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Bom) || decodeUtf8(bytes))
-        return BookEncoding::Utf8;
-    // 0x81, 0x8D, 0x8F, 0x90 and 0x9D are not Windows-1252 characters.
-    const bool cp1252 = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b >= 0x80 && b <= 0x9F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 &&
-               b != 0x9D;
-    });
-    return cp1252 ? BookEncoding::Windows1252 : BookEncoding::Latin1;
-}
-
-std::string textToUtf8(std::string_view bytes, BookEncoding encoding) {
-    if (encoding == BookEncoding::Utf8) {
-        if (bytes.starts_with(kUtf8Bom))
-            bytes.remove_prefix(kUtf8Bom.size());
-        if (const auto text = decodeUtf8(bytes))
-            return encodeUtf8(*text);
-        // Bytes that are not UTF-8 though the user said so: each one replaced.
-        const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), "UTF-8");
-        std::string out;
-        return text.toUTF8String(out);
-    }
-    const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()),
-                                  encoding == BookEncoding::Windows1252 ? "windows-1252"
-                                                                        : "ISO-8859-1");
-    std::string out;
-    return text.toUTF8String(out);
-}
 
 bool isChapterHeading(std::string_view line) {
     const std::string t(trimmed(line));

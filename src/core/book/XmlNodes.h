@@ -1,9 +1,11 @@
 #pragma once
 
+#include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace drova {
 
@@ -30,6 +32,37 @@ inline std::string xmlAttribute(const xmlNode* node, const char* name) {
         out = reinterpret_cast<const char*>(value);
         xmlFree(value);
     }
+    return out;
+}
+
+// How deep libxml2 nests HTML elements once its limits are relaxed; a
+// deeper file is refused rather than read in part.
+inline constexpr int kDeepestHtml = 2048;
+
+struct XmlParse {
+    XmlDoc doc;
+    bool tooDeep = false; // libxml2 stopped at its nesting limit
+};
+
+// HTML (tag soup allowed) that is already UTF-8: its own declaration of an
+// encoding is ignored, nothing is fetched, no limit of libxml2's cuts a long
+// text (the caller bounds the size).
+inline XmlParse parseHtmlText(std::string_view utf8, int extraOptions = 0) {
+    struct CtxtFree {
+        void operator()(htmlParserCtxt* c) const { htmlFreeParserCtxt(c); }
+    };
+    XmlParse out;
+    const std::unique_ptr<htmlParserCtxt, CtxtFree> ctxt(htmlNewParserCtxt());
+    if (!ctxt)
+        return out;
+    out.doc.reset(htmlCtxtReadMemory(
+        ctxt.get(), utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
+        HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET |
+            HTML_PARSE_IGNORE_ENC | XML_PARSE_HUGE | extraOptions));
+    const xmlError* error = xmlCtxtGetLastError(ctxt.get());
+    out.tooDeep =
+        error && error->message &&
+        std::string_view(error->message).find("Excessive depth") != std::string_view::npos;
     return out;
 }
 
