@@ -25,6 +25,13 @@ protected:
         type(t);
         ASSERT_TRUE(document().isModified());
     }
+    QWidget* diskBar() { return window->findChild<QWidget*>(names::diskChangeBar); }
+    void clickBar(const char* button) {
+        auto* b = diskBar()->findChild<QAbstractButton*>(button);
+        ASSERT_NE(b, nullptr) << button;
+        ASSERT_TRUE(b->isVisible()) << button;
+        b->click();
+    }
     void expectUntitled() {
         EXPECT_EQ(document().docPath(), "[Untitled]");
         EXPECT_EQ(document().docName(), "[Untitled]");
@@ -99,28 +106,70 @@ TEST_F(FileCommands, AFileChangedOnDiskByAnotherEditorIsSaidNeverOverwrittenSile
             << "Cancel writes nothing";
     }
     {
-        // Activated again: asked, and Reload takes the other's text.
-        ModalAnswers answers;
-        answers.then(diskAnswer("&Reload"));
+        // Activated again: the bar says so, and Reload takes the other's text.
+        ModalAnswers none;
         window->files().checkDisk();
-        EXPECT_TRUE(answers.allUsed());
+        EXPECT_TRUE(none.seen().empty()) << "no box takes the keyboard";
+        ASSERT_TRUE(diskBar()->isVisible());
+        clickBar(names::diskReload);
+        EXPECT_FALSE(diskBar()->isVisible());
         EXPECT_EQ(text(), "the other editor's text");
         EXPECT_FALSE(document().isModified());
     }
+    QTest::keyClick(editor(), Qt::Key_Home, Qt::ControlModifier); // the caret kept its place
     type("mine ");
     QCoreApplication::processEvents(); // the window active again, nothing new on disk yet
     writeBytes(dir.file("shared.txt"), "changed again, elsewhere"); // a size of its own
     {
-        // Keep Mine, and the save replaces the file, asked once.
-        ModalAnswers answers;
-        answers.then(diskAnswer("&Keep Mine"));
+        // Keep Mine on the bar, and the save replaces the file, asking nothing.
+        window->files().checkDisk();
+        clickBar(names::diskKeepMine);
+        ModalAnswers none;
         trigger(names::fileSave);
-        EXPECT_TRUE(answers.allUsed());
+        EXPECT_TRUE(none.seen().empty());
         EXPECT_EQ(readBytes(dir.file("shared.txt")), "mine the other editor's text");
     }
     ModalAnswers none;
     window->files().checkDisk();
     EXPECT_TRUE(none.seen().empty()) << "our own save is no change of another's";
+    EXPECT_FALSE(diskBar()->isVisible());
+}
+
+// The change is said while the user types: the letters go on into the text,
+// none answers the bar or the box, and Reload is one step Undo takes back.
+TEST_F(FileCommands, TypingGoesOnUnderTheChangeNoticeAndReloadIsUndone) {
+    writeBytes(dir.file("notes.txt"), "line one\nline two");
+    window->openDocumentFile(file("notes.txt"));
+    QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
+    type(" and my unsaved paragraph");
+    writeBytes(dir.file("notes.txt"), "rewritten elsewhere");
+    window->files().checkDisk();
+    ASSERT_TRUE(diskBar()->isVisible());
+    type(" right");
+    EXPECT_EQ(text(), "line one\nline two and my unsaved paragraph right")
+        << "r, k and the rest went into the text";
+    EXPECT_TRUE(diskBar()->isVisible()) << "no letter answered the bar";
+    clickBar(names::diskReload);
+    EXPECT_EQ(text(), "rewritten elsewhere");
+    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), "line one\nline two and my unsaved paragraph right");
+    EXPECT_TRUE(document().isModified()) << "the text brought back is not the file's";
+
+    // Saving over a change asks in a box; a plain letter does not answer it.
+    writeBytes(dir.file("notes.txt"), "and again, longer than before");
+    ModalAnswers answers;
+    answers.then([](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        for (const char* letters : {"r", "k", "R"})
+            QTest::keyClicks(box, letters);
+        EXPECT_TRUE(box->isVisible()) << "a letter answered the box";
+        box->button(QMessageBox::Cancel)->click();
+    });
+    trigger(names::fileSave);
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(readBytes(dir.file("notes.txt")), "and again, longer than before");
+    EXPECT_EQ(text(), "line one\nline two and my unsaved paragraph right");
 }
 
 TEST_F(FileCommands, NewAsksAboutChangesAndHonoursEachAnswer) {

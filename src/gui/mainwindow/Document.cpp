@@ -14,7 +14,10 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QPlainTextDocumentLayout>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace drova {
 
@@ -137,6 +140,39 @@ void Document::read(const std::string& path, const std::function<bool()>& readAs
     setText(textOfFile(bytes, encoding));
     setEncoding(encoding);
     known_ = diskStateOf(path);
+}
+
+void Document::reload(const std::string& path) {
+    const QByteArray bytes = [&] {
+        const BusyCursor busy;
+        return readFileBytes(path);
+    }();
+    TextEncoding encoding;
+    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    if (encoding_.utf8 && looksLikeUtf8(view))
+        encoding = utf8EncodingOf(view);
+    const BusyCursor busy;
+    const QString fresh = textOfFile(bytes, encoding);
+    std::vector<int> carets;
+    for (const QPointer<CalcTextEdit>& v : views_)
+        carets.push_back(v ? v->textCursor().position() : 0);
+    QTextCursor all(text_);
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    all.insertText(fresh);
+    all.endEditBlock();
+    // Each view keeps its place, as far as the new text reaches.
+    for (std::size_t i = 0; i < views_.size(); ++i)
+        if (const QPointer<CalcTextEdit>& v = views_[i]) {
+            QTextCursor caret(text_);
+            caret.setPosition(std::min(carets[i], text_->characterCount() - 1));
+            v->setTextCursor(caret);
+        }
+    setEncoding(encoding);
+    setModified(false);
+    known_ = diskStateOf(path);
+    if (!watcher_->files().contains(QString::fromStdString(path)))
+        watcher_->addPath(QString::fromStdString(path));
 }
 
 void Document::write(const std::string& path) {

@@ -78,6 +78,9 @@ public:
     // readFileBytes; nothing changes then), read as UTF-8 when it looks so and
     // `readAsUtf8` agrees, else each byte as a calculator character.
     void read(const std::string& path, const std::function<bool()>& readAsUtf8);
+    // Reads the file again, in the encoding it was read in, as one edit that
+    // Undo takes back: the text it replaces is never lost. Not modified after.
+    void reload(const std::string& path);
     // Writes the text to a file in the document's encoding. Throws, writing nothing.
     void write(const std::string& path);
 

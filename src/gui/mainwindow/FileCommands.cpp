@@ -15,6 +15,7 @@
 #include "core/varfile/TextVariableReader.h"
 #include "gui/mainwindow/BusyCursor.h"
 #include "gui/mainwindow/CalcText.h"
+#include "gui/mainwindow/DiskChangeBar.h"
 #include "gui/mainwindow/Document.h"
 #include "gui/mainwindow/DocumentRecovery.h"
 #include "gui/mainwindow/FileDialogs.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -307,9 +309,79 @@ bool FileCommands::save() {
     return true;
 }
 
+QWidget* FileCommands::createDiskBar(QWidget* parent) {
+    diskBar_ = new DiskChangeBar(parent);
+    QObject::connect(diskBar_, &DiskChangeBar::reloadRequested, diskBar_,
+                     [this] { runCommand([&] { reloadFromDisk(); }); });
+    QObject::connect(diskBar_, &DiskChangeBar::keepRequested, diskBar_,
+                     [this] { runCommand([&] { keepMine(); }); });
+    // Another file, or this one saved: what the bar said no longer holds.
+    QObject::connect(&ws_.document, &Document::fileChanged, diskBar_, &QWidget::hide);
+    return diskBar_;
+}
+
+namespace {
+
+bool fileGone(const std::string& path) {
+    std::error_code error;
+    return !std::filesystem::exists(pathOf(path), error);
+}
+
+// Keeps a letter typed into the window from answering a box that came up
+// under it: QMessageBox takes a plain letter for its buttons' mnemonics.
+class PlainLettersIgnored : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool modified =
+                key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+            if (!modified && !key->text().isEmpty() && key->text().at(0).isLetterOrNumber())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 void FileCommands::checkDisk() {
-    if (!askingAboutDisk_ && ws_.document.changedOnDisk())
+    if (askingAboutDisk_)
+        return;
+    if (!ws_.document.changedOnDisk()) {
+        if (diskBar_)
+            diskBar_->hide();
+        return;
+    }
+    if (!diskBar_) {
         askAboutDiskChange(false);
+        return;
+    }
+    const std::string path = ws_.document.docPath();
+    const bool gone = fileGone(path);
+    diskBar_->offer((gone ? tr("%1 was removed from the disk by another program. Keep Mine "
+                               "keeps this text (saving writes it again).")
+                          : tr("%1 was changed on disk by another program. Reload takes its "
+                               "text (Undo brings this one back); Keep Mine keeps this text "
+                               "(saving then replaces the file)."))
+                        .arg(shownPath(fileNamePart(path))),
+                    !gone);
+}
+
+void FileCommands::reloadFromDisk() {
+    const std::string path = ws_.document.docPath();
+    ws_.document.reload(path); // throws, changing nothing
+    if (diskBar_)
+        diskBar_->hide();
+}
+
+void FileCommands::keepMine() {
+    ws_.document.rememberDisk(); // asked once for this change
+    if (diskBar_)
+        diskBar_->hide();
 }
 
 FileCommands::DiskAnswer FileCommands::askAboutDiskChange(bool saving) {
@@ -319,7 +391,7 @@ FileCommands::DiskAnswer FileCommands::askAboutDiskChange(bool saving) {
         ~Done() { flag = false; }
     } done{askingAboutDisk_};
     const std::string path = ws_.document.docPath();
-    const bool gone = !std::filesystem::exists(pathOf(path));
+    const bool gone = fileGone(path);
     QMessageBox box(QMessageBox::Warning, tr("File Changed"),
                     (gone ? tr("%1 was removed from the disk by another program since it was "
                                "opened here.\nKeep this text (saving writes it again)?")
@@ -328,6 +400,7 @@ FileCommands::DiskAnswer FileCommands::askAboutDiskChange(bool saving) {
                                "text (saving then replaces the file)?"))
                         .arg(shownPath(fileNamePart(path))),
                     QMessageBox::NoButton, &ws_.window);
+    box.installEventFilter(new PlainLettersIgnored(&box));
     QPushButton* reload =
         gone ? nullptr : box.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
     QPushButton* keep = box.addButton(tr("&Keep Mine"), QMessageBox::AcceptRole);
@@ -336,13 +409,11 @@ FileCommands::DiskAnswer FileCommands::askAboutDiskChange(bool saving) {
     box.setDefaultButton(keep);
     box.exec();
     if (box.clickedButton() == keep) {
-        ws_.document.rememberDisk(); // asked once for this change
+        keepMine();
         return DiskAnswer::KeepMine;
     }
     if (reload && box.clickedButton() == reload) {
-        const bool utf8 = ws_.document.encoding().utf8;
-        ws_.document.read(path, [utf8] { return utf8; }); // throws, changing nothing
-        ws_.document.setFile(path, false);
+        reloadFromDisk();
         return DiskAnswer::Reloaded;
     }
     return DiskAnswer::Cancelled;

@@ -15,6 +15,7 @@ class QSessionManager;
 
 namespace drova {
 
+class DiskChangeBar;
 class DocumentRecovery;
 struct TextVariable;
 
@@ -44,9 +45,16 @@ public:
     // Both answer whether the text was saved; a failure throws.
     bool save();
     bool saveAs();
-    // The file was changed on disk by someone else (another editor): asks
-    // whether to reload it or keep this text. Nothing when it was not.
+    // The file was changed on disk by someone else (another editor): the
+    // bar above the text offers to reload it or keep this text, without
+    // taking the keyboard. Nothing when it was not.
     void checkDisk();
+    // The bar checkDisk shows, made once by the window that holds it.
+    QWidget* createDiskBar(QWidget* parent);
+    // The other program's text, in one step that Undo takes back.
+    void reloadFromDisk();
+    // This text is kept: saving replaces the file; asked again at the next change.
+    void keepMine();
     // Answers whether the program may end.
     bool quit() { return querySave(); }
 
@@ -61,6 +69,7 @@ public:
     enum class DiskAnswer { KeepMine, Reloaded, Cancelled };
     DiskAnswer askAboutDiskChange(bool saving);
     bool askingAboutDisk_ = false;
+    DiskChangeBar* diskBar_ = nullptr;
     DocumentRecovery& recovery();
     // Offers the unsaved text that an editor no longer running left behind.
     void offerRecovery();

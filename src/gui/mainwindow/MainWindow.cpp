@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -131,7 +132,14 @@ void MainWindow::createEditor() {
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     editor_->setPalette(palette);
     editor_->setContextMenuPolicy(Qt::CustomContextMenu);
-    setCentralWidget(editor_);
+    // The text, under the bar that says when another program changed its file.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(files_.createDiskBar(central));
+    column->addWidget(editor_, 1);
+    setCentralWidget(central);
     editor_->setFocus(); // typing goes to the text from the start
 
     connect(&document_, &Document::fileChanged, this, &MainWindow::updateTitle);
