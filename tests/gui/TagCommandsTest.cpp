@@ -73,6 +73,41 @@ TEST_F(TagCommands, OneInsertionIsOneUndoStep) {
     EXPECT_EQ(text(), "one\ntwo\nthree");
 }
 
+ModalAnswers::Answer pictureAnswer(QString folder, QString name, const char* button);
+
+// Undo puts the caret back where the tag went in, for every tag of the menus:
+// the next key lands there, not on the first line.
+TEST_F(TagCommands, UndoKeepsTheCaretWhereTheTagWent) {
+    QString lines;
+    for (int i = 1; i <= 200; ++i)
+        lines += QString("line %1 word\n").arg(i);
+    for (const auto& menu : drova::tagMenus())
+        for (const auto& item : menu.items) {
+            SCOPED_TRACE(item.name);
+            setText(lines);
+            const QTextBlock line197 = editor()->document()->findBlockByNumber(196);
+            const bool lineStart = QString(item.name).startsWith("align") ||
+                                   QString(item.name).startsWith("margin") ||
+                                   QString(item.name).startsWith("tagSingle") ||
+                                   QString(item.name).startsWith("tagDouble");
+            if (lineStart)
+                select(line197.position(), line197.position());
+            else
+                select(line197.position() + 9, line197.position() + 13);
+            ModalAnswers answers;
+            if (std::string(item.name) == "tagPicture")
+                answers.then(pictureAnswer("main", "logo", names::okButton));
+            trigger(item.name);
+            if (text() == lines)
+                continue; // not inserted here (a tag that asks for more)
+            QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_EQ(text(), lines);
+            EXPECT_EQ(editor()->textCursor().blockNumber(), 196);
+            type("x");
+            EXPECT_TRUE(editor()->document()->findBlockByNumber(196).text().contains('x'));
+        }
+}
+
 TEST_F(TagCommands, CenterThenMarginIsRefused) {
     setText("title");
     trigger("alignCenter");
@@ -84,7 +119,7 @@ TEST_F(TagCommands, CenterThenMarginIsRefused) {
 }
 
 // Fills the picture dialog and presses a button.
-ModalAnswers::Answer pictureAnswer(QString folder, QString name, const char* button) {
+ModalAnswers::Answer pictureAnswer(QString folder, QString name, const char* button) { // NOLINT
     return [=](QWidget* w) {
         auto* dialog = qobject_cast<drova::PictureTagDialog*>(w);
         ASSERT_NE(dialog, nullptr);

@@ -45,7 +45,9 @@ void QtEditorSurface::replaceLine(int i, const std::string& text) {
 
 void QtEditorSurface::beginUpdate() {
     if (updateDepth_++ == 0) {
-        updateCursor_ = QTextCursor(editor_.document());
+        // The block's cursor where the change is: Undo puts the caret where
+        // the block began, which would be the text's start otherwise.
+        updateCursor_ = editor_.textCursor();
         updateCursor_.beginEditBlock();
     }
 }
