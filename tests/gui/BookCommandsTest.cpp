@@ -3,7 +3,9 @@
 #include "WindowFixture.h"
 #include "gui/mainwindow/ObjectNames.h"
 
+#include "EpubMaker.h"
 #include "TempDir.h"
+#include "app/CommandLine.h"
 
 #include <QDockWidget>
 #include <QFileDialog>
@@ -18,6 +20,42 @@ namespace {
 using namespace drova::test;
 
 class BookCommands : public WindowTest {};
+
+// An e-book named on the command line or dropped is imported, never opened
+// as 8-bit text that one Save would write over the book; any other file
+// holding NUL bytes opens only once asked, and then as a new text.
+TEST_F(BookCommands, AnEbookOpenedOrDroppedIsImportedAndNulBytesAskFirst) {
+    writeZip(dir.file("livre.epub"), epubMembers({{"a.xhtml", "<h1>Un</h1><p>Le d\u00E9but.</p>"}},
+                                                 "<li><a href=\"a.xhtml\">Un</a></li>"));
+    const std::string book = readBytes(dir.file("livre.epub"));
+    drova::openFromCommandLine(*window, drova::CommandLine::parse({"drova", file("livre.epub")}));
+    EXPECT_TRUE(text().contains("&LLe d\u00E9but.")) << text().toStdString();
+    EXPECT_FALSE(document().hasFileName());
+    EXPECT_TRUE(document().isBook());
+    {
+        // Save asks where: the book itself is not the text's file.
+        ModalAnswers answers;
+        answers.then(cancelDialog());
+        trigger(names::fileSave);
+        EXPECT_TRUE(answers.allUsed());
+    }
+    EXPECT_EQ(readBytes(dir.file("livre.epub")), book);
+
+    writeBytes(dir.file("data.txt"), std::string("PK\x03\x04\0\0binary", 12));
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        setText("kept");
+        ModalAnswers answers;
+        answers.then(pressButton(open ? QMessageBox::Open : QMessageBox::Cancel));
+        window->openDocumentFile(file("data.txt"));
+        ASSERT_EQ(answers.seen().size(), 1u);
+        EXPECT_NE(answers.seen()[0].find("data.txt holds NUL bytes"), std::string::npos)
+            << answers.seen()[0];
+        EXPECT_EQ(text().size(), open ? 12 : 4);
+        EXPECT_FALSE(document().hasFileName()) << "never the binary file's own document";
+    }
+    EXPECT_EQ(readBytes(dir.file("data.txt")), std::string("PK\x03\x04\0\0binary", 12));
+}
 
 TEST_F(BookCommands, ABookOpensAsAnUntitledTextWithItsChaptersToGoTo) {
     writeBytes(dir.file("tales.md"),

@@ -382,6 +382,18 @@ TEST_F(FileCommands, RoundTripsEveryByteWithCrLfBreaks) {
         }
     }
     writeBytes(dir.file("all.txt"), bytes);
+    // A NUL byte is asked about; opened, the text is a new one, saved where asked.
+    ModalAnswers answers;
+    answers.then(pressButton(Button::Open)).then(chooseFile(file("copy.txt")));
+    window->openDocumentFile(file("all.txt"));
+    trigger(names::fileSave);
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_EQ(readBytes(dir.file("copy.txt")), expected);
+    EXPECT_EQ(readBytes(dir.file("all.txt")), bytes) << "the file read is left alone";
+    // Without it, Save writes the file back, every other byte as it was.
+    bytes.erase(0, 1);
+    expected.erase(0, 1);
+    writeBytes(dir.file("all.txt"), bytes);
     window->openDocumentFile(file("all.txt"));
     trigger(names::fileSave);
     EXPECT_EQ(readBytes(dir.file("all.txt")), expected);

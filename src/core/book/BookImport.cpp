@@ -15,13 +15,6 @@ namespace drova {
 
 namespace {
 
-std::string lowerExtension(const std::filesystem::path& file) {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
-}
-
 std::string bytesOf(const std::filesystem::path& file) {
     auto read = readFileBytes(file);
     if (auto* failure = std::get_if<ReadFailure>(&read))
@@ -67,17 +60,6 @@ Book readAny(const std::filesystem::path& file, const BookImportOptions& options
 }
 
 } // namespace
-
-BookFormat bookFormatOf(const std::filesystem::path& file) {
-    const std::string ext = lowerExtension(file);
-    if (ext == ".epub")
-        return BookFormat::Epub;
-    if (ext == ".html" || ext == ".htm" || ext == ".xhtml")
-        return BookFormat::Html;
-    if (ext == ".md" || ext == ".markdown")
-        return BookFormat::Markdown;
-    return BookFormat::PlainText;
-}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/book/Book.h"
+#include "core/book/BookFormat.h"
 #include "core/book/BookText.h"
 #include "core/book/PlainTextBook.h"
 
@@ -9,12 +10,6 @@
 #include <string>
 
 namespace drova {
-
-enum class BookFormat { Epub, Html, Markdown, PlainText };
-
-// By the file's extension: .epub; .html, .htm, .xhtml; .md, .markdown; any
-// other is plain text.
-BookFormat bookFormatOf(const std::filesystem::path& file);
 
 struct BookImportOptions {
     std::optional<BookEncoding> encoding; // a plain text's, instead of the guess

@@ -127,11 +127,14 @@ void Document::setText(const QString& text) {
             view->showReplacedText();
 }
 
-void Document::read(const std::string& path, const std::function<bool()>& readAsUtf8) {
+bool Document::read(const std::string& path, const std::function<bool()>& readAsUtf8,
+                    const std::function<bool()>& readWithNul) {
     const QByteArray bytes = [&] {
         const BusyCursor busy;
         return readFileBytes(path);
     }();
+    if (bytes.contains('\0') && !readWithNul())
+        return false;
     TextEncoding encoding;
     const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
     if (looksLikeUtf8(view) && readAsUtf8())
@@ -140,6 +143,7 @@ void Document::read(const std::string& path, const std::function<bool()>& readAs
     setText(textOfFile(bytes, encoding));
     setEncoding(encoding);
     known_ = diskStateOf(path);
+    return true;
 }
 
 void Document::reload(const std::string& path) {

@@ -76,8 +76,11 @@ public:
 
     // Reads a text file: its bytes through the core's reader (throws as
     // readFileBytes; nothing changes then), read as UTF-8 when it looks so and
-    // `readAsUtf8` agrees, else each byte as a calculator character.
-    void read(const std::string& path, const std::function<bool()>& readAsUtf8);
+    // `readAsUtf8` agrees, else each byte as a calculator character. A file
+    // holding NUL bytes is no text: read only when `readWithNul` agrees, else
+    // false and nothing changes.
+    bool read(const std::string& path, const std::function<bool()>& readAsUtf8,
+              const std::function<bool()>& readWithNul);
     // Reads the file again, in the encoding it was read in, as one edit that
     // Undo takes back: the text it replaces is never lost. Not modified after.
     void reload(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "core/export/SplitExport.h"
 
+#include "core/book/BookFormat.h"
 #include "core/calculator/PartNames.h"
 #include "core/export/SplitText.h"
 #include "core/files/Paths.h"
@@ -93,8 +94,19 @@ void FileCommands::openDocumentFile(const QString& path) {
 }
 
 void FileCommands::openNative(const std::string& path) {
-    // Throws when the file cannot be read, leaving everything as it was.
-    ws_.document.read(path, [&] {
+    const std::filesystem::path file = pathOf(path);
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+    if (modelFromExtension(("." + QFileInfo(shown).suffix().toLower()).toStdString()))
+        importFile(shown);
+    else if (isEbookFile(file) && importBook_)
+        importBook_(shown);
+    else
+        openText(path);
+}
+
+void FileCommands::openText(const std::string& path) {
+    bool detached = false;
+    const auto utf8Question = [&] {
         return QMessageBox::question(&ws_.window, tr("Text Encoding"),
                                      tr("%1 looks like a UTF-8 text file.\nDo you want to read "
                                         "it as UTF-8? It is then saved back as UTF-8.\nNo reads "
@@ -102,7 +114,28 @@ void FileCommands::openNative(const std::string& path) {
                                          .arg(shownPath(fileNamePart(path))),
                                      QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::Yes) == QMessageBox::Yes;
-    });
+    };
+    const auto nulQuestion = [&] {
+        QMessageBox box(QMessageBox::Warning, tr("Open"),
+                        tr("%1 holds NUL bytes: it is probably not a text file (a document, "
+                           "an archive or a program).\nOpen it all the same, as a new text? "
+                           "Saving then asks where to write it, so that the file itself is "
+                           "never replaced.")
+                            .arg(shownPath(fileNamePart(path))),
+                        QMessageBox::Open | QMessageBox::Cancel, &ws_.window);
+        box.setDefaultButton(QMessageBox::Cancel);
+        detached = box.exec() == QMessageBox::Open;
+        return detached;
+    };
+    // Throws when the file cannot be read, leaving everything as it was.
+    if (!ws_.document.read(path, utf8Question, nulQuestion))
+        return;
+    if (detached) {
+        ws_.document.setFile({}, false);
+        ws_.view.showNote(tr("%1 was opened as a new text: Save asks where to write it.")
+                              .arg(shownPath(fileNamePart(path))));
+        return;
+    }
     ws_.document.setFile(absoluteNative(path), false);
     rememberRecent(path);
     noteLongLines();
@@ -168,11 +201,7 @@ void FileCommands::openRecent(const QString& path) {
 void FileCommands::openDropped(const QStringList& paths) {
     if (paths.isEmpty() || !querySave())
         return;
-    const QString& path = paths.constFirst();
-    if (modelFromExtension(("." + QFileInfo(path).suffix().toLower()).toStdString()))
-        importFile(path);
-    else
-        openDocumentFile(path);
+    openDocumentFile(paths.constFirst());
 }
 
 void FileCommands::importText() {

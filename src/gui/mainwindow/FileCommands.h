@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,8 +65,14 @@ public:
     // it cannot be read (FileRefused for what is not a text file); nothing
     // changes then.
     void openDocumentFile(const QString& path);
-    // Opens a file named by the file system's own bytes (the command line's).
+    // Opens a file named by the file system's own bytes (the command line's):
+    // a calculator file is imported, an e-book imported as Import Book does,
+    // any other read as a text (one holding NUL bytes only once asked).
     void openNative(const std::string& path);
+    // How an e-book is imported (the book commands, which the window makes).
+    void setBookImporter(std::function<void(const QString&)> importer) {
+        importBook_ = std::move(importer);
+    }
     enum class DiskAnswer { KeepMine, Reloaded, Cancelled };
     DiskAnswer askAboutDiskChange(bool saving);
     bool askingAboutDisk_ = false;
@@ -79,6 +86,8 @@ public:
 private:
     void saveDocument(const std::string& path);
     void noteLongLines();
+    void openText(const std::string& path);
+    std::function<void(const QString&)> importBook_;
     void importFile(const QString& path);
     void rememberRecent(const std::string& path);
     void storeRecent(const QStringList& files);

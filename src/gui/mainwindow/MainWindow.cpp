@@ -140,6 +140,7 @@ void MainWindow::createEditor() {
     column->addWidget(files_.createDiskBar(central));
     column->addWidget(editor_, 1);
     setCentralWidget(central);
+    files_.setBookImporter([this](const QString& path) { book_.importFile(path); });
     editor_->setFocus(); // typing goes to the text from the start
 
     connect(&document_, &Document::fileChanged, this, &MainWindow::updateTitle);
