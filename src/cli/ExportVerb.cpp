@@ -67,11 +67,16 @@ bool toPartFiles(CliContext& ctx, const std::string& input, const std::string& n
     for (const auto& t : targets)
         if (!ctx.mayWrite(nameOf(t)))
             return false;
-    // With --force, the parts of an earlier, longer split of this name go
-    // too, or the folder would hold a set mixed from two texts.
-    const auto stale = o.force ? staleParts(targets, parts, ctx.model()) : std::vector<fs::path>();
-    if (const WriteResult r = writePartFiles(targets, parts, ctx.model(), ctx.replacing()); !r)
-        return ctx.fail(input, r.message);
+    // With --force, the parts of an earlier split of this name go too, or
+    // the folder would hold a set mixed from two texts.
+    SplitWritten written;
+    if (o.force) {
+        written = replaceSplitParts(targets, parts, ctx.model(), name, ctx.replacing());
+    } else {
+        written.result = writePartFiles(targets, parts, ctx.model(), ctx.replacing());
+    }
+    if (!written.result)
+        return ctx.fail(input, written.result.message);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         ctx.wrote(nameOf(targets[i]));
         out << printable(input) << " -> " << printable(nameOf(targets[i])) << " ("
@@ -80,16 +85,14 @@ bool toPartFiles(CliContext& ctx, const std::string& input, const std::string& n
                              {std::to_string(i + 1), std::to_string(parts.size())})
             << ")\n";
     }
-    for (const fs::path& old : stale) {
-        std::error_code error;
-        if (!fs::remove(old, error) && error)
-            return ctx.fail(nameOf(old),
-                            formatMessage(translate("a part of the earlier split could not be "
-                                                    "removed: %1"),
-                                          {error.message()}));
+    for (const fs::path& old : written.removed)
         out << printable(nameOf(old)) << ": " << translate("removed, a part of the earlier split")
             << "\n";
-    }
+    if (!written.removalError.empty())
+        return ctx.fail(nameOf(written.notRemoved),
+                        formatMessage(translate("a part of the earlier split could not be "
+                                                "removed: %1"),
+                                      {written.removalError}));
     ctx.warnAboutName(parts.front().name);
     return true;
 }

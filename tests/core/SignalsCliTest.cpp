@@ -132,37 +132,44 @@ TEST(Signals, ASignalDuringTheRenamesWaitsForTheWholeNewSet) {
     EXPECT_EQ(now, fresh) << "never half old and half new";
 }
 
+// Runs with --force --split of two texts to one name at once: each round
+// ends with one text's set, whole. Texts of one length race in the renames;
+// of two lengths, in which parts of the other are stale and go.
 TEST(ParallelRuns, SetsWrittenAtOnceToOneNameAreEachWhole) {
-    const TempDir dir;
-    // Two texts of one length, each a book.txt of its own folder.
-    const TempDir textA, textB;
-    const auto setA = writeSet(textA, book("of text A", 300000));
-    const auto setB = writeSet(textB, book("of text B", 300000));
-    ASSERT_EQ(setA.size(), setB.size());
-    for (int round = 0; round < 5; ++round) {
-        std::vector<pid_t> runs;
-        for (int i = 0; i < 6; ++i) {
-            std::vector<std::string> args = {DROVA_EXPORT_BIN,
-                                             "--split",
-                                             "--force",
-                                             "-o",
-                                             dir.file("book.92t"),
-                                             (i % 2 ? textA : textB).file("book.txt")};
-            std::vector<char*> argv;
-            for (auto& arg : args)
-                argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            pid_t pid = -1;
-            ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
-            runs.push_back(pid);
+    const std::pair<std::size_t, std::size_t> lengths[] = {{300000, 300000}, {300000, 480000}};
+    for (const auto& [lengthA, lengthB] : lengths) {
+        SCOPED_TRACE(lengthB);
+        const TempDir dir;
+        // Two texts, each a book.txt of its own folder.
+        const TempDir textA, textB;
+        const auto setA = writeSet(textA, book("of text A", lengthA));
+        const auto setB = writeSet(textB, book("of text B", lengthB));
+        for (int round = 0; round < 12; ++round) {
+            std::vector<pid_t> runs;
+            for (int i = 0; i < 6; ++i) {
+                std::vector<std::string> args = {DROVA_EXPORT_BIN,
+                                                 "--split",
+                                                 "--force",
+                                                 "-o",
+                                                 dir.file("book.92t"),
+                                                 (i % 2 ? textA : textB).file("book.txt")};
+                std::vector<char*> argv;
+                for (auto& arg : args)
+                    argv.push_back(arg.data());
+                argv.push_back(nullptr);
+                pid_t pid = -1;
+                ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+                runs.push_back(pid);
+            }
+            for (const pid_t pid : runs) {
+                int status = 0;
+                ::waitpid(pid, &status, 0);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            }
+            const auto now = filesIn(dir.path());
+            EXPECT_TRUE(now == setA || now == setB)
+                << "round " << round << ": a set mixed from two";
         }
-        for (const pid_t pid : runs) {
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
-        const auto now = filesIn(dir.path());
-        EXPECT_TRUE(now == setA || now == setB) << "round " << round << ": a set mixed from two";
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 using drova::test::cli;
@@ -153,6 +155,43 @@ TEST(SplitCli, ARenewedShorterSplitLeavesNoPartOfTheOldOne) {
         << r.out;
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"book.txt", "book1.92t", "book2.92t",
                                                              "book3.92t", "book5.92t"}));
+}
+
+// A name of 7 or 8 letters loses a letter to the numbers at part 10 (and at
+// 100): the earlier set under the other stem goes all the same.
+TEST(SplitCli, ARenewedSplitWhoseStemChangedLeavesNoPartOfTheOldOne) {
+    TempDir dir;
+    const auto text = [](int lines) {
+        std::string t;
+        for (int i = 0; i < lines; ++i)
+            t += "#ULine " + std::to_string(i) + "#U: words to read on the calculator\r\n";
+        return t;
+    };
+    struct Step {
+        int lines;
+        const char* first; // the first part's file
+    };
+    const Step steps[] = {{13000, "chapte1.92t"}, {5000, "chapter1.92t"}, {13000, "chapte1.92t"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.first);
+        writeBytes(dir.file("chapters.txt"), text(step.lines));
+        const CliRun r = cli({"--split", "--force", dir.file("chapters.txt")});
+        ASSERT_EQ(r.code, 0) << r.err;
+        ASSERT_TRUE(fs::exists(dir.file(step.first))) << r.out;
+        const std::string stem = std::string(step.first).substr(0, std::strlen(step.first) - 5);
+        for (const std::string& name : namesIn(dir.path())) {
+            if (name != "chapters.txt")
+                EXPECT_EQ(name.rfind(stem, 0), 0u) << name << " is left of the earlier set";
+        }
+        // They join back into this text, and this one only.
+        std::vector<std::string> join = {"join", "-o", dir.file("back.txt")};
+        for (const std::string& name : namesIn(dir.path()))
+            if (name != "chapters.txt")
+                join.push_back(dir.file(name));
+        const CliRun joined = cli(join);
+        ASSERT_EQ(joined.code, 0) << joined.err;
+        fs::remove(dir.file("back.txt"));
+    }
 }
 
 TEST(ScreensCli, RenewedPagesLeaveNoPageOfTheOldText) {

@@ -1,6 +1,7 @@
 #include "core/export/SplitExport.h"
 
 #include "core/calculator/PartNames.h"
+#include "core/files/FolderLocks.h"
 #include "core/files/InputFile.h"
 #include "core/files/Paths.h"
 #include "core/screen/CalcPicture.h"
@@ -9,6 +10,8 @@
 #include "core/varfile/GroupFile.h"
 #include "core/varfile/TextVariableImage.h"
 #include "core/varfile/TextVariableReader.h"
+
+#include <algorithm>
 
 namespace drova {
 
@@ -72,19 +75,26 @@ std::vector<std::filesystem::path> partFiles(const std::filesystem::path& where,
     return files;
 }
 
-std::vector<std::filesystem::path> staleParts(const std::vector<std::filesystem::path>& written,
-                                              const std::vector<NamedPart>& parts,
-                                              CalcModel model) {
-    std::vector<std::filesystem::path> stale;
-    if (parts.empty() || written.empty())
-        return stale;
-    // The set's stem: the first part's name without its "1".
-    const std::string& first = parts.front().name;
-    if (first.size() < 2 || first.back() != '1')
-        return stale;
-    const std::string stem = first.substr(0, first.size() - 1);
-    const std::filesystem::path folder = written.front().parent_path();
-    for (std::size_t k = parts.size() + 1;; ++k) {
+namespace {
+
+// The stems partNames gives `base` for every count of parts a text can
+// have: "chapter" (up to 9), "chapte" (10 to 99), "chapt"...
+std::vector<std::string> stemsOf(std::string_view base) {
+    std::vector<std::string> stems;
+    for (const int count : {2, 10, 100, 1000, 10000}) {
+        const std::string first = partNames(base, count).front();
+        std::string stem = first.substr(0, first.size() - 1);
+        if (std::find(stems.begin(), stems.end(), stem) == stems.end())
+            stems.push_back(std::move(stem));
+    }
+    return stems;
+}
+
+// The parts "stem<from>", "stem<from+1>"... present in `folder` as text
+// variables of that name, up to the first that is not.
+void appendStale(const std::filesystem::path& folder, const std::string& stem, std::size_t from,
+                 CalcModel model, std::vector<std::filesystem::path>& stale) {
+    for (std::size_t k = from;; ++k) {
         const std::string name = stem + std::to_string(k);
         if (name.size() > kVariableNameSize)
             break;
@@ -100,7 +110,52 @@ std::vector<std::filesystem::path> staleParts(const std::vector<std::filesystem:
             break;
         stale.push_back(file);
     }
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> staleParts(const std::vector<std::filesystem::path>& written,
+                                              const std::vector<NamedPart>& parts, CalcModel model,
+                                              std::string_view baseName) {
+    std::vector<std::filesystem::path> stale;
+    if (parts.empty() || written.empty())
+        return stale;
+    // The set's stem: the first part's name without its "1".
+    const std::string& first = parts.front().name;
+    if (first.size() < 2 || first.back() != '1')
+        return stale;
+    const std::string stem = first.substr(0, first.size() - 1);
+    const std::filesystem::path folder = written.front().parent_path();
+    appendStale(folder, stem, parts.size() + 1, model, stale);
+    for (const std::string& other : stemsOf(baseName))
+        if (other != stem)
+            appendStale(folder, other, 1, model, stale);
     return stale;
+}
+
+SplitWritten replaceSplitParts(const std::vector<std::filesystem::path>& targets,
+                               const std::vector<NamedPart>& parts, CalcModel model,
+                               std::string_view baseName, const ReplaceOptions& options) {
+    SplitWritten out;
+    if (targets.empty())
+        return out;
+    const FolderLocks lock({targets.front().parent_path()});
+    const auto stale = staleParts(targets, parts, model, baseName);
+    ReplaceOptions locked = options;
+    locked.folderLocked = true;
+    out.result = writePartFiles(targets, parts, model, locked);
+    if (!out.result)
+        return out;
+    for (const std::filesystem::path& old : stale) {
+        std::error_code error;
+        if (!std::filesystem::remove(old, error) && error) {
+            out.notRemoved = old;
+            out.removalError = error.message();
+            return out;
+        }
+        out.removed.push_back(old);
+    }
+    return out;
 }
 
 WriteResult writePartFiles(const std::vector<std::filesystem::path>& targets,

@@ -55,12 +55,29 @@ std::vector<NamedPart> withContents(std::vector<NamedPart> parts,
 std::vector<std::filesystem::path> partFiles(const std::filesystem::path& where,
                                              const std::vector<NamedPart>& parts, CalcModel model);
 
-// The files of an earlier, longer split of the same name beside the parts
-// just written: "book3.92t" and "book4.92t" after a new "book1" and "book2",
-// each a text variable of that name (a file of another kind is never taken
-// for one). Removing them leaves the set whole, as a re-split means it.
+// The files of an earlier split of the same name beside the parts just
+// written: "book3.92t" and "book4.92t" after a new "book1" and "book2", and
+// the whole earlier set where its stem was another ("chapte1" ... "chapte12"
+// of "chapters" before "chapter1" ... "chapter5"), each a text variable of
+// that name (a file of another kind is never taken for one). Removing them
+// leaves the set whole, as a re-split means it.
 std::vector<std::filesystem::path> staleParts(const std::vector<std::filesystem::path>& written,
-                                              const std::vector<NamedPart>& parts, CalcModel model);
+                                              const std::vector<NamedPart>& parts, CalcModel model,
+                                              std::string_view baseName);
+
+// Writes the parts as their own files (all or none) and removes the stale
+// parts of an earlier split, both while the folder is locked: two splits
+// of one name at once take turns, never leaving parts of both texts.
+struct SplitWritten {
+    WriteResult result;
+    std::vector<std::filesystem::path> removed;
+    // A stale part that could not be removed, and why (the set is written).
+    std::filesystem::path notRemoved;
+    std::string removalError;
+};
+SplitWritten replaceSplitParts(const std::vector<std::filesystem::path>& targets,
+                               const std::vector<NamedPart>& parts, CalcModel model,
+                               std::string_view baseName, const ReplaceOptions& options = {});
 
 // Writes each part as its own text-variable file, all or none.
 WriteResult writePartFiles(const std::vector<std::filesystem::path>& targets,

@@ -420,7 +420,7 @@ std::optional<std::string> replaceFiles(const std::vector<FileBytes>& files,
     std::vector<fs::path> folders;
     for (const FileBytes& file : files)
         folders.push_back(file.path.parent_path());
-    const FolderLocks locks(folders);
+    const FolderLocks locks(options.folderLocked ? std::vector<fs::path>() : folders);
     std::vector<StagedFile> staged;
     for (const FileBytes& file : files) {
         auto one = stage(file.path, file.pieces, options);

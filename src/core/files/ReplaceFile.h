@@ -16,6 +16,9 @@ struct ReplaceOptions {
     // False: the target must not exist when the new file takes its name, so of
     // several writers racing for a new name exactly one wins ("File exists").
     bool mayReplace = true;
+    // The caller holds the folders' locks (FolderLocks) already, around more
+    // than the writing: a second lock would wait on the first.
+    bool folderLocked = false;
 };
 
 // The one way this program writes a file. The bytes go to a temporary file in

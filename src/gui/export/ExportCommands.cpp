@@ -172,13 +172,17 @@ SplitOfferDialog* ExportCommands::splitOffer() {
     return splitOffer_;
 }
 
+std::string ExportCommands::partsBaseName() const {
+    return toCalcBytes(
+        proposedVariableName(ws_.document).left(static_cast<int>(kVariableNameSize)));
+}
+
 std::vector<NamedPart> ExportCommands::partsFor(CalcModel model) const {
     std::vector<std::string> lines;
     for (int i = 0; i < ws_.surface.lineCount(); ++i)
         lines.push_back(ws_.surface.line(i));
     const Document& d = ws_.document;
-    const std::string base =
-        toCalcBytes(proposedVariableName(d).left(static_cast<int>(kVariableNameSize)));
+    const std::string base = partsBaseName();
     return exportParts(lines, base, model,
                        d.hasFileName() ? pathOf(d.docPath()).parent_path()
                                        : std::filesystem::path(),
@@ -235,28 +239,28 @@ void ExportCommands::exportInParts() {
     const auto files = partFiles(path, parts, model);
     // The later parts of an earlier, longer split of this name go too, or the
     // folder would hold a set mixed from two texts.
+    const std::string base = partsBaseName();
     const auto stale =
-        group ? std::vector<std::filesystem::path>() : staleParts(files, parts, model);
+        group ? std::vector<std::filesystem::path>() : staleParts(files, parts, model, base);
     if (!group && !mayReplaceParts(files, stale))
         return;
-    const WriteResult written = [&] {
+    const SplitWritten written = [&] {
         const BusyCursor busy;
-        return writeParts(path, parts, model, group);
+        if (group || parts.size() == 1)
+            return SplitWritten{writeParts(path, parts, model, group), {}, {}, {}};
+        return replaceSplitParts(files, parts, model, base);
     }();
-    if (!written) {
-        QMessageBox::critical(
-            &ws_.window, tr("File Error"),
-            tr("Error when saving the file\n%1").arg(QString::fromStdString(written.message)));
+    if (!written.result) {
+        QMessageBox::critical(&ws_.window, tr("File Error"),
+                              tr("Error when saving the file\n%1")
+                                  .arg(QString::fromStdString(written.result.message)));
         return;
     }
-    for (const auto& old : stale) {
-        std::error_code error;
-        if (!std::filesystem::remove(old, error) && error)
-            QMessageBox::warning(
-                &ws_.window, tr("Export in Parts"),
-                tr("%1, a part of the earlier split, could not be removed: %2")
-                    .arg(shownPath(nameOf(old)), QString::fromStdString(error.message())));
-    }
+    if (!written.removalError.empty())
+        QMessageBox::warning(&ws_.window, tr("Export in Parts"),
+                             tr("%1, a part of the earlier split, could not be removed: %2")
+                                 .arg(shownPath(nameOf(written.notRemoved)),
+                                      QString::fromStdString(written.removalError)));
     const QString shown =
         (group ? tr("Exported %1 parts for the %2 as \"%3\" ... \"%4\" in %5")
                : tr("Exported %1 parts for the %2 as \"%3\" ... \"%4\""))
