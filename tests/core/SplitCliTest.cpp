@@ -180,8 +180,9 @@ TEST(SplitCli, ARenewedSplitWhoseStemChangedLeavesNoPartOfTheOldOne) {
         ASSERT_TRUE(fs::exists(dir.file(step.first))) << r.out;
         const std::string stem = std::string(step.first).substr(0, std::strlen(step.first) - 5);
         for (const std::string& name : namesIn(dir.path())) {
-            if (name != "chapters.txt")
+            if (name != "chapters.txt") {
                 EXPECT_EQ(name.rfind(stem, 0), 0u) << name << " is left of the earlier set";
+            }
         }
         // They join back into this text, and this one only.
         std::vector<std::string> join = {"join", "-o", dir.file("back.txt")};
