@@ -67,10 +67,10 @@ TEST(GroupFile, RefusesMoreEntriesThanTheCountHoldsOrMoreBytesThanAreReadBack) {
 
     std::string line(60000, 'x');
     const MemorySurface large(line);
-    const std::vector<GroupText> heavy(1120, GroupText{"main", "t", &large}); // about 67 MB
+    const std::vector<GroupText> heavy(150, GroupText{"main", "t", &large}); // about 9 MB
     r = drova::writeGroupFile(dir.file("heavy.92g"), heavy, drova::CalcModel::TI92);
     EXPECT_EQ(r.status, drova::WriteResult::Status::TextTooLarge);
-    EXPECT_NE(r.message.find("64 MiB"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("8 MiB link software reads"), std::string::npos) << r.message;
     EXPECT_FALSE(std::filesystem::exists(dir.file("heavy.92g")));
 }
 

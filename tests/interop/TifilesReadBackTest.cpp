@@ -148,6 +148,34 @@ TEST_F(TifilesReadBack, ReadsTheSplitOfALongText) {
     }
 }
 
+// The largest group we write is one the library reads; a larger text is
+// refused before anything is written, with what to do instead.
+TEST_F(TifilesReadBack, TheLargestGroupWeWriteIsOneTheLibraryReads) {
+    const auto partsOf = [](std::size_t bytes) {
+        std::vector<std::string> lines;
+        std::size_t size = 0;
+        for (int i = 0; size < bytes; ++i) {
+            lines.push_back("#ULine " + std::to_string(i) + "#U of a book too long for a group");
+            size += lines.back().size() + 2;
+        }
+        return drova::namedParts(lines, "book");
+    };
+    TempDir dir;
+    const std::string group = dir.file("book.92g");
+    const auto fits = partsOf(drova::kLargestGroupFile - 80000);
+    ASSERT_TRUE(drova::writePartGroup(group, fits, drova::CalcModel::TI92));
+    EXPECT_GT(std::filesystem::file_size(group), drova::kLargestGroupFile - 200000);
+    EXPECT_EQ(read(group)->num_entries, fits.size());
+
+    const auto over = partsOf(drova::kLargestGroupFile + 10000);
+    const drova::WriteResult refused =
+        drova::writePartGroup(dir.file("over.92g"), over, drova::CalcModel::TI92);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.message.find("more than the 8 MiB link software reads"), std::string::npos)
+        << refused.message;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("over.92g")));
+}
+
 // The picture files the preview's tests draw from are files the link
 // library takes as pictures, with the size our reader finds in them.
 TEST_F(TifilesReadBack, PictureFixturesArePicturesToTheLibrary) {

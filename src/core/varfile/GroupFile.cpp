@@ -87,12 +87,14 @@ FileImage groupFile(const std::vector<GroupText>& texts, CalcModel model) {
             offset += blockSize(t);
         }
     }
-    // Larger, and no reader of this program's takes it back.
-    if (offset > kMaxInputFileSize)
-        throw GroupTooLargeError(
-            formatMessage(translate("The group file would be %1 bytes, more than the %2 MiB a "
-                                    "calculator file may be to be read back."),
-                          {std::to_string(offset), std::to_string(kMaxInputFileSize >> 20)}));
+    // Larger, and libtifiles, which link software reads a group with (our
+    // own Send too), takes it for no calculator file at all.
+    if (offset > kLargestGroupFile)
+        throw GroupTooLargeError(formatMessage(
+            translate("The group file would be %1 bytes, more than the %2 MiB link software "
+                      "reads: write the parts as separate files, or the text as several "
+                      "groups."),
+            {std::to_string(offset), std::to_string(kLargestGroupFile >> 20)}));
     putLe32(out, offset); // the whole file's size
     out.insert(out.end(), {0xA5, 0x5A});
     image.append(std::move(out));

@@ -26,6 +26,11 @@ inline constexpr std::size_t kMaxGroupEntries = 0xFFFF;
 
 // One text variable of a group file: its folder and name (calculator bytes,
 // at most 8 each) and its text.
+// The largest group file link software reads back: libtifiles refuses a
+// larger one as "not a TI formatted file" (measured: 8,384,078 bytes read,
+// 8,394,128 refused).
+inline constexpr std::size_t kLargestGroupFile = 8u << 20;
+
 struct GroupText {
     std::string folder = "main";
     std::string name;
