@@ -7,7 +7,9 @@
 #include "core/charset/CalcCharset.h"
 #include "core/document/LineBreaks.h"
 #include "core/export/SplitText.h"
+#include "core/files/InputFile.h"
 #include "core/files/Paths.h"
+#include "core/files/ReplaceFile.h"
 #include "core/messages/Translation.h"
 
 #include <algorithm>
@@ -108,6 +110,7 @@ bool ToText::one(const std::string& input) {
                 continue;
             }
             toJoin_.push_back(std::move(v));
+            joinSources_.push_back(input);
         }
         return true;
     }
@@ -120,19 +123,43 @@ bool ToText::one(const std::string& input) {
                                                  "for each, or join the parts of a split text "
                                                  "with --join"),
                                        {std::to_string(variables->size())}));
-    // Every name is checked before anything is written: all or none.
-    for (const TextVariable& v : *variables)
+    // Every name and target is checked before anything is written, and the
+    // files are written all or none.
+    std::vector<std::string> targets;
+    for (const TextVariable& v : *variables) {
         if (!fileNameOf(v.name))
             return ctx_.fail(input, formatMessage(translate("the variable name \"%1\" cannot be a "
                                                             "file name; nothing was written"),
                                                   {shown(v.name)}));
-    bool all = true;
-    for (const TextVariable& v : *variables) {
         const std::string target =
             nameOf(pathOf(input).parent_path() / pathOf(*fileNameOf(v.name)));
-        all = writeText(input, target, textOf(v.lines), whatOf(v)) && all;
+        const auto same = std::find(targets.begin(), targets.end(), target);
+        if (same != targets.end())
+            return ctx_.fail(
+                input, formatMessage(translate("holds two texts named \"%1\" (%2 and %3): both "
+                                               "would be %4; nothing was written"),
+                                     {shown(v.name),
+                                      whatOf((*variables)[std::size_t(same - targets.begin())]),
+                                      whatOf(v), printable(target)}));
+        targets.push_back(target);
     }
-    return all;
+    for (const std::string& target : targets)
+        if (!ctx_.mayWrite(target))
+            return false;
+    std::vector<std::string> texts;
+    std::vector<FileBytes> files;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        texts.push_back(textOf((*variables)[i].lines));
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        files.emplace_back(pathOf(targets[i]), texts[i]);
+    if (auto error = replaceFiles(files, ctx_.replacing()))
+        return ctx_.fail(input, *error + "; " + translate("nothing was written"));
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        ctx_.wrote(targets[i]);
+        out_ << printable(input) << " -> " << printable(targets[i]) << " ("
+             << whatOf((*variables)[i]) << ")\n";
+    }
+    return true;
 }
 
 // --join: the parts read from every input, joined into one text.
@@ -151,6 +178,8 @@ bool ToText::finish() {
         return ctx_.fail(first, formatMessage(translate("the texts read are not the parts of one "
                                                         "split text: %1; nothing was written"),
                                               {shown(order.problem)}));
+    if (!partsLieTogether())
+        return false;
     std::vector<std::vector<std::string>> parts;
     for (const std::size_t index : order.order)
         parts.push_back(toJoin_[index].lines);
@@ -170,6 +199,46 @@ bool ToText::finish() {
         first, target, textOf(*whole),
         formatMessage(translatePlural("%1 part joined", "%1 parts joined", parts.size()),
                       {std::to_string(parts.size())}));
+}
+
+namespace {
+
+std::optional<std::string> bytesOf(const fs::path& file) {
+    std::string bytes;
+    if (readRegularFile(file, [&](std::string_view piece) {
+            bytes.append(piece);
+            return bytes.size() <= (64u << 20);
+        }))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+// A part read from another folder than the first input's, while a file of
+// its name with other bytes lies beside the first: the join would take a
+// part of another text without a word. Refused.
+bool ToText::partsLieTogether() {
+    const fs::path home = fs::absolute(pathOf(o_.inputs.front())).parent_path();
+    for (const std::string& source : joinSources_) {
+        const fs::path file = fs::absolute(pathOf(source));
+        if (file.parent_path() == home)
+            continue;
+        const fs::path beside = home / file.filename();
+        std::error_code error;
+        if (!fs::is_regular_file(beside, error))
+            continue;
+        const auto theirs = bytesOf(beside), ours = bytesOf(file);
+        if (theirs && ours && *theirs != *ours)
+            return ctx_.fail(
+                source,
+                formatMessage(translate("comes from another folder than the other "
+                                        "parts, beside which lies another %1 (%2): "
+                                        "join the parts of one folder; nothing was "
+                                        "written"),
+                              {printable(nameOf(file.filename())), printable(nameOf(beside))}));
+    }
+    return true;
 }
 
 // The last part read ends as a part that is not the last does. When the

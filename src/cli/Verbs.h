@@ -54,12 +54,14 @@ private:
     bool writeText(const std::string& input, const std::string& target, const std::string& text,
                    const std::string& what);
     bool lastPartIsLast(const std::string& last);
+    bool partsLieTogether();
 
     CliContext& ctx_;
     const Options& o_;
     std::ostream& out_;
     std::ostream& err_;
     std::vector<TextVariable> toJoin_;
+    std::vector<std::string> joinSources_; // the input each of toJoin_ came from
     bool joinFailed_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include "CliRun.h"
 #include "TempDir.h"
 
+#include "core/document/MemorySurface.h"
+#include "core/varfile/GroupFile.h"
 #include "core/varfile/TextVariableReader.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,11 @@ TEST(SplitCli, AJoinRefusesAnythingButTheWholeSetOfParts) {
     writeBytes(dir.file("tale.txt"), longText());
     ASSERT_EQ(cli({"--split", "-m", "89", dir.file("tale.txt")}).code, 0);
     writeBytes(dir.file("bad.89t"), "not a calculator file");
+    fs::create_directory(dir.path() / "other");
+    std::string otherText = longText();
+    otherText.replace(otherText.size() - 20, 5, "Other");
+    writeBytes(dir.file("other/book.txt"), otherText);
+    ASSERT_EQ(cli({"--split", "-m", "89", dir.file("other/book.txt")}).code, 0);
     const auto part = [&](const char* name) { return dir.file(name); };
     const struct {
         std::vector<std::string> parts;
@@ -103,6 +110,9 @@ TEST(SplitCli, AJoinRefusesAnythingButTheWholeSetOfParts) {
         {{part("book1.89t"), part("book2.89t"), part("bad.89t"), part("book3.89t")}, "bad.89t"},
         // The last part left out, lying beside the others.
         {{part("book1.89t"), part("book2.89t")}, "book3, is beside the inputs"},
+        // A part of the same name from elsewhere, another lying beside the others.
+        {{part("book1.89t"), part("book2.89t"), part("other/book3.89t")},
+         "comes from another folder than the other parts, beside which lies another book3.89t"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parts.size());
@@ -122,6 +132,33 @@ TEST(SplitCli, AJoinRefusesAnythingButTheWholeSetOfParts) {
 
 // A text may end with the split's mark itself: joined back, with a warning,
 // when no part after its last lies beside it.
+// The texts of a group become files all or none: two of one name (in two
+// folders of the calculator) are refused before any is written.
+TEST(SplitCli, AGroupToTextsChecksEveryNameBeforeWritingAny) {
+    TempDir dir;
+    const drova::MemorySurface a("first"), b("second");
+    std::vector<drova::GroupText> texts;
+    for (const char* name : {"one", "two", "three", "ch1"})
+        texts.push_back({"main", name, &a});
+    texts.push_back({"books", "ch1", &b});
+    ASSERT_TRUE(drova::writeGroupFile(dir.file("all.92g"), texts, drova::CalcModel::TI92));
+    const CliRun r = cli({"--to-text", dir.file("all.92g")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("holds two texts named \"ch1\" (TI-92 main\\ch1 and TI-92 books\\ch1)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"all.92g"}) << "nothing written";
+
+    texts.pop_back();
+    ASSERT_TRUE(drova::writeGroupFile(dir.file("all.92g"), texts, drova::CalcModel::TI92));
+    writeBytes(dir.file("three.txt"), "someone's own");
+    EXPECT_EQ(cli({"--to-text", dir.file("all.92g")}).code, 1);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"all.92g", "three.txt"}))
+        << "an existing file stops them all";
+    EXPECT_EQ(cli({"--to-text", "--force", dir.file("all.92g")}).code, 0);
+    EXPECT_EQ(readBytes(dir.file("three.txt")), "first");
+}
+
 TEST(SplitCli, ATextEndingWithTheMarkJoinsBackWithAWarning) {
     TempDir dir;
     const std::string text = longText() + "The end#W#W\r\n";
