@@ -115,6 +115,28 @@ TEST(Signals, ASplitStoppedWhileStagingLeavesTheOldSetAndNothingElse) {
     EXPECT_EQ(now, old) << "the old set, whole, and no temporary file";
 }
 
+// At each file opened, the temporary ones included: whatever the moment,
+// no hidden temporary file is left, and the folder holds one whole set.
+TEST(Signals, ASignalAtAnyOpeningLeavesNoTemporaryFile) {
+    const TempDir clean;
+    const std::string newText = book("of the new text", 200000);
+    const auto fresh = writeSet(clean, newText);
+    for (int when = 1; when <= 100; ++when) {
+        SCOPED_TRACE(when);
+        const TempDir dir;
+        const auto old = writeSet(dir, book("of the old text", 200000));
+        writeBytes(dir.file("book.txt"), newText);
+        const Ended ended =
+            runSignalledAt("open,openat", when, {"--split", "--force", dir.file("book.txt")});
+        ASSERT_TRUE(ended.started) << "strace is not installed: apt-get install strace";
+        auto now = filesIn(dir.path());
+        now.erase("book.txt");
+        EXPECT_TRUE(now == old || now == fresh) << "a set half old, or a temporary file left";
+        if (ended.signal == 0)
+            break; // past the last opening: the run ended by itself
+    }
+}
+
 TEST(Signals, ASignalDuringTheRenamesWaitsForTheWholeNewSet) {
     const TempDir dir;
     const TempDir clean;

@@ -237,16 +237,22 @@ std::variant<StagedFile, std::string> stage(const fs::path& path,
     const long limit = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
     fs::path temp;
     int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = temporaryBeside(target, limit > 0 ? std::size_t(limit) : 255);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    exists ? 0600 : options.newFileMode);
-        if (fd < 0 && errno != EEXIST)
-            break;
+    std::unique_ptr<RemovedOnSignal> onSignal;
+    {
+        // A signal between the file's creation and its registration would
+        // leave it behind: it waits until the file is registered.
+        const SignalsDeferred deferred;
+        for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+            temp = temporaryBeside(target, limit > 0 ? std::size_t(limit) : 255);
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                        exists ? 0600 : options.newFileMode);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (fd < 0)
+            return failure(path, std::strerror(errno));
+        onSignal = std::make_unique<RemovedOnSignal>(temp);
     }
-    if (fd < 0)
-        return failure(path, std::strerror(errno));
-    auto onSignal = std::make_unique<RemovedOnSignal>(temp);
 
     Descriptor file(fd);
     if (exists)
