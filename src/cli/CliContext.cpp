@@ -12,6 +12,9 @@
 
 #include <variant>
 
+#include <cerrno>
+#include <cstring>
+
 namespace drova::cli {
 
 namespace fs = std::filesystem;
@@ -27,6 +30,18 @@ bool CliContext::fail(const std::string& file, const std::string& why) {
     // Names and reasons may hold control characters: never raw to a terminal.
     err_ << kProgram << ": " << printable(file) << ": " << printable(why) << "\n";
     return false;
+}
+
+bool CliContext::writeStandardOutput(std::string_view bytes) {
+    errno = 0;
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out_.flush();
+    if (out_)
+        return true;
+    const int error = errno;
+    return fail(translate("standard output"),
+                error ? formatMessage(translate("cannot be written: %1"), {std::strerror(error)})
+                      : std::string(translate("cannot be written")));
 }
 
 ReplaceOptions CliContext::replacing() const {

@@ -32,6 +32,9 @@ public:
 
     // Says why `file` failed, escaped for a terminal; answers false.
     bool fail(const std::string& file, const std::string& why);
+    // Writes `bytes` to standard output and flushes it; a failure is said
+    // with the system's reason (a full disk, a closed pipe) and answers false.
+    bool writeStandardOutput(std::string_view bytes);
     // Whether `target` may be written: not an input, not written already by
     // this run, and, without --force, not there.
     bool mayWrite(const std::string& target);

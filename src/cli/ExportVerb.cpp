@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 // -o -: the file's bytes go to standard output, the report to standard error.
 bool writeToStandardOutput(CliContext& ctx, const std::string& input, const std::string& name,
                            const MemorySurface& document) {
-    std::ostream& out = ctx.out();
     std::ostream& err = ctx.err();
     std::vector<unsigned char> image;
     try {
@@ -26,11 +25,8 @@ bool writeToStandardOutput(CliContext& ctx, const std::string& input, const std:
     } catch (const TextTooLargeError& e) {
         return ctx.fail(input, e.what());
     }
-    out.write(reinterpret_cast<const char*>(image.data()),
-              static_cast<std::streamsize>(image.size()));
-    out.flush();
-    if (!out)
-        return ctx.fail(translate("standard output"), translate("cannot be written"));
+    if (!ctx.writeStandardOutput({reinterpret_cast<const char*>(image.data()), image.size()}))
+        return false;
     err << printable(input) << " -> " << translate("standard output") << " (" << shown(name)
         << ")\n";
     ctx.warnAboutName(name);

@@ -65,12 +65,8 @@ bool importBook(CliContext& ctx) {
     if (importsOnly(o)) {
         const std::string target =
             o.output.value_or(nameOf(pathOf(input).replace_extension(".txt")));
-        if (target == "-") {
-            ctx.out() << bytes;
-            ctx.out().flush();
-            return static_cast<bool>(ctx.out()) ||
-                   ctx.fail(translate("standard output"), translate("cannot be written"));
-        }
+        if (target == "-")
+            return ctx.writeStandardOutput(bytes);
         if (!ctx.mayWrite(target))
             return false;
         if (const auto error = replaceFile(pathOf(target), bytes, ctx.replacing()))

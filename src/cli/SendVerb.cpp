@@ -22,8 +22,11 @@ bool sendText(CliContext& ctx, const std::string& input, const std::string& name
     if (!cable)
         return ctx.fail(o.cable, translate("is no cable this program knows, or its port is not "
                                            "1, 2, 3 or 4 (see --help)"));
-    const LinkResult sent = drova::sendText(*cable, ctx.model(), name, lines.lines(),
-                                            pictureFolderOf(input), nullptr, ctx.chaptersOf(input));
+    LinkResult sent = drova::sendText(*cable, ctx.model(), name, lines.lines(),
+                                      pictureFolderOf(input), nullptr, ctx.chaptersOf(input));
+    if (sent.status == LinkResult::Status::NoCable)
+        sent.message +=
+            std::string(" ") + translate("--cable chooses it (--help lists the cables).");
     if (!sent)
         return ctx.fail(input, sent.fullMessage());
     const bool inParts = textDataSize(lines.lines()) > kMaxTextDataSize;

@@ -80,10 +80,8 @@ std::string ToText::textOf(const std::vector<std::string>& lines) const {
 bool ToText::writeText(const std::string& input, const std::string& target, const std::string& text,
                        const std::string& what) {
     if (target == "-") {
-        out_ << text;
-        out_.flush();
-        if (!out_)
-            return ctx_.fail(translate("standard output"), translate("cannot be written"));
+        if (!ctx_.writeStandardOutput(text))
+            return false;
         err_ << printable(input) << " -> " << translate("standard output") << "\n";
         return true;
     }

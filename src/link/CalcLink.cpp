@@ -113,7 +113,9 @@ constexpr int kReadyAttempts = 2;
 constexpr unsigned kTimeoutTenths = 20;
 constexpr unsigned kEmulatorTimeoutTenths = 100;
 
-LinkResult resultOf(int code, const CableChoice& cable) {
+// `answered`: the calculator had answered that it is ready, so a silence
+// after is its own (a full memory shows "Memory" and waits for ENTER).
+LinkResult resultOf(int code, const CableChoice& cable, bool answered = false) {
     LinkResult r;
     r.code = code;
     const std::string said = libraryText(code);
@@ -122,6 +124,11 @@ LinkResult resultOf(int code, const CableChoice& cable) {
     if (code == kAborted) {
         r.status = LinkResult::Status::Cancelled;
         r.message = translate("The send was cancelled.");
+    } else if (code == kTimeout && answered) {
+        r.status = LinkResult::Status::NoAnswer;
+        r.message = translate("The calculator stopped answering during the send: its memory may "
+                              "be full. Press ENTER on the calculator to clear its message, free "
+                              "some memory there, and send again.");
     } else if (code == kTimeout) {
         r.status = LinkResult::Status::NoAnswer;
         // A calculator spoken to as another model shows a link error of its
@@ -137,9 +144,9 @@ LinkResult resultOf(int code, const CableChoice& cable) {
                               "memory, or export under another name.");
     } else if (code >= kFirstCableError && code <= kLastOpenError && code != kTimeout) {
         r.status = LinkResult::Status::NoCable;
-        r.message = formatMessage(translate("No cable was found (%1). Plug it in, or choose "
-                                            "another cable with Files, Cable Settings."),
-                                  {cableText});
+        r.message = formatMessage(
+            translate("No cable was found (%1). Plug it in, or choose another cable."),
+            {cableText});
     } else {
         r.status = LinkResult::Status::Failed;
         r.message = translate("The send failed.");
@@ -259,8 +266,10 @@ LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
         hold.take(cable);
     // Asked first whether it is ready, as link software does: the first
     // exchange of a session also lets an emulator's end of the cable settle.
+    bool answered = false;
     for (int attempt = 0; code == 0 && attempt < kReadyAttempts; ++attempt) {
         code = ticalcs_calc_isready(calc.get());
+        answered = code == 0;
         if (code == 0 || cancelled(progress))
             break;
         if (attempt + 1 < kReadyAttempts)
@@ -280,7 +289,7 @@ LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
     if (cancelled(progress) && code != 0)
         return cancelledAfter(tSend.done, count);
     if (code != 0)
-        return resultOf(code, cable);
+        return resultOf(code, cable, answered);
     if (progress)
         progress->percent = 100;
     return {};

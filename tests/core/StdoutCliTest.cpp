@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
 namespace {
 
 using drova::test::cli;
@@ -42,5 +47,28 @@ TEST(StdoutCli, WritesToStandardOutputOnRequest) {
     EXPECT_NE(device.err.find("not a regular file"), std::string::npos) << device.err;
 #endif
 }
+
+#ifndef _WIN32
+// The real program onto a full device: it fails with the system's reason, for
+// each verb that writes to standard output.
+TEST(StdoutCli, AFullDeviceIsSaidWithItsReason) {
+    TempDir dir;
+    writeBytes(dir.file("in.txt"), "Hi");
+    ASSERT_EQ(cli({dir.file("in.txt")}).code, 0);
+    const std::string verbs[] = {"-o - ", "--to-text -o - "};
+    const std::string inputs[] = {dir.file("in.txt"), dir.file("in.92t")};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(verbs[i]);
+        const std::string command = std::string(DROVA_EXPORT_BIN) + " " + verbs[i] + "'" +
+                                    inputs[i] + "' >/dev/full 2>'" + dir.file("err") + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_NE(readBytes(dir.file("err"))
+                      .find("standard output: cannot be written: No space left on device"),
+                  std::string::npos)
+            << readBytes(dir.file("err"));
+    }
+}
+#endif
 
 } // namespace

@@ -255,6 +255,35 @@ TEST_F(Settings, ASettingsFileThatIsNoRegularFileIsLeftAloneAndTheDefaultsUsed) 
     ::unlink(QFile::encodeName(file).constData());
 }
 
+// A settings file of random bytes is one that cannot be read: said so (not
+// that it cannot be written), the defaults used, and its bytes kept.
+TEST_F(Settings, ASettingsFileThatCannotBeReadIsSaidSoAndLeftAsItIs) {
+    const QString file =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Kalp Software", "DAdiziZazi")
+            .fileName();
+    std::string noise;
+    for (int i = 0; i < 4096; ++i)
+        noise += static_cast<char>((i * 7919 + 13) % 256);
+    window->document().setModified(false);
+    windows.reset();
+    writeBytes(file.toStdString(), noise);
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Ok));
+    {
+        const drova::SettingsStore::Batch startReadings;
+        start();
+    }
+    ASSERT_GE(answers.seen().size(), 1u);
+    EXPECT_NE(answers.seen()[0].find("cannot be read"), std::string::npos) << answers.seen()[0];
+    EXPECT_EQ(answers.seen()[0].find("cannot be written"), std::string::npos) << answers.seen()[0];
+    EXPECT_TRUE(window->isVisible());
+    ModalAnswers closing;
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(closing.seen().empty()) << "said once: " << closing.seen().front();
+    EXPECT_EQ(readBytes(file.toStdString()), noise) << "left as it is";
+    QFile::remove(file);
+}
+
 TEST_F(Settings, APlacementThatCannotBeStoredIsReportedOnceAndTheWindowCloses) {
     FullFilesystem disk;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,

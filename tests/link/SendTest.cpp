@@ -207,9 +207,14 @@ TEST(Send, EachFailureIsSaidInWords) {
         const char* behave;
         const char* says;
     } cases[] = {
-        {"refuse", "refused the variable"}, {"silent", "did not answer"},
-        {"checksum", "checksum error"},     {"garbage", "send failed"},
-        {"short", "did not answer"},        {"hangup", "did not answer"},
+        {"refuse", "refused the variable"},
+        {"silent", "did not answer"},
+        {"checksum", "checksum error"},
+        {"garbage", "send failed"},
+        // It answered, then fell silent, as a calculator showing "Memory" does.
+        {"short", "stopped answering during the send"},
+        {"hangup", "stopped answering during the send: its memory may be full. Press ENTER on "
+                   "the calculator"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behave);
@@ -259,6 +264,10 @@ TEST(Send, NoCableIsSaidSo) {
         const char* says;
     } cases[] = {
         {{"--send", "--cable", "vti:2", dir.file("hello.txt")}, 1, "did not answer"},
+        // No SilverLink here: the command line's way to choose one is named.
+        {{"--send", "--cable", "silverlink:1", dir.file("hello.txt")},
+         1,
+         "Plug it in, or choose another cable. --cable chooses it (--help lists the cables)."},
         // A cable the program does not know is bad usage, as any bad option value.
         {{"--send", "--cable", "pigeon", dir.file("hello.txt")}, 2, "no cable this program knows"},
         {{"--send", "--cable", "vti:7", dir.file("hello.txt")}, 2, "not 1, 2, 3 or 4"},

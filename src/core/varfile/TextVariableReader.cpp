@@ -161,14 +161,27 @@ ReadTextResult readTextVariable(std::string_view bytes, std::string_view extensi
                 {std::to_string(b.size()), std::to_string(declaredSize)}));
     const std::size_t dataSize = b.be16(kLengthAt);
     ReadTextResult r;
-    if (declaredSize != b.size() || b.le32(kDataOffsetAt) != kDataBlockAt ||
-        kTextAt + dataSize + kTrailer != b.size())
+    // Each field said apart: the one that disagrees is the one damaged.
+    if (declaredSize != b.size())
+        return failure(ReadError::LengthMismatch,
+                       formatMessage(translate("The file is damaged: it has %1 bytes, but its "
+                                               "size field says %2."),
+                                     {std::to_string(b.size()), std::to_string(declaredSize)}));
+    if (const std::uint32_t offset = b.le32(kDataOffsetAt); offset != kDataBlockAt)
+        return failure(ReadError::LengthMismatch,
+                       formatMessage(translate("The file is damaged: its variable's data is said "
+                                               "to start at byte %1, where a text file's starts "
+                                               "at byte %2."),
+                                     {std::to_string(offset), std::to_string(kDataBlockAt)}));
+    if (kTextAt + dataSize + kTrailer != b.size())
         return failure(
             ReadError::LengthMismatch,
-            formatMessage(translate("The file's length fields do not match its size (%1 bytes; it "
-                                    "declares %2, with %3 bytes of text data)."),
-                          {std::to_string(b.size()), std::to_string(declaredSize),
-                           std::to_string(dataSize)}));
+            formatMessage(
+                translate("The file is damaged: its text's length field says %1 bytes "
+                          "of text data, but the file holds %2."),
+                {std::to_string(dataSize),
+                 std::to_string(b.size() < kTextAt + kTrailer ? 0
+                                                              : b.size() - kTextAt - kTrailer)}));
     if (auto bad = readTextData(b, kLengthAt, r.variable))
         return failure(bad->first, bad->second);
     r.variable.model = *model;

@@ -141,8 +141,11 @@ void SendCommands::send() {
     }
     if (!result) {
         // Our sentence; the link library's own paragraph under Show Details.
-        QMessageBox box(QMessageBox::Critical, tr("Send to Calculator"),
-                        QString::fromStdString(result.message), QMessageBox::Ok, &ws_.window);
+        QString message = QString::fromStdString(result.message);
+        if (result.status == LinkResult::Status::NoCable)
+            message += " " + tr("Files, Cable Settings chooses it.");
+        QMessageBox box(QMessageBox::Critical, tr("Send to Calculator"), message, QMessageBox::Ok,
+                        &ws_.window);
         box.setDetailedText(QString::fromStdString(result.details));
         box.exec();
         return;

@@ -1,11 +1,14 @@
 #include "gui/settings/SettingsStore.h"
 
+#include "core/charset/CalcCharset.h"
+
 #include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -69,11 +72,46 @@ std::unique_ptr<QSettings> openSettings() {
     return settings;
 }
 
+// A file that is no settings text (random bytes, another program's binary):
+// QSettings would take it for an empty one, and its first write would
+// replace it, or fail and be said to be one that cannot be written. It is
+// left alone instead. Ours is UTF-8 text of a few hundred bytes.
+QString unreadableReason(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.exists())
+        return {};
+    constexpr qint64 kLargest = 1 << 20;
+    const QByteArray bytes =
+        file.open(QIODevice::ReadOnly) ? file.read(kLargest + 1) : QByteArray();
+    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    const bool control = std::any_of(view.begin(), view.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && b != '\t' && b != '\n' && b != '\r';
+    });
+    if (bytes.size() <= kLargest && !control && decodeUtf8(view))
+        return {};
+    return QCoreApplication::translate("drova::SettingsStore",
+                                       "The settings file \"%1\" cannot be read: it is not a "
+                                       "settings file (damaged?). The defaults are used and the "
+                                       "file is left as it is; remove it to start afresh.")
+        .arg(path);
+}
+
+// The settings opened, or the reason they cannot be used.
+std::unique_ptr<QSettings> openUsableSettings(QString& unusable) {
+    unusable = probeUnusableFileReason();
+    if (!unusable.isEmpty())
+        return nullptr;
+    unusable = unreadableReason(settingsFilePath());
+    if (!unusable.isEmpty())
+        return nullptr;
+    return openSettings();
+}
+
 } // namespace
 
-SettingsStore::Batch::Batch() : outer_(currentBatch), unusable_(probeUnusableFileReason()) {
-    if (unusable_.isEmpty())
-        settings_ = openSettings();
+SettingsStore::Batch::Batch() : outer_(currentBatch) {
+    settings_ = openUsableSettings(unusable_);
     currentBatch = this;
 }
 
@@ -82,7 +120,11 @@ SettingsStore::Batch::~Batch() {
 }
 
 QString SettingsStore::unusableFileReason() {
-    return currentBatch ? currentBatch->unusable_ : probeUnusableFileReason();
+    if (currentBatch)
+        return currentBatch->unusable_;
+    QString why;
+    openUsableSettings(why);
+    return why;
 }
 
 SettingsStore::SettingsStore() {
@@ -90,9 +132,8 @@ SettingsStore::SettingsStore() {
         settings_ = currentBatch->settings_.get();
         return;
     }
-    if (!unusableFileReason().isEmpty())
-        return;
-    own_ = openSettings();
+    QString unusable;
+    own_ = openUsableSettings(unusable);
     settings_ = own_.get();
 }
 
