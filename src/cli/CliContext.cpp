@@ -145,18 +145,24 @@ std::string shown(std::string_view calcBytes) {
 }
 
 // The name the editor proposes for the file: "my.story" gives "mystory".
-// A file name that gives none ("2024.txt") is taken as it is, and warned of.
-std::string defaultName(const std::string& input) {
+// A file name that gives none ("2024.txt") is taken as it is, and warned of;
+// one with no character the calculator has ("日本語.txt") gives "text".
+std::string defaultName(const std::string& input, std::ostream* warnings) {
     const std::string stem = nameOf(pathOf(input).stem());
-    std::string calc = stem;
-    if (const auto text = decodeUtf8(stem)) {
-        const CalcEncoding name = encodeCalc(*text);
-        if (!name.firstBad)
-            calc = name.bytes;
-    }
-    if (std::string proposed = proposedCalcName(calc); !proposed.empty())
-        return proposed;
-    return calc.substr(0, kVariableNameSize);
+    const NameFromFile proposed = proposedNameOfFile(stem);
+    std::string name = proposed.name;
+    if (name.empty())
+        name = proposed.kept.empty() ? std::string("text")
+                                     : proposed.kept.substr(0, kVariableNameSize);
+    if (warnings && !proposed.leftOut.empty())
+        *warnings << kProgram << ": "
+                  << formatMessage(
+                         translate("warning: %1: the calculator has no %2 for a "
+                                   "variable's name; the variable is named \"%3\" "
+                                   "(-n names it)"),
+                         {printable(input), printable(encodeUtf8(proposed.leftOut)), shown(name)})
+                  << "\n";
+    return name;
 }
 
 std::string defaultOutput(const Options& o, const std::string& input) {

@@ -73,7 +73,7 @@ private:
 // Calculator bytes as the terminal shows them.
 std::string shown(std::string_view calcBytes);
 // The variable name and the output file an input gives by default.
-std::string defaultName(const std::string& input);
+std::string defaultName(const std::string& input, std::ostream* warnings = nullptr);
 std::string defaultOutput(const Options& o, const std::string& input);
 // The pictures of a text's &P tags are beside it.
 std::filesystem::path pictureFolderOf(const std::string& input);

@@ -122,7 +122,7 @@ bool exportText(CliContext& ctx, const std::string& input) {
     std::ostream& out = ctx.out();
     std::ostream& err = ctx.err();
     const std::string target = o.output.value_or(defaultOutput(o, input));
-    const std::string name = o.names.empty() ? defaultName(input) : o.names.front();
+    const std::string name = o.names.empty() ? defaultName(input, &ctx.err()) : o.names.front();
     ExportLines lines(o.split ? SIZE_MAX : kMaxTextDataSize);
     if (!ctx.readText(input, lines))
         return false;

@@ -19,7 +19,7 @@ bool writeGroup(CliContext& ctx) {
         texts.emplace_back();
         if (!ctx.readText(input, texts.back()))
             return false;
-        names.push_back(o.names.empty() ? defaultName(input) : o.names[i]);
+        names.push_back(o.names.empty() ? defaultName(input, &ctx.err()) : o.names[i]);
         for (std::size_t k = 0; k < i; ++k)
             if (calcLowercase(names[k]) == calcLowercase(names[i]))
                 return ctx.fail(input,

@@ -4,6 +4,7 @@
 #include "TempDir.h"
 
 #include "core/calculator/CalcNames.h"
+#include "core/charset/CalcCharset.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,43 @@ TEST(CalcNames, DrovaExportWarnsOrRefusesAsTheCalculatorWould) {
         const bool warned = r.err.find("drova-export: warning: " + c.line) != std::string::npos;
         EXPECT_EQ(warned, c.bytes != drova::calcLowercase(c.bytes) || !c.accepted) << r.err;
     }
+}
+
+// The name proposed for a file keeps only the characters the calculator has:
+// never the bytes of UTF-8 read as calculator characters.
+TEST(CalcNames, AFileNameGivesOnlyCharactersTheCalculatorHas) {
+    const struct {
+        const char* stem;
+        const char* name; // calculator bytes
+        const char* leftOut;
+    } cases[] = {
+        {"My Notes", "mynotes", ""},
+        {"caf\u00E9 cr\u00E8me",
+         "caf\xE9"
+         "cr\xE8m",
+         ""},
+        {"\u65E5\u672C\u8A9E", "", "\u65E5\u672C\u8A9E"},
+        {"a\u202Etxt", "atxt", "\u202E"},
+        {"\u00C9t\u00E9", "\xE9t\xE9", ""}, // the calculator's own letters, lowered
+        {"2024", "", ""},
+        {"caf\xE9", "caf\xE9", ""}, // not UTF-8: the calculator's own bytes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stem);
+        const drova::NameFromFile n = drova::proposedNameOfFile(c.stem);
+        EXPECT_EQ(n.name, c.name);
+        EXPECT_EQ(drova::encodeUtf8(n.leftOut), c.leftOut);
+    }
+    TempDir dir;
+    writeBytes(dir.file("\u65E5\u672C\u8A9E.txt"), "Hi");
+    const auto r = cli({dir.file("\u65E5\u672C\u8A9E.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("(text)"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("warning: " + dir.file("\u65E5\u672C\u8A9E.txt") +
+                         ": the calculator has no \u65E5\u672C\u8A9E for a variable's name; "
+                         "the variable is named \"text\""),
+              std::string::npos)
+        << r.err;
 }
 
 } // namespace

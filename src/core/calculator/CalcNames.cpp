@@ -219,4 +219,23 @@ std::string proposedCalcName(std::string_view stem) {
     return checkCalcName(name).accepted() ? name : std::string();
 }
 
+NameFromFile proposedNameOfFile(std::string_view utf8Stem) {
+    NameFromFile out;
+    const auto text = decodeUtf8(utf8Stem);
+    if (!text) {
+        out.kept = std::string(utf8Stem); // not UTF-8: the calculator's own bytes
+    } else {
+        for (std::size_t i = 0; i < text->size();) {
+            std::size_t used = 1;
+            if (const auto byte = calcByteAt(*text, i, &used))
+                out.kept += static_cast<char>(*byte);
+            else
+                out.leftOut += (*text)[i];
+            i += used;
+        }
+    }
+    out.name = proposedCalcName(out.kept);
+    return out;
+}
+
 } // namespace drova

@@ -27,6 +27,17 @@ NameCheck checkCalcName(std::string_view name);
 // empty when none would do ("2024.txt" gives none, "My Notes" "mynotes").
 std::string proposedCalcName(std::string_view stem);
 
+// The name proposed for a file named `utf8Stem` (the file system's name as
+// UTF-8; other bytes are taken as calculator bytes): its characters the
+// calculator has, then as proposedCalcName. `leftOut` holds those it has
+// not (a Japanese name, a direction mark), to be warned of.
+struct NameFromFile {
+    std::string name; // calculator bytes; empty when none would do
+    std::string kept; // the characters kept, before proposedCalcName
+    std::u32string leftOut;
+};
+NameFromFile proposedNameOfFile(std::string_view utf8Stem);
+
 // The calculator's lower case: A-Z and the accented capitals; Greek stays.
 std::string calcLowercase(std::string_view name);
 

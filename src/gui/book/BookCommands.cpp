@@ -85,7 +85,7 @@ void BookCommands::show(const ImportedBook& book, const QString& path) {
     ws_.document.setText(fromCalcBytes(joinLines(book.text.lines, "\n")));
     ws_.document.setEncoding({});
     const QFileInfo file(path);
-    ws_.document.setFile({}, true, proposedCalcName(nativePath(file.completeBaseName())),
+    ws_.document.setFile({}, true, proposedNameOfFile(file.completeBaseName().toStdString()).name,
                          nativePath(file.absolutePath()));
     ws_.document.setBook(true);
     if (!dock_)

@@ -107,7 +107,8 @@ QString ExportCommands::proposedVariableName(const Document& d) {
     // name; a text never saved has no name to propose.
     if (!d.hasFileName())
         return fromCalcBytes(d.importedName());
-    return fromCalcBytes(proposedCalcName(toCalcBytes(shownPath(withoutExtension(d.docName())))));
+    return fromCalcBytes(
+        proposedNameOfFile(shownPath(withoutExtension(d.docName())).toStdString()).name);
 }
 
 void ExportCommands::exportTo92t() {
