@@ -208,6 +208,34 @@ FRENCH = {
         "(l'enregistrer remplace alors le fichier) ?",
     "&Reload": "&Recharger",
     "&Keep Mine": "&Garder le mien",
+    # The bar above the text: no mnemonic, a letter typed goes to the text.
+    "Reload": "Recharger",
+    "Keep Mine": "Garder le mien",
+    "%1 was removed from the disk by another program. Keep Mine keeps this text (saving "
+    "writes it again).":
+        "%1 a été supprimé du disque par un autre programme. Garder le mien garde ce texte "
+        "(l'enregistrer l'écrit de nouveau).",
+    "%1 was changed on disk by another program. Reload takes its text (Undo brings this one "
+    "back); Keep Mine keeps this text (saving then replaces the file).":
+        "%1 a été modifié sur le disque par un autre programme. Recharger prend son texte "
+        "(Annuler ramène celui-ci) ; Garder le mien garde ce texte (l'enregistrer remplace "
+        "alors le fichier).",
+    "Open": "Ouvrir",
+    "%1 holds NUL bytes: it is probably not a text file (a document, an archive or a "
+    "program).\nOpen it all the same, as a new text? Saving then asks where to write it, so "
+    "that the file itself is never replaced.":
+        "%1 contient des octets NUL : ce n'est probablement pas un fichier texte (un document, "
+        "une archive ou un programme).\nL'ouvrir quand même, comme un nouveau texte ? "
+        "L'enregistrer demande alors où l'écrire, pour que le fichier lui-même ne soit jamais "
+        "remplacé.",
+    "%1 was opened as a new text: Save asks where to write it.":
+        "%1 a été ouvert comme un nouveau texte : Enregistrer demande où l'écrire.",
+    "Files, Cable Settings chooses it.": "Fichier, Réglages du câble le choisit.",
+    "The settings file \"%1\" cannot be read: it is not a settings file (damaged?). The "
+    "defaults are used and the file is left as it is; remove it to start afresh.":
+        "Le fichier de réglages « %1 » ne peut pas être lu : ce n'est pas un fichier de "
+        "réglages (endommagé ?). Les réglages par défaut sont utilisés et le fichier est "
+        "laissé tel quel ; supprimez-le pour repartir de zéro.",
     "Recover Text": "Récupérer le texte",
     "The editor ended without saving the text of %1.\nDo you want to recover it?":
         "L'éditeur s'est fermé sans enregistrer le texte de %1.\nVoulez-vous le récupérer ?",

@@ -178,6 +178,17 @@ encore est écrit par le premier Enregistrer.
     </message>
   </context>
   <context>
+    <name>drova::DiskChangeBar</name>
+    <message>
+      <source>Reload</source>
+      <translation>Recharger</translation>
+    </message>
+    <message>
+      <source>Keep Mine</source>
+      <translation>Garder le mien</translation>
+    </message>
+  </context>
+  <context>
     <name>drova::DisplayCheck</name>
     <message>
       <source>drova: no display was found (DISPLAY and WAYLAND_DISPLAY are not set, or their server does not answer). Start the editor in a desktop session; drova-export works without one.</source>
@@ -444,6 +455,28 @@ Le recharger (ce qui a été modifié ici est perdu), ou garder ce texte (l'enre
 Do you want to recover it?</source>
       <translation>L'éditeur s'est fermé sans enregistrer le texte de %1.
 Voulez-vous le récupérer ?</translation>
+    </message>
+    <message>
+      <source>Open</source>
+      <translation>Ouvrir</translation>
+    </message>
+    <message>
+      <source>%1 holds NUL bytes: it is probably not a text file (a document, an archive or a program).
+Open it all the same, as a new text? Saving then asks where to write it, so that the file itself is never replaced.</source>
+      <translation>%1 contient des octets NUL : ce n'est probablement pas un fichier texte (un document, une archive ou un programme).
+L'ouvrir quand même, comme un nouveau texte ? L'enregistrer demande alors où l'écrire, pour que le fichier lui-même ne soit jamais remplacé.</translation>
+    </message>
+    <message>
+      <source>%1 was opened as a new text: Save asks where to write it.</source>
+      <translation>%1 a été ouvert comme un nouveau texte : Enregistrer demande où l'écrire.</translation>
+    </message>
+    <message>
+      <source>%1 was removed from the disk by another program. Keep Mine keeps this text (saving writes it again).</source>
+      <translation>%1 a été supprimé du disque par un autre programme. Garder le mien garde ce texte (l'enregistrer l'écrit de nouveau).</translation>
+    </message>
+    <message>
+      <source>%1 was changed on disk by another program. Reload takes its text (Undo brings this one back); Keep Mine keeps this text (saving then replaces the file).</source>
+      <translation>%1 a été modifié sur le disque par un autre programme. Recharger prend son texte (Annuler ramène celui-ci) ; Garder le mien garde ce texte (l'enregistrer remplace alors le fichier).</translation>
     </message>
   </context>
   <context>
@@ -871,6 +904,10 @@ Rien n'a été envoyé.</translation>
       <source>Sent "%1" to the %2</source>
       <translation>« %1 » envoyé à la %2</translation>
     </message>
+    <message>
+      <source>Files, Cable Settings chooses it.</source>
+      <translation>Fichier, Réglages du câble le choisit.</translation>
+    </message>
   </context>
   <context>
     <name>drova::SettingsStore</name>
@@ -889,6 +926,10 @@ Rien n'a été envoyé.</translation>
     <message>
       <source>Cannot store the setting "%1" in "%2": %3.</source>
       <translation>Impossible d'enregistrer le réglage « %1 » dans « %2 » : %3.</translation>
+    </message>
+    <message>
+      <source>The settings file "%1" cannot be read: it is not a settings file (damaged?). The defaults are used and the file is left as it is; remove it to start afresh.</source>
+      <translation>Le fichier de réglages « %1 » ne peut pas être lu : ce n'est pas un fichier de réglages (endommagé ?). Les réglages par défaut sont utilisés et le fichier est laissé tel quel ; supprimez-le pour repartir de zéro.</translation>
     </message>
   </context>
   <context>
