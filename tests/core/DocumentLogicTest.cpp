@@ -2,6 +2,7 @@
 #include "core/document/CaretRecord.h"
 #include "core/document/DocumentNames.h"
 #include "core/document/FindStep.h"
+#include "core/document/LineColumn.h"
 #include "core/document/MemorySurface.h"
 
 #include <gtest/gtest.h>
@@ -54,19 +55,86 @@ TEST(FindText, MatchesCaseAndWholeWordsInTheRange) {
             << c.text << " / " << c.what;
 }
 
-TEST(findNextStep, MovesFindStartPastEachHitAndBackToTheTopAfterAMiss) {
+TEST(findNextStep, MovesFindStartPastEachHitAndGoesRoundTheEnd) {
     MemorySurface doc("ab ab ab");
     FindProgress state;
     for (int expected : {0, 3, 6}) {
-        ASSERT_TRUE(findNextStep(doc, state, "ab", {}));
+        ASSERT_EQ(findNextStep(doc, state, "ab", {}), FindOutcome::Found);
         EXPECT_EQ(doc.selectionStart(), expected);
         EXPECT_EQ(doc.selectionLength(), 2);
         EXPECT_EQ(state.start, expected + 1);
     }
-    EXPECT_FALSE(findNextStep(doc, state, "ab", {}));
-    EXPECT_EQ(state.start, 0);
-    EXPECT_TRUE(findNextStep(doc, state, "ab", {}));
+    EXPECT_EQ(findNextStep(doc, state, "ab", {}), FindOutcome::Wrapped);
     EXPECT_EQ(doc.selectionStart(), 0);
+    EXPECT_EQ(findNextStep(doc, state, "zz", {}), FindOutcome::NotFound);
+    EXPECT_EQ(state.start, 0);
+
+    // Searching from below the only hit finds it, round the end.
+    MemorySurface one("one hit here, then more text");
+    FindProgress below{20};
+    EXPECT_EQ(findNextStep(one, below, "hit", {}), FindOutcome::Wrapped);
+    EXPECT_EQ(one.selectionStart(), 4);
+}
+
+TEST(Replace, OneAtATimeThenAllInOneChange) {
+    MemorySurface doc("cat Cat cat concat");
+    FindProgress state;
+    const FindOptions word{true, false};
+    // Not on a hit: the first is selected, nothing replaced.
+    ReplaceOutcome r = replaceStep(doc, state, "cat", "dog", word, false);
+    EXPECT_FALSE(r.replaced);
+    EXPECT_EQ(doc.selectionStart(), 0);
+    r = replaceStep(doc, state, "cat", "dog", word, false);
+    EXPECT_TRUE(r.replaced);
+    EXPECT_EQ(doc.wholeText(), "dog Cat cat concat");
+    EXPECT_EQ(doc.selectionStart(), 4) << "the next hit, Cat without match case";
+    // A replacement holding the word is never searched inside.
+    MemorySurface grow("a a");
+    FindProgress g;
+    replaceStep(grow, g, "a", "aa", {}, false);
+    replaceStep(grow, g, "a", "aa", {}, false);
+    EXPECT_EQ(grow.wholeText(), "aa a");
+    EXPECT_EQ(grow.selectionStart(), 3);
+
+    MemorySurface all("cat Cat cat concat");
+    const int changes = all.changeCount();
+    EXPECT_EQ(replaceAll(all, "cat", "dog", word), 3);
+    EXPECT_EQ(all.wholeText(), "dog dog dog concat");
+    EXPECT_EQ(all.updateDepth(), 0);
+    EXPECT_EQ(all.changeCount() - changes, 3);
+    EXPECT_EQ(replaceAll(all, "cat", "x", {false, true}), 1) << "inside concat, matching case";
+    EXPECT_EQ(all.wholeText(), "dog dog dog conx");
+    EXPECT_EQ(replaceAll(all, "zz", "x", {}), 0);
+    MemorySurface overlap("aaaa");
+    EXPECT_EQ(replaceAll(overlap, "aa", "b", {}), 2);
+    EXPECT_EQ(overlap.wholeText(), "bb");
+}
+
+TEST(LineColumn, AsPeopleWriteItAndClampedToTheText) {
+    const struct {
+        const char* text;
+        std::optional<std::pair<int, int>> place;
+    } cases[] = {
+        {"12", std::pair{12, 1}},      {"12:5", std::pair{12, 5}}, {" 12 : 5 ", std::pair{12, 5}},
+        {"0", std::nullopt},           {"-3", std::nullopt},       {"12:", std::nullopt},
+        {"abc", std::nullopt},         {"", std::nullopt},         {"1:2:3", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseLineColumn(c.text);
+        ASSERT_EQ(parsed.has_value(), c.place.has_value()) << c.text;
+        if (parsed) {
+            EXPECT_EQ(parsed->line, c.place->first) << c.text;
+            EXPECT_EQ(parsed->column, c.place->second) << c.text;
+        }
+    }
+    MemorySurface doc("one\ntwo\nthree");
+    goToLineColumn(doc, {2, 2});
+    EXPECT_EQ(doc.caretPosition(), 5);
+    goToLineColumn(doc, {2, 40});
+    EXPECT_EQ(doc.caretPosition(), 7) << "the line's end";
+    goToLineColumn(doc, {99, 1});
+    EXPECT_EQ(doc.caretPosition(), 8) << "the last line";
 }
 
 TEST(DocumentNames, SplitsPathsAndAppendsExtensions) {

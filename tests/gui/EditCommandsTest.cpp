@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTextCursor>
 
 namespace {
@@ -19,13 +20,14 @@ protected:
     void findNext() { window->findDialog()->findNextButton()->click(); }
     QString selected() { return editor()->textCursor().selectedText(); }
     int selectionStart() { return editor()->textCursor().selectionStart(); }
+    QString note() { return window->statusBar()->currentMessage(); }
     void search(const QString& what) {
         trigger(names::editFind);
         window->findDialog()->textBox()->setText(what);
     }
 };
 
-TEST_F(EditCommands, FindNextWalksThroughTheHitsAndStartsAgainAfterAMiss) {
+TEST_F(EditCommands, FindNextWalksThroughTheHitsAndGoesRoundTheEnd) {
     setText("ab ab ab");
     search("ab");
     ASSERT_TRUE(window->findDialog()->isVisible());
@@ -35,15 +37,99 @@ TEST_F(EditCommands, FindNextWalksThroughTheHitsAndStartsAgainAfterAMiss) {
         EXPECT_EQ(selected(), "ab");
     }
     {
+        ModalAnswers none;
+        findNext();
+        EXPECT_TRUE(none.seen().empty()) << "round the end, no box";
+        EXPECT_EQ(selectionStart(), 0);
+        EXPECT_EQ(note(), "Found again from the start of the text");
+    }
+    {
+        // From below the only hit: found, round the end.
+        setText("one hit, and then more words");
+        editor()->moveCursor(QTextCursor::End);
+        findProgress().start = 20;
+        search("hit");
+        findNext();
+        EXPECT_EQ(selectionStart(), 4);
+    }
+    {
+        // Not there at all: said, and the dialog stays for another try.
         ModalAnswers answers;
         answers.then(pressButton(QMessageBox::Ok));
+        search("zebra");
         findNext();
         EXPECT_EQ(answers.seen(), std::vector<std::string>{"Find...: Text Not Found"});
-        EXPECT_FALSE(window->findDialog()->isVisible());
+        EXPECT_TRUE(window->findDialog()->isVisible());
     }
-    search("ab");
-    findNext();
+}
+
+TEST_F(EditCommands, ReplaceOneByOneAndAllInOneUndoStep) {
+    setText("cat and Cat and cat");
+    trigger(names::editReplace);
+    auto* dialog = window->findDialog();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Replace");
+    ASSERT_TRUE(dialog->replacementBox()->isVisible());
+    dialog->textBox()->setText("cat");
+    dialog->replacementBox()->setText("dog");
+    dialog->matchCaseBox()->setChecked(true);
+    dialog->replaceButton()->click(); // not on a hit yet: finds the first
+    EXPECT_EQ(text(), "cat and Cat and cat");
     EXPECT_EQ(selectionStart(), 0);
+    dialog->replaceButton()->click();
+    EXPECT_EQ(text(), "dog and Cat and cat");
+    EXPECT_EQ(selectionStart(), 16) << "Cat is not a hit with Match case";
+    dialog->matchCaseBox()->setChecked(false);
+    dialog->replaceAllButton()->click();
+    EXPECT_EQ(text(), "dog and dog and dog");
+    EXPECT_EQ(note(), "2 replaced");
+    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), "dog and Cat and cat") << "Replace All is one Undo step";
+    // Find alone hides the replacement again.
+    trigger(names::editFind);
+    EXPECT_FALSE(dialog->replacementBox()->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Find");
+}
+
+TEST_F(EditCommands, GoToLineTakesALineOrLineAndColumn) {
+    QString lines;
+    for (int i = 1; i <= 50; ++i)
+        lines += QString("line %1\n").arg(i);
+    setText(lines);
+    const struct {
+        const char* typed;
+        int block, column;
+    } cases[] = {{"12", 11, 0}, {"30:4", 29, 3}, {" 7 : 2 ", 6, 1}, {"999", 49, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ModalAnswers answers;
+        answers.then([&](QWidget* w) {
+            auto* field = w->findChild<QLineEdit*>();
+            ASSERT_NE(field, nullptr);
+            field->selectAll();
+            QTest::keyClicks(field, c.typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        window->activateWindow(); // as a click on it would, after the last dialog
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(editor(), Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(answers.allUsed());
+        EXPECT_EQ(editor()->textCursor().blockNumber(), c.block);
+        EXPECT_EQ(editor()->textCursor().positionInBlock(), c.column);
+    }
+    // Something that is no line is said, and asked again.
+    ModalAnswers answers;
+    answers
+        .then([](QWidget* w) {
+            w->findChild<QLineEdit*>()->setText("twelve");
+            QTest::keyClick(w->findChild<QLineEdit*>(), Qt::Key_Return);
+        })
+        .then(pressButton(QMessageBox::Ok))
+        .then(cancelDialog());
+    trigger(names::editGoToLine);
+    ASSERT_EQ(answers.seen().size(), 3u);
+    EXPECT_NE(answers.seen()[1].find("\"twelve\" is no line"), std::string::npos)
+        << answers.seen()[1];
 }
 
 // Direction Up finds the hit before the selection, round the start as F3 goes.

@@ -331,7 +331,12 @@ TEST_F(ExportCommands, KeepsSymbolsAtLineEndsAsTheCommandLineDoes) {
 
 TEST_F(ExportCommands, RefusesANulWithItsPlaceAndShowsIt) {
     writeBytes(dir.file("nul.txt"), std::string("first\r\nab\0cd\r\n", 14));
-    window->openDocumentFile(file("nul.txt"));
+    {
+        ModalAnswers opening; // a NUL byte is asked about first
+        opening.then(pressButton(QMessageBox::Open));
+        window->openDocumentFile(file("nul.txt"));
+        EXPECT_TRUE(opening.allUsed());
+    }
     EXPECT_EQ(text(), QString::fromUtf8("first\nab\u2400cd\n"));
     // Marked in place: the editor's layout gives the NUL a format of its own.
     const QTextBlock block = editor()->document()->findBlockByNumber(1);
@@ -346,9 +351,12 @@ TEST_F(ExportCommands, RefusesANulWithItsPlaceAndShowsIt) {
     EXPECT_NE(answers.seen()[0].find("File Error: Line 2, column 3 holds a NUL"), std::string::npos)
         << answers.seen()[0];
     EXPECT_TRUE(filesIn(dir.path()).size() <= 2u) << "the text and the settings folder only";
-    // Saving keeps the byte.
+    // Saving keeps the byte, where Save As is told to write it.
+    ModalAnswers saving;
+    saving.then(chooseFile(file("kept.txt")));
     trigger(names::fileSave);
-    EXPECT_EQ(readBytes(dir.file("nul.txt")), std::string("first\r\nab\0cd\r\n", 14));
+    EXPECT_TRUE(saving.allUsed());
+    EXPECT_EQ(readBytes(dir.file("kept.txt")), std::string("first\r\nab\0cd\r\n", 14));
 }
 
 TEST_F(ExportCommands, AnExportFolderThatIsGoneGivesTheFileError) {

@@ -30,6 +30,9 @@ public:
     virtual void setCaret(int position) = 0;
     // Selects n characters from the selection start; -1 selects to the end of the text.
     virtual void setSelectionLength(int n) = 0;
+    // Puts `text` in place of the selection (or at the caret), the caret after
+    // it. An ordinary edit.
+    virtual void replaceSelection(const std::string& text) = 0;
 
     // Character position where line i begins; -1 stands for the line holding the caret.
     virtual int lineStart(int i) const = 0;

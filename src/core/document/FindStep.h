@@ -24,15 +24,34 @@ struct FindProgress {
 
 class EditorSurface;
 
-// One Find Next: searches from where the last one left off, selects a hit, and moves that
-// one past the hit (back to the top after a miss). Answers whether it found.
-bool findNextStep(EditorSurface& editor, FindProgress& progress, std::string_view what,
-                  FindOptions options);
+// What a search step found: a hit, a hit once it went round the end (or the
+// start) of the text, or none at all.
+enum class FindOutcome { NotFound, Found, Wrapped };
+
+// One Find Next: searches from where the last one left off to the end, then
+// round from the top; selects a hit and moves that one past it (back to the
+// top when there is none).
+FindOutcome findNextStep(EditorSurface& editor, FindProgress& progress, std::string_view what,
+                         FindOptions options);
 
 // F3 and Shift+F3: the next hit after the selection's start, or the last one
 // before it, round the end of the text; selects it and moves the start past
-// it. Answers whether it found.
-bool findAgainStep(EditorSurface& editor, FindProgress& progress, std::string_view what,
-                   FindOptions options, bool backwards);
+// it.
+FindOutcome findAgainStep(EditorSurface& editor, FindProgress& progress, std::string_view what,
+                          FindOptions options, bool backwards);
+
+// Replace: the selection, when it is a hit, becomes `with`, and the next hit
+// is selected; else the next hit is selected. One change.
+struct ReplaceOutcome {
+    bool replaced = false;
+    FindOutcome next = FindOutcome::NotFound;
+};
+ReplaceOutcome replaceStep(EditorSurface& editor, FindProgress& progress, std::string_view what,
+                           std::string_view with, FindOptions options, bool backwards);
+
+// Replace All: every hit from the top, none overlapping, in one change (one
+// Undo step). Answers how many; the caret stands after the last.
+int replaceAll(EditorSurface& editor, std::string_view what, std::string_view with,
+               FindOptions options);
 
 } // namespace drova

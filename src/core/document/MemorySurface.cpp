@@ -63,6 +63,14 @@ void MemorySurface::setSelectionLength(int n) {
     caret_ = n < 0 ? static_cast<int>(text_.size()) : clamp(start + n);
 }
 
+void MemorySurface::replaceSelection(const std::string& text) {
+    const int start = selectionStart();
+    text_.replace(start, selectionLength(), text);
+    indexLines();
+    anchor_ = caret_ = clamp(start + static_cast<int>(text.size()));
+    ++changes_;
+}
+
 void MemorySurface::select(int anchor, int caret) {
     anchor_ = clamp(anchor);
     caret_ = clamp(caret);

@@ -26,6 +26,7 @@ public:
     int caretPosition() const override { return caret_; }
     void setCaret(int position) override;
     void setSelectionLength(int n) override;
+    void replaceSelection(const std::string& text) override;
     int lineStart(int i) const override;
     int lineOfChar(int position) const override;
     std::string wholeText() const override { return text_; }

@@ -2,6 +2,7 @@
 
 #include "core/document/EditorSurface.h"
 #include "core/document/FindStep.h"
+#include "core/document/LineColumn.h"
 #include "gui/mainwindow/CalcCharPalette.h"
 #include "gui/mainwindow/CalcText.h"
 #include "gui/mainwindow/FindTextDialog.h"
@@ -10,6 +11,8 @@
 
 #include "gui/settings/StoredValues.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <QPlainTextEdit>
@@ -33,6 +36,10 @@ FindTextDialog* EditCommands::findDialog() {
         keepPlaceBetweenShowings(findDialog_);
         QObject::connect(findDialog_, &FindTextDialog::find, findDialog_,
                          [this] { runCommand([this] { findFromDialog(); }); });
+        QObject::connect(findDialog_, &FindTextDialog::replace, findDialog_,
+                         [this] { runCommand([this] { replaceFromDialog(); }); });
+        QObject::connect(findDialog_, &FindTextDialog::replaceAll, findDialog_,
+                         [this] { runCommand([this] { replaceAllFromDialog(); }); });
     }
     return findDialog_;
 }
@@ -100,9 +107,33 @@ void EditCommands::characters() {
 }
 
 void EditCommands::find() {
-    findDialog()->show();
-    findDialog_->raise();
-    findDialog_->activateWindow();
+    showFindDialog(false);
+}
+
+void EditCommands::replace() {
+    showFindDialog(true);
+}
+
+void EditCommands::showFindDialog(bool replacing) {
+    FindTextDialog* dialog = findDialog();
+    dialog->setReplacing(replacing);
+    // A word selected on one line is what the user means to look for.
+    const QString selected = ws_.editor.textCursor().selectedText();
+    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator))
+        dialog->textBox()->setText(selected);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    dialog->textBox()->setFocus();
+    dialog->textBox()->selectAll();
+}
+
+void EditCommands::sayOutcome(FindOutcome outcome, bool backwards, QWidget* over) {
+    if (outcome == FindOutcome::Wrapped)
+        ws_.view.showNote(backwards ? tr("Found again from the end of the text")
+                                    : tr("Found again from the start of the text"));
+    if (outcome == FindOutcome::NotFound)
+        QMessageBox::information(over, tr("Find..."), tr("Text Not Found"));
 }
 
 void EditCommands::findAgain(bool backwards) {
@@ -110,10 +141,14 @@ void EditCommands::findAgain(bool backwards) {
         return find();
     const QString text = findDialog_->findText();
     const FindOptions options{findDialog_->wholeWord(), findDialog_->matchCase()};
-    const bool found = isCalcText(text) &&
-                       findAgainStep(ws_.surface, ws_.find, toCalcBytes(text), options, backwards);
-    if (!found)
+    const FindOutcome outcome =
+        isCalcText(text)
+            ? findAgainStep(ws_.surface, ws_.find, toCalcBytes(text), options, backwards)
+            : FindOutcome::NotFound;
+    if (outcome == FindOutcome::NotFound)
         ws_.view.showNote(tr("Text Not Found: %1").arg(text));
+    else
+        sayOutcome(outcome, backwards, &ws_.window);
 }
 
 void EditCommands::findFromDialog() {
@@ -121,14 +156,65 @@ void EditCommands::findFromDialog() {
     // A character without a calculator code is in no text.
     const QString text = findDialog_->findText();
     const std::string what = toCalcBytes(text);
+    const bool up = findDialog_->upwards();
     // Up finds the one before the selection, as Shift+F3 does.
-    const bool found = !isCalcText(text) ? (ws_.find.start = 0, false)
-                       : findDialog_->upwards()
-                           ? findAgainStep(ws_.surface, ws_.find, what, options, true)
-                           : findNextStep(ws_.surface, ws_.find, what, options);
-    if (!found) {
-        QMessageBox::information(findDialog_, tr("Find..."), tr("Text Not Found"));
-        findDialog_->close();
+    const FindOutcome outcome = !isCalcText(text) ? (ws_.find.start = 0, FindOutcome::NotFound)
+                                : up ? findAgainStep(ws_.surface, ws_.find, what, options, true)
+                                     : findNextStep(ws_.surface, ws_.find, what, options);
+    sayOutcome(outcome, up, findDialog_);
+}
+
+void EditCommands::replaceFromDialog() {
+    const FindOptions options{findDialog_->wholeWord(), findDialog_->matchCase()};
+    const QString text = findDialog_->findText();
+    const QString with = findDialog_->replacement();
+    if (!isCalcText(text) || !isCalcText(with))
+        return sayOutcome(FindOutcome::NotFound, false, findDialog_);
+    const bool up = findDialog_->upwards();
+    const ReplaceOutcome r =
+        replaceStep(ws_.surface, ws_.find, toCalcBytes(text), toCalcBytes(with), options, up);
+    ws_.view.updateCursorPos();
+    if (r.replaced && r.next == FindOutcome::NotFound)
+        return ws_.view.showNote(tr("Replaced the last one"));
+    sayOutcome(r.next, up, findDialog_);
+}
+
+void EditCommands::replaceAllFromDialog() {
+    const FindOptions options{findDialog_->wholeWord(), findDialog_->matchCase()};
+    const QString text = findDialog_->findText();
+    const QString with = findDialog_->replacement();
+    const int count = isCalcText(text) && isCalcText(with)
+                          ? replaceAll(ws_.surface, toCalcBytes(text), toCalcBytes(with), options)
+                          : 0;
+    ws_.view.updateCursorPos();
+    if (count == 0)
+        return sayOutcome(FindOutcome::NotFound, false, findDialog_);
+    ws_.view.showNote(tr("%n replaced", nullptr, count));
+}
+
+void EditCommands::goToLine() {
+    const int lines = std::max(1, ws_.surface.lineCount());
+    const int caret = ws_.surface.caretPosition();
+    const int line = ws_.surface.lineOfChar(caret);
+    QString answer = QString("%1:%2").arg(line + 1).arg(caret - ws_.surface.lineStart(line) + 1);
+    for (;;) {
+        bool ok = false;
+        answer = QInputDialog::getText(&ws_.window, tr("Go to Line"),
+                                       tr("Line, or line:column (1 to %1):").arg(lines),
+                                       QLineEdit::Normal, answer, &ok);
+        if (!ok)
+            return;
+        if (const auto where = parseLineColumn(answer.toStdString())) {
+            goToLineColumn(ws_.surface, *where);
+            ws_.editor.centerCursor();
+            ws_.editor.setFocus(); // the next key goes to the text there
+            ws_.view.updateCursorPos();
+            return;
+        }
+        QMessageBox::warning(&ws_.window, tr("Go to Line"),
+                             tr("\"%1\" is no line: write a line number, or line:column, such as "
+                                "12 or 12:5.")
+                                 .arg(answer));
     }
 }
 

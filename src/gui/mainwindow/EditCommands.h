@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/document/FindStep.h"
 #include "gui/mainwindow/Workspace.h"
 
 namespace drova {
@@ -31,8 +32,15 @@ public:
     void deleteSelection();
     void selectAll();
     void find();
-    // One search step from FindStart, for the find dialog's Find Next.
+    // The find dialog with its replacement: Replace and Replace All.
+    void replace();
+    // Asks for a line, or line:column, and puts the caret there.
+    void goToLine();
+    // One search step from FindStart, for the find dialog's Find Next; it
+    // goes round the end of the text, with a note.
     void findFromDialog();
+    void replaceFromDialog();
+    void replaceAllFromDialog();
     // F3 and Shift+F3: the last search again, forwards or backwards; the find
     // dialog opens when there was none.
     void findAgain(bool backwards);
@@ -44,6 +52,11 @@ public:
     CalcCharPalette* palette();
 
 private:
+    void showFindDialog(bool replacing);
+    // Says where a search step ended: round the end (a note), nowhere (a
+    // box over the dialog, which stays).
+    void sayOutcome(FindOutcome outcome, bool backwards, QWidget* over);
+
     Workspace& ws_;
     FindTextDialog* findDialog_ = nullptr;
     CalcCharPalette* palette_ = nullptr;

@@ -38,20 +38,51 @@ FindTextDialog::FindTextDialog(QWidget* parent) : QDialog(parent) {
     findNext_->setDefault(true);
     findNext_->setEnabled(false);
     auto* cancel = new QPushButton(tr("Cancel"), this);
+    withLabel_ = new QLabel(tr("Re&place with:"), this);
+    with_ = new QLineEdit(this);
+    with_->setObjectName(names::replaceField);
+    withLabel_->setBuddy(with_);
+    replace_ = new QPushButton(tr("&Replace"), this);
+    replace_->setObjectName(names::replaceButton);
+    replaceAll_ = new QPushButton(tr("Replace &All"), this);
+    replaceAll_->setObjectName(names::replaceAllButton);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(label, 0, 0);
     grid->addWidget(text_, 0, 1, 1, 2);
     grid->addWidget(findNext_, 0, 3);
-    grid->addWidget(wholeWord_, 1, 0, 1, 2);
-    grid->addWidget(direction, 1, 2, 2, 1);
-    grid->addWidget(cancel, 1, 3);
-    grid->addWidget(matchCase_, 2, 0, 1, 2);
+    grid->addWidget(withLabel_, 1, 0);
+    grid->addWidget(with_, 1, 1, 1, 2);
+    grid->addWidget(replace_, 1, 3);
+    grid->addWidget(wholeWord_, 2, 0, 1, 2);
+    grid->addWidget(direction, 2, 2, 2, 1);
+    grid->addWidget(replaceAll_, 2, 3);
+    grid->addWidget(matchCase_, 3, 0, 1, 2);
+    grid->addWidget(cancel, 3, 3);
 
-    connect(text_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { findNext_->setEnabled(!t.isEmpty()); });
+    const auto enable = [this](const QString& t) {
+        for (QPushButton* b : {findNext_, replace_, replaceAll_})
+            b->setEnabled(!t.isEmpty());
+    };
+    enable({});
+    connect(text_, &QLineEdit::textChanged, this, enable);
     connect(findNext_, &QPushButton::clicked, this, &FindTextDialog::find);
+    connect(replace_, &QPushButton::clicked, this, &FindTextDialog::replace);
+    connect(replaceAll_, &QPushButton::clicked, this, &FindTextDialog::replaceAll);
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    setReplacing(false);
+}
+
+void FindTextDialog::setReplacing(bool replacing) {
+    replacing_ = replacing;
+    setWindowTitle(replacing ? tr("Replace") : tr("Find"));
+    for (QWidget* w : std::initializer_list<QWidget*>{withLabel_, with_, replace_, replaceAll_})
+        w->setVisible(replacing);
+    adjustSize();
+}
+
+QString FindTextDialog::replacement() const {
+    return with_->text();
 }
 
 QString FindTextDialog::findText() const {

@@ -249,11 +249,22 @@ void MainWindow::createMenus() {
     edit->addSeparator()->setObjectName(names::editSeparatorFind);
     addAction(edit, names::editFind, tr("&Find"),
               standardKeys(QKeySequence::Find, QKeySequence("Ctrl+F")), [this] { edit_.find(); });
-    addAction(edit, names::editFindNext, tr("Find &Next"),
-              standardKeys(QKeySequence::FindNext, Qt::Key_F3), [this] { edit_.findAgain(false); });
-    addAction(edit, names::editFindPrevious, tr("Find Pre&vious"),
-              standardKeys(QKeySequence::FindPrevious, Qt::SHIFT | Qt::Key_F3),
+    // Ctrl+G is Go to Line here, as in Kate and gedit; some desktops give it
+    // to Find Next too, which would make it answer neither.
+    QList<QKeySequence> findNext = standardKeys(QKeySequence::FindNext, Qt::Key_F3);
+    findNext.removeAll(QKeySequence("Ctrl+G"));
+    QList<QKeySequence> findPrevious =
+        standardKeys(QKeySequence::FindPrevious, Qt::SHIFT | Qt::Key_F3);
+    findPrevious.removeAll(QKeySequence("Ctrl+Shift+G"));
+    addAction(edit, names::editFindNext, tr("Find &Next"), findNext,
+              [this] { edit_.findAgain(false); });
+    addAction(edit, names::editFindPrevious, tr("Find Pre&vious"), findPrevious,
               [this] { edit_.findAgain(true); });
+    addAction(edit, names::editReplace, tr("R&eplace..."),
+              standardKeys(QKeySequence::Replace, QKeySequence("Ctrl+H")),
+              [this] { edit_.replace(); });
+    addAction(edit, names::editGoToLine, tr("&Go to Line..."), {QKeySequence("Ctrl+G")},
+              [this] { edit_.goToLine(); });
     addAction(edit, names::editCharacters, tr("Calculator C&haracters..."), {},
               [this] { edit_.characters(); });
 

@@ -43,6 +43,12 @@ void QtEditorSurface::replaceLine(int i, const std::string& text) {
     c.insertText(fromCalcBytes(text.substr(prefix, text.size() - suffix - prefix)));
 }
 
+void QtEditorSurface::replaceSelection(const std::string& text) {
+    QTextCursor c = editor_.textCursor();
+    c.insertText(fromCalcBytes(text));
+    editor_.setTextCursor(c);
+}
+
 void QtEditorSurface::beginUpdate() {
     if (updateDepth_++ == 0) {
         // The block's cursor where the change is: Undo puts the caret where
