@@ -14,6 +14,7 @@
 #include <QDockWidget>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -101,8 +102,17 @@ TEST_F(CalcCharacters, ThePaletteInsertsOneCharacterAsOneUndoStep) {
     QTableWidget* grid = palette->grid();
     QTableWidgetItem* pi = grid->item(0x8, 0xC);
     EXPECT_EQ(pi->toolTip(), QString::fromUtf8("0x8C GREEK SMALL LETTER PI"));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(pi).center());
+    const QPoint at = grid->visualItemRect(pi).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(text(), "2") << "a click selects, and names the character";
+    EXPECT_EQ(grid->currentItem(), pi);
+    EXPECT_NE(palette->findChild<QLabel*>()->text().indexOf("PI"), -1);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(text(), QString::fromUtf8("2\u03c0"));
+    // Enter on the selected one puts it in too.
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(text(), QString::fromUtf8("2\u03c0\u03c0"));
+    editor()->undo();
     EXPECT_EQ(saveAs("pi.txt"), "2\x8C");
     editor()->undo();
     EXPECT_EQ(text(), "2");

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -104,8 +105,11 @@ CalcCharPalette::CalcCharPalette(QWidget* parent)
         if (item)
             emit chosen(item->data(Qt::UserRole).toString());
     };
-    connect(grid_, &QTableWidget::itemClicked, this, pick);
-    connect(grid_, &QTableWidget::itemActivated, this, pick);
+    // A click selects and names the character (a stray click adds nothing);
+    // a double click or Enter puts it in (not "activated", which some
+    // desktops give a single click).
+    connect(grid_, &QTableWidget::itemDoubleClicked, this, pick);
+    grid_->installEventFilter(this);
     connect(grid_, &QTableWidget::itemEntered, this,
             [this](QTableWidgetItem* item) { describe(item->row() * 16 + item->column()); });
     connect(grid_, &QTableWidget::currentCellChanged, this,
@@ -116,6 +120,17 @@ CalcCharPalette::CalcCharPalette(QWidget* parent)
     describe(0);
     resize(grid_->horizontalHeader()->length() + 80,
            grid_->verticalHeader()->length() + 80 + codeName_->sizeHint().height());
+}
+
+bool CalcCharPalette::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && grid_->currentItem()) {
+            emit chosen(grid_->currentItem()->data(Qt::UserRole).toString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CalcCharPalette::describe(int byte) {

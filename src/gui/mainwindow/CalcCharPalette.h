@@ -22,6 +22,9 @@ public:
 signals:
     void chosen(const QString& character);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void describe(int byte);
 
