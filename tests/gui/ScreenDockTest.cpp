@@ -81,6 +81,29 @@ TEST_F(ScreenPane, TheWindowGrowsByThePaneAndStaysOnTheScreen) {
     EXPECT_GT(window->width(), dock()->width());
 }
 
+// Shown and hidden again and again, the window grows once by the pane and
+// comes back as it was each time.
+TEST_F(ScreenPane, HidingThePaneGivesTheWindowItsWidthBack) {
+    const QRect room = window->screen()->availableGeometry();
+    window->resize(700, 500);
+    window->move(room.left() + 100, room.top() + 50);
+    ASSERT_TRUE(settles([&] { return window->width() == 700; }));
+    const QRect before = window->geometry();
+    int shownWidth = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QTest::keyClick(window, Qt::Key_F2);
+        ASSERT_TRUE(settles([&] { return dock() && dock()->isVisible(); }));
+        EXPECT_TRUE(settles([&] { return window->width() > 700; }));
+        if (round == 0)
+            shownWidth = window->width();
+        EXPECT_EQ(window->width(), shownWidth) << "grown once, not again each time";
+        QTest::keyClick(window, Qt::Key_F2);
+        EXPECT_TRUE(settles([&] { return window->geometry() == before; }))
+            << window->geometry().width() << " x " << window->geometry().x();
+    }
+}
+
 TEST_F(ScreenPane, TypingChangesThePageImage) {
     showPane();
     EXPECT_EQ(darkPixels(), 0);

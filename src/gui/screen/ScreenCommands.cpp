@@ -92,16 +92,32 @@ void ScreenCommands::toggle() {
     StoredValues::setScreenShown(show);
 }
 
-// The editor keeps its width: the window grows by the pane, and moves left
-// where it would leave the screen.
+// The editor keeps its width: the window grows by the pane, as far as the
+// screen lets it (the pane takes the rest from the editor), and moves left
+// where it would leave the screen. Hiding the pane gives both back.
 void ScreenCommands::growForPane() {
     const QRect room = window_.screen()->availableGeometry();
     const int frame = window_.frameGeometry().width() - window_.width();
-    const int wider = std::min(window_.width() + dock_->sizeHint().width(), room.width() - frame);
+    const int before = window_.width();
+    const int wider =
+        std::max(before, std::min(before + dock_->sizeHint().width(), room.width() - frame));
     window_.resize(wider, window_.height());
     const int overflow = window_.x() + wider + frame - (room.x() + room.width());
+    const int x = window_.x();
     if (overflow > 0)
-        window_.move(std::max(room.x(), window_.x() - overflow), window_.y());
+        window_.move(std::max(room.x(), x - overflow), window_.y());
+    grownBy_ = wider - before;
+    movedBy_ = x - std::max(room.x(), overflow > 0 ? x - overflow : x);
+}
+
+void ScreenCommands::giveBackRoom() {
+    if ((grownBy_ == 0 && movedBy_ == 0) || window_.isMaximized() || window_.isFullScreen()) {
+        grownBy_ = movedBy_ = 0;
+        return;
+    }
+    window_.resize(std::max(window_.minimumWidth(), window_.width() - grownBy_), window_.height());
+    window_.move(window_.x() + movedBy_, window_.y());
+    grownBy_ = movedBy_ = 0;
 }
 
 // A pane shown again at start-up must not squeeze the editor below 40
@@ -140,6 +156,8 @@ void ScreenCommands::setShown(bool shown) {
     if (shown == paneShown())
         return;
     dock_->setVisible(shown);
+    if (!shown)
+        giveBackRoom();
     if (shown) {
         // Hidden, the pane follows nothing; shown, it reads the text anew and
         // looks for pictures again, which may have been added meanwhile.

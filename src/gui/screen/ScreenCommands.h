@@ -43,6 +43,7 @@ public:
 private:
     void build();
     void growForPane();
+    void giveBackRoom();
     void showRestored();
     void makeRoomForEditor();
     int fortyColumns() const;
@@ -67,6 +68,10 @@ private:
     std::vector<std::string> lines_; // the document's lines as the calculator gets them
     bool linesStale_ = true;
     bool followCaret_ = true;
+    // What showing the pane added to the window's width and took from its x,
+    // given back when the pane hides.
+    int grownBy_ = 0;
+    int movedBy_ = 0;
     int page_ = 0;
     // The first page of each part, when the text is split on export.
     std::vector<int> partStarts_;
