@@ -183,6 +183,10 @@ TEST(PartNames, ShortenTheBaseSoThatTheNumberFits) {
         {"y", 3, {"yp1", "yp2"}, "yp3"},                        // y1 is the calculator's
         {"123", 2, {"part1", "part2"}, "part2"},                // no letter at all
         {"abcdefgh", 100, {"abcde1", "abcde2"}, "abcde100"},
+        // A stem cut to end in a digit: apart from the numbers as the base's.
+        {"long200k", 4, {"long20_1", "long20_2"}, "long20_4"},
+        {"ab1cdefg", 10, {"ab1cde1", "ab1cde2"}, "ab1cde10"},
+        {"abcde9yz", 10, {"abcde_1", "abcde_2"}, "abcde_10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.base);

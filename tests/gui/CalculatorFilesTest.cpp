@@ -195,6 +195,28 @@ TEST_F(CalculatorFiles, ImportOfAGroupOpensOneTextOrTheSplitTextWhole) {
     }
     EXPECT_TRUE(text().endsWith("the end"));
     EXPECT_FALSE(text().startsWith("&C#3A Book")) << "only the last part";
+
+    // A name whose cut stem ends in a digit ("long200k" gives "long20_1"...):
+    // its parts are still one set, offered joined first.
+    writeBytes(dir.file("long200k.txt"), book);
+    ASSERT_EQ(
+        drova::runExportCli(
+            {"--split", "--group", dir.file("long200k.92g"), dir.file("long200k.txt")}, out, err),
+        0)
+        << err.str();
+    items.clear();
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(QMessageBox::No))
+            .then(chooseFile(file("long200k.92g")))
+            .then(choose(0, &items));
+        trigger(names::fileImport);
+        EXPECT_TRUE(answers.allUsed());
+    }
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items[0], "All 3 parts of the text, joined");
+    EXPECT_EQ(text(), expected);
+    EXPECT_EQ(document().importedName(), "long20");
 }
 
 TEST_F(CalculatorFiles, ImportSaysWhenCommandLinesBecamePlainLines) {

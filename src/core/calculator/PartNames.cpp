@@ -25,8 +25,12 @@ std::string cleaned(std::string_view base) {
 // that changed at part 10 ("oneline9", "onelin10") read as two texts.
 std::vector<std::string> numbered(const std::string& base, int count) {
     const std::size_t digits = std::to_string(count).size();
-    const std::string stem =
-        base.substr(0, kVariableNameSize - std::min(digits, kVariableNameSize));
+    std::string stem = base.substr(0, kVariableNameSize - std::min(digits, kVariableNameSize));
+    // A stem cut to end in a digit would run into the numbers as a base
+    // ending in one would ("long200k" gives "long2001", part 2001 of "long"):
+    // the same "_" keeps them apart.
+    if (!stem.empty() && stem.back() >= '0' && stem.back() <= '9' && stem.size() > 1)
+        stem.back() = '_';
     std::vector<std::string> names;
     for (int i = 1; i <= count; ++i)
         names.push_back(stem + std::to_string(i));

@@ -280,6 +280,8 @@ std::optional<TextVariable> FileCommands::chooseFromGroup(const QString& fileNam
     // The split's name: its first part's without the number.
     while (whole.name.size() > 1 && whole.name.back() >= '0' && whole.name.back() <= '9')
         whole.name.pop_back();
+    if (whole.name.size() > 1 && whole.name.back() == '_') // the stem's separator
+        whole.name.pop_back();
     whole.markedLines = 0;
     for (const TextVariable* v : partTexts)
         whole.markedLines += v->markedLines;
