@@ -33,8 +33,10 @@ def check(lupdate, include, sources, ts):
     with tempfile.TemporaryDirectory() as work:
         fresh = work + "/fresh.ts"
         shutil.copy(ts, fresh)
-        subprocess.run([lupdate, "-silent", "-locations", "none", "-no-obsolete", "-I", include,
-                        *sources.split(","), "-ts", fresh], check=True)
+        # English holds only the plural forms of the "%n" messages.
+        plurals = ["-pluralonly"] if ts.endswith("_en.ts") else []
+        subprocess.run([lupdate, "-silent", *plurals, "-locations", "none", "-no-obsolete", "-I",
+                        include, *sources.split(","), "-ts", fresh], check=True)
         now, kept = messages(fresh), messages(ts)
     for key in sorted(set(now) - set(kept)):
         problems.append(f"{ts}: not in the file yet: {key[0]}: {key[1]!r}")

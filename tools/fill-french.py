@@ -35,6 +35,7 @@ FRENCH = {
     "Send to &Calculator": "Envoyer à la &calculatrice",
     "Cable Se&ttings...": "Réglages du câ&ble...",
     "Compression Options": "Options de compression",
+    "Com&pression Options": "Options de com&pression",
     "&Quit": "&Quitter",
     "&Edit": "É&dition",
     "&Undo": "A&nnuler",
@@ -57,7 +58,7 @@ FRENCH = {
     "&Wrap Lines": "Retour à la li&gne",
     "&Highlight Tags": "&Surligner les balises",
     "&Problems": "&Problèmes",
-    "&Spelling": "&Orthographe",
+    "Sp&elling": "&Orthographe",
     "&Off": "&Désactivée",
     "No dictionaries are installed": "Aucun dictionnaire n'est installé",
     "Add to Dictionary": "Ajouter au dictionnaire",
@@ -76,7 +77,6 @@ FRENCH = {
     # File, Import Book
     "Book": "Livre",
     "Import Book": "Importer un livre",
-    "Imported %1: %2 chapter(s), %3 lines": "%1 importé : %2 chapitre(s), %3 lignes",
     # The cable
     "Cable Settings": "Réglages du câble",
     "&Search": "&Chercher",
@@ -107,6 +107,24 @@ FRENCH = {
     "&Up": "Vers le &haut",
     "&Down": "Vers le &bas",
     "&Find Next": "&Suivant",
+    # Replace and Go to Line, in the Edit menu and the find dialog.
+    "R&eplace...": "Re&mplacer...",
+    "&Go to Line...": "&Aller à la ligne...",
+    "Re&place with:": "Rem&placer par :",
+    "&Replace": "R&emplacer",
+    "Replace &All": "Remplacer &tout",
+    "Replace": "Remplacer",
+    "Replaced the last one": "Le dernier a été remplacé",
+    "%n replaced": ["%n remplacement fait", "%n remplacements faits"],
+    "Found again from the start of the text": "Trouvé de nouveau depuis le début du texte",
+    "Found again from the end of the text": "Trouvé de nouveau depuis la fin du texte",
+    "Go to Line": "Aller à la ligne",
+    "Line, or line:column (1 to %1):": "Ligne, ou ligne:colonne (1 à %1) :",
+    "\"%1\" is no line: write a line number, or line:column, such as 12 or 12:5.":
+        "« %1 » n'est pas une ligne : écrivez un numéro de ligne, ou ligne:colonne, comme 12 "
+        "ou 12:5.",
+    "Imported %1: %n chapter(s), %2 lines": [
+        "%1 importé : %n chapitre, %2 lignes", "%1 importé : %n chapitres, %2 lignes"],
     # The picture tag
     "Path of the picture :": "Chemin de l'image :",
     "TI92 Folder :": "Dossier TI92 :",

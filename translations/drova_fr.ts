@@ -83,9 +83,12 @@ Il est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, libtifiles2 
       <source>Import Book</source>
       <translation>Importer un livre</translation>
     </message>
-    <message>
-      <source>Imported %1: %2 chapter(s), %3 lines</source>
-      <translation>%1 importé : %2 chapitre(s), %3 lignes</translation>
+    <message numerus="yes">
+      <source>Imported %1: %n chapter(s), %2 lines</source>
+      <translation>
+        <numerusform>%1 importé : %n chapitre, %2 lignes</numerusform>
+        <numerusform>%1 importé : %n chapitres, %2 lignes</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -222,6 +225,37 @@ encore est écrit par le premier Enregistrer.
     <message>
       <source>Text Not Found</source>
       <translation>Texte introuvable</translation>
+    </message>
+    <message>
+      <source>Found again from the end of the text</source>
+      <translation>Trouvé de nouveau depuis la fin du texte</translation>
+    </message>
+    <message>
+      <source>Found again from the start of the text</source>
+      <translation>Trouvé de nouveau depuis le début du texte</translation>
+    </message>
+    <message>
+      <source>Replaced the last one</source>
+      <translation>Le dernier a été remplacé</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n replaced</source>
+      <translation>
+        <numerusform>%n remplacement fait</numerusform>
+        <numerusform>%n remplacements faits</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Go to Line</source>
+      <translation>Aller à la ligne</translation>
+    </message>
+    <message>
+      <source>Line, or line:column (1 to %1):</source>
+      <translation>Ligne, ou ligne:colonne (1 à %1) :</translation>
+    </message>
+    <message>
+      <source>"%1" is no line: write a line number, or line:column, such as 12 or 12:5.</source>
+      <translation>« %1 » n'est pas une ligne : écrivez un numéro de ligne, ou ligne:colonne, comme 12 ou 12:5.</translation>
     </message>
   </context>
   <context>
@@ -517,6 +551,22 @@ L'ouvrir quand même, comme un nouveau texte ? L'enregistrer demande alors où l
       <source>Cancel</source>
       <translation>Annuler</translation>
     </message>
+    <message>
+      <source>Re&amp;place with:</source>
+      <translation>Rem&amp;placer par :</translation>
+    </message>
+    <message>
+      <source>&amp;Replace</source>
+      <translation>R&amp;emplacer</translation>
+    </message>
+    <message>
+      <source>Replace &amp;All</source>
+      <translation>Remplacer &amp;tout</translation>
+    </message>
+    <message>
+      <source>Replace</source>
+      <translation>Remplacer</translation>
+    </message>
   </context>
   <context>
     <name>drova::HelpWindow</name>
@@ -608,10 +658,6 @@ L'ouvrir quand même, comme un nouveau texte ? L'enregistrer demande alors où l
     <message>
       <source>Cable Se&amp;ttings...</source>
       <translation>Réglages du câ&amp;ble...</translation>
-    </message>
-    <message>
-      <source>Compression Options</source>
-      <translation>Options de compression</translation>
     </message>
     <message>
       <source>&amp;Quit</source>
@@ -714,10 +760,6 @@ L'ouvrir quand même, comme un nouveau texte ? L'enregistrer demande alors où l
       <translation>À &amp;propos</translation>
     </message>
     <message>
-      <source>&amp;Spelling</source>
-      <translation>&amp;Orthographe</translation>
-    </message>
-    <message>
       <source>&amp;Off</source>
       <translation>&amp;Désactivée</translation>
     </message>
@@ -764,6 +806,22 @@ L'ouvrir quand même, comme un nouveau texte ? L'enregistrer demande alors où l
     <message>
       <source> (not kept for recovery)</source>
       <translation> (non gardé pour la récupération)</translation>
+    </message>
+    <message>
+      <source>Com&amp;pression Options</source>
+      <translation>Options de com&amp;pression</translation>
+    </message>
+    <message>
+      <source>R&amp;eplace...</source>
+      <translation>Re&amp;mplacer...</translation>
+    </message>
+    <message>
+      <source>&amp;Go to Line...</source>
+      <translation>&amp;Aller à la ligne...</translation>
+    </message>
+    <message>
+      <source>Sp&amp;elling</source>
+      <translation>&amp;Orthographe</translation>
     </message>
   </context>
   <context>

@@ -69,7 +69,7 @@ TEST_F(CalcCharacters, TypedAndPastedTextIsStoredAsTheCalculatorsBytes) {
         QString::fromUtf8("\u201cquoted\u201d \u2014 text\u00a0\u2026"));
     trigger(names::editPaste);
     EXPECT_EQ(text(), QString::fromUtf8("\"quoted\" - text \u2026"));
-    EXPECT_NE(window->statusBar()->currentMessage().indexOf("4 character(s)"), -1)
+    EXPECT_NE(window->statusBar()->currentMessage().indexOf("4 characters"), -1)
         << window->statusBar()->currentMessage().toStdString();
     EXPECT_EQ(saveAs("pasted.txt"), "\"quoted\" - text \xA0") << "… is the calculator's 0xA0";
 }

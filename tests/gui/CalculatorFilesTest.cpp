@@ -227,7 +227,7 @@ TEST_F(CalculatorFiles, ImportSaysWhenCommandLinesBecamePlainLines) {
     trigger(names::fileImport);
     EXPECT_TRUE(answers.allUsed());
     ASSERT_EQ(answers.seen().size(), 2u);
-    EXPECT_EQ(answers.seen()[1].rfind("Import: 2 line(s) carried a command mark", 0), 0u)
+    EXPECT_EQ(answers.seen()[1].rfind("Import: 2 lines carried a command mark", 0), 0u)
         << answers.seen()[1];
     EXPECT_EQ(text(), "plain\npause 2\npage");
 }

@@ -57,7 +57,8 @@ TEST(DocumentViews, HoldsTheTextItselfAndLeavesItsViewsWhenItGoes) {
     const std::string path = (dir.path() / "v.txt").string();
     { std::ofstream(path, std::ios::binary) << "one\r\ntwo"; }
     auto document = std::make_unique<drova::Document>();
-    document->read(path, [] { return false; }, [] { return false; });
+    document->read(
+        path, [] { return false; }, [] { return false; });
     EXPECT_EQ(document->text(), "one\ntwo");
 
     QWidget parent;

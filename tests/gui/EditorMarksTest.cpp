@@ -116,7 +116,7 @@ TEST_F(EditorMarks, TheProblemsPaneListsCountsAndGoesToEachProblem) {
     type("fine line");
     QTest::keyClick(editor(), Qt::Key_Return);
     typeInto(editor(), QString::fromUtf8("some #Uopen and &C \u20ac"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == "3 problem(s)"; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == "3 problems"; }))
         << count->text().toStdString();
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(0)->text(),
@@ -133,7 +133,7 @@ TEST_F(EditorMarks, TheProblemsPaneListsCountsAndGoesToEachProblem) {
     QTextCursor end(editor()->document());
     end.movePosition(QTextCursor::End);
     end.insertText(QString::fromUtf8(" \U0001F600"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == "4 problem(s)"; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == "4 problems"; }))
         << count->text().toStdString();
     EXPECT_EQ(list->item(3)->text(), "2:22: the character U+1F600 has no calculator code");
     window->document().setModified(false);
@@ -154,7 +154,7 @@ TEST_F(EditorMarks, AJumpToAProblemShowsItsLineWithWrappedLines) {
     trigger(names::viewProblems);
     auto* list = window->findChild<QListWidget*>(names::ProblemList);
     QLabel* count = window->findChild<QLabel*>(names::ProblemsPanel);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == "1 problem(s)"; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == "1 problem"; }))
         << count->text().toStdString();
     list->setCurrentRow(0);
     QTest::keyClick(list, Qt::Key_Return);
@@ -174,10 +174,10 @@ TEST_F(EditorMarks, TheProblemsPaneSaysHowManyMoreThereAre) {
     trigger(names::viewProblems);
     QLabel* count = window->findChild<QLabel*>(names::ProblemsPanel);
     auto* list = window->findChild<QListWidget*>(names::ProblemList);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == "600 problem(s)"; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == "600 problems"; }))
         << count->text().toStdString();
     ASSERT_EQ(list->count(), 501);
-    EXPECT_EQ(list->item(500)->text(), "... and 100 more problem(s)");
+    EXPECT_EQ(list->item(500)->text(), "... and 100 more problems");
     list->setCurrentRow(500);
     QTest::keyClick(list, Qt::Key_Return); // goes nowhere, harmlessly
     EXPECT_EQ(list->count(), 501);

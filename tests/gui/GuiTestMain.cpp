@@ -1,6 +1,7 @@
 // Window tests run with a real application object on the offscreen platform.
 #include "TempDir.h"
 #include "app/DrovaApplication.h"
+#include "gui/i18n/Translations.h"
 #include "gui/modules/ProgramModule.h"
 
 #include <gtest/gtest.h>
@@ -15,5 +16,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     drova::DrovaApplication app(argc, argv);
     drova::setModuleFolder(QStringLiteral(DROVA_PROGRAM_DIR));
+    // English as the program shows it: its plural forms from their translation.
+    drova::installTranslations("en", QStringLiteral(DROVA_PROGRAM_DIR));
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 #include "WindowFixture.h"
 #include "gui/mainwindow/ObjectNames.h"
 
+#include "gui/mainwindow/ElidedLabel.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -55,9 +57,13 @@ TEST_F(MainWindow, EveryKeyHasOneCommandAndThePlatformsKeysWorkToo) {
         {names::viewZoomIn, QKeySequence::ZoomIn}, {names::viewZoomOut, QKeySequence::ZoomOut},
     };
     for (const auto& [name, command] : common)
-        for (const QKeySequence& key : QKeySequence::keyBindings(command))
+        for (const QKeySequence& key : QKeySequence::keyBindings(command)) {
+            if (key == QKeySequence("Ctrl+G"))
+                continue; // Go to Line's, as in Kate and gedit
             EXPECT_TRUE(window->action(name)->shortcuts().contains(key))
                 << name << " lacks " << key.toString().toStdString();
+        }
+    EXPECT_TRUE(window->action(names::editGoToLine)->shortcuts().contains(QKeySequence("Ctrl+G")));
 }
 
 TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
@@ -69,16 +75,19 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
         {names::fileNew, "&New Text File", "Ctrl+N"},
         {names::fileOpen, "&Open Text File", "Ctrl+O"},
         {names::fileSave, "&Save Text File", "Ctrl+S"},
-        {names::fileSaveAs, "Save Text File &As", ""},
+        {names::fileSaveAs, "Save Text File &As", "Ctrl+Shift+S"},
         {names::fileImport, "&Import Calculator Text...", ""},
         {names::fileExport, "&Export >92T", "Ctrl+E"},
-        {names::fileCompressor, "Compression Options", ""},
+        {names::fileCompressor, "Com&pression Options", ""},
+        {names::viewProblems, "&Problems", "Ctrl+Shift+M"},
         {names::fileQuit, "&Quit", "Ctrl+Q"},
         {names::editCut, "&Cut", "Ctrl+X"},
         {names::editCopy, "C&opy", "Ctrl+C"},
         {names::editPaste, "&Paste", "Ctrl+V"},
         {names::editSelectAll, "&Select All", "Ctrl+A"},
         {names::editFind, "&Find", "Ctrl+F"},
+        {names::editReplace, "R&eplace...", "Ctrl+H"},
+        {names::editGoToLine, "&Go to Line...", "Ctrl+G"},
         {"fontSize1", "&1", ""},
         {"formatUnderline", "&Underline", ""},
         {"formatVector", "&Vector Mode", ""},
@@ -90,6 +99,24 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
         {names::helpContents, "&Contents", "F1"},
         {names::helpAbout, "&About", ""},
     };
+    // Each menu's letters once: two the same and the keyboard takes the first.
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+        std::map<QChar, QString> seen;
+        for (QAction* a : menu->actions()) {
+            QString text = a->text();
+            text.replace("&&", "");
+            const qsizetype at = text.indexOf('&');
+            if (at < 0 || at + 1 >= text.size())
+                continue;
+            const auto [it, fresh] = seen.emplace(text[at + 1].toLower(), text);
+            EXPECT_TRUE(fresh) << menu->title().toStdString() << ": " << text.toStdString()
+                               << " and " << it->second.toStdString();
+        }
+    }
+    // The dictionaries by their languages' names, not their codes.
+    if (QAction* english = window->findChild<QAction*>("spell_en_US")) {
+        EXPECT_EQ(english->text(), "American English");
+    }
     window->editMenu(); // its entries are made when it is first asked for
     for (const auto& item : items) {
         QAction* a = window->action(item.name);
@@ -155,6 +182,28 @@ TEST_F(MainWindow, ShowsTheCaretAsItMoves) {
 }
 
 // Made by the first right click, not before the window first shows.
+// The file's path has the status bar's room first: the company's panel
+// yields before the path is cut, and comes back when there is room.
+TEST_F(MainWindow, TheStatusBarGivesThePathItsRoomFirst) {
+    const QString name = "a rather long name of a story about calculators.txt";
+    writeBytes(dir.file(name.toStdString()), "text");
+    window->openDocumentFile(file(name.toStdString()));
+    auto* path = qobject_cast<drova::ElidedLabel*>(window->statusPanel(1));
+    ASSERT_NE(path, nullptr);
+    QLabel* brand = window->statusPanel(2);
+    const int pathWidth = path->fontMetrics().horizontalAdvance(path->text());
+    const auto widthFor = [&](int extra) {
+        return window->statusPanel(0)->sizeHint().width() + pathWidth + extra +
+               window->findChild<QLabel*>(names::ProblemsPanel)->sizeHint().width() + 40;
+    };
+    window->resize(widthFor(0), window->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return brand->isHidden(); }));
+    EXPECT_EQ(path->shownText(), path->text()) << "the whole path, not the company's name";
+    window->resize(widthFor(brand->sizeHint().width() + 40), window->height());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !brand->isHidden(); }));
+    EXPECT_EQ(path->shownText(), path->text());
+}
+
 TEST_F(MainWindow, RightClickOpensThePopupMenu) {
     EXPECT_EQ(window->findChild<QMenu*>(names::contextMenu), nullptr);
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),

@@ -101,9 +101,9 @@ void BookCommands::show(const ImportedBook& book, const QString& path) {
         dock_->show();
         window_.resizeDocks({dock_}, {window_.height() / 4}, Qt::Vertical);
     }
-    ws_.view.showNote(tr("Imported %1: %2 chapter(s), %3 lines")
+    ws_.view.showNote(tr("Imported %1: %n chapter(s), %2 lines", nullptr,
+                         static_cast<int>(book.text.chapters.size()))
                           .arg(file.fileName())
-                          .arg(book.text.chapters.size())
                           .arg(book.text.lines.size()));
 }
 

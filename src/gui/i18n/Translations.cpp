@@ -28,7 +28,8 @@ QStringList windowLanguages() {
         QStringList found{"en"};
         // Filtered here: a name filter is a regular expression compiled at start-up.
         for (const QString& file : QDir(":/i18n").entryList(QDir::Files, QDir::Name))
-            if (file.startsWith("drova_") && file.endsWith(".qm"))
+            if (file.startsWith("drova_") && file.endsWith(".qm") &&
+                !found.contains(file.mid(6, file.size() - 9)))
                 found << file.mid(6, file.size() - 9);
         return found;
     }();
@@ -58,12 +59,13 @@ void installTranslations(const QString& language, const QString& programFolder) 
     useMessageCatalogue(catalogueFolderFor(std::filesystem::path(folder.toStdU16String())),
                         language.toStdString());
     installed() = language;
-    if (language == "en")
-        return;
-    // Kept for the program's life, as the application keeps a pointer.
-    auto* qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+    // Kept for the program's life, as the application keeps a pointer. English
+    // is the sources' own but for its plural forms.
+    if (language != "en") {
+        auto* qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt);
+    }
     auto* own = new QTranslator(QCoreApplication::instance());
     if (own->load(":/i18n/drova_" + language + ".qm"))
         QCoreApplication::installTranslator(own);

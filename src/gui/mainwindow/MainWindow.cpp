@@ -7,6 +7,7 @@
 #include "gui/mainwindow/ObjectNames.h"
 #include "gui/mainwindow/RecentFilesMenu.h"
 #include "gui/mainwindow/StandardKeys.h"
+#include "gui/shared/StatusPanel.h"
 #include "gui/tags/TagCaptions.h"
 
 #include "core/document/CaretPosition.h"
@@ -27,6 +28,8 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -206,7 +209,9 @@ void MainWindow::createMenus() {
               standardKeys(QKeySequence::Open, QKeySequence("Ctrl+O")), [this] { files_.open(); });
     addAction(files, names::fileSave, tr("&Save Text File"),
               standardKeys(QKeySequence::Save, QKeySequence("Ctrl+S")), [this] { files_.save(); });
-    addAction(files, names::fileSaveAs, tr("Save Text File &As"), {}, [this] { files_.saveAs(); });
+    addAction(files, names::fileSaveAs, tr("Save Text File &As"),
+              standardKeys(QKeySequence::SaveAs, QKeySequence("Ctrl+Shift+S")),
+              [this] { files_.saveAs(); });
     addAction(files, names::fileImport, tr("&Import Calculator Text..."), {},
               [this] { files_.importText(); });
     addAction(files, names::fileImportBook, tr("Import &Book..."), {},
@@ -220,7 +225,7 @@ void MainWindow::createMenus() {
     addAction(files, names::fileCable, tr("Cable Se&ttings..."), {},
               [this] { send_.cableSettings(); });
     files->addSeparator()->setObjectName(names::fileSeparatorCompressor);
-    addAction(files, names::fileCompressor, tr("Compression Options"), {},
+    addAction(files, names::fileCompressor, tr("Com&pression Options"), {},
               [this] { export_.options(); });
     files->addSeparator()->setObjectName(names::fileSeparatorQuit);
     addAction(files, names::fileQuit, tr("&Quit"),
@@ -303,8 +308,8 @@ void MainWindow::createMenus() {
     highlight->setCheckable(true);
     createSpellingMenu(view);
     addLanguageMenu(view, *this);
-    QAction* problems =
-        addAction(view, names::viewProblems, tr("&Problems"), {}, [this] { problems_->toggle(); });
+    QAction* problems = addAction(view, names::viewProblems, tr("&Problems"),
+                                  {QKeySequence("Ctrl+Shift+M")}, [this] { problems_->toggle(); });
     problems->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu(tr("&?"));
@@ -334,13 +339,34 @@ void MainWindow::followEditStates() {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, updatePaste);
 }
 
+namespace {
+
+// A dictionary as its language names itself ("en_US": "American English",
+// "fr_FR": "Français"), its code where Qt does not know it.
+QString dictionaryName(const QString& code) {
+    const QLocale locale(code);
+    QString name = locale.language() == QLocale::C ? QString() : locale.nativeLanguageName();
+    if (name.isEmpty())
+        return code;
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+} // namespace
+
 void MainWindow::createSpellingMenu(QMenu* view) {
-    QMenu* menu = view->addMenu(tr("&Spelling"));
+    QMenu* menu = view->addMenu(tr("Sp&elling")); // S is the Calculator Screen's
     menu->setObjectName(names::viewSpelling);
     auto* group = new QActionGroup(menu);
     dictionaries_ = SpellChecker::installedLanguages(); // listed once, for the settings too
+    QStringList shown;
+    for (const QString& language : dictionaries_)
+        shown << dictionaryName(language);
     for (const QString& language : QStringList{""} + dictionaries_) {
-        QAction* a = menu->addAction(language.isEmpty() ? tr("&Off") : language);
+        QString caption = language.isEmpty() ? tr("&Off") : dictionaryName(language);
+        if (!language.isEmpty() && shown.count(caption) > 1) // two of one language
+            caption += " (" + QLocale(language).nativeTerritoryName() + ")";
+        QAction* a = menu->addAction(caption);
         a->setObjectName("spell_" + (language.isEmpty() ? QString("Off") : language));
         a->setCheckable(true);
         a->setData(language);
@@ -448,6 +474,8 @@ void MainWindow::createStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(names::StatusBar);
     bar->setSizeGripEnabled(false);
+    // Without the grip the last panel's frame would touch the window's edge.
+    bar->setContentsMargins(2, 0, 3, 0);
     const struct {
         const char* text;
         int width;
@@ -463,8 +491,7 @@ void MainWindow::createStatusBar() {
         auto* label =
             i == 1 ? new ElidedLabel(panels[i].text, bar) : new QLabel(panels[i].text, bar);
         label->setAlignment(panels[i].align);
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
+        makeStatusPanel(*label);
         if (i != 1)
             label->setMinimumWidth(panels[i].width);
         bar->addWidget(label, i == 1 ? 1 : 0);
@@ -473,8 +500,7 @@ void MainWindow::createStatusBar() {
     // The encoding of a document kept as UTF-8, as gedit and Kate show it.
     encodingPanel_ = new QLabel(bar);
     encodingPanel_->setObjectName(names::EncodingPanel);
-    encodingPanel_->setFrameShape(QFrame::Panel);
-    encodingPanel_->setFrameShadow(QFrame::Sunken);
+    makeStatusPanel(*encodingPanel_);
     bar->insertWidget(2, encodingPanel_);
     showEncoding();
 }
@@ -489,9 +515,28 @@ void MainWindow::showEncoding() {
     encodingPanel_->setVisible(encoding.utf8); // nothing for the 8-bit texts of the calculator
 }
 
+// The path has the room first: the company's panel yields when the whole
+// path would not fit beside it.
+void MainWindow::fitStatusPanels() {
+    QLabel* path = panels_[1];
+    QLabel* brand = panels_[2];
+    QStatusBar* bar = statusBar();
+    const int spacing = bar->layout() ? bar->layout()->spacing() : 0;
+    int others = 0;
+    for (QLabel* panel : bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (panel != path && panel != brand && !panel->isHidden())
+            others += panel->sizeHint().width() + spacing;
+    const QMargins m = path->contentsMargins();
+    const int pathNeeds = path->fontMetrics().horizontalAdvance(path->text()) + m.left() +
+                          m.right() + 2 * path->frameWidth() + spacing;
+    const int room = bar->contentsRect().width() - others - pathNeeds;
+    brand->setVisible(room >= brand->sizeHint().width());
+}
+
 void MainWindow::updateTitle() {
     panels_[1]->setText(document_.shownPathText());
     panels_[1]->setToolTip(panels_[1]->text());
+    fitStatusPanels();
     // "[*]": the window system shows the unsaved-changes mark there.
     const bool unkept = !document_.recovery().failure().isEmpty();
     setWindowTitle(QString(kTitle) + " : " + document_.shownNameText() + "[*]" +
@@ -554,6 +599,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     keepEditorSize();
+    fitStatusPanels();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

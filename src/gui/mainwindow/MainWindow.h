@@ -74,6 +74,7 @@ public:
 
     void startUp();
     void updateTitle() override;
+    void fitStatusPanels();
     void updateCursorPos() override;
     void showNote(const QString& note) override;
     bool querySave() { return files_.querySave(); }

@@ -1,5 +1,6 @@
 #include "gui/problems/ProblemsCommands.h"
 #include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/StatusPanel.h"
 
 #include "core/charset/CalcCharset.h"
 
@@ -39,8 +40,7 @@ QString placeText(const TextProblem& p) {
 ProblemsCommands::ProblemsCommands(Workspace& ws, QMainWindow& window)
     : ws_(ws), window_(window), count_(new QLabel(window.statusBar())) {
     count_->setObjectName(names::ProblemsPanel);
-    count_->setFrameShape(QFrame::Panel);
-    count_->setFrameShadow(QFrame::Sunken);
+    makeStatusPanel(*count_);
     window.statusBar()->addPermanentWidget(count_);
     connect(&ws_.document.textDocument(), &QTextDocument::contentsChanged, this,
             &ProblemsCommands::scheduleCheck);

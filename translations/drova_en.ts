@@ -1,0 +1,49 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en">
+<context>
+    <name>drova::BookCommands</name>
+    <message numerus="yes">
+        <source>Imported %1: %n chapter(s), %2 lines</source>
+        <translation><numerusform>Imported %1: %n chapter, %2 lines</numerusform><numerusform>Imported %1: %n chapters, %2 lines</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>drova::EditCommands</name>
+    <message numerus="yes">
+        <source>%n replaced</source>
+        <translation><numerusform>%n replaced</numerusform><numerusform>%n replaced</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>drova::FileCommands</name>
+    <message numerus="yes">
+        <source>%n line(s) carried a command mark of the calculator's own editor. They were imported as ordinary text lines, and export writes them as ordinary lines.</source>
+        <translation><numerusform>%n line carried a command mark of the calculator's own editor. It was imported as an ordinary text line, and export writes it as an ordinary line.</numerusform><numerusform>%n lines carried a command mark of the calculator's own editor. They were imported as ordinary text lines, and export writes them as ordinary lines.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>drova::MainWindow</name>
+    <message numerus="yes">
+        <source>%n character(s) without a calculator code were made plain</source>
+        <translation><numerusform>%n character without a calculator code was made plain</numerusform><numerusform>%n characters without a calculator code were made plain</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>drova::ProblemsCommands</name>
+    <message numerus="yes">
+        <source>... and %n more problem(s)</source>
+        <translation><numerusform>... and %n more problem</numerusform><numerusform>... and %n more problems</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation><numerusform>%n problem</numerusform><numerusform>%n problems</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>drova::SplitOfferDialog</name>
+    <message numerus="yes">
+        <source>Split into %n parts</source>
+        <translation><numerusform>Split into %n part</numerusform><numerusform>Split into %n parts</numerusform></translation>
+    </message>
+</context>
+</TS>
