@@ -107,6 +107,30 @@ FRENCH = {
     "&Up": "Vers le &haut",
     "&Down": "Vers le &bas",
     "&Find Next": "&Suivant",
+    # A text too large to mark, check and preview whole at every key.
+    "&Highlight Tags (not for a text over 1 MB)":
+        "&Surligner les balises (pas pour un texte de plus de 1 Mo)",
+    "The text is over 1 MB: its tags are not coloured nor its words checked; the screen pane "
+    "and the problems follow the lines around the caret.":
+        "Le texte dépasse 1 Mo : ses balises ne sont pas colorées ni ses mots vérifiés ; le "
+        "volet de l'écran et les problèmes suivent les lignes autour du curseur.",
+    "The caret's line alone is larger than the check takes.":
+        "La ligne du curseur à elle seule dépasse ce que la vérification prend.",
+    "lines %1-%2": "lignes %1-%2",
+    "No problems in %1": "Aucun problème dans les %1",
+    "%n problem(s) in %1": ["%n problème dans les %1", "%n problèmes dans les %1"],
+    "The text is too large to check whole at every key: the lines around the caret are "
+    "checked, and follow it.":
+        "Le texte est trop grand pour être vérifié en entier à chaque touche : les lignes "
+        "autour du curseur sont vérifiées, et le suivent.",
+    "The caret's line alone is larger than a preview takes.":
+        "La ligne du curseur à elle seule dépasse ce qu'un aperçu prend.",
+    "page %1 / %2 of lines %3-%4": "page %1 / %2 des lignes %3-%4",
+    "The text is too large to preview whole as it is typed: the pages of the lines around the "
+    "caret are shown, laid out from line %1. Export and Send take the whole text, in parts.":
+        "Le texte est trop grand pour un aperçu entier pendant la frappe : les pages des lignes "
+        "autour du curseur sont montrées, mises en page depuis la ligne %1. Exporter et "
+        "Envoyer prennent tout le texte, en parties.",
     # Replace and Go to Line, in the Edit menu and the find dialog.
     "R&eplace...": "Re&mplacer...",
     "&Go to Line...": "&Aller à la ligne...",

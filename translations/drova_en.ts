@@ -38,6 +38,10 @@
         <source>%n problem(s)</source>
         <translation><numerusform>%n problem</numerusform><numerusform>%n problems</numerusform></translation>
     </message>
+    <message numerus="yes">
+        <source>%n problem(s) in %1</source>
+        <translation><numerusform>%n problem in %1</numerusform><numerusform>%n problems in %1</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>drova::SplitOfferDialog</name>

@@ -823,6 +823,14 @@ L'ouvrir quand même, comme un nouveau texte ? L'enregistrer demande alors où l
       <source>Sp&amp;elling</source>
       <translation>&amp;Orthographe</translation>
     </message>
+    <message>
+      <source>&amp;Highlight Tags (not for a text over 1 MB)</source>
+      <translation>&amp;Surligner les balises (pas pour un texte de plus de 1 Mo)</translation>
+    </message>
+    <message>
+      <source>The text is over 1 MB: its tags are not coloured nor its words checked; the screen pane and the problems follow the lines around the caret.</source>
+      <translation>Le texte dépasse 1 Mo : ses balises ne sont pas colorées ni ses mots vérifiés ; le volet de l'écran et les problèmes suivent les lignes autour du curseur.</translation>
+    </message>
   </context>
   <context>
     <name>drova::PictureTagDialog</name>
@@ -879,6 +887,29 @@ L'ouvrir quand même, comme un nouveau texte ? L'enregistrer demande alors où l
         <numerusform>%n problèmes</numerusform>
       </translation>
     </message>
+    <message>
+      <source>The caret's line alone is larger than the check takes.</source>
+      <translation>La ligne du curseur à elle seule dépasse ce que la vérification prend.</translation>
+    </message>
+    <message>
+      <source>lines %1-%2</source>
+      <translation>lignes %1-%2</translation>
+    </message>
+    <message>
+      <source>No problems in %1</source>
+      <translation>Aucun problème dans les %1</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n problem(s) in %1</source>
+      <translation>
+        <numerusform>%n problème dans les %1</numerusform>
+        <numerusform>%n problèmes dans les %1</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The text is too large to check whole at every key: the lines around the caret are checked, and follow it.</source>
+      <translation>Le texte est trop grand pour être vérifié en entier à chaque touche : les lignes autour du curseur sont vérifiées, et le suivent.</translation>
+    </message>
   </context>
   <context>
     <name>drova::ProgramModule</name>
@@ -928,6 +959,18 @@ L'ouvrir quand même, comme un nouveau texte ? L'enregistrer demande alors où l
     <message>
       <source>too large to preview</source>
       <translation>trop grand pour l'aperçu</translation>
+    </message>
+    <message>
+      <source>The caret's line alone is larger than a preview takes.</source>
+      <translation>La ligne du curseur à elle seule dépasse ce qu'un aperçu prend.</translation>
+    </message>
+    <message>
+      <source>page %1 / %2 of lines %3-%4</source>
+      <translation>page %1 / %2 des lignes %3-%4</translation>
+    </message>
+    <message>
+      <source>The text is too large to preview whole as it is typed: the pages of the lines around the caret are shown, laid out from line %1. Export and Send take the whole text, in parts.</source>
+      <translation>Le texte est trop grand pour un aperçu entier pendant la frappe : les pages des lignes autour du curseur sont montrées, mises en page depuis la ligne %1. Exporter et Envoyer prennent tout le texte, en parties.</translation>
     </message>
   </context>
   <context>

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -183,10 +184,42 @@ TEST_F(EditorMarks, TheProblemsPaneSaysHowManyMoreThereAre) {
     EXPECT_EQ(list->count(), 501);
 }
 
-TEST_F(EditorMarks, AHugeTextIsNotCheckedAtEveryKey) {
-    setText(QString(1100000, 'x'));
+// A book of 2 MB: the lines around the caret are checked, say so, and follow
+// the caret; one line of megabytes is not checked at every key.
+TEST_F(EditorMarks, AHugeTextIsCheckedAroundTheCaret) {
+    QString book;
+    for (int i = 0; book.size() < (2 << 20); ++i)
+        book += i % 1000 == 500 ? QString("#x a problem\n") : QString("Line %1 of a book\n").arg(i);
+    setText(book);
+    EXPECT_TRUE(window->statusBar()->currentMessage().startsWith("The text is over 1 MB"))
+        << window->statusBar()->currentMessage().toStdString();
+    trigger(names::viewProblems);
     QLabel* count = window->findChild<QLabel*>(names::ProblemsPanel);
+    auto* list = window->findChild<QListWidget*>(names::ProblemList);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count->text().contains(" in lines 1-"); }))
+        << count->text().toStdString();
+    EXPECT_FALSE(count->toolTip().isEmpty());
+    ASSERT_GT(list->count(), 0);
+    EXPECT_TRUE(list->item(0)->text().startsWith("501:"))
+        << list->item(0)->text().toStdString() << " / " << count->text().toStdString();
+    // Far into the book, the problems there, with their own line numbers.
+    editor()->setTextCursor(QTextCursor(editor()->document()->findBlockByNumber(80000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !count->text().contains(" in lines 1-"); }))
+        << count->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return list->count() > 0 && list->item(0)->text().section(':', 0, 0).toInt() > 70000;
+    })) << list->item(0)->text().toStdString();
+
+    // The colours off, said where they are chosen and once in the status bar.
+    QAction* highlight = window->action(names::viewHighlightTags);
+    EXPECT_FALSE(highlight->isEnabled());
+    EXPECT_EQ(highlight->text(), "&Highlight Tags (not for a text over 1 MB)");
+
+    setText(QString(1100000, 'x'));
     EXPECT_TRUE(QTest::qWaitFor([&] { return count->text().startsWith("Not checked"); }));
+    setText("a small text again");
+    EXPECT_TRUE(highlight->isEnabled());
+    EXPECT_EQ(highlight->text(), "&Highlight Tags");
 }
 
 TEST_F(EditorMarks, SpellingMarksWordsButNotTagsAndOffersSuggestions) {

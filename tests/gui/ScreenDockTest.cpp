@@ -10,6 +10,7 @@
 #include "gui/settings/SettingsStore.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -152,6 +153,28 @@ TEST_F(ScreenPane, ModelAndZoomAreChosenAndRemembered) {
     EXPECT_EQ(dock()->model(), CalcModel::TI89);
     EXPECT_EQ(dock()->zoom(), 4);
     EXPECT_EQ(image().size(), QSize(160, 100));
+}
+
+// A 2 MB book is a normal one: the pane shows the pages around the caret and
+// says which lines they are; one line of megabytes is not laid out.
+TEST_F(ScreenPane, ALargeTextShowsThePagesAroundTheCaret) {
+    showPane();
+    QString book;
+    for (int i = 1; book.size() < (2 << 20); ++i)
+        book += QString("Line %1 of a long book, with words to read on the calculator\n").arg(i);
+    setText(book);
+    QTextCursor middle(editor()->document()->findBlockByNumber(20000));
+    editor()->setTextCursor(middle);
+    EXPECT_TRUE(settles([&] {
+        return pageText().contains(" of lines ") && pageText().startsWith("page ");
+    })) << pageText().toStdString();
+    EXPECT_GT(darkPixels(), 0) << "the caret's page is drawn";
+    const QStringList words = pageText().split(' ');
+    const QStringList range = words.last().split('-');
+    ASSERT_EQ(range.size(), 2) << pageText().toStdString();
+    EXPECT_LT(range[0].toInt(), 20001);
+    EXPECT_GT(range[1].toInt(), 20001) << "the caret's line is among them";
+    EXPECT_FALSE(dock()->findChild<QLabel*>(names::PageLabel)->toolTip().isEmpty());
 }
 
 TEST_F(ScreenPane, AFileFarTooLargeForTheCalculatorIsNotLaidOut) {

@@ -15,8 +15,6 @@ namespace drova {
 
 namespace {
 
-constexpr int kMaxStyledChars = 1 << 20;
-
 // The open pairs that carry over from one line to the next, as bits.
 enum OpenPair { kUnderline = 1, kStrike = 2, kInvert = 4 };
 
@@ -77,7 +75,7 @@ void CalcHighlighter::setTagsShown(bool shown) {
 void CalcHighlighter::highlightBlock(const QString& text) {
     // A text far beyond any calculator's gets its characters marked only: tags
     // and words over megabytes would make opening and typing wait.
-    const bool bounded = document()->characterCount() <= kMaxStyledChars;
+    const bool bounded = styles(*document());
     const bool tags = tagsShown_ && bounded;
     const bool spelling = spelling_ && spelling_->active() && bounded;
     // Read once as the calculator's bytes for both, at every key press.

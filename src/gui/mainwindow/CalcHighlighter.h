@@ -5,6 +5,7 @@
 
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
+#include <QTextDocument>
 
 namespace drova {
 
@@ -19,6 +20,13 @@ class SpellChecker;
 class CalcHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 public:
+    // Whether a text is small enough for its tags and words to be marked at
+    // every key: a text far beyond any calculator's gets its characters only.
+    static constexpr int kMaxStyledChars = 1 << 20;
+    static bool styles(const QTextDocument& document) {
+        return document.characterCount() <= kMaxStyledChars;
+    }
+
     explicit CalcHighlighter(QTextDocument* document);
 
     void setTagsShown(bool shown);

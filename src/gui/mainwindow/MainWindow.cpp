@@ -163,6 +163,10 @@ void MainWindow::createEditor() {
                     showNote(tr("The unsaved text cannot be kept for recovery: %1").arg(reason));
                 updateTitle();
             });
+    // A text too large to mark as it is typed says so where the marks are
+    // chosen, and once in the status bar.
+    connect(&document_.textDocument(), &QTextDocument::contentsChanged, this,
+            &MainWindow::followTextSize);
     connect(editor_, &CalcTextEdit::zoomRequested, this,
             [this](int steps) { runCommand([&] { edit_.zoom(steps); }); });
     connect(editor_, &CalcTextEdit::filesDropped, this, &MainWindow::openDropped);
@@ -513,6 +517,20 @@ void MainWindow::showEncoding() {
     const TextEncoding& encoding = document_.encoding();
     encodingPanel_->setText(encoding.bom ? "UTF-8 BOM" : "UTF-8");
     encodingPanel_->setVisible(encoding.utf8); // nothing for the 8-bit texts of the calculator
+}
+
+void MainWindow::followTextSize() {
+    const bool styled = CalcHighlighter::styles(document_.textDocument());
+    if (styled == styledText_)
+        return;
+    styledText_ = styled;
+    QAction* highlight = action(names::viewHighlightTags);
+    highlight->setText(styled ? tr("&Highlight Tags")
+                              : tr("&Highlight Tags (not for a text over 1 MB)"));
+    highlight->setEnabled(styled);
+    if (!styled)
+        showNote(tr("The text is over 1 MB: its tags are not coloured nor its words checked; "
+                    "the screen pane and the problems follow the lines around the caret."));
 }
 
 // The path has the room first: the company's panel yields when the whole

@@ -75,6 +75,7 @@ public:
     void startUp();
     void updateTitle() override;
     void fitStatusPanels();
+    void followTextSize();
     void updateCursorPos() override;
     void showNote(const QString& note) override;
     bool querySave() { return files_.querySave(); }
@@ -128,6 +129,7 @@ private:
     void keepEditorSize();
 
     bool frameKept_ = false;
+    bool styledText_ = true; // small enough for its tags to be coloured
     SpellChecker spelling_;
     CaretRecord caret_;
     FindProgress find_;

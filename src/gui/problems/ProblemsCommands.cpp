@@ -1,5 +1,6 @@
 #include "gui/problems/ProblemsCommands.h"
 #include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/LinesAroundCaret.h"
 #include "gui/shared/StatusPanel.h"
 
 #include "core/charset/CalcCharset.h"
@@ -28,6 +29,8 @@ namespace {
 
 // Far larger than any calculator text: checking it would slow every key.
 constexpr int kMaxCheckedChars = 1 << 20;
+// What a large text's check takes around the caret: some variables' worth.
+constexpr int kCheckedAroundCaret = 192 * 1024;
 constexpr std::size_t kMaxProblems = 500;
 
 QString placeText(const TextProblem& p) {
@@ -45,6 +48,15 @@ ProblemsCommands::ProblemsCommands(Workspace& ws, QMainWindow& window)
     connect(&ws_.document.textDocument(), &QTextDocument::contentsChanged, this,
             &ProblemsCommands::scheduleCheck);
     connect(&ws_.document, &Document::fileChanged, this, &ProblemsCommands::scheduleCheck);
+    // In a large text the lines checked follow the caret once it nears their end.
+    connect(&ws_.editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        const int line = ws_.editor.textCursor().blockNumber();
+        const int margin = (around_.last - around_.first) / 4;
+        const int lastLine = ws_.document.textDocument().blockCount() - 1;
+        if (!around_.whole && ((around_.first > 0 && line < around_.first + margin) ||
+                               (around_.last < lastLine && line > around_.last - margin)))
+            scheduleCheck();
+    });
     scheduleCheck();
 }
 
@@ -105,9 +117,15 @@ void ProblemsCommands::check() {
     problems_.clear();
     total_ = 0;
     const QTextDocument& document = ws_.document.textDocument();
-    if (document.characterCount() > kMaxCheckedChars) {
-        show();
+    // Too large to check whole at every key: the lines around the caret.
+    around_ =
+        linesAroundCaret(document, ws_.editor.textCursor().blockNumber(), kCheckedAroundCaret);
+    const QTextBlock firstBlock = document.findBlockByNumber(around_.first);
+    const QTextBlock lastBlock = document.findBlockByNumber(around_.last);
+    if (lastBlock.position() + lastBlock.length() - firstBlock.position() > kMaxCheckedChars) {
+        show(); // one line of megabytes
         count_->setText(tr("Not checked: the text is too large"));
+        count_->setToolTip(tr("The caret's line alone is larger than the check takes."));
         return;
     }
     const std::filesystem::path folder = ws_.document.hasFileName()
@@ -116,7 +134,7 @@ void ProblemsCommands::check() {
     if (folder != pictures_.folder())
         pictures_.reset(folder);
     std::vector<std::string> lines;
-    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = firstBlock; b.isValid() && b.blockNumber() <= around_.last; b = b.next()) {
         const QString text = b.text();
         lines.push_back(toCalcBytes(text));
         // A character without a code is shown as "?" in those bytes: named here.
@@ -134,6 +152,12 @@ void ProblemsCommands::check() {
             return pictures_.find(path) != nullptr;
         }),
         kMaxProblems, &found);
+    for (TextProblem& p : text)
+        p.line += around_.first;
+    // Where the lines checked pass the size is not where the text does; a
+    // text this large goes to the calculator in parts, as Export offers.
+    if (!around_.whole)
+        std::erase_if(text, [](const TextProblem& p) { return p.overSize; });
     total_ = problems_.size() + found;
     // The text being over the size stays first: it keeps the text from the calculator.
     const bool sizeFirst = !text.empty() && text.front().overSize;
@@ -184,6 +208,17 @@ void ProblemsCommands::fillList() {
 }
 
 void ProblemsCommands::showCount() {
+    if (!around_.whole) {
+        const QString lines = tr("lines %1-%2").arg(around_.first + 1).arg(around_.last + 1);
+        count_->setText(
+            problems_.empty()
+                ? tr("No problems in %1").arg(lines)
+                : tr("%n problem(s) in %1", nullptr, static_cast<int>(total_)).arg(lines));
+        count_->setToolTip(tr("The text is too large to check whole at every key: the lines "
+                              "around the caret are checked, and follow it."));
+        return;
+    }
+    count_->setToolTip({});
     count_->setText(problems_.empty() ? tr("No problems")
                                       : tr("%n problem(s)", nullptr, static_cast<int>(total_)));
 }

@@ -3,6 +3,7 @@
 #include "core/screen/CalcPicture.h"
 #include "core/tags/TextProblems.h"
 #include "gui/mainwindow/Workspace.h"
+#include "gui/shared/LinesAroundCaret.h"
 
 #include <QObject>
 
@@ -56,6 +57,7 @@ private:
     PicturesBeside pictures_;
     std::vector<TextProblem> problems_;
     std::size_t total_ = 0; // the problems listed and those past the list's end
+    LineWindow around_;     // the lines checked, in a text too large to check whole
     bool scheduled_ = false;
 };
 

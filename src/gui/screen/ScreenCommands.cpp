@@ -1,6 +1,7 @@
 #include "gui/screen/ScreenCommands.h"
 #include "core/files/Paths.h"
 #include "gui/mainwindow/Document.h"
+#include "gui/shared/LinesAroundCaret.h"
 
 #include "core/export/SplitText.h"
 #include "core/varfile/TextVariableImage.h"
@@ -31,6 +32,8 @@ namespace {
 // Far more than a calculator text (65,445 bytes): beyond this the pane says
 // so rather than holding a layout of a file that can never be sent.
 constexpr int kMaxPreviewChars = 1 << 20;
+// What a large text's preview lays out around the caret: some variables' worth.
+constexpr int kPreviewAroundCaret = 192 * 1024;
 
 // A block's text as the calculator gets it (export trims every line).
 std::string calcLineOf(const QTextBlock& block) {
@@ -248,14 +251,35 @@ void ScreenCommands::refresh() {
         return;
     if (pictureFolder() != pictures_.folder())
         lookForPictures();
-    if (ws_.document.textDocument().characterCount() > kMaxPreviewChars) {
-        linesStale_ = true;
+    const QTextDocument& document = ws_.document.textDocument();
+    if (document.characterCount() > kMaxPreviewChars) {
+        // Too large to lay out whole at every key: the pages of the lines
+        // around the caret, laid out from the first of them.
+        around_ =
+            linesAroundCaret(document, ws_.editor.textCursor().blockNumber(), kPreviewAroundCaret);
+        const int aroundChars = document.findBlockByNumber(around_.last).position() +
+                                document.findBlockByNumber(around_.last).length() -
+                                document.findBlockByNumber(around_.first).position();
+        if (aroundChars > kMaxPreviewChars) { // one line of megabytes: no pages to show
+            lines_.clear();
+            layout_.update(lines_);
+            dock_->view()->setImage(screenImage(layout_.renderPage(0)));
+            dock_->showTooLarge();
+            return;
+        }
         lines_.clear();
+        for (QTextBlock b = document.findBlockByNumber(around_.first);
+             b.isValid() && b.blockNumber() <= around_.last; b = b.next())
+            lines_.push_back(calcLineOf(b));
+        linesStale_ = true; // the whole text's lines are not kept
         layout_.update(lines_);
-        dock_->view()->setImage(screenImage(layout_.renderPage(0)));
-        dock_->showTooLarge();
+        partStarts_.clear();
+        if (followCaret_)
+            followCaret();
+        showPage(std::clamp(page_, 0, layout_.pageCount() - 1));
         return;
     }
+    around_ = {};
     if (linesStale_)
         rebuildLines();
     layout_.update(lines_);
@@ -273,12 +297,15 @@ void ScreenCommands::followCaret() {
     const std::string_view trimmed = trimForCalculator(whole);
     const auto leading = static_cast<int>(trimmed.data() - whole.data());
     const int column = std::max(0, static_cast<int>(before.size()) - leading);
-    page_ = layout_.placeOf(block.blockNumber(), column).page;
+    page_ = layout_.placeOf(std::max(0, block.blockNumber() - around_.first), column).page;
 }
 
 void ScreenCommands::showPage(int page) {
     page_ = page;
     dock_->view()->setImage(screenImage(layout_.renderPage(page)));
+    if (!around_.whole)
+        return dock_->showPageOfPart(page, layout_.pageCount(), around_.first + 1,
+                                     around_.last + 1);
     // The part the page belongs to, when the text goes to the calculator in parts.
     const auto after = std::upper_bound(partStarts_.begin(), partStarts_.end(), page);
     const int part = static_cast<int>(after - partStarts_.begin());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shared/LinesAroundCaret.h"
+
 #include "core/calculator/CalcModel.h"
 #include "core/screen/CalcPicture.h"
 #include "core/screen/ScreenLayout.h"
@@ -66,6 +68,7 @@ private:
     ScreenLayout layout_;
     PicturesBeside pictures_;
     std::vector<std::string> lines_; // the document's lines as the calculator gets them
+    LineWindow around_;              // which they are, in a text too large to take whole
     bool linesStale_ = true;
     bool followCaret_ = true;
     // What showing the pane added to the window's width and took from its x,

@@ -104,6 +104,7 @@ void ScreenDock::fitToScreen() {
 
 void ScreenDock::showPage(int page, int count, int part, int parts, bool partStarts) {
     fitToScreen(); // the model may have changed the screen's size
+    page_->setToolTip({});
     QString text = tr("page %1 / %2").arg(page + 1).arg(count);
     if (parts > 0)
         text += (partStarts ? tr(" \u00B7 part %1 / %2 starts") : tr(" \u00B7 part %1 / %2"))
@@ -116,8 +117,21 @@ void ScreenDock::showPage(int page, int count, int part, int parts, bool partSta
 
 void ScreenDock::showTooLarge() {
     page_->setText(tr("too large to preview"));
+    page_->setToolTip(tr("The caret's line alone is larger than a preview takes."));
     previous_->setEnabled(false);
     next_->setEnabled(false);
+}
+
+void ScreenDock::showPageOfPart(int page, int count, int firstLine, int lastLine) {
+    fitToScreen();
+    page_->setText(
+        tr("page %1 / %2 of lines %3-%4").arg(page + 1).arg(count).arg(firstLine).arg(lastLine));
+    page_->setToolTip(tr("The text is too large to preview whole as it is typed: the pages of "
+                         "the lines around the caret are shown, laid out from line %1. Export "
+                         "and Send take the whole text, in parts.")
+                          .arg(firstLine));
+    previous_->setEnabled(page > 0);
+    next_->setEnabled(page + 1 < count);
 }
 
 QString ScreenDock::pageText() const {

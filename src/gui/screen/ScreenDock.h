@@ -30,8 +30,11 @@ public:
     void setZoom(int zoom);
     // `part` of `parts` (from 1; none when parts is 0), and whether it starts on the page.
     void showPage(int page, int count, int part = 0, int parts = 0, bool partStarts = false);
-    // A text far too large for the calculator is not laid out.
+    // A line of megabytes, far past what the calculator holds, is not laid out.
     void showTooLarge();
+    // A text too large to lay out whole: page of the pages of lines
+    // firstLine to lastLine (from 1), around the caret.
+    void showPageOfPart(int page, int count, int firstLine, int lastLine);
     QString pageText() const;
 
 signals:
