@@ -21,6 +21,7 @@ FORMS = {
     "%n problem(s)": ["%n problem", "%n problems"],
     "%n problem(s) in %1": ["%n problem in %1", "%n problems in %1"],
     "Split into %n parts": ["Split into %n part", "Split into %n parts"],
+    "%n chapter(s), %1 lines": ["%n chapter, %1 lines", "%n chapters, %1 lines"],
     "Imported %1: %n chapter(s), %2 lines": ["Imported %1: %n chapter, %2 lines",
                                              "Imported %1: %n chapters, %2 lines"],
 }

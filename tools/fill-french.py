@@ -107,6 +107,22 @@ FRENCH = {
     "&Up": "Vers le &haut",
     "&Down": "Vers le &bas",
     "&Find Next": "&Suivant",
+    # The Book pane's report.
+    "Character": "Caractère",
+    "Written as": "Écrit",
+    "Times": "Fois",
+    "The book": "Le livre",
+    "Read as %1": "Lu comme %1",
+    "%n chapter(s), %1 lines": ["%n chapitre, %1 lignes", "%n chapitres, %1 lignes"],
+    "\"#\" or \"&\" followed by a space so that the calculator shows it: %1":
+        "« # » ou « & » suivis d'une espace pour que la calculatrice les affiche : %1",
+    "Written with a character that reads the same":
+        "Écrits avec un caractère qui se lit de même",
+    "Spelled in the calculator's letters": "Épelés avec les lettres de la calculatrice",
+    "Left out: the calculator has nothing like them":
+        "Omis : la calculatrice n'a rien de semblable",
+    "%1 (%2)": "%1 (%2)",
+    "(nothing)": "(rien)",
     # A text too large to mark, check and preview whole at every key.
     "&Highlight Tags (not for a text over 1 MB)":
         "&Surligner les balises (pas pour un texte de plus de 1 Mo)",

@@ -6,6 +6,10 @@
         <source>Imported %1: %n chapter(s), %2 lines</source>
         <translation><numerusform>Imported %1: %n chapter, %2 lines</numerusform><numerusform>Imported %1: %n chapters, %2 lines</numerusform></translation>
     </message>
+    <message numerus="yes">
+        <source>%n chapter(s), %1 lines</source>
+        <translation><numerusform>%n chapter, %1 lines</numerusform><numerusform>%n chapters, %1 lines</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>drova::EditCommands</name>

@@ -90,6 +90,57 @@ Il est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, libtifiles2 
         <numerusform>%1 importé : %n chapitres, %2 lignes</numerusform>
       </translation>
     </message>
+    <message>
+      <source>Character</source>
+      <translation>Caractère</translation>
+    </message>
+    <message>
+      <source>Written as</source>
+      <translation>Écrit</translation>
+    </message>
+    <message>
+      <source>Times</source>
+      <translation>Fois</translation>
+    </message>
+    <message>
+      <source>The book</source>
+      <translation>Le livre</translation>
+    </message>
+    <message>
+      <source>Read as %1</source>
+      <translation>Lu comme %1</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n chapter(s), %1 lines</source>
+      <translation>
+        <numerusform>%n chapitre, %1 lignes</numerusform>
+        <numerusform>%n chapitres, %1 lignes</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>"#" or "&amp;" followed by a space so that the calculator shows it: %1</source>
+      <translation>« # » ou « &amp; » suivis d'une espace pour que la calculatrice les affiche : %1</translation>
+    </message>
+    <message>
+      <source>Written with a character that reads the same</source>
+      <translation>Écrits avec un caractère qui se lit de même</translation>
+    </message>
+    <message>
+      <source>Spelled in the calculator's letters</source>
+      <translation>Épelés avec les lettres de la calculatrice</translation>
+    </message>
+    <message>
+      <source>Left out: the calculator has nothing like them</source>
+      <translation>Omis : la calculatrice n'a rien de semblable</translation>
+    </message>
+    <message>
+      <source>%1 (%2)</source>
+      <translation>%1 (%2)</translation>
+    </message>
+    <message>
+      <source>(nothing)</source>
+      <translation>(rien)</translation>
+    </message>
   </context>
   <context>
     <name>drova::BookModule</name>

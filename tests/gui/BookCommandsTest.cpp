@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTreeWidget>
 
 namespace {
 
@@ -78,9 +79,20 @@ TEST_F(BookCommands, ABookOpensAsAnUntitledTextWithItsChaptersToGoTo) {
     auto* chapters = window->findChild<QListWidget*>(names::chapterList);
     ASSERT_EQ(chapters->count(), 2);
     EXPECT_EQ(chapters->item(1)->text(), "Two");
-    EXPECT_NE(
-        window->findChild<QPlainTextEdit*>(names::importReport)->toPlainText().indexOf("U+2019"),
-        -1);
+    // The report: the book, then each character written otherwise, what it
+    // became and how often, grouped; its name where the mouse rests.
+    auto* report = window->findChild<QTreeWidget*>(names::importReport);
+    ASSERT_NE(report, nullptr);
+    ASSERT_GE(report->topLevelItemCount(), 2);
+    EXPECT_EQ(report->topLevelItem(0)->text(0), "The book");
+    const QTreeWidgetItem* fallbacks = report->topLevelItem(1);
+    EXPECT_EQ(fallbacks->text(0), "Written with a character that reads the same (2)");
+    ASSERT_EQ(fallbacks->childCount(), 1);
+    EXPECT_EQ(fallbacks->child(0)->text(0), QString::fromUtf8("\u2019"));
+    EXPECT_EQ(fallbacks->child(0)->text(1), "'");
+    EXPECT_EQ(fallbacks->child(0)->text(2), "2");
+    EXPECT_EQ(fallbacks->child(0)->toolTip(0), "RIGHT SINGLE QUOTATION MARK");
+    EXPECT_GE(pane->height(), report->fontMetrics().height() * 8) << "rows to read";
     // Enter on a chapter goes to its title.
     chapters->setFocus();
     chapters->setCurrentRow(1);

@@ -4,6 +4,7 @@
 #include "core/messages/Translation.h"
 
 #include <unicode/translit.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -136,6 +137,16 @@ std::string CalcCharacters::toCalc(std::string_view utf8, CharReport& report) {
         ++i;
     }
     return out;
+}
+
+std::string characterName(char32_t c) {
+    char name[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        u_charName(static_cast<UChar32>(c), U_UNICODE_CHAR_NAME, name, sizeof name, &status);
+    if (U_FAILURE(status) || length <= 0)
+        return codePointName(c);
+    return std::string(name, static_cast<std::size_t>(length));
 }
 
 std::string CharReport::describe() const {

@@ -10,6 +10,10 @@ namespace drova {
 // What the import did to the book's characters, for its report: each
 // character written otherwise than as itself, with what it became and how
 // often, and each one left out.
+// A character's Unicode name from ICU ("RIGHT SINGLE QUOTATION MARK"), or
+// its code point ("U+E000") where it has none.
+std::string characterName(char32_t c);
+
 struct CharReport {
     struct Change {
         std::string became; // calculator bytes, empty when left out

@@ -3,6 +3,7 @@
 
 #include "core/book/BookImport.h"
 #include "core/calculator/CalcNames.h"
+#include "core/charset/CalcCharset.h"
 #include "core/document/LineBreaks.h"
 #include "core/files/Paths.h"
 #include "gui/book/BookModule.h"
@@ -22,6 +23,9 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTextBlock>
+#include <QTreeWidget>
+
+#include <algorithm>
 
 namespace drova {
 
@@ -38,15 +42,22 @@ BookCommands::BookCommands(Workspace& ws, QMainWindow& window, FileCommands& fil
 void BookCommands::createPane() {
     dock_ = new QDockWidget(tr("Book"), &window_);
     chapters_ = new QListWidget;
-    report_ = new QPlainTextEdit;
+    report_ = new QTreeWidget;
     dock_->setObjectName(names::BookDock);
     chapters_->setObjectName(names::chapterList);
     report_->setObjectName(names::importReport);
-    report_->setReadOnly(true);
+    report_->setColumnCount(3);
+    report_->setHeaderLabels({tr("Character"), tr("Written as"), tr("Times")});
+    report_->setRootIsDecorated(true);
+    report_->setUniformRowHeights(true);
+    report_->setWordWrap(false);
     auto* split = new QSplitter(Qt::Horizontal, dock_);
     split->addWidget(chapters_);
     split->addWidget(report_);
+    split->setStretchFactor(1, 2); // the report's rows are the wider
     dock_->setWidget(split);
+    // Room for the chapters and a few report rows, whatever the window's height.
+    split->setMinimumHeight(report_->fontMetrics().height() * 8);
     dock_->hide();
     window_.addDockWidget(Qt::BottomDockWidgetArea, dock_); // the text keeps its width
     connect(chapters_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
@@ -96,7 +107,7 @@ void BookCommands::show(const ImportedBook& book, const QString& path) {
         chapters_->addItem(fromCalcBytes(chapter.title));
         chapterLines_.push_back(static_cast<int>(chapter.line));
     }
-    report_->setPlainText(QString::fromStdString(book.report));
+    fillReport(book);
     if (dock_->isHidden()) { // a quarter of the window: the text stays the larger
         dock_->show();
         window_.resizeDocks({dock_}, {window_.height() / 4}, Qt::Vertical);
@@ -105,6 +116,78 @@ void BookCommands::show(const ImportedBook& book, const QString& path) {
                          static_cast<int>(book.text.chapters.size()))
                           .arg(file.fileName())
                           .arg(book.text.lines.size()));
+}
+
+namespace {
+
+QString utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+void BookCommands::fillReport(const ImportedBook& book) {
+    report_->clear();
+    // What was read, and what was left out: one row each.
+    auto* read = new QTreeWidgetItem(report_, {tr("The book")});
+    QStringList facts;
+    if (book.encoding)
+        facts << tr("Read as %1").arg(utf8(bookEncodingName(*book.encoding)));
+    facts << tr("%n chapter(s), %1 lines", nullptr, static_cast<int>(book.text.chapters.size()))
+                 .arg(book.text.lines.size());
+    for (const std::string& warning : book.warnings)
+        facts << utf8(warning);
+    for (const std::string& note : book.notes)
+        facts << utf8(note);
+    if (book.text.report.signsSpaced)
+        facts << tr("\"#\" or \"&\" followed by a space so that the calculator shows it: %1")
+                     .arg(book.text.report.signsSpaced);
+    for (const QString& fact : facts) {
+        auto* row = new QTreeWidgetItem(read, {fact});
+        row->setFirstColumnSpanned(true);
+        row->setToolTip(0, fact);
+    }
+    read->setFirstColumnSpanned(true);
+    read->setExpanded(true);
+    // Each character written otherwise, grouped by how, most frequent first.
+    const struct {
+        const char* how;
+        QString title;
+    } groups[] = {
+        {"fallback", tr("Written with a character that reads the same")},
+        {"transliterated", tr("Spelled in the calculator's letters")},
+        {"left out", tr("Left out: the calculator has nothing like them")},
+    };
+    for (const auto& group : groups) {
+        std::vector<std::pair<char32_t, const CharReport::Change*>> rows;
+        for (const auto& [c, change] : book.text.report.changes)
+            if (change.how == group.how)
+                rows.emplace_back(c, &change);
+        if (rows.empty())
+            continue;
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return a.second->count > b.second->count;
+        });
+        int times = 0;
+        for (const auto& row : rows)
+            times += row.second->count;
+        auto* parent = new QTreeWidgetItem(report_, {tr("%1 (%2)").arg(group.title).arg(times)});
+        parent->setFirstColumnSpanned(true);
+        for (const auto& [c, change] : rows) {
+            const QString character = QString::fromUcs4(&c, 1);
+            const QString became =
+                change->became.empty() ? tr("(nothing)") : fromCalcBytes(change->became);
+            auto* item =
+                new QTreeWidgetItem(parent, {character, became, QString::number(change->count)});
+            const QString name = utf8(characterName(c));
+            item->setToolTip(0, name);
+            item->setToolTip(1, name);
+            item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        parent->setExpanded(true);
+    }
+    for (int column = 0; column < 2; ++column)
+        report_->resizeColumnToContents(column);
 }
 
 void BookCommands::goToChapter(int row) {

@@ -7,7 +7,7 @@
 class QDockWidget;
 class QListWidget;
 class QMainWindow;
-class QPlainTextEdit;
+class QTreeWidget;
 
 namespace drova {
 
@@ -17,7 +17,8 @@ struct ImportedBook;
 // File, Import Book: an e-book, a web page, Markdown or a plain-text book
 // read by the core's importers and opened as a new untitled text; the Book
 // pane lists its chapters (activate one to go there) and the import's
-// report.
+// report: what was read and left out, and each character written otherwise,
+// what it became and how often, grouped.
 class BookCommands : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
 private:
     void createPane();
     void show(const ImportedBook& book, const QString& path);
+    void fillReport(const ImportedBook& book);
     void goToChapter(int row);
 
     Workspace& ws_;
@@ -36,7 +38,7 @@ private:
     FileCommands& files_;
     QDockWidget* dock_ = nullptr;
     QListWidget* chapters_ = nullptr;
-    QPlainTextEdit* report_ = nullptr;
+    QTreeWidget* report_ = nullptr;
     std::vector<int> chapterLines_;
 };
 

@@ -503,6 +503,10 @@ void MainWindow::createStatusBar() {
     }
     // The encoding of a document kept as UTF-8, as gedit and Kate show it.
     encodingPanel_ = new QLabel(bar);
+    connect(bar, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty())
+            fitStatusPanels();
+    });
     encodingPanel_->setObjectName(names::EncodingPanel);
     makeStatusPanel(*encodingPanel_);
     bar->insertWidget(2, encodingPanel_);
@@ -536,6 +540,9 @@ void MainWindow::followTextSize() {
 // The path has the room first: the company's panel yields when the whole
 // path would not fit beside it.
 void MainWindow::fitStatusPanels() {
+    // A passing note hides the panels for its time: fitted again after it.
+    if (!statusBar()->currentMessage().isEmpty())
+        return;
     QLabel* path = panels_[1];
     QLabel* brand = panels_[2];
     QStatusBar* bar = statusBar();
