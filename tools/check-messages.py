@@ -86,6 +86,8 @@ def check(root, po):
             wanted = set(MARKERS.findall(msgid)) | set(MARKERS.findall(plural or ""))
             if set(MARKERS.findall(form)) != wanted and not (plural and len(forms) > 1):
                 problems.append(f"{where}: the place markers differ in {form!r}")
+            if "\u00ab " in form or " \u00bb" in form:
+                problems.append(f"{where}: French quotes want no-break spaces in {form!r}")
     return problems
 
 

@@ -55,6 +55,8 @@ def check(lupdate, include, sources, ts):
                 problems.append(f"{where}: the place markers differ in {form!r}")
             if accelerators(form) != accelerators(source):
                 problems.append(f"{where}: the '&' accelerator differs in {form!r}")
+            if "\u00ab " in form or " \u00bb" in form:
+                problems.append(f"{where}: French quotes want no-break spaces in {form!r}")
     return problems
 
 

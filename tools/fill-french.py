@@ -55,7 +55,8 @@ FRENCH = {
     "Zoom &Out": "Zoom a&rrière",
     "&Normal Size": "Taille &normale",
     "Calculator &Screen": "É&cran de la calculatrice",
-    "&Wrap Lines": "Retour à la li&gne",
+    # Not "Retour à la ligne", the Word Wrap tag's name.
+    "&Wrap Lines": "Replier les li&gnes",
     "&Highlight Tags": "&Surligner les balises",
     "&Problems": "&Problèmes",
     "Sp&elling": "&Orthographe",
@@ -107,6 +108,8 @@ FRENCH = {
     "&Up": "Vers le &haut",
     "&Down": "Vers le &bas",
     "&Find Next": "&Suivant",
+    "\"%1\" is not a calculator character": "« %1 » n'est pas un caractère de la calculatrice",
+    "\"%1\" is not in the guide.": "« %1 » n'est pas dans le guide.",
     # The Book pane's report.
     "Character": "Caractère",
     "Written as": "Écrit",
@@ -445,6 +448,11 @@ FRENCH = {
 }
 
 
+def typeset(text):
+    """French quotes hold their text with no-break spaces, never split from it."""
+    return text.replace("\u00ab ", "\u00ab\u00a0").replace(" \u00bb", "\u00a0\u00bb")
+
+
 def main(path):
     tree = ET.parse(path)
     missing = []
@@ -461,9 +469,9 @@ def main(path):
         if message.get("numerus") == "yes":
             translation.text = None
             for form in french:
-                ET.SubElement(translation, "numerusform").text = form
+                ET.SubElement(translation, "numerusform").text = typeset(form)
         else:
-            translation.text = french
+            translation.text = typeset(french)
     ET.indent(tree)
     with open(path, "wb") as out:
         out.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')

@@ -119,7 +119,7 @@ Il est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, libtifiles2 
     </message>
     <message>
       <source>"#" or "&amp;" followed by a space so that the calculator shows it: %1</source>
-      <translation>« # » ou « &amp; » suivis d'une espace pour que la calculatrice les affiche : %1</translation>
+      <translation>« # » ou « &amp; » suivis d'une espace pour que la calculatrice les affiche : %1</translation>
     </message>
     <message>
       <source>Written with a character that reads the same</source>
@@ -192,6 +192,13 @@ Il est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, libtifiles2 
     </message>
   </context>
   <context>
+    <name>drova::CalcNameField</name>
+    <message>
+      <source>"%1" is not a calculator character</source>
+      <translation>« %1 » n'est pas un caractère de la calculatrice</translation>
+    </message>
+  </context>
+  <context>
     <name>drova::CommandLine</name>
     <message>
       <source>usage: drova [FILE]
@@ -260,7 +267,7 @@ encore est écrit par le premier Enregistrer.
     <name>drova::DocumentRecovery</name>
     <message>
       <source>the recovery folder "%1" cannot be used</source>
-      <translation>le dossier de récupération « %1 » ne peut pas servir</translation>
+      <translation>le dossier de récupération « %1 » ne peut pas servir</translation>
     </message>
   </context>
   <context>
@@ -306,7 +313,7 @@ encore est écrit par le premier Enregistrer.
     </message>
     <message>
       <source>"%1" is no line: write a line number, or line:column, such as 12 or 12:5.</source>
-      <translation>« %1 » n'est pas une ligne : écrivez un numéro de ligne, ou ligne:colonne, comme 12 ou 12:5.</translation>
+      <translation>« %1 » n'est pas une ligne : écrivez un numéro de ligne, ou ligne:colonne, comme 12 ou 12:5.</translation>
     </message>
   </context>
   <context>
@@ -341,7 +348,7 @@ Rien n'a été exporté.</translation>
     </message>
     <message>
       <source>Exported %1 for the %2 as "%3"</source>
-      <translation>%1 exporté pour la %2 sous le nom « %3 »</translation>
+      <translation>%1 exporté pour la %2 sous le nom « %3 »</translation>
     </message>
     <message>
       <source>Export as One Group File</source>
@@ -365,11 +372,11 @@ Rien n'a été exporté.</translation>
     </message>
     <message>
       <source>Exported %1 parts for the %2 as "%3" ... "%4" in %5</source>
-      <translation>%1 parties exportées pour la %2 sous les noms « %3 » ... « %4 » dans %5</translation>
+      <translation>%1 parties exportées pour la %2 sous les noms « %3 » ... « %4 » dans %5</translation>
     </message>
     <message>
       <source>Exported %1 parts for the %2 as "%3" ... "%4"</source>
-      <translation>%1 parties exportées pour la %2 sous les noms « %3 » ... « %4 »</translation>
+      <translation>%1 parties exportées pour la %2 sous les noms « %3 » ... « %4 »</translation>
     </message>
     <message>
       <source>These files exist already:
@@ -444,7 +451,7 @@ Non lit chaque octet comme un caractère de la calculatrice.</translation>
     </message>
     <message>
       <source>"%1" was not opened: its folder does not exist</source>
-      <translation>« %1 » n'a pas été ouvert : son dossier n'existe pas</translation>
+      <translation>« %1 » n'a pas été ouvert : son dossier n'existe pas</translation>
     </message>
     <message>
       <source>Recent Files</source>
@@ -645,6 +652,10 @@ L'ouvrir quand même, comme un nouveau texte ? L'enregistrer demande alors où l
       <source>&lt;p&gt;Reinstalling the program puts it back.&lt;/p&gt;</source>
       <translation>&lt;p&gt;Réinstaller le programme le remet en place.&lt;/p&gt;</translation>
     </message>
+    <message>
+      <source>"%1" is not in the guide.</source>
+      <translation>« %1 » n'est pas dans le guide.</translation>
+    </message>
   </context>
   <context>
     <name>drova::LinkModule</name>
@@ -788,7 +799,7 @@ L'ouvrir quand même, comme un nouveau texte ? L'enregistrer demande alors où l
     </message>
     <message>
       <source>&amp;Wrap Lines</source>
-      <translation>Retour à la li&amp;gne</translation>
+      <translation>Replier les li&amp;gnes</translation>
     </message>
     <message>
       <source>&amp;Highlight Tags</source>
@@ -1042,7 +1053,7 @@ Rien n'a été envoyé.</translation>
     </message>
     <message>
       <source>Sending "%1" to the %2 through %3 on port %4...</source>
-      <translation>Envoi de « %1 » à la %2 par %3 sur le port %4...</translation>
+      <translation>Envoi de « %1 » à la %2 par %3 sur le port %4...</translation>
     </message>
     <message>
       <source>Cancel</source>
@@ -1054,7 +1065,7 @@ Rien n'a été envoyé.</translation>
     </message>
     <message>
       <source>Sent "%1" to the %2</source>
-      <translation>« %1 » envoyé à la %2</translation>
+      <translation>« %1 » envoyé à la %2</translation>
     </message>
     <message>
       <source>Files, Cable Settings chooses it.</source>
@@ -1069,19 +1080,19 @@ Rien n'a été envoyé.</translation>
     </message>
     <message>
       <source>The settings file "%1" is not a regular file; the defaults are used and the file is left as it is.</source>
-      <translation>Le fichier de réglages « %1 » n'est pas un fichier ordinaire ; les valeurs par défaut sont employées et le fichier est laissé tel quel.</translation>
+      <translation>Le fichier de réglages « %1 » n'est pas un fichier ordinaire ; les valeurs par défaut sont employées et le fichier est laissé tel quel.</translation>
     </message>
     <message>
       <source>Invalid value for the setting "%1": it is missing or not an integer.</source>
-      <translation>Valeur invalide pour le réglage « %1 » : elle manque ou n'est pas un entier.</translation>
+      <translation>Valeur invalide pour le réglage « %1 » : elle manque ou n'est pas un entier.</translation>
     </message>
     <message>
       <source>Cannot store the setting "%1" in "%2": %3.</source>
-      <translation>Impossible d'enregistrer le réglage « %1 » dans « %2 » : %3.</translation>
+      <translation>Impossible d'enregistrer le réglage « %1 » dans « %2 » : %3.</translation>
     </message>
     <message>
       <source>The settings file "%1" cannot be read: it is not a settings file (damaged?). The defaults are used and the file is left as it is; remove it to start afresh.</source>
-      <translation>Le fichier de réglages « %1 » ne peut pas être lu : ce n'est pas un fichier de réglages (endommagé ?). Les réglages par défaut sont utilisés et le fichier est laissé tel quel ; supprimez-le pour repartir de zéro.</translation>
+      <translation>Le fichier de réglages « %1 » ne peut pas être lu : ce n'est pas un fichier de réglages (endommagé ?). Les réglages par défaut sont utilisés et le fichier est laissé tel quel ; supprimez-le pour repartir de zéro.</translation>
     </message>
   </context>
   <context>
@@ -1240,15 +1251,15 @@ Rien n'a été envoyé.</translation>
     <name>drova::TextFile</name>
     <message>
       <source>"%1" was not opened: %2</source>
-      <translation>« %1 » n'a pas été ouvert : %2</translation>
+      <translation>« %1 » n'a pas été ouvert : %2</translation>
     </message>
     <message>
       <source>Cannot read the file "%1": %2</source>
-      <translation>Impossible de lire le fichier « %1 » : %2</translation>
+      <translation>Impossible de lire le fichier « %1 » : %2</translation>
     </message>
     <message>
       <source>The text was not saved to "%1". %2. Replace it and save again.</source>
-      <translation>Le texte n'a pas été enregistré dans « %1 ». %2. Remplacez-le et enregistrez de nouveau.</translation>
+      <translation>Le texte n'a pas été enregistré dans « %1 ». %2. Remplacez-le et enregistrez de nouveau.</translation>
     </message>
   </context>
   <context>

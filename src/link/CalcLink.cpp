@@ -5,6 +5,7 @@
 #include "link/EmulatorPipeHold.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <memory>
 
@@ -98,6 +99,12 @@ std::string libraryText(int code) {
     }
     while (!out.empty() && (out.back() == '.' || out.back() == ' '))
         out.pop_back();
+    // The library runs some sentences together ("permissions.If packages"):
+    // a space after a full stop that a capital follows.
+    for (std::size_t i = 1; i + 1 < out.size(); ++i)
+        if (out[i] == '.' && std::islower(static_cast<unsigned char>(out[i - 1])) &&
+            std::isupper(static_cast<unsigned char>(out[i + 1])))
+            out.insert(i + 1, 1, ' ');
     return out;
 }
 

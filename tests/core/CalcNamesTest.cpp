@@ -32,6 +32,7 @@ const NameCase kCases[] = {
     {"leading digit", "1st", "1st", "A name starts with a letter, not \"1\"", false, 0},
     {"pi", "\u03c0r", "\x8Cr", "A name starts with a letter, not \"\u03c0\"", false, 0},
     {"pi inside", "a\u03c0", "a\x8C", "\"\u03c0\" cannot stand in a name", false, 0},
+    {"a space", "a b", "a b", "a space cannot stand in a name", false, 0}, // named, not " "
     {"Greek letter", "\u03b1x", "\x80x", "The calculator stores this as \"\u03b1x\"", true, 0},
     {"system name", "xmin", "xmin", "\"xmin\" is a system variable", false, 0},
     {"system name in capitals", "SysData", "SysData", "\"sysdata\" is a system variable", false, 0},

@@ -157,6 +157,28 @@ TEST_F(HelpAbout, FindInHelpKeepsTheHelpInFrontAndShowsTheMatch) {
         QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), help);
     EXPECT_EQ(help->browser()->textCursor().selectedText(), "drova-export");
+    // F3 finds the next one; a word the guide lacks is said, the place kept.
+    const int first = help->browser()->textCursor().position();
+    QTest::keyClick(help, Qt::Key_F3);
+    EXPECT_GT(help->browser()->textCursor().position(), first);
+    EXPECT_EQ(help->browser()->textCursor().selectedText(), "drova-export");
+    const int second = help->browser()->textCursor().position();
+    answers // one set of answers at a time: this test's first one goes on
+        .then([](QWidget* w) {
+            auto* input = qobject_cast<QInputDialog*>(w);
+            ASSERT_NE(input, nullptr);
+            EXPECT_GE(w->minimumWidth(), w->fontMetrics().horizontalAdvance(w->windowTitle()))
+                << "its title whole";
+            input->setTextValue("zyxwvutsrq");
+            input->accept();
+        })
+        .then(pressButton(QMessageBox::Ok));
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }));
+    QTest::keyClick(help, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(answers.seen().size(), 3u);
+    EXPECT_EQ(answers.seen()[2], "Find in Help: \"zyxwvutsrq\" is not in the guide.");
+    EXPECT_EQ(help->browser()->textCursor().position(), second);
 }
 
 // A help page's pictures are loaded only from regular files under a bound: an

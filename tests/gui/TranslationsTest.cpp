@@ -127,6 +127,23 @@ TEST_F(Translations, InFrenchTheCoresMessagesAndTheGuideAreFrenchToo) {
         shown << label->text();
     EXPECT_TRUE(shown.join("\n").contains("Un nom commence par une lettre, pas par"))
         << shown.join("\n").toStdString();
+    // A verdict of two lines: the dialog grows, nothing is clipped or overlaps.
+    name.resize(name.minimumWidth(), name.minimumHeight());
+    QLineEdit* field = child<QLineEdit>(&name, names::entryField);
+    field->clear();
+    QTest::keyClicks(field, "a b");
+    QLabel* verdict = child<QLabel>(&name, names::nameCheck);
+    EXPECT_TRUE(verdict->text().contains("une espace")) << verdict->text().toStdString();
+    EXPECT_FALSE(verdict->text().contains("\u00ab \u00bb")) << "a space is named, not quoted";
+    field->clear();
+    QTest::keyClicks(field, "9abcdefg");
+    QCoreApplication::processEvents();
+    const QRect fieldArea(field->mapTo(&name, QPoint(0, 0)), field->size());
+    const QRect verdictArea(verdict->mapTo(&name, QPoint(0, 0)), verdict->size());
+    EXPECT_GE(verdictArea.top(), fieldArea.bottom()) << "under the field, not over it";
+    EXPECT_LE(verdictArea.bottom(), name.rect().bottom());
+    EXPECT_GE(verdict->height(), verdict->heightForWidth(verdict->width()))
+        << "every line of the verdict shown";
     name.reject();
     // A file the window refuses: its words and the core's reason, both French.
     std::filesystem::create_directory(dir.path() / "dossier.txt");

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -277,6 +279,13 @@ TEST(Send, NoCableIsSaidSo) {
         const CliRun r = cli(c.args);
         EXPECT_EQ(r.code, c.code) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        // The library's sentences kept apart ("permissions.If" was one word).
+        for (std::size_t i = 1; i + 1 < r.err.size(); ++i) {
+            if (r.err[i] == '.' && std::islower(static_cast<unsigned char>(r.err[i - 1]))) {
+                EXPECT_FALSE(std::isupper(static_cast<unsigned char>(r.err[i + 1])))
+                    << r.err.substr(i - 10, 20);
+            }
+        }
     }
 }
 

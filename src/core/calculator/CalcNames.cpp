@@ -19,6 +19,11 @@ std::string quoted(std::string_view name) {
     return formatMessage(translate("\"%1\""), {shown(name)});
 }
 
+// One character of a name: a space is named, as quotes round it show nothing.
+std::string quotedCharacter(std::string_view c) {
+    return c == " " ? std::string(translate("a space")) : quoted(c);
+}
+
 // The system variables, in the calculator's bytes (Greek letters as codes).
 constexpr std::array<std::string_view, 118> kSystemNames = {"\x9A",
                                                             "\x9B",
@@ -187,11 +192,11 @@ NameCheck checkCalcName(std::string_view name) {
                               {quoted(name)})};
     if (!isCalcNameStart(static_cast<unsigned char>(name[0])))
         return {V::BadFirst, formatMessage(translate("A name starts with a letter, not %1"),
-                                           {quoted(name.substr(0, 1))})};
+                                           {quotedCharacter(name.substr(0, 1))})};
     for (std::size_t i = 1; i < name.size(); ++i)
         if (!isCalcNameChar(static_cast<unsigned char>(name[i])))
             return {V::BadChar, formatMessage(translate("%1 cannot stand in a name"),
-                                              {quoted(name.substr(i, 1))})};
+                                              {quotedCharacter(name.substr(i, 1))})};
     const std::string lower = calcLowercase(name);
     for (const std::string_view system : kSystemNames)
         if (calcLowercase(system) == lower)

@@ -1,8 +1,10 @@
 #include "gui/about/HelpWindow.h"
 #include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/WholeTitle.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QShortcut>
 
 #include "gui/about/AppIcon.h"
@@ -34,24 +36,45 @@ HelpWindow::HelpWindow(QWidget* owner)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence("Ctrl+F"), this), &QShortcut::activated, this,
             &HelpWindow::findText);
+    QList<QKeySequence> findNext{QKeySequence(Qt::Key_F3)};
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::FindNext))
+        if (!findNext.contains(keys))
+            findNext << keys;
+    for (const QKeySequence& keys : findNext) // two of one key would answer neither
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &HelpWindow::findAgain);
 }
 
 void HelpWindow::findText() {
-    bool ok = false;
-    const QString what = QInputDialog::getText(this, tr("Find in Help"), tr("Find:"),
-                                               QLineEdit::Normal, lastFind_, &ok);
+    QInputDialog ask(this);
+    ask.setWindowTitle(tr("Find in Help"));
+    ask.setLabelText(tr("Find:"));
+    ask.setTextValue(lastFind_);
+    keepTitleWhole(ask);
+    const bool ok = ask.exec() == QDialog::Accepted;
     // The help stays in front with the keyboard, whatever the window manager
     // (or none) does when the question closes.
     raise();
     activateWindow();
+    const QString what = ask.textValue();
     if (!ok || what.isEmpty())
         return;
     lastFind_ = what;
-    // From the caret on, then once more from the top.
-    if (!browser_->find(what)) {
-        browser_->moveCursor(QTextCursor::Start);
-        browser_->find(what);
-    }
+    findAgain();
+}
+
+void HelpWindow::findAgain() {
+    if (lastFind_.isEmpty())
+        return findText();
+    // From the caret on, then once more from the top; a miss is said.
+    if (browser_->find(lastFind_))
+        return;
+    const QTextCursor before = browser_->textCursor();
+    browser_->moveCursor(QTextCursor::Start);
+    if (browser_->find(lastFind_))
+        return;
+    browser_->setTextCursor(before);
+    QMessageBox::information(this, tr("Find in Help"),
+                             tr("\"%1\" is not in the guide.").arg(lastFind_));
 }
 
 QStringList HelpWindow::candidatePaths(const QString& programDir, const QString& language) {

@@ -35,6 +35,8 @@ private:
     void showMissing(const QStringList& candidates);
     void showTooLarge(const QFileInfo& file);
     void findText();
+    // F3: the last search again, round the end of the guide.
+    void findAgain();
 
     QTextBrowser* browser_ = nullptr;
     QString shownFile_;

@@ -3,7 +3,9 @@
 #include "core/calculator/CalcNames.h"
 #include "gui/mainwindow/CalcText.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace drova {
@@ -11,6 +13,20 @@ namespace drova {
 namespace {
 
 constexpr const char* kEdited = "drovaNameEdited";
+
+// A dialog grows to hold a verdict of two lines rather than clip it over
+// the field above.
+void growToHold(QLabel* verdict) {
+    QWidget* dialog = verdict->window();
+    QLayout* layout = dialog->layout();
+    if (!layout || !dialog->isVisible())
+        return;
+    layout->activate();
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(dialog->width())
+                                                   : layout->totalSizeHint().height();
+    if (needed > dialog->height())
+        dialog->resize(dialog->width(), needed);
+}
 
 // A name's problem is shown once something is typed: an empty field that
 // nobody has touched yet is no mistake.
@@ -22,6 +38,7 @@ void showVerdict(QLineEdit* field, const QString& name, QLabel* verdict) {
         return;
     }
     verdict->setText(QString::fromStdString(checkCalcName(toCalcBytes(name)).message));
+    growToHold(verdict);
 }
 
 // Drops the characters without a code; answers the first one dropped.
@@ -61,9 +78,12 @@ void watchCalcName(QLineEdit* field, QLabel* verdict) {
         field->setProperty(kEdited, true);
         const QString refused = keepCalcCharacters(field);
         if (!refused.isEmpty())
-            verdict->setText("\"" + refused + "\" is not a calculator character");
+            verdict->setText(QCoreApplication::translate("drova::CalcNameField",
+                                                         "\"%1\" is not a calculator character")
+                                 .arg(refused));
         else
             showVerdict(field, field->text(), verdict);
+        growToHold(verdict);
     });
     showVerdict(field, field->text(), verdict);
 }
