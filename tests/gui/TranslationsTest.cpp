@@ -20,8 +20,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTranslator>
 
@@ -145,6 +148,20 @@ TEST_F(Translations, InFrenchTheCoresMessagesAndTheGuideAreFrenchToo) {
     EXPECT_GE(verdict->height(), verdict->heightForWidth(verdict->width()))
         << "every line of the verdict shown";
     name.reject();
+    // A box's French title is not cut: "Rechercher..." over "Texte introuvable".
+    setText("abc");
+    trigger(names::editFind);
+    window->findDialog()->textBox()->setText("zzz");
+    ModalAnswers notFound;
+    notFound.then([](QWidget* w) {
+        EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(w->windowTitle()) +
+                                  2 * w->style()->pixelMetric(QStyle::PM_TitleBarHeight))
+            << w->windowTitle().toStdString();
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    window->findDialog()->findNextButton()->click();
+    EXPECT_TRUE(notFound.allUsed());
+    window->findDialog()->close();
     // A file the window refuses: its words and the core's reason, both French.
     std::filesystem::create_directory(dir.path() / "dossier.txt");
     try {

@@ -8,6 +8,7 @@
 #include "gui/mainwindow/FindTextDialog.h"
 #include "gui/mainwindow/KeepPlace.h"
 #include "gui/mainwindow/RunCommand.h"
+#include "gui/shared/WholeTitle.h"
 
 #include "gui/settings/StoredValues.h"
 
@@ -132,8 +133,12 @@ void EditCommands::sayOutcome(FindOutcome outcome, bool backwards, QWidget* over
     if (outcome == FindOutcome::Wrapped)
         ws_.view.showNote(backwards ? tr("Found again from the end of the text")
                                     : tr("Found again from the start of the text"));
-    if (outcome == FindOutcome::NotFound)
-        QMessageBox::information(over, tr("Find..."), tr("Text Not Found"));
+    if (outcome == FindOutcome::NotFound) {
+        QMessageBox box(QMessageBox::Information, tr("Find..."), tr("Text Not Found"),
+                        QMessageBox::Ok, over);
+        keepTitleWhole(box);
+        box.exec();
+    }
 }
 
 void EditCommands::findAgain(bool backwards) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLayout>
+#include <QMessageBox>
 #include <QStyle>
 #include <QWidget>
 
@@ -15,6 +17,12 @@ inline void keepTitleWhole(QWidget& dialog) {
     const int wanted = metrics.horizontalAdvance(dialog.windowTitle()) + buttons + 40;
     if (dialog.minimumWidth() < wanted)
         dialog.setMinimumWidth(wanted);
+    // A message box sizes itself from its layout alone: a row as wide as
+    // the title holds it open.
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+        if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+            grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace drova
