@@ -1,6 +1,7 @@
 // Books in: each reader into the book model, the model to a calculator text,
 // the characters, and the bad books refused with their reason.
 #include "EpubMaker.h"
+#include "ImportError.h"
 #include "TempDir.h"
 
 #include "core/book/BookCharacters.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace drova;
+using drova::test::importError;
 using drova::test::TempDir;
 using drova::test::writeBytes;
 using drova::test::writeZip;
@@ -348,15 +350,6 @@ TEST(EpubBook, PathsThatClimbOutAreRefused) {
     };
     for (const auto& [href, resolved] : cases)
         EXPECT_EQ(resolveEpubPath("OEBPS/", href), resolved) << href;
-}
-
-std::string importError(const std::string& file) {
-    try {
-        importBook(file);
-    } catch (const BookError& e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 TEST(EpubBook, BadBooksAreRefusedWithTheirReasonAndBoundedWork) {

@@ -2,6 +2,7 @@
 // deep texts, and what cannot be read said with its reason.
 #include "CliRun.h"
 #include "EpubMaker.h"
+#include "ImportError.h"
 #include "TempDir.h"
 
 #include "core/book/BookImport.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace drova;
+using drova::test::importError;
 using drova::test::TempDir;
 using drova::test::writeBytes;
 
@@ -142,15 +144,6 @@ TEST(MarkdownBook, RawScriptsAndStylesAreNoText) {
                                        "<STYLE>p { color: red }</STYLE>\n\nAfter <b>bold</b>.\n",
                                        "t");
     EXPECT_EQ(textOf(book), "|Before.|After bold.");
-}
-
-std::string importError(const std::string& file) {
-    try {
-        importBook(file);
-    } catch (const BookError& e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 TEST(EpubBook, EncryptedChaptersAreRefusedAndObfuscatedFontsAreNot) {

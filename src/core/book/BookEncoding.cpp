@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 namespace drova {
@@ -23,20 +24,37 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+// Each encoding as the report names it and as ICU's converters do, with the
+// names a user may give it (--encoding), lowered.
+struct EncodingNames {
+    BookEncoding encoding;
+    const char* shown;
+    const char* icu;
+    std::initializer_list<std::string_view> given;
+};
+const EncodingNames kEncodings[] = {
+    {BookEncoding::Utf8, "UTF-8", "UTF-8", {"utf-8", "utf8"}},
+    {BookEncoding::Windows1252,
+     "Windows-1252",
+     "windows-1252",
+     {"windows-1252", "cp1252", "win1252"}},
+    {BookEncoding::Latin1,
+     "Latin-1",
+     "ISO-8859-1",
+     {"latin-1", "latin1", "iso-8859-1", "iso8859-1"}},
+    {BookEncoding::Utf16LE, "UTF-16LE", "UTF-16LE", {"utf-16le", "utf16le"}},
+    {BookEncoding::Utf16BE, "UTF-16BE", "UTF-16BE", {"utf-16be", "utf16be"}},
+};
+
+const EncodingNames& namesOf(BookEncoding encoding) {
+    for (const EncodingNames& names : kEncodings)
+        if (names.encoding == encoding)
+            return names;
+    return kEncodings[0];
+}
+
 const char* icuName(BookEncoding encoding) {
-    switch (encoding) {
-    case BookEncoding::Utf8:
-        return "UTF-8";
-    case BookEncoding::Windows1252:
-        return "windows-1252";
-    case BookEncoding::Latin1:
-        return "ISO-8859-1";
-    case BookEncoding::Utf16LE:
-        return "UTF-16LE";
-    case BookEncoding::Utf16BE:
-        return "UTF-16BE";
-    }
-    return "UTF-8";
+    return namesOf(encoding).icu;
 }
 
 struct ConverterClose {
@@ -153,33 +171,15 @@ std::string declaredEncoding(std::string_view bytes) {
 
 std::optional<BookEncoding> bookEncodingNamed(std::string_view name) {
     const std::string n = lower(name);
-    if (n == "utf-8" || n == "utf8")
-        return BookEncoding::Utf8;
-    if (n == "windows-1252" || n == "cp1252" || n == "win1252")
-        return BookEncoding::Windows1252;
-    if (n == "latin-1" || n == "latin1" || n == "iso-8859-1" || n == "iso8859-1")
-        return BookEncoding::Latin1;
-    if (n == "utf-16le" || n == "utf16le")
-        return BookEncoding::Utf16LE;
-    if (n == "utf-16be" || n == "utf16be")
-        return BookEncoding::Utf16BE;
+    for (const EncodingNames& names : kEncodings)
+        for (const std::string_view given : names.given)
+            if (n == given)
+                return names.encoding;
     return std::nullopt;
 }
 
 const char* bookEncodingName(BookEncoding encoding) {
-    switch (encoding) {
-    case BookEncoding::Utf8:
-        return "UTF-8";
-    case BookEncoding::Windows1252:
-        return "Windows-1252";
-    case BookEncoding::Latin1:
-        return "Latin-1";
-    case BookEncoding::Utf16LE:
-        return "UTF-16LE";
-    case BookEncoding::Utf16BE:
-        return "UTF-16BE";
-    }
-    return "";
+    return namesOf(encoding).shown;
 }
 
 BookEncoding guessBookEncoding(std::string_view bytes) {
