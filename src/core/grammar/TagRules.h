@@ -27,16 +27,37 @@ enum class TagEffect {
     Picture,     // followed by the picture's path
 };
 
-// One rule of the preview: the tag, what it does, its value, and whether it
-// counts only at the start of a line (before any character of the line).
+// How the Tags menus put a tag in.
+enum TagKind {
+    tkPaired = 0,   // at the caret, or before and after the selection
+    tkSingle = 1,   // once at the caret; nothing while text is selected
+    tkLineStart = 2 // once, only at the beginning of a line
+};
+
+// Where a tag stands in the Tags menus: its menu, its item's stable id (the
+// name of its action, and what the window's handler is keyed by), its
+// popup twin's, and the caption.
+struct TagMenuPlace {
+    const char* menu;
+    const char* item;
+    const char* popupItem;
+    const char* caption;
+};
+
+// One rule of the tags: the tag, what it does, its value, whether it counts
+// only at the start of a line (before any character of the line), how the
+// menus insert it and where they list it. A new tag is one row.
 struct TagRule {
     std::string_view tag;
     TagEffect effect;
     int value;
     bool lineStart;
+    TagKind kind;
+    TagMenuPlace place;
 };
 
-// Every rule the preview follows; the user's guide lists the same rules.
+// Every rule, in the order of the Tags menus; the user's guide lists the
+// same rules.
 std::span<const TagRule> tagRules();
 
 // The rules by the two bytes of their tags: "#" (0-255) or "&" (256-511),

@@ -1,7 +1,5 @@
 #include "core/tags/TagTable.h"
 
-#include "core/tags/TagItems.h"
-
 #include <cstring>
 
 namespace drova {
@@ -20,10 +18,10 @@ const std::vector<TagMenu>& tagMenus() {
                 if (std::strcmp(group.name, menu) == 0)
                     group.items.push_back(item);
         };
-#define DROVA_TAG_ROW(menu, item, popup, caption, tag, kind)                                       \
-    add(#menu, {#item, #popup, caption, tag, kind});
-        DROVA_TAG_ITEMS(DROVA_TAG_ROW)
-#undef DROVA_TAG_ROW
+        // The grammar's table, in menu order: one row a tag.
+        for (const TagRule& rule : tagRules())
+            add(rule.place.menu, {rule.place.item, rule.place.popupItem, rule.place.caption,
+                                  rule.tag.data(), rule.kind});
         return m;
     }();
     return menus;

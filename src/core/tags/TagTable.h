@@ -1,17 +1,13 @@
 #pragma once
 
+#include "core/grammar/TagRules.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace drova {
-
-enum TagKind {
-    tkPaired = 0,   // at the caret, or before and after the selection
-    tkSingle = 1,   // once at the caret; nothing while text is selected
-    tkLineStart = 2 // once, only at the beginning of a line
-};
 
 struct TagMenuItem {
     const char* name;      // main menu item

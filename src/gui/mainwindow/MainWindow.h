@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/tags/TagItems.h"
 #include "core/tags/TagTable.h"
 #include "gui/about/HelpCommands.h"
 #include "gui/book/BookCommands.h"
