@@ -33,10 +33,6 @@ bool writeToStandardOutput(CliContext& ctx, const std::string& input, const std:
     return true;
 }
 
-std::size_t dataSizeOf(const std::vector<std::string>& lines) {
-    return textDataSize(lines);
-}
-
 std::vector<NamedPart> partsOf(CliContext& ctx, const std::string& input, const std::string& name,
                                const ExportLines& lines) {
     return exportParts(lines.lines(), name, ctx.model(), pictureFolderOf(input),
@@ -130,7 +126,7 @@ bool exportText(CliContext& ctx, const std::string& input) {
         return sendText(ctx, input, name, lines);
     if (o.group)
         return toGroupOfParts(ctx, input, name, lines);
-    if (o.split && dataSizeOf(lines.lines()) > kMaxTextDataSize)
+    if (o.split && needsParts(lines.lines()))
         return toPartFiles(ctx, input, name, lines, target);
     const MemorySurface document(lines.text());
     if (target == "-")

@@ -29,7 +29,7 @@ bool sendText(CliContext& ctx, const std::string& input, const std::string& name
             std::string(" ") + translate("--cable chooses it (--help lists the cables).");
     if (!sent)
         return ctx.fail(input, sent.fullMessage());
-    const bool inParts = textDataSize(lines.lines()) > kMaxTextDataSize;
+    const bool inParts = needsParts(lines.lines());
     out << printable(input) << " -> "
         << formatMessage(inParts ? translate("%1 (%2, in parts) through %3 port %4")
                                  : translate("%1 (%2) through %3 port %4"),

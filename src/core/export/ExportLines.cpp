@@ -74,7 +74,8 @@ void ExportLines::visible(char c) {
 }
 
 bool ExportLines::fits() const {
-    return !tooLarge_ && dataSize_ + current_.size() + (lineHasBytes_ ? 2 : 0) <= limit_;
+    return !tooLarge_ &&
+           dataSize_ + current_.size() + (lineHasBytes_ ? kLineDataCost : 0) <= limit_;
 }
 
 } // namespace drova

@@ -31,7 +31,7 @@ public:
     std::string_view line(std::size_t i) const;
     std::vector<std::string> all() const;
     // The variable's data size: the lines, their marks and the two ends.
-    std::size_t dataSize() const { return 3 + bytes_.size(); }
+    std::size_t dataSize() const { return kTextDataOwnSize + bytes_.size(); }
     // Every line followed by its line break mark.
     std::string_view marked() const { return bytes_; }
     // The plain sum of those bytes, kept once found.

@@ -53,6 +53,15 @@ std::optional<TextPlace> firstNul(const EditorSurface& lines);
 // Size of the text data the document would give (the N of the file layout).
 std::size_t textDataSize(const EditorSurface& lines);
 
+// Whether a text needs several variables: its data is past one's. Export,
+// Send, the screen pane's part counter and drova-export all ask this.
+inline bool needsParts(std::size_t dataSize) {
+    return dataSize > kMaxTextDataSize;
+}
+template <class Lines> bool needsParts(const Lines& lines) {
+    return needsParts(textDataSize(lines));
+}
+
 // The complete bytes of a single-variable text file in folder "main".
 // Throws TextTooLargeError when the data would not fit the length fields, and
 // NulCharacterError for a NUL in a line.

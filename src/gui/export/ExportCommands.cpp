@@ -114,7 +114,7 @@ QString ExportCommands::proposedVariableName(const Document& d) {
 void ExportCommands::exportTo92t() {
     if (!checkExportable())
         return;
-    if (textDataSize(ws_.surface) > kMaxTextDataSize) {
+    if (needsParts(ws_.surface)) {
         exportInParts();
         return;
     }

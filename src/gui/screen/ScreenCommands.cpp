@@ -317,7 +317,7 @@ void ScreenCommands::showPage(int page) {
 // cut as the export cuts it, from the layout the preview has made.
 void ScreenCommands::findPartStarts() {
     partStarts_.clear();
-    if (textDataSize(lines_) <= kMaxTextDataSize)
+    if (!needsParts(lines_))
         return;
     SplitOptions options;
     options.startsPage = [this](std::size_t line) {
