@@ -140,6 +140,10 @@ TEST(CalcCharacters, OwnCodesThenTheTableThenTransliterationNeverASilentQuestion
     EXPECT_EQ(chars.toCalc(std::string("a\0b\x1b\x7f", 5), controls), "ab")
         << "control characters are left out, a NUL above all";
     EXPECT_EQ(controls.changes[0].how, "left out");
+    // The sign the editor shows for code 0 is a book's text, never a NUL (a
+    // UTF-16 page of a fuzzer's found it).
+    CharReport sign;
+    EXPECT_EQ(chars.toCalc("a\u2400b", sign).find('\0'), std::string::npos);
     CharReport report;
     chars.toCalc("\u2019\u2019\U0001F600", report);
     const std::string said = report.describe();

@@ -126,7 +126,10 @@ std::string CalcCharacters::toCalc(std::string_view utf8, CharReport& report) {
         // calculator's): left out, and said, though the calculator has codes.
         const char32_t c = (*text)[i];
         const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
-        if (const auto byte = control ? std::nullopt : calcByteAt(*text, i, &used)) {
+        // The editor shows the calculator's code 0 as the sign for a NUL
+        // (U+2400); in a book that sign is text, never a NUL that would end it.
+        const auto byte = control ? std::nullopt : calcByteAt(*text, i, &used);
+        if (byte && *byte != 0) {
             out += static_cast<char>(*byte);
             i += used;
             continue;
