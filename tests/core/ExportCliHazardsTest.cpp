@@ -203,4 +203,27 @@ TEST(ExportCliHazards, KeepsTheOldOutputOnAFullFileSystem) {
     EXPECT_EQ(drova::test::filesIn(disk.folder()).size(), disk.mounted() ? 3u : 2u);
 }
 
+// A group's texts written to a full disk: none of them, the old files intact.
+TEST(ExportCliHazards, AGroupsTextsOnAFullFileSystemAreAllOrNone) {
+    drova::test::FullFilesystem disk;
+    TempDir inputs;
+    for (const char* name : {"one", "two", "three"})
+        writeBytes(inputs.file(std::string(name) + ".txt"), std::string(2000, name[0]));
+    ASSERT_EQ(cli({"--group", disk.file("all.92g"), inputs.file("one.txt"), inputs.file("two.txt"),
+                   inputs.file("three.txt")})
+                  .code,
+              0);
+    writeBytes(disk.file("one.txt"), "old one");
+    writeBytes(disk.file("two.txt"), "old two");
+    disk.fill();
+    const auto full = disk.whileFull();
+    const CliRun r = cli({"--to-text", "--force", disk.file("all.92g")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(disk.reason()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(disk.file("one.txt")), "old one");
+    EXPECT_EQ(readBytes(disk.file("two.txt")), "old two");
+    EXPECT_FALSE(std::filesystem::exists(disk.file("three.txt")));
+}
+
 } // namespace
