@@ -5,7 +5,7 @@
 // 1.5x. DROVA_LONG_LINE_MB sets another size.
 #include "WindowBench.h"
 
-#include "gui/mainwindow/CalcFont.h"
+#include "gui/shared/CalcFont.h"
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QAction>

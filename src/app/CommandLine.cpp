@@ -2,10 +2,10 @@
 
 #include "ProgramVersion.h"
 
-#include "gui/mainwindow/RunCommand.h"
+#include "gui/shared/RunCommand.h"
 
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/NativePath.h"
+#include "gui/shared/NativePath.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "core/files/ReplaceFile.h"
 #include "gui/about/AppIcon.h"
-#include "gui/mainwindow/AfterFirstPicture.h"
+#include "gui/shared/AfterFirstPicture.h"
 #include "gui/mainwindow/ProgramStyle.h"
 
 #include <QStyle>

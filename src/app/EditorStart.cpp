@@ -3,7 +3,7 @@
 #include "app/AppWindows.h"
 #include "app/CommandLine.h"
 #include "app/SignalHandoff.h"
-#include "gui/mainwindow/DocumentRecovery.h"
+#include "gui/shared/DocumentRecovery.h"
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QGuiApplication>

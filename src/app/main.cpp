@@ -5,8 +5,8 @@
 #include "app/EditorStart.h"
 #include "app/FontsReadAhead.h"
 #include "gui/i18n/Translations.h"
-#include "gui/settings/SettingsStore.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/SettingsStore.h"
+#include "gui/shared/StoredValues.h"
 
 #include <QCoreApplication>
 

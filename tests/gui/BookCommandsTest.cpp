@@ -1,7 +1,7 @@
 // File, Import Book: a book opens as a new untitled text, its chapters listed
 // in the Book pane to go to, its report beside them; a bad book says why.
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "EpubMaker.h"
 #include "TempDir.h"

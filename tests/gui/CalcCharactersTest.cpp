@@ -1,12 +1,12 @@
 // The calculator's characters through the real editor: typing, pasting, the
 // palette, UTF-8 files, names in the export dialog and find.
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "Bytes.h"
 #include "gui/mainwindow/CalcCharPalette.h"
-#include "gui/mainwindow/CalcFont.h"
-#include "gui/mainwindow/CalcText.h"
+#include "gui/shared/CalcFont.h"
+#include "gui/shared/CalcText.h"
 #include "gui/mainwindow/FindTextDialog.h"
 #include "gui/screen/ScreenDock.h"
 

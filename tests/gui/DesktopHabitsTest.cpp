@@ -1,11 +1,11 @@
 // The habits of the desktop's text editors, through the real window.
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "CliRun.h"
 
 #include "app/CommandLine.h"
-#include "gui/mainwindow/AfterFirstPicture.h"
+#include "gui/shared/AfterFirstPicture.h"
 #include "gui/mainwindow/FindTextDialog.h"
 #include "gui/mainwindow/ProgramStyle.h"
 #include "gui/mainwindow/ToolbarIcons.h"

@@ -1,11 +1,11 @@
 // The Document owns the text's state beside the editor that shows it: its
 // file, its encoding and whether it changed, from the text's own history.
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "TempDir.h"
-#include "gui/mainwindow/CalcTextEdit.h"
-#include "gui/mainwindow/Document.h"
+#include "gui/shared/CalcTextEdit.h"
+#include "gui/shared/Document.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "gui/mainwindow/FindTextDialog.h"
 

@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DrovaApplication.h"
 #include "app/EditorStart.h"
-#include "gui/mainwindow/DocumentRecovery.h"
+#include "gui/shared/DocumentRecovery.h"
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 // Tags coloured by kind in the editor, the text of an open pair in its style,
 // all as display only.
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
-#include "gui/mainwindow/CalcHighlighter.h"
-#include "gui/mainwindow/CalcTextEdit.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/CalcHighlighter.h"
+#include "gui/shared/CalcTextEdit.h"
+#include "gui/shared/StoredValues.h"
 #include "gui/spelling/SpellChecker.h"
 
 #include <QApplication>

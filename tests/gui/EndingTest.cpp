@@ -2,12 +2,12 @@
 // across a kill, a SIGTERM and several editors at once.
 #include "ModalAnswers.h"
 #include "TempDir.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "app/AppWindows.h"
 #include "app/CommandLine.h"
 #include "app/EditorStart.h"
-#include "gui/mainwindow/DocumentRecovery.h"
+#include "gui/shared/DocumentRecovery.h"
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "cli/ExportCli.h"
 #include "gui/export/CompressorDialog.h"
 #include "gui/export/SplitOfferDialog.h"
 #include "gui/export/VariableNameDialog.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/StoredValues.h"
 
 #include <QCheckBox>
 #include <QDir>

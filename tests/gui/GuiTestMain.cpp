@@ -2,7 +2,7 @@
 #include "TempDir.h"
 #include "app/DrovaApplication.h"
 #include "gui/i18n/Translations.h"
-#include "gui/modules/ProgramModule.h"
+#include "gui/shared/ProgramModule.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // menu, the unsaved-changes mark, F3, what an export says, the keyboard after a
 // dialog, a restored screen pane, the encoding, the toolbar and Wrap Lines.
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "gui/mainwindow/ElidedLabel.h"
 

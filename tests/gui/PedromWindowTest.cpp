@@ -3,13 +3,13 @@
 // unchanged, and Files, Send to Calculator reaches it through the TiEmu cable,
 // twice in a row.
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "CalcFileFixtures.h"
 
 #include "PedromCalculator.h"
 #include "gui/export/VariableNameDialog.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/StoredValues.h"
 
 #include <QLineEdit>
 #include <QProgressDialog>

@@ -1,7 +1,7 @@
 #include "SurfaceContractTests.h"
 
 #include "core/document/LineBreaks.h"
-#include "gui/mainwindow/CalcText.h"
+#include "gui/shared/CalcText.h"
 #include "gui/mainwindow/QtEditorSurface.h"
 
 #include <QPlainTextEdit>

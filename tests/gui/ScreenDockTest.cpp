@@ -2,12 +2,12 @@
 // stored settings.
 #include "CalcFileFixtures.h"
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "gui/export/VariableNameDialog.h"
 #include "gui/screen/ScreenDock.h"
 #include "gui/screen/ScreenView.h"
-#include "gui/settings/SettingsStore.h"
+#include "gui/shared/SettingsStore.h"
 
 #include <QComboBox>
 #include <QLabel>

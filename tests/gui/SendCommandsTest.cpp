@@ -1,7 +1,7 @@
 // Files, Send to Calculator through the window, against the stand-in
 // calculator at the other end of a virtual cable.
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "CalcFileFixtures.h"
 
@@ -9,7 +9,7 @@
 #include "cli/ExportCli.h"
 #include "gui/export/VariableNameDialog.h"
 #include "gui/send/CableDialog.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/StoredValues.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "gui/export/CompressorDialog.h"
 #include "gui/settings/SettingsCommands.h"
-#include "gui/settings/SettingsStore.h"
+#include "gui/shared/SettingsStore.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "TagCases.h"
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "gui/tags/PictureTagDialog.h"
 

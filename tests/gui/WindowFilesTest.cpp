@@ -1,7 +1,7 @@
 // Every road that writes or reads a file, through the real window: a full
 // disk, special targets and inputs, and the way back from the calculator.
 #include "WindowFixture.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include <QLineEdit>
 #include <QTextBlock>
@@ -9,9 +9,9 @@
 #include "FullFilesystem.h"
 #include "app/CommandLine.h"
 #include "gui/export/VariableNameDialog.h"
-#include "gui/mainwindow/BusyCursor.h"
-#include "gui/mainwindow/DocumentRecovery.h"
-#include "gui/mainwindow/RunCommand.h"
+#include "gui/shared/BusyCursor.h"
+#include "gui/shared/DocumentRecovery.h"
+#include "gui/shared/RunCommand.h"
 
 #include <QPushButton>
 #include <QStatusBar>

@@ -5,7 +5,7 @@
 
 #include "app/AppWindows.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include <QKeyEvent>
 #include <QLabel>

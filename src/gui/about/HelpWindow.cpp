@@ -1,5 +1,5 @@
 #include "gui/about/HelpWindow.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 #include "gui/shared/WholeTitle.h"
 
 #include <QInputDialog>

@@ -1,5 +1,5 @@
 #include "gui/book/BookCommands.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "core/book/BookImport.h"
 #include "core/calculator/CalcNames.h"
@@ -7,13 +7,12 @@
 #include "core/document/LineBreaks.h"
 #include "core/files/Paths.h"
 #include "gui/book/BookModule.h"
-#include "gui/mainwindow/BusyCursor.h"
-#include "gui/mainwindow/CalcText.h"
-#include "gui/mainwindow/Document.h"
-#include "gui/mainwindow/FileCommands.h"
-#include "gui/mainwindow/FileDialogs.h"
-#include "gui/mainwindow/NativePath.h"
-#include "gui/mainwindow/RunCommand.h"
+#include "gui/shared/BusyCursor.h"
+#include "gui/shared/CalcText.h"
+#include "gui/shared/Document.h"
+#include "gui/shared/FileDialogs.h"
+#include "gui/shared/NativePath.h"
+#include "gui/shared/RunCommand.h"
 
 #include <QDockWidget>
 #include <QFileInfo>
@@ -29,8 +28,9 @@
 
 namespace drova {
 
-BookCommands::BookCommands(Workspace& ws, QMainWindow& window, FileCommands& files)
-    : ws_(ws), window_(window), files_(files) {
+BookCommands::BookCommands(Workspace& ws, QMainWindow& window,
+                           std::function<bool()> mayReplaceText)
+    : ws_(ws), window_(window), mayReplaceText_(std::move(mayReplaceText)) {
     // Another text in the editor: the pane was this book's.
     connect(&ws_.document, &Document::fileChanged, this, [this] {
         if (dock_ && !ws_.document.isBook())
@@ -66,7 +66,7 @@ void BookCommands::createPane() {
 }
 
 void BookCommands::importBook() {
-    if (!files_.querySave())
+    if (!mayReplaceText_())
         return;
     const QString path = ws_.fileDialogs.askOpen(
         "", tr("Import Book"),

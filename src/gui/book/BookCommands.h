@@ -1,8 +1,10 @@
 #pragma once
 
-#include "gui/mainwindow/Workspace.h"
+#include "gui/shared/Workspace.h"
 
 #include <QObject>
+
+#include <functional>
 
 class QDockWidget;
 class QListWidget;
@@ -11,7 +13,6 @@ class QTreeWidget;
 
 namespace drova {
 
-class FileCommands;
 struct ImportedBook;
 
 // File, Import Book: an e-book, a web page, Markdown or a plain-text book
@@ -22,7 +23,8 @@ struct ImportedBook;
 class BookCommands : public QObject {
     Q_OBJECT
 public:
-    BookCommands(Workspace& ws, QMainWindow& window, FileCommands& files);
+    // `mayReplaceText` asks about unsaved changes, as New and Open do.
+    BookCommands(Workspace& ws, QMainWindow& window, std::function<bool()> mayReplaceText);
 
     void importBook();
     void importFile(const QString& path);
@@ -35,7 +37,7 @@ private:
 
     Workspace& ws_;
     QMainWindow& window_;
-    FileCommands& files_;
+    std::function<bool()> mayReplaceText_;
     QDockWidget* dock_ = nullptr;
     QListWidget* chapters_ = nullptr;
     QTreeWidget* report_ = nullptr;

@@ -1,6 +1,6 @@
 #include "gui/book/BookModule.h"
 
-#include "gui/modules/ProgramModule.h"
+#include "gui/shared/ProgramModule.h"
 
 #include <QCoreApplication>
 

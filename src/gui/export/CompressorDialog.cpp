@@ -1,5 +1,5 @@
 #include "gui/export/CompressorDialog.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include <QFrame>
 #include <QGridLayout>

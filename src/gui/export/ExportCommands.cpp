@@ -14,12 +14,12 @@
 #include "gui/export/CompressorDialog.h"
 #include "gui/export/SplitOfferDialog.h"
 #include "gui/export/VariableNameDialog.h"
-#include "gui/mainwindow/BusyCursor.h"
-#include "gui/mainwindow/CalcText.h"
-#include "gui/mainwindow/Document.h"
-#include "gui/mainwindow/FileDialogs.h"
-#include "gui/mainwindow/NativePath.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/BusyCursor.h"
+#include "gui/shared/CalcText.h"
+#include "gui/shared/Document.h"
+#include "gui/shared/FileDialogs.h"
+#include "gui/shared/NativePath.h"
+#include "gui/shared/StoredValues.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

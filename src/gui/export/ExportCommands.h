@@ -4,7 +4,7 @@
 
 #include "core/calculator/CalcModel.h"
 #include "core/export/SplitExport.h"
-#include "gui/mainwindow/Workspace.h"
+#include "gui/shared/Workspace.h"
 
 #include <QString>
 

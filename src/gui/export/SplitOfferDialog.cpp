@@ -1,7 +1,7 @@
 #include "gui/export/SplitOfferDialog.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
-#include "gui/mainwindow/CalcText.h"
+#include "gui/shared/CalcText.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

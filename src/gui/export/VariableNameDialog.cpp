@@ -1,7 +1,7 @@
 #include "gui/export/VariableNameDialog.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
-#include "gui/export/CalcNameField.h"
+#include "gui/shared/CalcNameField.h"
 
 #include <QCheckBox>
 #include <QFrame>

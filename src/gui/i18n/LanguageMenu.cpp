@@ -1,9 +1,9 @@
 #include "gui/i18n/LanguageMenu.h"
 
 #include "gui/i18n/Translations.h"
-#include "gui/mainwindow/RunCommand.h"
-#include "gui/mainwindow/Workspace.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/RunCommand.h"
+#include "gui/shared/Workspace.h"
+#include "gui/shared/StoredValues.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 #include "gui/mainwindow/CalcCharPalette.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include <QDockWidget>
 #include <QPlainTextEdit>
 
 #include "core/charset/CalcCharset.h"
 #include "core/screen/ScreenFont.h"
-#include "gui/mainwindow/CalcFont.h"
-#include "gui/mainwindow/CalcText.h"
+#include "gui/shared/CalcFont.h"
+#include "gui/shared/CalcText.h"
 
 #include <QHeaderView>
 #include <QIcon>

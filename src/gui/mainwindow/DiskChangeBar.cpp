@@ -1,6 +1,6 @@
 #include "gui/mainwindow/DiskChangeBar.h"
 
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

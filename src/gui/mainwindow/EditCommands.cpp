@@ -4,13 +4,13 @@
 #include "core/document/FindStep.h"
 #include "core/document/LineColumn.h"
 #include "gui/mainwindow/CalcCharPalette.h"
-#include "gui/mainwindow/CalcText.h"
+#include "gui/shared/CalcText.h"
 #include "gui/mainwindow/FindTextDialog.h"
-#include "gui/mainwindow/KeepPlace.h"
-#include "gui/mainwindow/RunCommand.h"
+#include "gui/shared/KeepPlace.h"
+#include "gui/shared/RunCommand.h"
 #include "gui/shared/WholeTitle.h"
 
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/StoredValues.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

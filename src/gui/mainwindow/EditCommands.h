@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/document/FindStep.h"
-#include "gui/mainwindow/Workspace.h"
+#include "gui/shared/Workspace.h"
 
 namespace drova {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/mainwindow/TextFile.h"
-#include "gui/mainwindow/Workspace.h"
+#include "gui/shared/TextFileEdge.h"
+#include "gui/shared/Workspace.h"
 
 #include <QCoreApplication>
 #include <QString>

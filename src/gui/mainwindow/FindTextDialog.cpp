@@ -1,5 +1,5 @@
 #include "gui/mainwindow/FindTextDialog.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

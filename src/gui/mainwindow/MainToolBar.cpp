@@ -1,6 +1,6 @@
 #include "gui/mainwindow/MainToolBar.h"
 
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 #include "gui/mainwindow/ToolbarIcons.h"
 
 #include <QAction>

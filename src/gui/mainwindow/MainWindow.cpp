@@ -1,21 +1,21 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/i18n/LanguageMenu.h"
-#include "gui/mainwindow/AfterFirstPicture.h"
-#include "gui/mainwindow/CalcHighlighter.h"
+#include "gui/shared/AfterFirstPicture.h"
+#include "gui/shared/CalcHighlighter.h"
 #include "gui/mainwindow/MainToolBar.h"
-#include "gui/mainwindow/NativePath.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/NativePath.h"
+#include "gui/shared/ObjectNames.h"
 #include "gui/mainwindow/RecentFilesMenu.h"
 #include "gui/mainwindow/StandardKeys.h"
 #include "gui/shared/StatusPanel.h"
 #include "gui/tags/TagCaptions.h"
 
 #include "core/document/CaretPosition.h"
-#include "gui/mainwindow/DocumentRecovery.h"
+#include "gui/shared/DocumentRecovery.h"
 #include "gui/mainwindow/ElidedLabel.h"
-#include "gui/mainwindow/RunCommand.h"
-#include "gui/settings/SettingsStore.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/RunCommand.h"
+#include "gui/shared/SettingsStore.h"
+#include "gui/shared/StoredValues.h"
 #include "gui/spelling/CheckedWord.h"
 
 #include <QAction>
@@ -58,7 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
                                       surface_, *this, *this,  fileDialogs_},
       files_(workspace_), edit_(workspace_), tags_(workspace_), export_(workspace_),
       send_(workspace_), settings_(workspace_), help_(workspace_), screen_(workspace_, *this),
-      book_(workspace_, *this, files_) {
+      book_(workspace_, *this, [this] { return files_.querySave(); }) {
     setObjectName(names::mainWindow);
     setWindowTitle(kTitle);
     setAcceptDrops(true);

@@ -1,6 +1,6 @@
 #include "gui/mainwindow/QtEditorSurface.h"
 
-#include "gui/mainwindow/CalcText.h"
+#include "gui/shared/CalcText.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

@@ -1,8 +1,8 @@
 #include "gui/mainwindow/RecentFilesMenu.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "gui/mainwindow/FileCommands.h"
-#include "gui/mainwindow/RunCommand.h"
+#include "gui/shared/RunCommand.h"
 
 #include <QCoreApplication>
 #include <QMenu>

@@ -1,15 +1,15 @@
 #include "gui/problems/ProblemsCommands.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 #include "gui/shared/LinesAroundCaret.h"
 #include "gui/shared/StatusPanel.h"
 
 #include "core/charset/CalcCharset.h"
 
 #include "core/files/Paths.h"
-#include "gui/mainwindow/CalcText.h"
-#include "gui/mainwindow/Document.h"
-#include "gui/mainwindow/RunCommand.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/CalcText.h"
+#include "gui/shared/Document.h"
+#include "gui/shared/RunCommand.h"
+#include "gui/shared/StoredValues.h"
 
 #include <QAction>
 #include <QDockWidget>

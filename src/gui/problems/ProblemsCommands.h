@@ -2,7 +2,7 @@
 
 #include "core/screen/CalcPicture.h"
 #include "core/tags/TextProblems.h"
-#include "gui/mainwindow/Workspace.h"
+#include "gui/shared/Workspace.h"
 #include "gui/shared/LinesAroundCaret.h"
 
 #include <QObject>

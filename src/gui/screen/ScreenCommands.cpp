@@ -1,16 +1,16 @@
 #include "gui/screen/ScreenCommands.h"
 #include "core/files/Paths.h"
-#include "gui/mainwindow/Document.h"
+#include "gui/shared/Document.h"
 #include "gui/shared/LinesAroundCaret.h"
 
 #include "core/export/SplitText.h"
 #include "core/varfile/TextVariableImage.h"
-#include "gui/mainwindow/CalcText.h"
-#include "gui/mainwindow/RunCommand.h"
+#include "gui/shared/CalcText.h"
+#include "gui/shared/RunCommand.h"
 #include "gui/screen/ScreenDock.h"
 #include "gui/screen/ScreenImage.h"
 #include "gui/screen/ScreenView.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/StoredValues.h"
 
 #include <QAction>
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 #include "core/calculator/CalcModel.h"
 #include "core/screen/CalcPicture.h"
 #include "core/screen/ScreenLayout.h"
-#include "gui/mainwindow/Workspace.h"
+#include "gui/shared/Workspace.h"
 
 #include <QObject>
 #include <filesystem>

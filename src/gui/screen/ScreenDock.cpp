@@ -1,5 +1,5 @@
 #include "gui/screen/ScreenDock.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "gui/screen/ScreenView.h"
 

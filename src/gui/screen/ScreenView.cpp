@@ -1,5 +1,5 @@
 #include "gui/screen/ScreenView.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "core/screen/ScreenColours.h"
 

@@ -1,5 +1,5 @@
 #include "gui/send/CableDialog.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "gui/send/LinkModule.h"
 #include "gui/send/OffThread.h"

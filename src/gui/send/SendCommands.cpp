@@ -1,5 +1,5 @@
 #include "gui/send/SendCommands.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
 #include "core/book/BookText.h"
 
@@ -9,12 +9,12 @@
 #include "core/varfile/TextVariableImage.h"
 #include "gui/export/ExportCommands.h"
 #include "gui/export/VariableNameDialog.h"
-#include "gui/mainwindow/CalcText.h"
-#include "gui/mainwindow/Document.h"
+#include "gui/shared/CalcText.h"
+#include "gui/shared/Document.h"
 #include "gui/send/CableDialog.h"
 #include "gui/send/LinkModule.h"
 #include "gui/send/OffThread.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/StoredValues.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>

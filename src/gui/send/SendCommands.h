@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "gui/mainwindow/Workspace.h"
+#include "gui/shared/Workspace.h"
 #include "link/Cables.h"
 
 #include <optional>

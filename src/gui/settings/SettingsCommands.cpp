@@ -1,7 +1,7 @@
 #include "gui/settings/SettingsCommands.h"
 
-#include "gui/settings/SettingsStore.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/SettingsStore.h"
+#include "gui/shared/StoredValues.h"
 
 #include <QGuiApplication>
 #include <QScreen>

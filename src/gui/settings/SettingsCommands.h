@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/Workspace.h"
+#include "gui/shared/Workspace.h"
 
 #include <QMargins>
 #include <QRect>

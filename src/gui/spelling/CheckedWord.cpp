@@ -1,7 +1,7 @@
 #include "gui/spelling/CheckedWord.h"
 
 #include "core/tags/SpellWords.h"
-#include "gui/mainwindow/CalcText.h"
+#include "gui/shared/CalcText.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

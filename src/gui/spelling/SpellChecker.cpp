@@ -2,7 +2,7 @@
 
 #include "core/files/Paths.h"
 #include "core/files/ReplaceFile.h"
-#include "gui/mainwindow/NativePath.h"
+#include "gui/shared/NativePath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shared/WordCheck.h"
+
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -15,7 +17,7 @@ namespace drova {
 // Spelling through Hunspell and the dictionaries installed on the system
 // (Debian's hunspell-* packages), with a personal word list kept in the
 // user's data folder. Without a dictionary it is simply off.
-class SpellChecker : public QObject {
+class SpellChecker : public QObject, public WordCheck {
     Q_OBJECT
 public:
     SpellChecker();
@@ -34,9 +36,9 @@ public:
     // was set meanwhile.
     void setLanguageInBackground(const QString& language);
     const QString& language() const { return language_; }
-    bool active() const { return hunspell_ != nullptr; }
+    bool active() const override { return hunspell_ != nullptr; }
 
-    bool isCorrect(const QString& word) const;
+    bool isCorrect(const QString& word) const override;
     QStringList suggestions(const QString& word, int most = 5) const;
     // Takes the word as correct from now on, in every language, and keeps it.
     // Throws when the word list cannot be written.

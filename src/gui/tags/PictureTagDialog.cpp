@@ -1,8 +1,8 @@
 #include "gui/tags/PictureTagDialog.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/ObjectNames.h"
 
-#include "gui/export/CalcNameField.h"
-#include "gui/mainwindow/CalcText.h"
+#include "gui/shared/CalcNameField.h"
+#include "gui/shared/CalcText.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "gui/tags/TagCommands.h"
 
 #include "core/tags/TagInserter.h"
-#include "gui/mainwindow/KeepPlace.h"
+#include "gui/shared/KeepPlace.h"
 #include "gui/tags/PictureTagDialog.h"
 
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/tags/TagTable.h"
-#include "gui/mainwindow/Workspace.h"
+#include "gui/shared/Workspace.h"
 
 #include <string>
 

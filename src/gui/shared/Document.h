@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/TextFile.h"
+#include "gui/shared/TextFileEdge.h"
 
 #include <QObject>
 

@@ -1,13 +1,13 @@
-#include "gui/mainwindow/Document.h"
+#include "gui/shared/Document.h"
 
-#include "gui/mainwindow/NativePath.h"
+#include "gui/shared/NativePath.h"
 
 #include "core/charset/CalcCharset.h"
 #include "core/document/DocumentNames.h"
-#include "gui/mainwindow/BusyCursor.h"
-#include "gui/mainwindow/CalcText.h"
-#include "gui/mainwindow/CalcTextEdit.h"
-#include "gui/mainwindow/DocumentRecovery.h"
+#include "gui/shared/BusyCursor.h"
+#include "gui/shared/CalcText.h"
+#include "gui/shared/CalcTextEdit.h"
+#include "gui/shared/DocumentRecovery.h"
 
 #include "core/files/Paths.h"
 

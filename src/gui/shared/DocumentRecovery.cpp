@@ -1,8 +1,8 @@
-#include "gui/mainwindow/DocumentRecovery.h"
+#include "gui/shared/DocumentRecovery.h"
 
 #include "core/files/Paths.h"
 #include "core/files/ReplaceFile.h"
-#include "gui/mainwindow/NativePath.h"
+#include "gui/shared/NativePath.h"
 
 #include <QDir>
 #include <QFile>

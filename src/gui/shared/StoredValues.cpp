@@ -1,6 +1,6 @@
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/StoredValues.h"
 
-#include "gui/settings/SettingsStore.h"
+#include "gui/shared/SettingsStore.h"
 
 namespace drova {
 

@@ -1,4 +1,4 @@
-#include "gui/settings/SettingsStore.h"
+#include "gui/shared/SettingsStore.h"
 
 #include "core/charset/CalcCharset.h"
 

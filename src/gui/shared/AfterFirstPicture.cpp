@@ -1,4 +1,4 @@
-#include "gui/mainwindow/AfterFirstPicture.h"
+#include "gui/shared/AfterFirstPicture.h"
 
 #include <QCoreApplication>
 #include <QEvent>

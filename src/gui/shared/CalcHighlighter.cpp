@@ -1,9 +1,9 @@
-#include "gui/mainwindow/CalcHighlighter.h"
+#include "gui/shared/CalcHighlighter.h"
 
 #include "core/grammar/TagTokens.h"
 #include "core/tags/SpellWords.h"
-#include "gui/mainwindow/CalcText.h"
-#include "gui/spelling/SpellChecker.h"
+#include "gui/shared/CalcText.h"
+#include "gui/shared/WordCheck.h"
 
 #include <QPalette>
 
@@ -60,7 +60,7 @@ void CalcHighlighter::setPalette(const QPalette& palette) {
     rehighlight();
 }
 
-void CalcHighlighter::setSpellChecker(const SpellChecker* checker) {
+void CalcHighlighter::setSpellChecker(const WordCheck* checker) {
     spelling_ = checker;
     rehighlight();
 }

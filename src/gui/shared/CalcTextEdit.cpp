@@ -1,10 +1,10 @@
-#include "gui/mainwindow/CalcTextEdit.h"
+#include "gui/shared/CalcTextEdit.h"
 
 #include "core/charset/CalcCharset.h"
-#include "gui/mainwindow/AfterFirstPicture.h"
-#include "gui/mainwindow/CalcFont.h"
-#include "gui/mainwindow/CalcHighlighter.h"
-#include "gui/mainwindow/CalcText.h"
+#include "gui/shared/AfterFirstPicture.h"
+#include "gui/shared/CalcFont.h"
+#include "gui/shared/CalcHighlighter.h"
+#include "gui/shared/CalcText.h"
 
 #include <QApplication>
 #include <QDropEvent>

@@ -1,4 +1,4 @@
-#include "gui/modules/ProgramModule.h"
+#include "gui/shared/ProgramModule.h"
 
 #include <QCoreApplication>
 #include <QDir>

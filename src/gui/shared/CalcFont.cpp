@@ -1,4 +1,4 @@
-#include "gui/mainwindow/CalcFont.h"
+#include "gui/shared/CalcFont.h"
 
 #include <QFontDatabase>
 

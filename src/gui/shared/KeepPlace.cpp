@@ -1,4 +1,4 @@
-#include "gui/mainwindow/KeepPlace.h"
+#include "gui/shared/KeepPlace.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "gui/export/CalcNameField.h"
+#include "gui/shared/CalcNameField.h"
 
 #include "core/calculator/CalcNames.h"
-#include "gui/mainwindow/CalcText.h"
+#include "gui/shared/CalcText.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/CalcText.h"
+#include "gui/shared/CalcText.h"
 
 #include "core/charset/CalcCharset.h"
 

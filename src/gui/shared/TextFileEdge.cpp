@@ -1,9 +1,9 @@
-#include "gui/mainwindow/TextFile.h"
+#include "gui/shared/TextFileEdge.h"
 
 #include "core/files/Paths.h"
 #include "core/files/ReplaceFile.h"
-#include "gui/mainwindow/FileRefused.h"
-#include "gui/mainwindow/NativePath.h"
+#include "gui/shared/FileRefused.h"
+#include "gui/shared/NativePath.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/NativePath.h"
+#include "gui/shared/NativePath.h"
 
 #include "core/charset/CalcCharset.h"
 #include "core/files/Paths.h"

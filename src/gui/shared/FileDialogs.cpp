@@ -1,7 +1,7 @@
-#include "gui/mainwindow/FileDialogs.h"
+#include "gui/shared/FileDialogs.h"
 
 #include "core/document/DocumentNames.h"
-#include "gui/settings/StoredValues.h"
+#include "gui/shared/StoredValues.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

@@ -4,7 +4,7 @@
 
 #include "core/document/CaretRecord.h"
 #include "core/document/FindStep.h"
-#include "gui/mainwindow/RunPaths.h"
+#include "gui/shared/RunPaths.h"
 
 class QPlainTextEdit;
 class QWidget;

@@ -1,7 +1,7 @@
-#include "gui/mainwindow/RunCommand.h"
-#include "gui/mainwindow/ObjectNames.h"
+#include "gui/shared/RunCommand.h"
+#include "gui/shared/ObjectNames.h"
 
-#include "gui/mainwindow/FileRefused.h"
+#include "gui/shared/FileRefused.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -9,7 +9,7 @@
 
 namespace drova {
 
-class SpellChecker;
+class WordCheck;
 
 // How the editor shows its text, never what the text is: each character
 // without a calculator code gets a red wave, each NUL a red ground, and, while
@@ -34,7 +34,7 @@ public:
     // The palette to take the tags' colours from.
     void setPalette(const QPalette& palette);
     // Misspelt words get the usual red wave while the checker is active.
-    void setSpellChecker(const SpellChecker* checker);
+    void setSpellChecker(const WordCheck* checker);
 
 protected:
     void highlightBlock(const QString& text) override;
@@ -50,7 +50,7 @@ private:
     void markSpelling(const QString& text, const Bytes& b);
 
     bool tagsShown_ = false;
-    const SpellChecker* spelling_ = nullptr;
+    const WordCheck* spelling_ = nullptr;
     QTextCharFormat misspelt_;
     QTextCharFormat uncoded_;
     QTextCharFormat nul_;
