@@ -3,7 +3,7 @@
 // at most 2x.
 #include "core/document/MemorySurface.h"
 #include "core/varfile/TextVariableImage.h"
-#include "core/varfile/Write92t.h"
+#include "core/varfile/WriteTextVariable.h"
 
 #include "FloorReporter.h"
 
@@ -31,7 +31,7 @@ void BM_Export(benchmark::State& state) {
     const drova::MemorySurface doc(largestText());
     const std::string target = (folder() / "bench.92t").string();
     for (auto _ : state)
-        if (!drova::Write92t(target, "bench", doc))
+        if (!drova::writeTextVariable(target, "bench", doc))
             state.SkipWithError("export failed");
     state.SetBytesProcessed(state.iterations() * 65535);
 }

@@ -59,16 +59,16 @@ CommandLine::Kind CommandLine::earlyAnswer(int argc, char** argv) {
     return Kind::Empty;
 }
 
-void openFromCommandLine(MainWindow& form, const CommandLine& line) {
+void openFromCommandLine(MainWindow& window, const CommandLine& line) {
     if (line.kind != CommandLine::Kind::OpenFile)
         return;
     runCommand([&] {
         // As other editors do: a new file of that name, written by the first Save.
         std::error_code error;
         if (!std::filesystem::exists(line.nativeFile, error))
-            form.files().startNamed(line.nativeFile);
+            window.files().startNamed(line.nativeFile);
         else
-            form.files().openNative(line.nativeFile);
+            window.files().openNative(line.nativeFile);
     });
 }
 

@@ -28,6 +28,6 @@ struct CommandLine {
 
 // Opens the command line's file as Open would; a file that cannot be read is
 // reported in its error box and the editor starts untitled.
-void openFromCommandLine(MainWindow& form, const CommandLine& line);
+void openFromCommandLine(MainWindow& window, const CommandLine& line);
 
 } // namespace drova

@@ -7,7 +7,7 @@
 #include "core/files/Paths.h"
 #include "core/messages/Translation.h"
 #include "core/varfile/TextVariableImage.h"
-#include "core/varfile/Write92t.h"
+#include "core/varfile/WriteTextVariable.h"
 
 namespace drova::cli {
 
@@ -134,7 +134,7 @@ bool exportText(CliContext& ctx, const std::string& input) {
     if (!ctx.mayWrite(target))
         return false;
     if (const WriteResult r =
-            Write92t(pathOf(target), name, document, ctx.model(), ctx.replacing());
+            writeTextVariable(pathOf(target), name, document, ctx.model(), ctx.replacing());
         !r)
         return ctx.fail(input, r.message);
     ctx.wrote(target);

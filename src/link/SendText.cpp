@@ -3,7 +3,7 @@
 #include "core/export/SplitExport.h"
 #include "core/files/RemovedOnSignal.h"
 #include "core/messages/Translation.h"
-#include "core/varfile/Write92t.h"
+#include "core/varfile/WriteTextVariable.h"
 
 #include <cerrno>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "core/export/ExportLines.h"
 #include "core/screen/ScreenLayout.h"
 #include "core/varfile/TextVariableImage.h"
-#include "core/varfile/Write92t.h"
+#include "core/varfile/WriteTextVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,8 @@ TEST(LineEnds, TheCommandLineWritesWhatTheDocumentExportWrites) {
     writeBytes(dir.file("in.txt"), text);
     const auto r = cli({"-n", "sym", dir.file("in.txt")});
     ASSERT_EQ(r.code, 0) << r.err;
-    const auto ours = drova::Write92t(dir.file("doc.92t"), "sym", drova::MemorySurface(text));
+    const auto ours =
+        drova::writeTextVariable(dir.file("doc.92t"), "sym", drova::MemorySurface(text));
     ASSERT_TRUE(ours) << ours.message;
     EXPECT_EQ(readBytes(dir.file("in.92t")), readBytes(dir.file("doc.92t")));
 }
@@ -131,7 +132,7 @@ TEST(LineEnds, ANulIsRefusedWithItsPlace) {
         EXPECT_EQ(streamed.nul()->column, c.column);
 
         TempDir dir;
-        const auto result = drova::Write92t(dir.file("out.92t"), "t", document);
+        const auto result = drova::writeTextVariable(dir.file("out.92t"), "t", document);
         EXPECT_EQ(result.status, drova::WriteResult::Status::NulCharacter);
         const std::string where =
             "Line " + std::to_string(c.line + 1) + ", column " + std::to_string(c.column + 1);

@@ -6,7 +6,7 @@
 
 #include "core/document/MemorySurface.h"
 #include "core/files/Paths.h"
-#include "core/varfile/Write92t.h"
+#include "core/varfile/WriteTextVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ using drova::test::writeBytes;
 std::string expectedExport(const std::string& text, const std::string& name) {
     TempDir dir;
     const auto written =
-        drova::Write92t(pathOf(dir.file("x.92t")), name, drova::MemorySurface(text));
+        drova::writeTextVariable(pathOf(dir.file("x.92t")), name, drova::MemorySurface(text));
     EXPECT_TRUE(written) << written.message;
     return readBytes(dir.file("x.92t"));
 }

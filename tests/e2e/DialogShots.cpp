@@ -71,9 +71,9 @@ int main(int argc, char** argv) {
     const std::pair<const char*, QWidget*> dialogs[] = {
         {"find", form->findDialog()},
         {"picture", form->tags().putPicture()},
-        {"export-name", form->exporter().inputFrm()},
-        {"compression-options", form->exporter().optFrm()},
-        {"about", form->help().aboutFrm()},
+        {"export-name", form->exporter().nameDialog()},
+        {"compression-options", form->exporter().compressorDialog()},
+        {"about", form->help().aboutDialog()},
     };
     for (const auto& [name, dialog] : dialogs) {
         dialog->show();

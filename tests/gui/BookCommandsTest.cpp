@@ -73,7 +73,7 @@ TEST_F(BookCommands, ABookOpensAsAnUntitledTextWithItsChaptersToGoTo) {
     EXPECT_FALSE(document().hasFileName());
     EXPECT_TRUE(document().isModified()) << "not saved as a text file yet";
     EXPECT_EQ(document().importedName(), "tales");
-    auto* pane = window->findChild<QDockWidget*>(names::BookDock);
+    auto* pane = window->findChild<QDockWidget*>(names::bookDock);
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->isVisible());
     auto* chapters = window->findChild<QListWidget*>(names::chapterList);

@@ -5,10 +5,10 @@
 
 #include "Bytes.h"
 #include "gui/mainwindow/CalcCharPalette.h"
-#include "gui/shared/CalcFont.h"
-#include "gui/shared/CalcText.h"
 #include "gui/mainwindow/FindTextDialog.h"
 #include "gui/screen/ScreenDock.h"
+#include "gui/shared/CalcFont.h"
+#include "gui/shared/CalcText.h"
 
 #include <QClipboard>
 #include <QDockWidget>
@@ -195,7 +195,7 @@ TEST_F(CalcCharacters, ThePaletteNamesEachCodeAndOpensBesideTheWindow) {
     grid->setFocus();
     grid->setCurrentCell(1, 5);
     QTest::keyClick(grid, Qt::Key_Right);
-    const auto* codeName = palette->findChild<QLabel*>(names::CodeName);
+    const auto* codeName = palette->findChild<QLabel*>(names::codeName);
     ASSERT_NE(codeName, nullptr);
     EXPECT_EQ(codeName->text(), "0x16 RIGHTWARDS ARROW");
     const QPoint caret = editor()->viewport()->mapToGlobal(editor()->cursorRect().center());

@@ -63,9 +63,9 @@ TEST_F(DialogsFit, NoControlIsCutAndNoneOverlaps) {
     const std::vector<std::pair<const char*, QDialog*>> dialogs = {
         {"find", window->findDialog()},
         {"picture", window->tags().putPicture()},
-        {"export name", window->exporter().inputFrm()},
-        {"compression options", window->exporter().optFrm()},
-        {"about", window->help().aboutFrm()},
+        {"export name", window->exporter().nameDialog()},
+        {"compression options", window->exporter().compressorDialog()},
+        {"about", window->help().aboutDialog()},
     };
     for (const auto& [what, dialog] : dialogs) {
         SCOPED_TRACE(what);

@@ -139,7 +139,7 @@ TEST_F(EditCommands, FindUpWalksBackThroughTheHits) {
     end.movePosition(QTextCursor::End);
     editor()->setTextCursor(end);
     search("ab");
-    auto* up = window->findDialog()->findChild<QRadioButton*>(names::FindUp);
+    auto* up = window->findDialog()->findChild<QRadioButton*>(names::findUp);
     ASSERT_NE(up, nullptr);
     ASSERT_TRUE(up->isEnabled());
     up->setChecked(true);
@@ -148,7 +148,7 @@ TEST_F(EditCommands, FindUpWalksBackThroughTheHits) {
         EXPECT_EQ(selectionStart(), expected);
         EXPECT_EQ(selected(), "ab");
     }
-    window->findDialog()->findChild<QRadioButton*>(names::FindDown)->setChecked(true);
+    window->findDialog()->findChild<QRadioButton*>(names::findDown)->setChecked(true);
     findProgress().start = 0;
     findNext();
     EXPECT_EQ(selectionStart(), 0) << "down again";
@@ -196,7 +196,7 @@ TEST_F(EditCommands, ClipboardCommandsWorkOnTheSelection) {
     EXPECT_EQ(text(), "one ");
     EXPECT_TRUE(document().isModified());
     editor()->moveCursor(QTextCursor::Start);
-    trigger("PasteBt");
+    trigger("editPasteButton");
     EXPECT_EQ(text(), "twoone ");
     EXPECT_EQ(panel(0), "1 : 4");
     trigger(names::editSelectAll);

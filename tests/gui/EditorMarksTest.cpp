@@ -38,7 +38,7 @@ protected:
         QTextCursor c(editor()->document());
         c.setPosition(position);
         emit editor()->customContextMenuRequested(editor()->cursorRect(c).center());
-        return window->findChild<QMenu*>(names::SpellingMenu);
+        return window->findChild<QMenu*>(names::spellingMenu);
     }
     static QAction* entry(QMenu* menu, const QString& text) {
         for (QAction* a : menu->actions())
@@ -108,11 +108,11 @@ TEST_F(EditorMarks, HighlightingIsSwitchedOffAndKept) {
 }
 
 TEST_F(EditorMarks, TheProblemsPaneListsCountsAndGoesToEachProblem) {
-    QLabel* count = window->findChild<QLabel*>(names::ProblemsPanel);
+    QLabel* count = window->findChild<QLabel*>(names::problemsPanel);
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == "No problems"; }));
     trigger(names::viewProblems);
-    auto* list = window->findChild<QListWidget*>(names::ProblemList);
+    auto* list = window->findChild<QListWidget*>(names::problemList);
     ASSERT_TRUE(list->isVisible());
     type("fine line");
     QTest::keyClick(editor(), Qt::Key_Return);
@@ -140,7 +140,7 @@ TEST_F(EditorMarks, TheProblemsPaneListsCountsAndGoesToEachProblem) {
     window->document().setModified(false);
     windows.reset();
     start();
-    EXPECT_TRUE(window->findChild<QListWidget*>(names::ProblemList)->isVisible()) << "kept";
+    EXPECT_TRUE(window->findChild<QListWidget*>(names::problemList)->isVisible()) << "kept";
 }
 
 // With Wrap Lines on, a jump to a problem far down shows its line in view.
@@ -153,8 +153,8 @@ TEST_F(EditorMarks, AJumpToAProblemShowsItsLineWithWrappedLines) {
                 (i == 250 ? "#Uopen" : "") + "\n";
     setText(text);
     trigger(names::viewProblems);
-    auto* list = window->findChild<QListWidget*>(names::ProblemList);
-    QLabel* count = window->findChild<QLabel*>(names::ProblemsPanel);
+    auto* list = window->findChild<QListWidget*>(names::problemList);
+    QLabel* count = window->findChild<QLabel*>(names::problemsPanel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == "1 problem"; }))
         << count->text().toStdString();
     list->setCurrentRow(0);
@@ -173,8 +173,8 @@ TEST_F(EditorMarks, TheProblemsPaneSaysHowManyMoreThereAre) {
         text += "#x\n";
     setText(text);
     trigger(names::viewProblems);
-    QLabel* count = window->findChild<QLabel*>(names::ProblemsPanel);
-    auto* list = window->findChild<QListWidget*>(names::ProblemList);
+    QLabel* count = window->findChild<QLabel*>(names::problemsPanel);
+    auto* list = window->findChild<QListWidget*>(names::problemList);
     ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == "600 problems"; }))
         << count->text().toStdString();
     ASSERT_EQ(list->count(), 501);
@@ -194,8 +194,8 @@ TEST_F(EditorMarks, AHugeTextIsCheckedAroundTheCaret) {
     EXPECT_TRUE(window->statusBar()->currentMessage().startsWith("The text is over 1 MB"))
         << window->statusBar()->currentMessage().toStdString();
     trigger(names::viewProblems);
-    QLabel* count = window->findChild<QLabel*>(names::ProblemsPanel);
-    auto* list = window->findChild<QListWidget*>(names::ProblemList);
+    QLabel* count = window->findChild<QLabel*>(names::problemsPanel);
+    auto* list = window->findChild<QListWidget*>(names::problemList);
     ASSERT_TRUE(QTest::qWaitFor([&] { return count->text().contains(" in lines 1-"); }))
         << count->text().toStdString();
     EXPECT_FALSE(count->toolTip().isEmpty());

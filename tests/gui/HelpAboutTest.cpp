@@ -35,7 +35,7 @@ using drova::HelpWindow;
 using HelpAbout = WindowTest;
 
 TEST_F(HelpAbout, AboutBoxShowsTheProgramAndClosesWithOk) {
-    AboutDialog* about = window->help().aboutFrm();
+    AboutDialog* about = window->help().aboutDialog();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->parent(), window);
     QSize shownSize;

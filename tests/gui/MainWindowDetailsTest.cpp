@@ -157,7 +157,7 @@ TEST_F(MainWindowDetails, ARestoredScreenPaneLeavesTheEditorFortyColumns) {
 }
 
 TEST_F(MainWindowDetails, TheStatusBarShowsAUtf8Document) {
-    auto* panel = window->findChild<QLabel*>(names::EncodingPanel);
+    auto* panel = window->findChild<QLabel*>(names::encodingPanel);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isHidden()) << "nothing for 8-bit texts";
     writeBytes(dir.file("u.txt"), "caf\xC3\xA9");
@@ -180,7 +180,7 @@ TEST_F(MainWindowDetails, TheStatusPanelsFitTheirTextAndThePathGivesWay) {
     answers.then(pressButton(QMessageBox::Yes));
     window->openDocumentFile(QString::fromStdString(folder + "/u.txt"));
     window->resize(517, window->height());
-    auto* encoding = window->findChild<QLabel*>(names::EncodingPanel);
+    auto* encoding = window->findChild<QLabel*>(names::encodingPanel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return encoding->isVisible(); }));
     QCoreApplication::processEvents();
     const auto fits = [](QLabel* label) {
@@ -197,8 +197,8 @@ TEST_F(MainWindowDetails, TheStatusPanelsFitTheirTextAndThePathGivesWay) {
 }
 
 TEST_F(MainWindowDetails, TheToolbarHasExportAndTheCalculatorScreen) {
-    auto* exportButton = window->findChild<QToolButton*>("ExportBt");
-    auto* screenButton = window->findChild<QToolButton*>("ScreenBt");
+    auto* exportButton = window->findChild<QToolButton*>("fileExportButton");
+    auto* screenButton = window->findChild<QToolButton*>("viewScreenButton");
     ASSERT_NE(exportButton, nullptr);
     ASSERT_NE(screenButton, nullptr);
     EXPECT_EQ(exportButton->defaultAction(), window->findChild<QAction*>(names::fileExport));

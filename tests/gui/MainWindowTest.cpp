@@ -142,9 +142,10 @@ TEST_F(MainWindow, HasEveryCommandWithItsCaptionAndShortcut) {
     EXPECT_EQ(popupSubmenus,
               editing + tagSubmenus + QStringList({"", "Calculator C&haracters..."}));
 
-    const char* tips[][2] = {{"NewBt", "New File"},           {"OpenBt", "Open File"},
-                             {"SaveBt", "Save File"},         {"CutBt", "Cut"},
-                             {"CopyBt", "Copy to Clipboard"}, {"PasteBt", "Paste from Clipboard"}};
+    const char* tips[][2] = {
+        {"fileNewButton", "New File"},           {"fileOpenButton", "Open File"},
+        {"fileSaveButton", "Save File"},         {"editCutButton", "Cut"},
+        {"editCopyButton", "Copy to Clipboard"}, {"editPasteButton", "Paste from Clipboard"}};
     for (const auto& tip : tips)
         EXPECT_EQ(window->action(tip[0])->toolTip(), tip[1]);
 }
@@ -194,7 +195,7 @@ TEST_F(MainWindow, TheStatusBarGivesThePathItsRoomFirst) {
     const int pathWidth = path->fontMetrics().horizontalAdvance(path->text());
     const auto widthFor = [&](int extra) {
         return window->statusPanel(0)->sizeHint().width() + pathWidth + extra +
-               window->findChild<QLabel*>(names::ProblemsPanel)->sizeHint().width() + 40;
+               window->findChild<QLabel*>(names::problemsPanel)->sizeHint().width() + 40;
     };
     window->resize(widthFor(0), window->height());
     ASSERT_TRUE(QTest::qWaitFor([&] { return brand->isHidden(); }));

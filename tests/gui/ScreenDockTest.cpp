@@ -137,12 +137,12 @@ TEST_F(ScreenPane, ThePaneFollowsTheCaretToTheLastPage) {
 TEST_F(ScreenPane, ModelAndZoomAreChosenAndRemembered) {
     showPane();
     setLines(40);
-    auto* model = dock()->findChild<QComboBox*>(names::ScreenModel);
+    auto* model = dock()->findChild<QComboBox*>(names::screenModel);
     model->setCurrentIndex(model->findText("TI-89"));
     EXPECT_TRUE(settles([&] { return image().size() == QSize(160, 100); })) << image().width();
     QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_TRUE(settles([&] { return pageText() == "page 4 / 4"; })) << pageText().toStdString();
-    auto* zoom = dock()->findChild<QComboBox*>(names::ScreenZoom);
+    auto* zoom = dock()->findChild<QComboBox*>(names::screenZoom);
     zoom->setCurrentIndex(zoom->findText("4x"));
     EXPECT_EQ(dock()->view()->zoom(), 4);
     EXPECT_GE(dock()->view()->width(), 160 * 4);
@@ -174,7 +174,7 @@ TEST_F(ScreenPane, ALargeTextShowsThePagesAroundTheCaret) {
     ASSERT_EQ(range.size(), 2) << pageText().toStdString();
     EXPECT_LT(range[0].toInt(), 20001);
     EXPECT_GT(range[1].toInt(), 20001) << "the caret's line is among them";
-    EXPECT_FALSE(dock()->findChild<QLabel*>(names::PageLabel)->toolTip().isEmpty());
+    EXPECT_FALSE(dock()->findChild<QLabel*>(names::pageLabel)->toolTip().isEmpty());
 }
 
 TEST_F(ScreenPane, AFileFarTooLargeForTheCalculatorIsNotLaidOut) {

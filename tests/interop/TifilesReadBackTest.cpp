@@ -9,7 +9,7 @@
 #include "core/screen/CalcPicture.h"
 #include "core/varfile/GroupFile.h"
 #include "core/varfile/TextVariableReader.h"
-#include "core/varfile/Write92t.h"
+#include "core/varfile/WriteTextVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_F(TifilesReadBack, AcceptsExportsWithAValidChecksum) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.file(c.name + ".92t");
         const drova::MemorySurface doc(c.text);
-        ASSERT_TRUE(drova::Write92t(path, c.name, doc));
+        ASSERT_TRUE(drova::writeTextVariable(path, c.name, doc));
         const Content content = read(path);
         EXPECT_EQ(tifiles_file_get_model(path.c_str()), CALC_TI92);
         ASSERT_EQ(content->num_entries, 1u);
@@ -204,7 +204,7 @@ TEST_F(TifilesReadBack, PictureFixturesArePicturesToTheLibrary) {
 TEST_F(TifilesReadBack, NoticesACorruptedByte) {
     TempDir dir;
     const std::string path = dir.file("story.92t");
-    ASSERT_TRUE(drova::Write92t(path, "story", drova::MemorySurface("Hello")));
+    ASSERT_TRUE(drova::writeTextVariable(path, "story", drova::MemorySurface("Hello")));
     std::string bytes = drova::test::readBytes(path);
     bytes[92] ^= 0x01;
     drova::test::writeBytes(path, bytes);
@@ -227,7 +227,7 @@ TEST_F(TifilesReadBack, ReadsEveryModelsExportAsThatModel) {
     for (const auto& m : models) {
         SCOPED_TRACE(drova::displayNameOf(m.ours));
         const std::string path = dir.file("story" + drova::textExtensionOf(m.ours));
-        ASSERT_TRUE(drova::Write92t(path, "story", drova::MemorySurface(text), m.ours));
+        ASSERT_TRUE(drova::writeTextVariable(path, "story", drova::MemorySurface(text), m.ours));
         EXPECT_EQ(tifiles_file_get_model(path.c_str()), m.theirs);
         const Content content = read(path, m.theirs);
         ASSERT_EQ(content->num_entries, 1u);

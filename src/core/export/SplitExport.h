@@ -2,7 +2,7 @@
 
 #include "core/calculator/CalcModel.h"
 #include "core/export/SplitText.h"
-#include "core/varfile/Write92t.h"
+#include "core/varfile/WriteTextVariable.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/calculator/CalcModel.h"
-#include "core/varfile/Write92t.h"
+#include "core/varfile/WriteTextVariable.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 
 namespace drova {
 
-AboutDialog* HelpCommands::aboutFrm() {
+AboutDialog* HelpCommands::aboutDialog() {
     if (!aboutDialog_)
         aboutDialog_ = new AboutDialog(&ws_.window);
     return aboutDialog_;
@@ -20,7 +20,7 @@ void HelpCommands::contents() {
 }
 
 void HelpCommands::about() {
-    aboutFrm()->exec();
+    aboutDialog()->exec();
 }
 
 } // namespace drova

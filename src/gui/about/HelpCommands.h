@@ -16,7 +16,7 @@ public:
     void about();
 
     // Built at its first use and kept.
-    AboutDialog* aboutFrm();
+    AboutDialog* aboutDialog();
     // The help viewer, once Contents has opened it.
     HelpWindow* helpWindow() const { return helpWindow_; }
 

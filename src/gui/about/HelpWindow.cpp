@@ -22,10 +22,10 @@ namespace drova {
 
 HelpWindow::HelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), browser_(new HelpBrowser(this)) {
-    setObjectName(names::HelpWindow);
+    setObjectName(names::helpWindow);
     setWindowTitle(tr("Drova Editor Help"));
     setWindowIcon(appIcon());
-    browser_->setObjectName(names::HelpBrowser);
+    browser_->setObjectName(names::helpBrowser);
     browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -28,8 +28,7 @@
 
 namespace drova {
 
-BookCommands::BookCommands(Workspace& ws, QMainWindow& window,
-                           std::function<bool()> mayReplaceText)
+BookCommands::BookCommands(Workspace& ws, QMainWindow& window, std::function<bool()> mayReplaceText)
     : ws_(ws), window_(window), mayReplaceText_(std::move(mayReplaceText)) {
     // Another text in the editor: the pane was this book's.
     connect(&ws_.document, &Document::fileChanged, this, [this] {
@@ -43,7 +42,7 @@ void BookCommands::createPane() {
     dock_ = new QDockWidget(tr("Book"), &window_);
     chapters_ = new QListWidget;
     report_ = new QTreeWidget;
-    dock_->setObjectName(names::BookDock);
+    dock_->setObjectName(names::bookDock);
     chapters_->setObjectName(names::chapterList);
     report_->setObjectName(names::importReport);
     report_->setColumnCount(3);

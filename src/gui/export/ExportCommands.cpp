@@ -10,7 +10,7 @@
 #include "core/screen/CalcPicture.h"
 #include "core/text/CalcCheck.h"
 #include "core/varfile/TextVariableImage.h"
-#include "core/varfile/Write92t.h"
+#include "core/varfile/WriteTextVariable.h"
 #include "gui/export/CompressorDialog.h"
 #include "gui/export/SplitOfferDialog.h"
 #include "gui/export/VariableNameDialog.h"
@@ -74,13 +74,13 @@ CalcModel exportModel(const std::string& target, int chosenType) {
 
 } // namespace
 
-VariableNameDialog* ExportCommands::inputFrm() {
+VariableNameDialog* ExportCommands::nameDialog() {
     if (!nameDialog_)
         nameDialog_ = new VariableNameDialog(&ws_.window);
     return nameDialog_;
 }
 
-CompressorDialog* ExportCommands::optFrm() {
+CompressorDialog* ExportCommands::compressorDialog() {
     if (!compressorDialog_)
         compressorDialog_ =
             new CompressorDialog([this] { return browseForCompressor(); }, &ws_.window);
@@ -111,7 +111,7 @@ QString ExportCommands::proposedVariableName(const Document& d) {
         proposedNameOfFile(shownPath(withoutExtension(d.docName())).toStdString()).name);
 }
 
-void ExportCommands::exportTo92t() {
+void ExportCommands::exportText() {
     if (!checkExportable())
         return;
     if (needsParts(ws_.surface)) {
@@ -136,19 +136,19 @@ void ExportCommands::exportTo92t() {
     if (target.isEmpty())
         return;
     const CalcModel model = exportModel(target.toStdString(), type);
-    VariableNameDialog* nameDialog_ = inputFrm();
-    nameDialog_->setCompressionAvailable(!ws_.paths.compressor.empty());
-    nameDialog_->setCalculator(
-        model == CalcModel::TI92 ? QString("TI92") : QString::fromStdString(displayNameOf(model)));
-    nameDialog_->setProposedName(proposedVariableName(ws_.document));
-    if (nameDialog_->exec() != QDialog::Accepted)
+    VariableNameDialog* dialog = nameDialog();
+    dialog->setCompressionAvailable(!ws_.paths.compressor.empty());
+    dialog->setCalculator(model == CalcModel::TI92 ? QString("TI92")
+                                                   : QString::fromStdString(displayNameOf(model)));
+    dialog->setProposedName(proposedVariableName(ws_.document));
+    if (dialog->exec() != QDialog::Accepted)
         return;
-    const bool compress = nameDialog_->compressionWanted();
-    const std::string name = toCalcBytes(nameDialog_->name());
+    const bool compress = dialog->compressionWanted();
+    const std::string name = toCalcBytes(dialog->name());
 
     const WriteResult written = [&] {
         const BusyCursor busy;
-        return Write92t(pathOf(nativePath(target)), name, ws_.surface, model);
+        return writeTextVariable(pathOf(nativePath(target)), name, ws_.surface, model);
     }();
     if (!written) {
         QMessageBox::critical(
@@ -310,13 +310,13 @@ QString ExportCommands::browseForCompressor() {
 }
 
 void ExportCommands::options() {
-    CompressorDialog* compressorDialog_ = optFrm();
-    compressorDialog_->setPath(QString::fromStdString(ws_.paths.compressor));
-    if (compressorDialog_->exec() != QDialog::Accepted)
+    CompressorDialog* dialog = compressorDialog();
+    dialog->setPath(QString::fromStdString(ws_.paths.compressor));
+    if (dialog->exec() != QDialog::Accepted)
         return;
     // Taken only where the settings key can keep it; the first run makes the key.
-    if (StoredValues::setCompressor(compressorDialog_->path().toStdString()))
-        ws_.paths.compressor = compressorDialog_->path().toStdString();
+    if (StoredValues::setCompressor(dialog->path().toStdString()))
+        ws_.paths.compressor = dialog->path().toStdString();
 }
 
 } // namespace drova

@@ -28,15 +28,15 @@ class ExportCommands {
 public:
     explicit ExportCommands(Workspace& ws) : ws_(ws) {}
 
-    void exportTo92t();
+    void exportText();
     void options();
     void launchCompressor(const QString& target);
     // Told the model of each file written.
     void onExported(std::function<void(CalcModel)> exported) { exported_ = std::move(exported); }
 
     // Built at their first use and kept.
-    VariableNameDialog* inputFrm();
-    CompressorDialog* optFrm();
+    VariableNameDialog* nameDialog();
+    CompressorDialog* compressorDialog();
     SplitOfferDialog* splitOffer();
     // The variable name export and send propose: an imported variable's own
     // until the text is saved under a file name, else the document's.

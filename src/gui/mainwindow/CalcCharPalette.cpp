@@ -72,16 +72,16 @@ QString codeAndName(int byte) {
 
 CalcCharPalette::CalcCharPalette(QWidget* parent)
     : QDialog(parent), grid_(new QTableWidget(16, 16, this)), codeName_(new QLabel(this)) {
-    setObjectName(names::CalcCharPalette);
+    setObjectName(names::calcCharPalette);
     setWindowTitle(tr("Calculator Characters"));
     setModal(false);
-    grid_->setObjectName(names::Grid);
+    grid_->setObjectName(names::grid);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setFont(calcFont(18));
     grid_->setMouseTracking(true);
     grid_->setIconSize(QSize(16, 20));
-    codeName_->setObjectName(names::CodeName);
+    codeName_->setObjectName(names::codeName);
     QStringList hex;
     for (int i = 0; i < 16; ++i)
         hex << QString::number(i, 16).toUpper();

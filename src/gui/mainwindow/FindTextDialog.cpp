@@ -14,7 +14,7 @@
 namespace drova {
 
 FindTextDialog::FindTextDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(names::FindDialog);
+    setObjectName(names::findDialog);
     setWindowTitle(tr("Find"));
     setModal(false);
 
@@ -26,9 +26,9 @@ FindTextDialog::FindTextDialog(QWidget* parent) : QDialog(parent) {
 
     auto* direction = new QGroupBox(tr("Direction"), this);
     up_ = new QRadioButton(tr("&Up"), direction);
-    up_->setObjectName(names::FindUp);
+    up_->setObjectName(names::findUp);
     auto* down = new QRadioButton(tr("&Down"), direction);
-    down->setObjectName(names::FindDown);
+    down->setObjectName(names::findDown);
     down->setChecked(true);
     auto* directionLayout = new QHBoxLayout(direction);
     directionLayout->addWidget(up_);

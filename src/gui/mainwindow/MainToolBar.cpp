@@ -1,7 +1,7 @@
 #include "gui/mainwindow/MainToolBar.h"
 
-#include "gui/shared/ObjectNames.h"
 #include "gui/mainwindow/ToolbarIcons.h"
+#include "gui/shared/ObjectNames.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -12,25 +12,21 @@ namespace drova {
 
 void fillMainToolBar(QToolBar* bar, const std::function<QAction*(const char*)>& actionNamed) {
     const struct {
-        const char* name;
         const char* action; // the menu item the button shares its action with
         const char* hint;
         ToolbarGlyph glyph;
     } buttons[] = {
-        {"NewBt", names::fileNew, QT_TRANSLATE_NOOP("drova::MainWindow", "New File"),
-         ToolbarGlyph::New},
-        {"OpenBt", names::fileOpen, QT_TRANSLATE_NOOP("drova::MainWindow", "Open File"),
-         ToolbarGlyph::Open},
-        {"SaveBt", names::fileSave, QT_TRANSLATE_NOOP("drova::MainWindow", "Save File"),
-         ToolbarGlyph::Save},
-        {"CutBt", names::editCut, QT_TRANSLATE_NOOP("drova::MainWindow", "Cut"), ToolbarGlyph::Cut},
-        {"CopyBt", names::editCopy, QT_TRANSLATE_NOOP("drova::MainWindow", "Copy to Clipboard"),
+        {names::fileNew, QT_TRANSLATE_NOOP("drova::MainWindow", "New File"), ToolbarGlyph::New},
+        {names::fileOpen, QT_TRANSLATE_NOOP("drova::MainWindow", "Open File"), ToolbarGlyph::Open},
+        {names::fileSave, QT_TRANSLATE_NOOP("drova::MainWindow", "Save File"), ToolbarGlyph::Save},
+        {names::editCut, QT_TRANSLATE_NOOP("drova::MainWindow", "Cut"), ToolbarGlyph::Cut},
+        {names::editCopy, QT_TRANSLATE_NOOP("drova::MainWindow", "Copy to Clipboard"),
          ToolbarGlyph::Copy},
-        {"PasteBt", names::editPaste,
-         QT_TRANSLATE_NOOP("drova::MainWindow", "Paste from Clipboard"), ToolbarGlyph::Paste},
-        {"ExportBt", names::fileExport,
-         QT_TRANSLATE_NOOP("drova::MainWindow", "Export for the Calculator"), ToolbarGlyph::Export},
-        {"ScreenBt", names::viewScreen, QT_TRANSLATE_NOOP("drova::MainWindow", "Calculator Screen"),
+        {names::editPaste, QT_TRANSLATE_NOOP("drova::MainWindow", "Paste from Clipboard"),
+         ToolbarGlyph::Paste},
+        {names::fileExport, QT_TRANSLATE_NOOP("drova::MainWindow", "Export for the Calculator"),
+         ToolbarGlyph::Export},
+        {names::viewScreen, QT_TRANSLATE_NOOP("drova::MainWindow", "Calculator Screen"),
          ToolbarGlyph::Screen},
     };
     for (const auto& b : buttons) {
@@ -38,7 +34,7 @@ void fillMainToolBar(QToolBar* bar, const std::function<QAction*(const char*)>& 
         a->setIcon(toolbarIcon(b.glyph));
         a->setToolTip(QCoreApplication::translate("drova::MainWindow", b.hint));
         bar->addAction(a);
-        bar->widgetForAction(a)->setObjectName(b.name);
+        bar->widgetForAction(a)->setObjectName(names::buttonOf(b.action));
         // The theme's pictures once the window is up: looking them up costs start-up time.
         if (iconThemeHasPictures())
             QTimer::singleShot(0, bar,

@@ -1,18 +1,18 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/i18n/LanguageMenu.h"
-#include "gui/shared/AfterFirstPicture.h"
-#include "gui/shared/CalcHighlighter.h"
 #include "gui/mainwindow/MainToolBar.h"
-#include "gui/shared/NativePath.h"
-#include "gui/shared/ObjectNames.h"
 #include "gui/mainwindow/RecentFilesMenu.h"
 #include "gui/mainwindow/StandardKeys.h"
+#include "gui/shared/AfterFirstPicture.h"
+#include "gui/shared/CalcHighlighter.h"
+#include "gui/shared/NativePath.h"
+#include "gui/shared/ObjectNames.h"
 #include "gui/shared/StatusPanel.h"
 #include "gui/tags/TagCaptions.h"
 
 #include "core/document/CaretPosition.h"
-#include "gui/shared/DocumentRecovery.h"
 #include "gui/mainwindow/ElidedLabel.h"
+#include "gui/shared/DocumentRecovery.h"
 #include "gui/shared/RunCommand.h"
 #include "gui/shared/SettingsStore.h"
 #include "gui/shared/StoredValues.h"
@@ -46,9 +46,9 @@ namespace drova {
 
 namespace {
 
-constexpr int kClientWidth = SettingsCommands::kDesignWidth;
-constexpr int kClientHeight = SettingsCommands::kDesignHeight;
-constexpr QPoint kDesignPosition{127, 99};
+constexpr int kClientWidth = SettingsCommands::kFirstRunWidth;
+constexpr int kClientHeight = SettingsCommands::kFirstRunHeight;
+constexpr QPoint kFirstRunPosition{127, 99};
 
 } // namespace
 
@@ -73,7 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
     problems_ = std::make_unique<ProblemsCommands>(workspace_, *this);
     problems_->setToggleAction(action(names::viewProblems));
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    move(kDesignPosition);
+    move(kFirstRunPosition);
     startUp();
 }
 
@@ -223,7 +223,7 @@ void MainWindow::createMenus() {
     addRecentFilesMenu(files, files_);
     files->addSeparator()->setObjectName(names::fileSeparatorExport);
     addAction(files, names::fileExport, tr("&Export >92T"), {QKeySequence("Ctrl+E")},
-              [this] { export_.exportTo92t(); });
+              [this] { export_.exportText(); });
     addAction(files, names::fileSend, tr("Send to &Calculator"), {QKeySequence("Ctrl+Shift+E")},
               [this] { send_.send(); });
     addAction(files, names::fileCable, tr("Cable Se&ttings..."), {},
@@ -409,7 +409,7 @@ void MainWindow::showContextMenu(const QPoint& at) {
     if (!misspelt)
         return editMenu()->popup(editor_->viewport()->mapToGlobal(at));
     auto* menu = new QMenu(this);
-    menu->setObjectName(names::SpellingMenu);
+    menu->setObjectName(names::spellingMenu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const QString& suggestion : spelling_.suggestions(text))
         connect(menu->addAction(suggestion), &QAction::triggered, this, [word, suggestion] {
@@ -476,38 +476,35 @@ void MainWindow::createToolBar() {
 
 void MainWindow::createStatusBar() {
     QStatusBar* bar = statusBar();
-    bar->setObjectName(names::StatusBar);
+    bar->setObjectName(names::statusBar);
     bar->setSizeGripEnabled(false);
     // Without the grip the last panel's frame would touch the window's edge.
     bar->setContentsMargins(2, 0, 3, 0);
-    const struct {
-        const char* text;
-        int width;
-        Qt::Alignment align;
-    } panels[] = {
-        {"1 : 1", 75, Qt::AlignCenter},
-        {"", 100, Qt::AlignCenter},
-        {"Kalp Software      ", 50, Qt::AlignRight | Qt::AlignVCenter},
-    };
-    // Each panel is as wide as its text needs, the given widths the least;
-    // the path takes the rest and is the one to give way (it elides).
-    for (int i = 0; i < 3; ++i) {
-        auto* label =
-            i == 1 ? new ElidedLabel(panels[i].text, bar) : new QLabel(panels[i].text, bar);
-        label->setAlignment(panels[i].align);
+    // The caret's place and the company's name are as wide as their texts
+    // need, the given widths the least; the path takes the rest and is the
+    // one to give way (it elides).
+    const auto fixedPanel = [bar](const char* text, int least, Qt::Alignment align) {
+        auto* label = new QLabel(text, bar);
+        label->setAlignment(align);
         makeStatusPanel(*label);
-        if (i != 1)
-            label->setMinimumWidth(panels[i].width);
-        bar->addWidget(label, i == 1 ? 1 : 0);
-        panels_[i] = label;
-    }
+        label->setMinimumWidth(least);
+        return label;
+    };
+    caretPanel_ = fixedPanel("1 : 1", 75, Qt::AlignCenter);
+    pathPanel_ = new ElidedLabel("", bar);
+    pathPanel_->setAlignment(Qt::AlignCenter);
+    makeStatusPanel(*pathPanel_);
+    brandPanel_ = fixedPanel("Kalp Software      ", 50, Qt::AlignRight | Qt::AlignVCenter);
+    bar->addWidget(caretPanel_);
+    bar->addWidget(pathPanel_, 1);
+    bar->addWidget(brandPanel_);
     // The encoding of a document kept as UTF-8, as gedit and Kate show it.
     encodingPanel_ = new QLabel(bar);
     connect(bar, &QStatusBar::messageChanged, this, [this](const QString& message) {
         if (message.isEmpty())
             fitStatusPanels();
     });
-    encodingPanel_->setObjectName(names::EncodingPanel);
+    encodingPanel_->setObjectName(names::encodingPanel);
     makeStatusPanel(*encodingPanel_);
     bar->insertWidget(2, encodingPanel_);
     showEncoding();
@@ -543,8 +540,8 @@ void MainWindow::fitStatusPanels() {
     // A passing note hides the panels for its time: fitted again after it.
     if (!statusBar()->currentMessage().isEmpty())
         return;
-    QLabel* path = panels_[1];
-    QLabel* brand = panels_[2];
+    QLabel* path = pathPanel_;
+    QLabel* brand = brandPanel_;
     QStatusBar* bar = statusBar();
     const int spacing = bar->layout() ? bar->layout()->spacing() : 0;
     int others = 0;
@@ -559,8 +556,8 @@ void MainWindow::fitStatusPanels() {
 }
 
 void MainWindow::updateTitle() {
-    panels_[1]->setText(document_.shownPathText());
-    panels_[1]->setToolTip(panels_[1]->text());
+    pathPanel_->setText(document_.shownPathText());
+    pathPanel_->setToolTip(pathPanel_->text());
     fitStatusPanels();
     // "[*]": the window system shows the unsaved-changes mark there.
     const bool unkept = !document_.recovery().failure().isEmpty();
@@ -572,15 +569,11 @@ void MainWindow::updateTitle() {
 
 void MainWindow::updateCursorPos() {
     drova::updateCursorPos(surface_, caret_);
-    panels_[0]->setText(QString::fromStdString(caretPositionText(caret_)));
+    caretPanel_->setText(QString::fromStdString(caretPositionText(caret_)));
 }
 
 void MainWindow::showNote(const QString& note) {
     statusBar()->showMessage(note, 15000);
-}
-
-void MainWindow::keepEditorSize() {
-    // The status panels size themselves (createStatusBar).
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -623,7 +616,6 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    keepEditorSize();
     fitStatusPanels();
 }
 

@@ -4,22 +4,24 @@
 #include "gui/about/HelpCommands.h"
 #include "gui/book/BookCommands.h"
 #include "gui/export/ExportCommands.h"
-#include "gui/shared/CalcTextEdit.h"
-#include "gui/shared/Document.h"
 #include "gui/mainwindow/EditCommands.h"
+#include "gui/mainwindow/ElidedLabel.h"
 #include "gui/mainwindow/FileCommands.h"
-#include "gui/shared/FileDialogs.h"
 #include "gui/mainwindow/QtEditorSurface.h"
-#include "gui/shared/Workspace.h"
 #include "gui/problems/ProblemsCommands.h"
 #include "gui/screen/ScreenCommands.h"
 #include "gui/send/SendCommands.h"
 #include "gui/settings/SettingsCommands.h"
+#include "gui/shared/CalcTextEdit.h"
+#include "gui/shared/Document.h"
+#include "gui/shared/FileDialogs.h"
+#include "gui/shared/Workspace.h"
 #include "gui/spelling/SpellChecker.h"
 #include "gui/tags/TagCommands.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 #include <functional>
@@ -52,7 +54,12 @@ public:
     // The right-click menu, made when first asked for: it is not in the way
     // of the window's first showing.
     QMenu* editMenu();
-    QLabel* statusPanel(int i) const { return panels_[i]; }
+    // The status bar's panels, from the left: the caret's place, the path,
+    // the company's name.
+    QLabel* statusPanel(int i) const {
+        const std::array<QLabel*, 3> panels{caretPanel_, pathPanel_, brandPanel_};
+        return panels.at(std::size_t(i));
+    }
     // The action of a menu item or toolbar button, by its name.
     QAction* action(const char* name) const;
 
@@ -125,7 +132,6 @@ private:
     QAction* addAction(QMenu* menu, const char* name, const QString& caption,
                        const QList<QKeySequence>& shortcuts, std::function<void()> handler);
     void applyStoredSettings();
-    void keepEditorSize();
 
     bool frameKept_ = false;
     bool styledText_ = true; // small enough for its tags to be coloured
@@ -150,7 +156,9 @@ private:
     std::unique_ptr<ProblemsCommands> problems_; // its pane and panel come with the status bar
     QMenu* editMenu_ = nullptr;
     QStringList dictionaries_; // the installed ones, as the Spelling menu lists them
-    QLabel* panels_[3] = {};
+    QLabel* caretPanel_ = nullptr;
+    ElidedLabel* pathPanel_ = nullptr;
+    QLabel* brandPanel_ = nullptr;
     QLabel* encodingPanel_ = nullptr;
 };
 

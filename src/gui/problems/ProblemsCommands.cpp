@@ -1,6 +1,6 @@
 #include "gui/problems/ProblemsCommands.h"
-#include "gui/shared/ObjectNames.h"
 #include "gui/shared/LinesAroundCaret.h"
+#include "gui/shared/ObjectNames.h"
 #include "gui/shared/StatusPanel.h"
 
 #include "core/charset/CalcCharset.h"
@@ -42,7 +42,7 @@ QString placeText(const TextProblem& p) {
 
 ProblemsCommands::ProblemsCommands(Workspace& ws, QMainWindow& window)
     : ws_(ws), window_(window), count_(new QLabel(window.statusBar())) {
-    count_->setObjectName(names::ProblemsPanel);
+    count_->setObjectName(names::problemsPanel);
     makeStatusPanel(*count_);
     window.statusBar()->addPermanentWidget(count_);
     connect(&ws_.document.textDocument(), &QTextDocument::contentsChanged, this,
@@ -65,8 +65,8 @@ void ProblemsCommands::buildPane() {
         return;
     dock_ = new QDockWidget(tr("Problems"), &window_);
     list_ = new QListWidget(dock_);
-    dock_->setObjectName(names::ProblemsDock);
-    list_->setObjectName(names::ProblemList);
+    dock_->setObjectName(names::problemsDock);
+    list_->setObjectName(names::problemList);
     dock_->setWidget(list_);
     dock_->hide();
     window_.addDockWidget(Qt::BottomDockWidgetArea, dock_);

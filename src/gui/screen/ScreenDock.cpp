@@ -36,15 +36,15 @@ ScreenDock::ScreenDock(QWidget* parent)
       previous_(pageButton(this, "PreviousPage", Qt::LeftArrow, tr("Previous page (Page Up)"))),
       next_(pageButton(this, "NextPage", Qt::RightArrow, tr("Next page (Page Down)"))),
       page_(new QLabel) {
-    setObjectName(names::CalculatorScreen);
+    setObjectName(names::calculatorScreen);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-    model_->setObjectName(names::ScreenModel);
+    model_->setObjectName(names::screenModel);
     for (const CalcModel m : allCalcModels())
         model_->addItem(QString::fromStdString(displayNameOf(m)), static_cast<int>(m));
-    zoom_->setObjectName(names::ScreenZoom);
+    zoom_->setObjectName(names::screenZoom);
     for (int z = kMinZoom; z <= kMaxZoom; ++z)
         zoom_->addItem(QStringLiteral("%1x").arg(z), z);
-    page_->setObjectName(names::PageLabel);
+    page_->setObjectName(names::pageLabel);
     page_->setAlignment(Qt::AlignCenter);
 
     auto* controls = new QHBoxLayout;

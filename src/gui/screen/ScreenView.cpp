@@ -13,7 +13,7 @@ constexpr int kFrame = 4; // the calculator's bezel around the screen
 }
 
 ScreenView::ScreenView(QWidget* parent) : QWidget(parent) {
-    setObjectName(names::ScreenView);
+    setObjectName(names::screenView);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -9,11 +9,11 @@
 #include "core/varfile/TextVariableImage.h"
 #include "gui/export/ExportCommands.h"
 #include "gui/export/VariableNameDialog.h"
-#include "gui/shared/CalcText.h"
-#include "gui/shared/Document.h"
 #include "gui/send/CableDialog.h"
 #include "gui/send/LinkModule.h"
 #include "gui/send/OffThread.h"
+#include "gui/shared/CalcText.h"
+#include "gui/shared/Document.h"
 #include "gui/shared/StoredValues.h"
 
 #include <QMessageBox>
@@ -97,7 +97,7 @@ void SendCommands::send() {
             .arg(fromCalcBytes(name), calculator, QString::fromStdString(cableTitle(cable.kind)))
             .arg(cable.port),
         tr("Cancel"), 0, 100, &ws_.window);
-    bar.setObjectName(names::SendProgress);
+    bar.setObjectName(names::sendProgress);
     bar.setWindowTitle(tr("Send to Calculator"));
     bar.setWindowModality(Qt::WindowModal);
     bar.setMinimumDuration(0);

@@ -81,7 +81,7 @@ bool SettingsCommands::loadSettings() {
     const int height = key.readInteger(setting::kHeight);
     const QRect placed =
         onScreen(left, top, width, height,
-                 QSize(kDesignWidth, kDesignHeight).expandedTo(window.minimumSizeHint()));
+                 QSize(kFirstRunWidth, kFirstRunHeight).expandedTo(window.minimumSizeHint()));
     window.move(placed.topLeft());
     window.resize(placed.size());
     window.setWindowState(windowStateOf(key.readInteger(setting::kWinState)));

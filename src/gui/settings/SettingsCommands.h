@@ -12,10 +12,10 @@ namespace drova {
 // kind, or cannot be stored.
 class SettingsCommands {
 public:
-    // The main window's design size (its client area): also the least that a
-    // stored placement may make it.
-    static constexpr int kDesignWidth = 517;
-    static constexpr int kDesignHeight = 365;
+    // The main window's size at the first run (its client area): also the
+    // least that a stored placement may make it.
+    static constexpr int kFirstRunWidth = 517;
+    static constexpr int kFirstRunHeight = 365;
 
     explicit SettingsCommands(Workspace& ws) : ws_(ws) {}
 

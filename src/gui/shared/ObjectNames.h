@@ -1,32 +1,34 @@
 #pragma once
 
+#include <QString>
+
 // The names of the window's actions and widgets (their objectName), in one
 // place for the window and its tests: an action is named for its menu and
-// entry ("fileSave"), a widget for what it is ("entryField"). Docks and the
-// toolbar keep theirs in the stored window state.
+// entry ("fileSave"), a widget for what it is ("entryField"), both in
+// lower camel case; a toolbar button is its action's name and "Button".
 namespace drova::names {
 
 inline constexpr char aboutDialog[] = "aboutDialog";
 inline constexpr char asFiles[] = "asFiles";
 inline constexpr char asGroup[] = "asGroup";
-inline constexpr char BookDock[] = "BookDock";
+inline constexpr char bookDock[] = "bookDock";
 inline constexpr char browseButton[] = "browseButton";
-inline constexpr char diskChangeBar[] = "diskChangeBar";
-inline constexpr char diskKeepMine[] = "diskKeepMine";
-inline constexpr char diskReload[] = "diskReload";
 inline constexpr char buttonFrame[] = "buttonFrame";
 inline constexpr char cableKind[] = "cableKind";
 inline constexpr char cablePort[] = "cablePort";
 inline constexpr char cablesFound[] = "cablesFound";
-inline constexpr char CalcCharPalette[] = "CalcCharPalette";
-inline constexpr char CalculatorScreen[] = "CalculatorScreen";
+inline constexpr char calcCharPalette[] = "calcCharPalette";
+inline constexpr char calculatorScreen[] = "calculatorScreen";
 inline constexpr char cancelButton[] = "cancelButton";
 inline constexpr char chapterList[] = "chapterList";
-inline constexpr char CodeName[] = "CodeName";
+inline constexpr char codeName[] = "codeName";
 inline constexpr char compressBox[] = "compressBox";
 inline constexpr char compressorDialog[] = "compressorDialog";
 inline constexpr char contextMenu[] = "contextMenu";
 inline constexpr char creditsText[] = "creditsText";
+inline constexpr char diskChangeBar[] = "diskChangeBar";
+inline constexpr char diskKeepMine[] = "diskKeepMine";
+inline constexpr char diskReload[] = "diskReload";
 inline constexpr char editCharacters[] = "editCharacters";
 inline constexpr char editCopy[] = "editCopy";
 inline constexpr char editCut[] = "editCut";
@@ -34,16 +36,16 @@ inline constexpr char editDelete[] = "editDelete";
 inline constexpr char editFind[] = "editFind";
 inline constexpr char editFindNext[] = "editFindNext";
 inline constexpr char editFindPrevious[] = "editFindPrevious";
+inline constexpr char editGoToLine[] = "editGoToLine";
 inline constexpr char editMenu[] = "editMenu";
 inline constexpr char editor[] = "editor";
-inline constexpr char editGoToLine[] = "editGoToLine";
 inline constexpr char editPaste[] = "editPaste";
 inline constexpr char editRedo[] = "editRedo";
 inline constexpr char editReplace[] = "editReplace";
 inline constexpr char editSelectAll[] = "editSelectAll";
 inline constexpr char editSeparatorFind[] = "editSeparatorFind";
 inline constexpr char editUndo[] = "editUndo";
-inline constexpr char EncodingPanel[] = "EncodingPanel";
+inline constexpr char encodingPanel[] = "encodingPanel";
 inline constexpr char entryField[] = "entryField";
 inline constexpr char fileCable[] = "fileCable";
 inline constexpr char fileCompressor[] = "fileCompressor";
@@ -63,21 +65,18 @@ inline constexpr char fileSend[] = "fileSend";
 inline constexpr char fileSeparatorCompressor[] = "fileSeparatorCompressor";
 inline constexpr char fileSeparatorExport[] = "fileSeparatorExport";
 inline constexpr char fileSeparatorQuit[] = "fileSeparatorQuit";
-inline constexpr char FindDialog[] = "FindDialog";
-inline constexpr char FindDown[] = "FindDown";
-inline constexpr char FindUp[] = "FindUp";
-inline constexpr char replaceAllButton[] = "replaceAllButton";
-inline constexpr char replaceButton[] = "replaceButton";
-inline constexpr char replaceField[] = "replaceField";
+inline constexpr char findDialog[] = "findDialog";
+inline constexpr char findDown[] = "findDown";
+inline constexpr char findUp[] = "findUp";
 inline constexpr char folderCheck[] = "folderCheck";
 inline constexpr char folderField[] = "folderField";
 inline constexpr char folderLabel[] = "folderLabel";
-inline constexpr char Grid[] = "Grid";
+inline constexpr char grid[] = "grid";
 inline constexpr char helpAbout[] = "helpAbout";
-inline constexpr char HelpBrowser[] = "HelpBrowser";
+inline constexpr char helpBrowser[] = "helpBrowser";
 inline constexpr char helpContents[] = "helpContents";
 inline constexpr char helpMenu[] = "helpMenu";
-inline constexpr char HelpWindow[] = "HelpWindow";
+inline constexpr char helpWindow[] = "helpWindow";
 inline constexpr char importReport[] = "importReport";
 inline constexpr char mainWindow[] = "mainWindow";
 inline constexpr char nameCheck[] = "nameCheck";
@@ -85,7 +84,7 @@ inline constexpr char nameLabel[] = "nameLabel";
 inline constexpr char noteLabel[] = "noteLabel";
 inline constexpr char okButton[] = "okButton";
 inline constexpr char okFrame[] = "okFrame";
-inline constexpr char PageLabel[] = "PageLabel";
+inline constexpr char pageLabel[] = "pageLabel";
 inline constexpr char partList[] = "partList";
 inline constexpr char pathBox[] = "pathBox";
 inline constexpr char pathFrame[] = "pathFrame";
@@ -93,19 +92,22 @@ inline constexpr char pathLabel[] = "pathLabel";
 inline constexpr char pictureLabel[] = "pictureLabel";
 inline constexpr char pictureTagDialog[] = "pictureTagDialog";
 inline constexpr char popupCharacters[] = "popupCharacters";
-inline constexpr char ProblemList[] = "ProblemList";
-inline constexpr char ProblemsDock[] = "ProblemsDock";
-inline constexpr char ProblemsPanel[] = "ProblemsPanel";
+inline constexpr char problemList[] = "problemList";
+inline constexpr char problemsDock[] = "problemsDock";
+inline constexpr char problemsPanel[] = "problemsPanel";
 inline constexpr char promptLabel[] = "promptLabel";
-inline constexpr char ScreenModel[] = "ScreenModel";
-inline constexpr char ScreenView[] = "ScreenView";
-inline constexpr char ScreenZoom[] = "ScreenZoom";
+inline constexpr char replaceAllButton[] = "replaceAllButton";
+inline constexpr char replaceButton[] = "replaceButton";
+inline constexpr char replaceField[] = "replaceField";
+inline constexpr char screenModel[] = "screenModel";
+inline constexpr char screenView[] = "screenView";
+inline constexpr char screenZoom[] = "screenZoom";
 inline constexpr char searchButton[] = "searchButton";
-inline constexpr char SendProgress[] = "SendProgress";
-inline constexpr char SpellingMenu[] = "SpellingMenu";
+inline constexpr char sendProgress[] = "sendProgress";
+inline constexpr char spellingMenu[] = "spellingMenu";
 inline constexpr char splitButton[] = "splitButton";
-inline constexpr char StandardErrorBox[] = "StandardErrorBox";
-inline constexpr char StatusBar[] = "StatusBar";
+inline constexpr char standardErrorBox[] = "standardErrorBox";
+inline constexpr char statusBar[] = "statusBar";
 inline constexpr char tagsMenu[] = "tagsMenu";
 inline constexpr char toolBar[] = "toolBar";
 inline constexpr char unofficialLabel[] = "unofficialLabel";
@@ -120,5 +122,10 @@ inline constexpr char viewWrapLines[] = "viewWrapLines";
 inline constexpr char viewZoomIn[] = "viewZoomIn";
 inline constexpr char viewZoomOut[] = "viewZoomOut";
 inline constexpr char viewZoomReset[] = "viewZoomReset";
+
+// The toolbar button that shows an action: "fileNewButton".
+inline QString buttonOf(const char* action) {
+    return QString::fromLatin1(action) + QLatin1String("Button");
+}
 
 } // namespace drova::names

@@ -32,7 +32,7 @@ void report(const std::function<void()>& show) noexcept {
 void showStandardError(const QString& message) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
                     QMessageBox::Ok, QApplication::activeWindow());
-    box.setObjectName(names::StandardErrorBox);
+    box.setObjectName(names::standardErrorBox);
     box.exec();
 }
 

@@ -1,4 +1,4 @@
-#include "core/varfile/Write92t.h"
+#include "core/varfile/WriteTextVariable.h"
 
 #include "core/varfile/GroupFile.h"
 
@@ -41,8 +41,9 @@ WriteResult writeCalcFile(const std::filesystem::path& target,
         options);
 }
 
-WriteResult Write92t(const std::filesystem::path& targetPath, const std::string& variableName,
-                     const EditorSurface& lines, CalcModel model, const ReplaceOptions& options) {
+WriteResult writeTextVariable(const std::filesystem::path& targetPath,
+                              const std::string& variableName, const EditorSurface& lines,
+                              CalcModel model, const ReplaceOptions& options) {
     return writeCalcFile(
         targetPath, [&] { return textVariableFile(variableName, lines, model); }, options);
 }

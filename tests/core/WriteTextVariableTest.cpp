@@ -4,7 +4,7 @@
 #include "core/document/MemorySurface.h"
 #include "core/varfile/CalcLines.h"
 #include "core/varfile/TextVariableImage.h"
-#include "core/varfile/Write92t.h"
+#include "core/varfile/WriteTextVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace {
 
 using drova::MemorySurface;
-using drova::Write92t;
+using drova::writeTextVariable;
 using drova::test::hex;
 using drova::test::readBytes;
 using drova::test::TempDir;
@@ -26,12 +26,12 @@ using drova::test::toHex;
 std::string exportBytes(const std::string& text, const std::string& name = "story") {
     TempDir dir;
     const auto target = dir.file("out.92t");
-    const auto result = Write92t(target, name, MemorySurface(text));
+    const auto result = writeTextVariable(target, name, MemorySurface(text));
     EXPECT_TRUE(result) << result.message;
     return readBytes(target);
 }
 
-TEST(Write92t, LaysOutTheFixedHeader) {
+TEST(WriteTextVariable, LaysOutTheFixedHeader) {
     const std::string file = exportBytes("Hi");
     const std::string header = std::string("**TI92**\x01\x00main\0\0\0\0", 18) +
                                "Radirizori Varov Uderiv Text For Drova  " +
@@ -42,7 +42,7 @@ TEST(Write92t, LaysOutTheFixedHeader) {
 }
 
 // From offset 86 on: N big-endian, the text data and the checksum.
-TEST(Write92t, WritesTextDataAndChecksumByteForByte) {
+TEST(WriteTextVariable, WritesTextDataAndChecksumByteForByte) {
     const struct {
         const char* what;
         std::string text;
@@ -66,7 +66,7 @@ TEST(Write92t, WritesTextDataAndChecksumByteForByte) {
     }
 }
 
-TEST(Write92t, PadsOrFillsTheVariableName) {
+TEST(WriteTextVariable, PadsOrFillsTheVariableName) {
     const struct {
         std::string name;
         std::string bytes;
@@ -79,7 +79,7 @@ TEST(Write92t, PadsOrFillsTheVariableName) {
         EXPECT_EQ(toHex(exportBytes("x", c.name).substr(64, 9)), c.bytes) << c.name;
 }
 
-TEST(Write92t, ExportsALongLineWhole) {
+TEST(WriteTextVariable, ExportsALongLineWhole) {
     const std::string line(5000, 'q');
     const std::string file = exportBytes("a\n" + line + "\nb");
     ASSERT_EQ(file.size(), 90u + 3 + (1 + 2) + (5000 + 2) + (1 + 2));
@@ -94,35 +94,35 @@ std::string textWithData(std::size_t extra) {
     return text + std::string(40 + extra, 'z');
 }
 
-TEST(Write92t, TakesTheLargestTextAndRefusesOneByteMore) {
+TEST(WriteTextVariable, TakesTheLargestTextAndRefusesOneByteMore) {
     TempDir dir;
     const auto target = dir.file("max.92t");
-    ASSERT_TRUE(Write92t(target, "max", MemorySurface(textWithData(0))));
+    ASSERT_TRUE(writeTextVariable(target, "max", MemorySurface(textWithData(0))));
     const std::string file = readBytes(target);
     ASSERT_EQ(file.size(), 65535u);
     EXPECT_EQ(toHex(file.substr(76, 2)), "FF FF");
     EXPECT_EQ(toHex(file.substr(86, 2)), "FF A5");
 
     const auto tooLarge = dir.file("over.92t");
-    const auto result = Write92t(tooLarge, "over", MemorySurface(textWithData(1)));
+    const auto result = writeTextVariable(tooLarge, "over", MemorySurface(textWithData(1)));
     EXPECT_EQ(result.status, drova::WriteResult::Status::TextTooLarge);
     EXPECT_NE(result.message.find("65446"), std::string::npos) << result.message;
     EXPECT_NE(result.message.find("65445"), std::string::npos) << result.message;
     EXPECT_FALSE(std::filesystem::exists(tooLarge));
 }
 
-TEST(Write92t, ReplacesAnExistingFile) {
+TEST(WriteTextVariable, ReplacesAnExistingFile) {
     TempDir dir;
     const auto target = dir.file("story.92t");
     drova::test::writeBytes(target, std::string(500, 'o'));
-    ASSERT_TRUE(Write92t(target, "story", MemorySurface("Hi")));
+    ASSERT_TRUE(writeTextVariable(target, "story", MemorySurface("Hi")));
     EXPECT_EQ(readBytes(target).size(), 97u);
     EXPECT_EQ(drova::test::filesIn(dir.path()).size(), 1u) << "no temporary file left";
 }
 
 // Modes, limits, devices and mounts of POSIX systems.
 #ifndef _WIN32
-TEST(Write92tFailure, ReportsAFolderThatCannotBeWritten) {
+TEST(WriteTextVariableFailure, ReportsAFolderThatCannotBeWritten) {
     TempDir dir;
     const std::string missingFolder = dir.file("no-such-folder/story.92t");
     // Root may write anywhere that permissions guard, but not into /proc.
@@ -133,7 +133,7 @@ TEST(Write92tFailure, ReportsAFolderThatCannotBeWritten) {
         return dir.file("ro/story.92t");
     }();
     for (const auto& target : {missingFolder, readOnly}) {
-        const auto result = Write92t(target, "story", MemorySurface("Hi"));
+        const auto result = writeTextVariable(target, "story", MemorySurface("Hi"));
         EXPECT_EQ(result.status, drova::WriteResult::Status::WriteFailed) << target;
         EXPECT_NE(result.message.find(target), std::string::npos) << result.message;
         EXPECT_FALSE(std::filesystem::exists(target));
@@ -142,7 +142,7 @@ TEST(Write92tFailure, ReportsAFolderThatCannotBeWritten) {
 
 // A real failed write: the process may not grow files beyond a few bytes, as on
 // a full disk. The old target must survive and no partial file may remain.
-TEST(Write92tFailure, KeepsTheOldFileWhenTheWriteFails) {
+TEST(WriteTextVariableFailure, KeepsTheOldFileWhenTheWriteFails) {
     TempDir dir;
     const auto target = dir.file("story.92t");
     const std::string old = "the old export";
@@ -154,7 +154,7 @@ TEST(Write92tFailure, KeepsTheOldFileWhenTheWriteFails) {
     rlimit small = saved;
     small.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto result = Write92t(target, "story", MemorySurface(std::string(3000, 'x')));
+    const auto result = writeTextVariable(target, "story", MemorySurface(std::string(3000, 'x')));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 

@@ -21,9 +21,6 @@ struct WriteResult {
     explicit operator bool() const { return status == Status::Written; }
 };
 
-// Writes the document's lines as a calculator text variable of the given name
-// (at most 8 characters are used) in folder "main". An existing file is
-// replaced only by a complete new one; on any failure it stays as it was.
 // Writes the bytes `image` builds, turning what the text cannot hold
 // (TextTooLargeError, NulCharacterError) and a failed write into a result.
 WriteResult writeCalcFile(const std::filesystem::path& target,
@@ -34,8 +31,14 @@ WriteResult writeCalcFiles(const std::vector<std::filesystem::path>& targets,
                            const std::function<std::vector<FileImage>()>& images,
                            const ReplaceOptions& options);
 
-WriteResult Write92t(const std::filesystem::path& targetPath, const std::string& variableName,
-                     const EditorSurface& lines, CalcModel model = CalcModel::TI92,
-                     const ReplaceOptions& options = {});
+// Writes the document's lines as a calculator text variable of the given name
+// (at most 8 characters are used) in folder "main", for the model's
+// calculator (its file type and signature): the one writer for every model.
+// An existing file is replaced only by a complete new one; on any failure it
+// stays as it was.
+WriteResult writeTextVariable(const std::filesystem::path& targetPath,
+                              const std::string& variableName, const EditorSurface& lines,
+                              CalcModel model = CalcModel::TI92,
+                              const ReplaceOptions& options = {});
 
 } // namespace drova
