@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh cmake make g++-mingw-w64-x86-64-posix wine wine64 libstb-dev libgtest-dev googletest
+bash scripts/deps.sh cmake make g++-mingw-w64-x86-64-posix wine wine64 libstb-dev libcli11-dev libgtest-dev googletest
 
 # GoogleTest is built from the sources Debian's googletest package holds.
 gtest_source=$(dirname "$(dpkg -L googletest | grep -m1 '/CMakeLists.txt$')")

@@ -167,7 +167,7 @@ std::string defaultName(const std::string& input, std::ostream* warnings) {
 
 std::string defaultOutput(const Options& o, const std::string& input) {
     const std::string extension =
-        o.toText ? ".txt" : textExtensionOf(o.model.value_or(CalcModel::TI92));
+        o.toText.on ? ".txt" : textExtensionOf(o.model.value_or(CalcModel::TI92));
     return nameOf(pathOf(input).replace_extension(extension));
 }
 

@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include <CLI/CLI.hpp>
+
 #include "core/calculator/CalcNames.h"
 #include "core/charset/CalcCharset.h"
 #include "core/files/InputFile.h"
@@ -10,6 +12,10 @@
 #ifdef DROVA_HAVE_LINK
 #include "link/SendText.h"
 #endif
+
+#include <algorithm>
+#include <map>
+#include <memory>
 
 namespace drova::cli {
 
@@ -120,161 +126,308 @@ std::string calcName(const std::string& given) {
     return name.bytes;
 }
 
-// A verb named first, as the options it stands for.
-std::vector<std::string> withVerbAsOptions(const std::vector<std::string>& args) {
-    if (args.empty())
-        return args;
-    const std::string& verb = args.front();
-    std::vector<std::string> words;
-    if (verb == "export")
-        ;
-    else if (verb == "check" || verb == "send" || verb == "to-text")
-        words = {"--" + verb};
-    else if (verb == "join")
-        words = {"--to-text", "--join"};
-    else if ((verb == "screens" || verb == "group" || verb == "import") && args.size() > 1)
-        words = {"--" + verb, args[1]};
-    else
-        return args;
-    const bool takesValue = verb == "screens" || verb == "group" || verb == "import";
-    words.insert(words.end(), args.begin() + (takesValue ? 2 : 1), args.end());
-    return words;
+// --help is today's text, translated, for the program and every verb.
+class UsageFormatter : public CLI::Formatter {
+public:
+    std::string make_help(const CLI::App*, std::string, CLI::AppFormatMode) const override {
+        return usage();
+    }
+};
+
+// The verbs, each as a subcommand and as the option it also is (given
+// anywhere): the options a verb named first stands for.
+struct Verb {
+    const char* name;
+    const char* value; // the verb's own value, as its option takes it; none: a flag
+    std::vector<const char*> options;
+};
+const std::vector<Verb>& verbs() {
+    static const std::vector<Verb> all = {
+        {"export", nullptr, {}},
+        {"check", nullptr, {"--check"}},
+        {"send", nullptr, {"--send"}},
+        {"to-text", nullptr, {"--to-text"}},
+        {"join", nullptr, {"--to-text", "--join"}},
+        {"screens", "DIR", {"--screens"}},
+        {"group", "OUT", {"--group"}},
+        {"import", "BOOK", {"--import"}},
+    };
+    return all;
 }
 
-} // namespace
+// What options may not go together, and what one needs: CLI11 refuses a
+// line that breaks one (excludes, needs), and the first broken rule here
+// says why, in the user's words. "INPUT" is the input files.
+struct Rule {
+    std::vector<const char*> any; // the rule holds when one of these is given
+    std::vector<const char*> excludes;
+    std::vector<const char*> needs; // one of them
+    const char* message;
+};
+const std::vector<Rule>& rules() {
+    static const std::vector<Rule> all = {
+        {{"--encoding", "--report", "--strong-inverse"},
+         {},
+         {"--import"},
+         translatableText("--encoding, --report and --strong-inverse go with --import")},
+        {{"--import"}, {"INPUT"}, {}, translatableText("--import takes the book as its one input")},
+        {{"--import"},
+         {"--to-text", "--utf8"},
+         {},
+         translatableText("--import reads a book: no --to-text or --utf8 (a plain-text book's "
+                          "encoding is guessed, or given with --encoding)")},
+        {{"--send"},
+         {"--to-text", "--screens", "--check", "--group", "--output"},
+         {},
+         translatableText("--send goes to the calculator: no --to-text, --screens, --check, "
+                          "--group or -o")},
+        {{"--join"}, {}, {"--to-text"}, translatableText("--join goes with --to-text")},
+        {{"--split", "--group"},
+         {"--to-text", "--screens", "--check"},
+         {},
+         translatableText("--split and --group write calculator files: no --to-text, --screens "
+                          "or --check")},
+        {{"--group"}, {"--output"}, {}, translatableText("--group names the file to write: no -o")},
+        {{"--to-text"},
+         {"--name", "--model"},
+         {},
+         translatableText("--to-text takes no variable name or model: the file has them")},
+        {{"--screens"},
+         {"--to-text", "--name", "--output"},
+         {},
+         translatableText("--screens takes no --to-text, variable name or output file")},
+        {{"--check"},
+         {"--to-text", "--screens", "--name", "--output", "--model", "--force"},
+         {},
+         translatableText("--check takes only --utf8 and the input files")},
+    };
+    return all;
+}
 
-Options parse(const std::vector<std::string>& given) {
-    const std::vector<std::string> args = withVerbAsOptions(given);
-    Options o;
-    bool onlyInputs = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const auto value = [&]() -> std::string {
-            if (i + 1 >= args.size())
-                throw UsageError{formatMessage(translate("option %1 needs a value"), {a})};
-            return args[++i];
-        };
-        if (onlyInputs || a == "-" || a.empty() || a[0] != '-')
-            o.inputs.push_back(a);
-        else if (a == "--")
-            onlyInputs = true;
-        else if (a == "-n" || a == "--name")
-            o.names.push_back(value());
-        else if (a == "-p" || a == "--split")
-            o.split = true;
-        else if (a == "-g" || a == "--group")
-            o.group = value();
-        else if (a == "--folder")
-            o.folder = value();
-        else if (a == "-j" || a == "--join")
-            o.join = true;
-        else if (a == "--send")
-            o.send = true;
-        else if (a == "--cable")
-            o.cable = value();
-        else if (a == "-u" || a == "--utf8")
-            o.utf8 = true;
-        else if (a == "-o" || a == "--output")
-            o.output = value();
-        else if (a == "-m" || a == "--model") {
-            const std::string m = value();
-            o.model = modelFromOptionName(m);
-            if (!o.model)
-                throw UsageError{formatMessage(
-                    translate("unknown model \"%1\" (use 92, 89, 92p or v200)"), {m})};
-        } else if (a == "-s" || a == "--screens")
-            o.screens = value();
-        else if (a == "-t" || a == "--to-text")
-            o.toText = true;
-        else if (a == "-c" || a == "--check")
-            o.check = true;
-        else if (a == "-i" || a == "--import") {
-            o.importBook = value();
-            o.inputs.push_back(*o.importBook);
-        } else if (a == "--encoding")
-            o.encoding = value();
-        else if (a == "--report")
-            o.report = true;
-        else if (a == "--strong-inverse")
-            o.strongInverse = true;
-        else if (a == "-f" || a == "--force")
-            o.force = true;
-        else if (a == "-h" || a == "--help")
-            o.help = true;
-        else if (a == "--version")
-            o.version = true;
-        else
-            throw UsageError{formatMessage(translate("unknown option %1"), {a})};
+const Verb* verbNamed(const std::string& word) {
+    for (const Verb& v : verbs())
+        if (word == v.name)
+            return &v;
+    return nullptr;
+}
+
+// The verb a line names first; a verb with a value is one only when the
+// value follows (else the word is a file's name).
+const Verb* verbFirst(const std::vector<std::string>& args) {
+    if (args.empty())
+        return nullptr;
+    const Verb* verb = verbNamed(args.front());
+    return verb && verb->value && args.size() < 2 ? nullptr : verb;
+}
+
+// The command line's grammar: every option on the program (so that each
+// may come anywhere, also after a verb), each verb a subcommand that falls
+// through to them.
+class Grammar {
+public:
+    Grammar(Options& o, const Verb* verb) : verb_(verb) {
+        app_.formatter(std::make_shared<UsageFormatter>());
+        app_.set_help_flag();
+        app_.allow_extras(); // an unknown option is said as ours, below
+        // "/x" is a path, never an option, on Windows too.
+        app_.allow_windows_style_options(false);
+        app_.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        declareCommon(o);
+        declareVerbs(o);
+        for (const Rule& rule : rules())
+            declare(rule);
     }
-    if (o.help || o.version)
-        return o;
+
+    // Parses the words in order; the exceptions are CLI11's.
+    void parse(const std::vector<std::string>& args) {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        app_.parse(reversed);
+    }
+
+    // Whether an option, or a verb that stands for it, was given.
+    bool given(const std::string& option) const {
+        if (verb_ &&
+            std::find(verb_->options.begin(), verb_->options.end(), option) != verb_->options.end())
+            return true;
+        const CLI::Option* opt = app_.get_option_no_throw(option);
+        return opt && opt->count() > 0;
+    }
+    std::optional<std::string> unknownOption() const {
+        for (const std::string& word : app_.remaining())
+            if (word.size() > 1 && word[0] == '-')
+                return word;
+        return std::nullopt;
+    }
+    // The spelling of `option` last given, as the user typed it.
+    std::string typed(const std::string& option, const std::vector<std::string>& args) const {
+        const CLI::Option* opt = app_.get_option_no_throw(option);
+        for (auto word = args.rbegin(); opt && word != args.rend(); ++word)
+            if (opt->check_name(*word))
+                return *word;
+        return option;
+    }
+    const Rule* brokenRule() const {
+        for (const Rule& rule : rules()) {
+            const auto any = [&](const std::vector<const char*>& names) {
+                return std::any_of(names.begin(), names.end(),
+                                   [&](const char* n) { return given(n); });
+            };
+            if (any(rule.any) && (any(rule.excludes) || (!rule.needs.empty() && !any(rule.needs))))
+                return &rule;
+        }
+        return nullptr;
+    }
+
+private:
+    void declareCommon(Options& o) {
+        app_.add_option("-n,--name", o.names)
+            ->allow_extra_args(false)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+        app_.add_option("-m,--model", model_);
+        app_.add_option("-o,--output", o.output);
+        app_.add_flag("-p,--split", o.split);
+        app_.add_flag("-u,--utf8", o.utf8);
+        app_.add_flag("-f,--force", o.force);
+        app_.add_flag("-h,--help", o.help);
+        app_.add_flag("--version", o.version);
+        app_.add_option("INPUT", o.inputs);
+    }
+    void declareVerbs(Options& o) {
+        app_.add_option("-g,--group", o.group.file);
+        app_.add_option("--folder", o.group.folder);
+        app_.add_flag("-t,--to-text", o.toText.on);
+        app_.add_flag("-j,--join", o.toText.join);
+        app_.add_option("-s,--screens", o.screens.folder);
+        app_.add_flag("--send", o.send.on);
+        app_.add_option("--cable", o.send.cable);
+        app_.add_flag("-c,--check", o.check.on);
+        app_.add_option("-i,--import", o.book.file);
+        app_.add_option("--encoding", o.book.encoding);
+        app_.add_flag("--report", o.book.report);
+        app_.add_flag("--strong-inverse", o.book.strongInverse);
+        for (const Verb& verb : verbs()) {
+            CLI::App* sub = app_.add_subcommand(verb.name);
+            sub->fallthrough();
+            if (&verb != verb_) {
+                sub->disabled(); // only the first word may be a verb
+                continue;
+            }
+            verbApp_ = sub;
+            if (verb.value)
+                sub->add_option(verb.value, verbValue_)->required();
+            if (std::string(verb.name) == "to-text" || std::string(verb.name) == "join")
+                o.toText.on = true;
+            if (std::string(verb.name) == "join")
+                o.toText.join = true;
+            if (std::string(verb.name) == "check")
+                o.check.on = true;
+            if (std::string(verb.name) == "send")
+                o.send.on = true;
+        }
+        app_.require_subcommand(0, 1);
+    }
+    // An option the verb given first stands for is the verb's subcommand here.
+    bool standsFor(const char* option) const {
+        return verb_ && std::find_if(verb_->options.begin(), verb_->options.end(),
+                                     [&](const char* o) { return std::string(o) == option; }) !=
+                            verb_->options.end();
+    }
+    void declare(const Rule& rule) {
+        for (const char* name : rule.any) {
+            CLI::Option* opt = standsFor(name) ? nullptr : app_.get_option(name);
+            for (const char* other : rule.excludes) {
+                if (standsFor(other))
+                    continue; // a verb and an option of the same rule: said after parsing
+                CLI::Option* excluded = app_.get_option(other);
+                if (opt)
+                    opt->excludes(excluded);
+                else
+                    verbApp_->excludes(excluded);
+            }
+            if (rule.needs.size() == 1 && opt && !standsFor(rule.needs.front()))
+                opt->needs(app_.get_option(rule.needs.front()));
+        }
+    }
+
+public:
+    // The values given as strings, made what they stand for once parsed.
+    std::optional<std::string> model_;
+    std::optional<std::string> verbValue_;
+
+private:
+    CLI::App app_{"", kProgram};
+    const Verb* verb_;
+    CLI::App* verbApp_ = nullptr;
+};
+
+// A CLI11 refusal in our words: an unknown option first, as the line
+// reads, then a value missing, then the first broken rule.
+[[noreturn]] void refuse(const Grammar& grammar, const CLI::ParseError& e,
+                         const std::vector<std::string>& args, const Verb* verb) {
+    if (const auto unknown = grammar.unknownOption())
+        throw UsageError{formatMessage(translate("unknown option %1"), {*unknown})};
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) ||
+        dynamic_cast<const CLI::RequiredError*>(&e)) {
+        const std::string what = e.what();
+        const std::string option = what.substr(0, what.find_first_of(": "));
+        // The verb's own value is its option's.
+        const std::string said = verb && verb->value && option == verb->value
+                                     ? std::string(verb->options.front())
+                                     : grammar.typed(option, args);
+        throw UsageError{formatMessage(translate("option %1 needs a value"), {said})};
+    }
+    if (const Rule* rule = grammar.brokenRule())
+        throw UsageError{translate(rule->message)};
+    throw UsageError{e.what()};
+}
+
+// The rules CLI11 cannot say: how many inputs and names go with what, and
+// what a value must be.
+void checkCounts(const Options& o) {
     if (o.inputs.empty())
         throw UsageError{translate("no input file given")};
     const bool named = !o.names.empty();
-    if ((o.encoding || o.report || o.strongInverse) && !o.importBook)
-        throw UsageError{translate("--encoding, --report and --strong-inverse go with --import")};
-    if (o.importBook && o.inputs.size() > 1)
-        throw UsageError{translate("--import takes the book as its one input")};
-    if (o.importBook && (o.toText || o.utf8))
-        throw UsageError{
-            translate("--import reads a book: no --to-text or --utf8 (a plain-text book's "
-                      "encoding is guessed, or given with --encoding)")};
 #ifdef DROVA_HAVE_BOOKS
-    if (o.encoding && !bookEncodingNamed(*o.encoding))
+    if (o.book.encoding && !bookEncodingNamed(*o.book.encoding))
         throw UsageError{
             formatMessage(translate("unknown encoding \"%1\" (use utf-8, windows-1252 or latin-1)"),
-                          {printable(*o.encoding)})};
+                          {printable(*o.book.encoding)})};
 #else
-    if (o.importBook)
+    if (o.book.file)
         throw UsageError{translate("this drova-export was built without the book readers: --import "
                                    "works in the Linux build")};
 #endif
-    if (o.output && o.inputs.size() > 1 && !o.join)
+    if (o.output && o.inputs.size() > 1 && !o.toText.join)
         throw UsageError{translate("-o takes one input file only")};
-    if (o.send && (o.toText || o.screens || o.check || o.group || o.output))
-        throw UsageError{
-            translate("--send goes to the calculator: no --to-text, --screens, --check, "
-                      "--group or -o")};
-    if (o.send && o.inputs.size() > 1)
+    if (o.send.on && o.inputs.size() > 1)
         throw UsageError{translate("--send takes one input file")};
-    if (o.join && !o.toText)
-        throw UsageError{translate("--join goes with --to-text")};
-    if ((o.split || o.group) && (o.toText || o.screens || o.check))
-        throw UsageError{
-            translate("--split and --group write calculator files: no --to-text, --screens "
-                      "or --check")};
-    if (o.group && o.output)
-        throw UsageError{translate("--group names the file to write: no -o")};
-    if (o.group && o.split && o.inputs.size() > 1)
+    if (o.group.file && o.split && o.inputs.size() > 1)
         throw UsageError{translate("--split with --group takes one input file only")};
-    if (o.names.size() > 1 && !(o.group && !o.split))
+    if (o.names.size() > 1 && !(o.group.file && !o.split))
         throw UsageError{translate("one -n per input goes with --group only")};
-    if (o.group && !o.split && named && o.names.size() != o.inputs.size())
+    if (o.group.file && !o.split && named && o.names.size() != o.inputs.size())
         throw UsageError{translate("--group takes one -n per input, or none")};
-    if (o.toText && (named || o.model))
-        throw UsageError{translate("--to-text takes no variable name or model: the file has them")};
-    if (o.screens && (o.toText || named || o.output))
-        throw UsageError{translate("--screens takes no --to-text, variable name or output file")};
-    if (o.check && (o.toText || o.screens || named || o.output || o.model || o.force))
-        throw UsageError{translate("--check takes only --utf8 and the input files")};
-    if (o.screens && o.inputs.size() > 1)
+    if (o.screens.folder && o.inputs.size() > 1)
         throw UsageError{translate("--screens takes one input file only")};
-    if (o.group && *o.group == "-")
+    if (o.group.file && *o.group.file == "-")
         throw UsageError{translate("--group writes a file: give its name (\"-\" is standard output "
                                    "only for -o)")};
-    if (o.screens && *o.screens == "-")
+    if (o.screens.folder && *o.screens.folder == "-")
         throw UsageError{translate("--screens writes a folder of pictures: give its name (\"-\" is "
                                    "standard output only for -o)")};
 #ifdef DROVA_HAVE_LINK
-    if (!o.cable.empty() && !cableFromText(o.cable))
+    if (!o.send.cable.empty() && !cableFromText(o.send.cable))
         throw UsageError{formatMessage(
             translate("--cable \"%1\" is no cable this program knows, or its port is not 1, 2, 3 "
                       "or 4 (silverlink, usb, graylink, blacklink, parallel, vti or tie; see "
                       "--help)"),
-            {printable(o.cable)})};
+            {printable(o.send.cable)})};
 #endif
-    // A name the calculator refuses is refused here, as the editor's name
-    // dialog refuses it; one it would only lower is kept, with a warning.
+}
+
+// A name the calculator refuses is refused here, as the editor's name
+// dialog refuses it; one it would only lower is kept, with a warning.
+void checkNames(Options& o) {
     for (std::string& name : o.names) {
         name = calcName(name);
         if (const NameCheck check = checkCalcName(name); !check.accepted())
@@ -282,11 +435,51 @@ Options parse(const std::vector<std::string>& given) {
                 formatMessage(translate("the variable name \"%1\": %2"),
                               {printable(encodeUtf8(decodeCalc(name))), check.message})};
     }
-    o.folder = calcName(o.folder);
-    if (const NameCheck check = checkCalcName(o.folder); !check.accepted())
+    o.group.folder = calcName(o.group.folder);
+    if (const NameCheck check = checkCalcName(o.group.folder); !check.accepted())
         throw UsageError{
             formatMessage(translate("the folder name \"%1\": %2"),
-                          {printable(encodeUtf8(decodeCalc(o.folder))), check.message})};
+                          {printable(encodeUtf8(decodeCalc(o.group.folder))), check.message})};
+}
+
+} // namespace
+
+Options parse(const std::vector<std::string>& args) {
+    Options o;
+    const Verb* verb = verbFirst(args);
+    Grammar grammar(o, verb);
+    try {
+        grammar.parse(args);
+    } catch (const CLI::ParseError& e) {
+        // --help and --version answer whatever else the line holds.
+        const bool rule = dynamic_cast<const CLI::ExcludesError*>(&e) ||
+                          dynamic_cast<const CLI::RequiresError*>(&e);
+        if (!(rule && !grammar.unknownOption() && (o.help || o.version)))
+            refuse(grammar, e, args, verb);
+    }
+    if (const auto unknown = grammar.unknownOption())
+        throw UsageError{formatMessage(translate("unknown option %1"), {*unknown})};
+    if (o.help || o.version)
+        return o;
+    // A verb and an option of one rule (a verb named first, an option after it).
+    if (const Rule* rule = grammar.brokenRule())
+        throw UsageError{translate(rule->message)};
+    if (grammar.verbValue_) {
+        const std::string name = verb->name;
+        (name == "screens" ? o.screens.folder
+         : name == "group" ? o.group.file
+                           : o.book.file) = grammar.verbValue_;
+    }
+    if (grammar.model_) {
+        o.model = modelFromOptionName(*grammar.model_);
+        if (!o.model)
+            throw UsageError{formatMessage(
+                translate("unknown model \"%1\" (use 92, 89, 92p or v200)"), {*grammar.model_})};
+    }
+    if (o.book.file)
+        o.inputs.insert(o.inputs.begin(), *o.book.file);
+    checkCounts(o);
+    checkNames(o);
     return o;
 }
 

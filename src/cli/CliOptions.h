@@ -12,44 +12,65 @@ inline constexpr const char* kProgram = "drova-export";
 // --help, in the user's language.
 std::string usage();
 
-struct Options {
-    std::vector<std::string> names;
-    std::optional<std::string> group;
+// Each verb's own options, as its subcommand and its option declare them.
+struct GroupOptions {
+    std::optional<std::string> file; // group OUT, --group OUT
     std::string folder = "main";
-    bool split = false;
+};
+struct ToTextOptions {
+    bool on = false; // to-text, --to-text
     bool join = false;
-    bool send = false;
+};
+struct ScreensOptions {
+    std::optional<std::string> folder; // screens DIR, --screens DIR
+};
+struct SendOptions {
+    bool on = false; // send, --send
     std::string cable = "silverlink:1";
-    std::optional<std::string> output;
-    std::optional<CalcModel> model;
-    std::optional<std::string> screens;
-    bool toText = false;
-    bool check = false;
-    bool utf8 = false;
-    bool force = false;
-    bool help = false;
-    bool version = false;
-    std::optional<std::string> importBook; // --import: also the one input
-    std::optional<std::string> encoding;   // a plain-text book's
+};
+struct CheckOptions {
+    bool on = false; // check, --check
+};
+struct BookOptions {
+    std::optional<std::string> file;     // import BOOK, --import BOOK: also the one input
+    std::optional<std::string> encoding; // a plain-text book's
     bool report = false;
     bool strongInverse = false;
+};
+
+struct Options {
     std::vector<std::string> inputs;
+    // What the verbs that make calculator files share.
+    std::vector<std::string> names;
+    std::optional<CalcModel> model;
+    std::optional<std::string> output;
+    bool split = false;
+    bool utf8 = false;
+    bool force = false;
+    GroupOptions group;
+    ToTextOptions toText;
+    ScreensOptions screens;
+    SendOptions send;
+    CheckOptions check;
+    BookOptions book;
+    bool help = false;
+    bool version = false;
 };
 
 // --import with nothing to do but write the book's text.
 inline bool importsOnly(const Options& o) {
-    return o.importBook && !o.split && !o.group && !o.send && !o.check && !o.screens && !o.model &&
-           o.names.empty();
+    return o.book.file && !o.split && !o.group.file && !o.send.on && !o.check.on &&
+           !o.screens.folder && !o.model && o.names.empty();
 }
 
 struct UsageError {
     std::string message;
 };
 
-// The words after the program name, checked. A verb may come first, as the
-// option it stands for: "check FILE" is "--check FILE", "join" is
-// "--to-text --join", "screens DIR" "--screens DIR", "group OUT" "--group
-// OUT"; "export", "to-text" and "send" likewise. Throws UsageError.
+// The words after the program name, checked. A verb may come first (a
+// subcommand: "check FILE", "join", "screens DIR", "group OUT", "import
+// BOOK", "export", "to-text", "send"), or be given as its option anywhere
+// ("--check FILE"); both mean the same. Throws UsageError.
 Options parse(const std::vector<std::string>& args);
 
 } // namespace drova::cli

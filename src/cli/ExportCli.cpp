@@ -32,12 +32,12 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     CliContext ctx(o, out, err);
 #ifdef DROVA_HAVE_BOOKS
-    if (o.importBook) {
+    if (o.book.file) {
         try {
             if (!importBook(ctx))
                 return 1;
         } catch (const std::exception& e) {
-            err << kProgram << ": " << printable(*o.importBook) << ": " << printable(e.what())
+            err << kProgram << ": " << printable(*o.book.file) << ": " << printable(e.what())
                 << "\n";
             return 1;
         }
@@ -45,22 +45,23 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
             return 0;
     }
 #endif
-    if (o.group && !o.split) {
+    if (o.group.file && !o.split) {
         try {
             return writeGroup(ctx) ? 0 : 1;
         } catch (const std::exception& e) {
-            err << kProgram << ": " << printable(*o.group) << ": " << printable(e.what()) << "\n";
+            err << kProgram << ": " << printable(*o.group.file) << ": " << printable(e.what())
+                << "\n";
             return 1;
         }
     }
     ToText toText(ctx);
     // One verb for every input.
     const auto one = [&](const std::string& input) {
-        if (o.check)
+        if (o.check.on)
             return checkText(ctx, input);
-        if (o.screens)
+        if (o.screens.folder)
             return writeScreens(ctx, input);
-        return o.toText ? toText.one(input) : exportText(ctx, input);
+        return o.toText.on ? toText.one(input) : exportText(ctx, input);
     };
     bool allWritten = true;
     for (const auto& input : o.inputs) {

@@ -94,18 +94,18 @@ bool toGroupOfParts(CliContext& ctx, const std::string& input, const std::string
                     const ExportLines& lines) {
     const Options& o = ctx.options();
     std::ostream& out = ctx.out();
-    const std::string& target = *o.group;
+    const std::string& target = *o.group.file;
     const auto parts = partsOf(ctx, input, name, lines);
     if (!ctx.mayWrite(target))
         return false;
     if (const WriteResult r =
-            writePartGroup(pathOf(target), parts, ctx.model(), o.folder, ctx.replacing());
+            writePartGroup(pathOf(target), parts, ctx.model(), o.group.folder, ctx.replacing());
         !r)
         return ctx.fail(input, r.message);
     ctx.wrote(target);
     out << printable(input) << " -> " << printable(target) << " ("
         << formatMessage(translatePlural("%1 part in %2: %3", "%1 parts in %2: %3", parts.size()),
-                         {std::to_string(parts.size()), shown(o.folder), namesOf(parts)})
+                         {std::to_string(parts.size()), shown(o.group.folder), namesOf(parts)})
         << ")\n";
     ctx.warnAboutName(parts.front().name);
     return true;
@@ -122,9 +122,9 @@ bool exportText(CliContext& ctx, const std::string& input) {
     ExportLines lines(o.split ? SIZE_MAX : kMaxTextDataSize);
     if (!ctx.readText(input, lines))
         return false;
-    if (o.send)
+    if (o.send.on)
         return sendText(ctx, input, name, lines);
-    if (o.group)
+    if (o.group.file)
         return toGroupOfParts(ctx, input, name, lines);
     if (o.split && needsParts(lines.lines()))
         return toPartFiles(ctx, input, name, lines, target);

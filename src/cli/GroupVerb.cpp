@@ -28,7 +28,7 @@ bool writeGroup(CliContext& ctx) {
                                                         "per input"),
                                               {shown(names[i]), o.inputs[k]}));
     }
-    const std::string& target = *o.group;
+    const std::string& target = *o.group.file;
     if (!ctx.mayWrite(target))
         return false;
     std::vector<MemorySurface> surfaces;
@@ -36,15 +36,15 @@ bool writeGroup(CliContext& ctx) {
     std::vector<GroupText> group;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         surfaces.emplace_back(texts[i].text());
-        group.push_back({o.folder, names[i], &surfaces.back()});
+        group.push_back({o.group.folder, names[i], &surfaces.back()});
     }
     if (const WriteResult r = writeGroupFile(pathOf(target), group, ctx.model(), ctx.replacing());
         !r)
         return ctx.fail(target, r.message);
     ctx.wrote(target);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        out << printable(o.inputs[i]) << " -> " << printable(target) << " (" << shown(o.folder)
-            << "\\" << shown(names[i]) << ")\n";
+        out << printable(o.inputs[i]) << " -> " << printable(target) << " ("
+            << shown(o.group.folder) << "\\" << shown(names[i]) << ")\n";
         ctx.warnAboutName(names[i]);
     }
     return true;

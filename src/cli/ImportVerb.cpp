@@ -38,11 +38,11 @@ std::string summary(const ImportedBook& book) {
 
 bool importBook(CliContext& ctx) {
     const Options& o = ctx.options();
-    const std::string& input = *o.importBook;
+    const std::string& input = *o.book.file;
     BookImportOptions options;
-    if (o.encoding)
-        options.encoding = bookEncodingNamed(*o.encoding);
-    options.text.strongAsInverse = o.strongInverse;
+    if (o.book.encoding)
+        options.encoding = bookEncodingNamed(*o.book.encoding);
+    options.text.strongAsInverse = o.book.strongInverse;
     ImportedBook book;
     try {
         book = drova::importBook(pathOf(input), options);
@@ -50,7 +50,7 @@ bool importBook(CliContext& ctx) {
         ctx.err() << kProgram << ": " << printable(e.what()) << "\n";
         return false;
     }
-    if (o.report) {
+    if (o.book.report) {
         const std::string report = book.report;
         for (std::size_t at = 0, end; at < report.size(); at = end + 1) {
             end = report.find('\n', at);

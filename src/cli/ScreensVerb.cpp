@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 bool writeScreens(CliContext& ctx, const std::string& input) {
     const Options& o = ctx.options();
     std::ostream& out = ctx.out();
-    const std::string& folder = *o.screens;
+    const std::string& folder = *o.screens.folder;
     ExportLines lines;
     if (!ctx.readText(input, lines))
         return false;

@@ -18,10 +18,11 @@ bool sendText(CliContext& ctx, const std::string& input, const std::string& name
               const ExportLines& lines) {
     const Options& o = ctx.options();
     std::ostream& out = ctx.out();
-    const auto cable = cableFromText(o.cable);
+    const auto cable = cableFromText(o.send.cable);
     if (!cable)
-        return ctx.fail(o.cable, translate("is no cable this program knows, or its port is not "
-                                           "1, 2, 3 or 4 (see --help)"));
+        return ctx.fail(o.send.cable,
+                        translate("is no cable this program knows, or its port is not "
+                                  "1, 2, 3 or 4 (see --help)"));
     LinkResult sent = drova::sendText(*cable, ctx.model(), name, lines.lines(),
                                       pictureFolderOf(input), nullptr, ctx.chaptersOf(input));
     if (sent.status == LinkResult::Status::NoCable)

@@ -97,10 +97,10 @@ bool ToText::writeText(const std::string& input, const std::string& target, cons
 bool ToText::one(const std::string& input) {
     auto variables = readCalculatorFile(input);
     if (!variables) {
-        joinFailed_ = o_.join; // the join writes nothing then
+        joinFailed_ = o_.toText.join; // the join writes nothing then
         return false;
     }
-    if (o_.join) {
+    if (o_.toText.join) {
         for (TextVariable& v : *variables) {
             if (isContentsVariable(v.lines)) { // a split book's, not a part of its text
                 out_ << printable(input) << ": " << shown(v.name) << ": "
@@ -162,7 +162,7 @@ bool ToText::one(const std::string& input) {
 
 // --join: the parts read from every input, joined into one text.
 bool ToText::finish() {
-    if (!o_.join)
+    if (!o_.toText.join)
         return true;
     const std::string& first = o_.inputs.front();
     if (joinFailed_ || toJoin_.empty())

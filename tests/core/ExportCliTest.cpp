@@ -148,6 +148,41 @@ TEST(ExportCli, AVerbNamedFirstDoesWhatItsOptionDoes) {
     EXPECT_EQ(readBytes(dir.file("back.txt")), readBytes(dir.file("book.txt")).substr(0, 70000));
 }
 
+// Only the first word may be a verb: later, a verb's name is a file or a
+// value; and a verb breaks the rules its option would.
+TEST(ExportCli, AVerbIsOneOnlyFirstAndKeepsItsOptionsRules) {
+    TempDir dir;
+    writeBytes(dir.file("check"), "Hi");
+    writeBytes(dir.file("a.txt"), "Hi");
+    const std::string a = dir.file("a.txt");
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string said; // in the error output; empty: nothing
+    } cases[] = {
+        {{a, dir.file("check")}, 0, ""},
+        {{"-n", "export", "-o", dir.file("join"), a}, 0, ""},
+        {{"check", "--to-text", a}, 2, "--check takes only --utf8 and the input files"},
+        {{"send", "--screens", dir.file("s"), a}, 2, "--send goes to the calculator"},
+        {{"to-text", "-m", "89", a}, 2, "--to-text takes no variable name or model"},
+        {{"--join", a}, 2, "--join goes with --to-text"},
+        {{"import", a, a}, 2, "--import takes the book as its one input"},
+        {{"screens", "--force"}, 2, "option --screens needs a value"},
+        {{"-o"}, 2, "option -o needs a value"},
+        {{"--help", "--send", "--to-text"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        if (c.said.empty())
+            EXPECT_EQ(r.err, "");
+        else
+            EXPECT_NE(r.err.find("drova-export: " + c.said), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(readBytes(dir.file("join")).substr(64, 8), std::string("export\0\0", 8));
+}
+
 TEST(ExportCli, WritesEachModelWithItsExtension) {
     TempDir dir;
     writeBytes(dir.file("story.txt"), "Hi");
