@@ -1,20 +1,23 @@
 #include "SurfaceContractTests.h"
 
 #include "core/document/LineBreaks.h"
-#include "gui/shared/CalcText.h"
 #include "gui/mainwindow/QtEditorSurface.h"
+#include "gui/shared/CalcText.h"
+#include "gui/shared/CalcTextEdit.h"
+#include "gui/shared/Document.h"
 
 #include <QPlainTextEdit>
 
 namespace {
 
 struct EditorHolder {
-    std::unique_ptr<QPlainTextEdit> editor = std::make_unique<QPlainTextEdit>();
+    std::unique_ptr<drova::Document> document = std::make_unique<drova::Document>();
+    std::unique_ptr<QPlainTextEdit> editor{document->createView(nullptr)};
 };
 
-// The surface with its own editor, loaded as the window loads a file.
+// The surface over its own document and view, loaded as the window loads a file.
 struct OwningQtSurface : EditorHolder, drova::QtEditorSurface {
-    explicit OwningQtSurface(std::string_view bytes) : drova::QtEditorSurface(*editor) {
+    explicit OwningQtSurface(std::string_view bytes) : drova::QtEditorSurface(*document, *editor) {
         editor->setPlainText(drova::fromCalcBytes(drova::normalizeLineBreaks(bytes)));
     }
 };

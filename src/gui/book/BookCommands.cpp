@@ -21,7 +21,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSplitter>
-#include <QTextBlock>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -192,10 +191,11 @@ void BookCommands::fillReport(const ImportedBook& book) {
 void BookCommands::goToChapter(int row) {
     if (row < 0 || row >= static_cast<int>(chapterLines_.size()))
         return;
-    const QTextBlock block = ws_.document.textDocument().findBlockByNumber(chapterLines_[row]);
-    if (!block.isValid())
+    const int start = ws_.document.lineStart(chapterLines_[row]);
+    if (start < 0)
         return; // the text has lost that line since
-    QTextCursor cursor(block);
+    QTextCursor cursor = ws_.editor.textCursor();
+    cursor.setPosition(start);
     ws_.editor.setTextCursor(cursor);
     ws_.editor.centerCursor();
     ws_.editor.setFocus();

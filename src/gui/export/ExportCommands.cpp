@@ -127,9 +127,8 @@ void ExportCommands::exportText() {
     // beside the document rather than to the home folder.
     const Document& d = ws_.document;
     const bool folderRemembered = QFileInfo(StoredValues::folder(setting::kCalcFolder)).isDir();
-    const QString startFolder = d.hasFileName() && !folderRemembered
-                                    ? shownPath(nameOf(pathOf(d.docPath()).parent_path()))
-                                    : QString();
+    const QString startFolder =
+        d.hasFileName() && !folderRemembered ? shownPath(nameOf(d.folder())) : QString();
     const QString target = ws_.fileDialogs.askSaveTarget(
         proposed, tr("Convert to 92T File"), tr(kExportFilter), exportExtensions(), &type,
         FileDialogs::Folder::Calculator, startFolder);
@@ -184,9 +183,7 @@ std::vector<NamedPart> ExportCommands::partsFor(CalcModel model) const {
         lines.push_back(ws_.surface.line(i));
     const Document& d = ws_.document;
     const std::string base = partsBaseName();
-    return exportParts(lines, base, model,
-                       d.hasFileName() ? pathOf(d.docPath()).parent_path()
-                                       : std::filesystem::path(),
+    return exportParts(lines, base, model, d.folder(),
                        d.isBook() ? chaptersOfBookText(lines) : std::vector<ContentsEntry>());
 }
 

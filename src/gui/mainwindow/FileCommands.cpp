@@ -14,16 +14,16 @@
 #include "core/document/EditorSurface.h"
 #include "core/document/LineBreaks.h"
 #include "core/varfile/TextVariableReader.h"
+#include "gui/mainwindow/DiskChangeBar.h"
 #include "gui/shared/BusyCursor.h"
 #include "gui/shared/CalcText.h"
-#include "gui/mainwindow/DiskChangeBar.h"
 #include "gui/shared/Document.h"
 #include "gui/shared/DocumentRecovery.h"
 #include "gui/shared/FileDialogs.h"
 #include "gui/shared/FileRefused.h"
 #include "gui/shared/RunCommand.h"
-#include "gui/shared/TextFileEdge.h"
 #include "gui/shared/StoredValues.h"
+#include "gui/shared/TextFileEdge.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +34,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSessionManager>
-#include <QTextBlock>
 
 #include <algorithm>
 #include <filesystem>
@@ -145,9 +144,7 @@ void FileCommands::noteLongLines() {
     // Qt lays out a line as one piece: on a line this long every key press
     // takes seconds, in any editor built on it. Say so rather than seem frozen.
     constexpr int kLongLine = 1000000;
-    int longest = 0;
-    for (QTextBlock b = ws_.document.textDocument().begin(); b.isValid(); b = b.next())
-        longest = std::max(longest, b.length() - 1);
+    const int longest = ws_.document.longestLine();
     if (longest > kLongLine)
         ws_.view.showNote(tr("This file has a line of %1 characters: the editor may "
                              "take seconds for each key press on it.")

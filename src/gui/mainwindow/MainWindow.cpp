@@ -53,7 +53,8 @@ constexpr QPoint kFirstRunPosition{127, 99};
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), document_(this), editor_(document_.createView(this)), surface_(*editor_),
+    : QMainWindow(parent), document_(this), editor_(document_.createView(this)),
+      surface_(document_, *editor_),
       fileDialogs_(*this), workspace_{caret_,   find_, paths_, document_,   *editor_,
                                       surface_, *this, *this,  fileDialogs_},
       files_(workspace_), edit_(workspace_), tags_(workspace_), export_(workspace_),

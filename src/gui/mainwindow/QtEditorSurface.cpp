@@ -1,31 +1,30 @@
 #include "gui/mainwindow/QtEditorSurface.h"
 
 #include "gui/shared/CalcText.h"
+#include "gui/shared/Document.h"
 
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
 
 namespace drova {
 
+// The empty line after the last line break is no line of the text.
 int QtEditorSurface::lineCount() const {
-    const QTextDocument* doc = editor_.document();
-    const int blocks = doc->blockCount();
-    return doc->lastBlock().length() <= 1 ? blocks - 1 : blocks;
+    const int lines = document_.lineCount();
+    return document_.lineText(lines - 1).isEmpty() ? lines - 1 : lines;
 }
 
 std::string QtEditorSurface::line(int i) const {
-    const QTextBlock block = editor_.document()->findBlockByNumber(i);
-    return block.isValid() ? toCalcBytes(block.text()) : std::string();
+    return i >= 0 && i < document_.lineCount() ? document_.calcLine(i) : std::string();
 }
 
 void QtEditorSurface::replaceLine(int i, const std::string& text) {
-    const QTextBlock block = editor_.document()->findBlockByNumber(i);
-    if (!block.isValid())
+    const int start = document_.lineStart(i);
+    if (start < 0)
         return;
-    const std::string old = toCalcBytes(block.text());
+    const std::string old = document_.calcLine(i);
     // Edit only what differs, so the rest of the line stays exactly as it was.
     const std::size_t maxCommon = std::min(old.size(), text.size());
     std::size_t prefix = 0;
@@ -36,10 +35,9 @@ void QtEditorSurface::replaceLine(int i, const std::string& text) {
            old[old.size() - 1 - suffix] == text[text.size() - 1 - suffix])
         ++suffix;
 
-    QTextCursor c(editor_.document());
-    c.setPosition(block.position() + static_cast<int>(prefix));
-    c.setPosition(block.position() + static_cast<int>(old.size() - suffix),
-                  QTextCursor::KeepAnchor);
+    QTextCursor c = editor_.textCursor();
+    c.setPosition(start + static_cast<int>(prefix));
+    c.setPosition(start + static_cast<int>(old.size() - suffix), QTextCursor::KeepAnchor);
     c.insertText(fromCalcBytes(text.substr(prefix, text.size() - suffix - prefix)));
 }
 
@@ -77,7 +75,7 @@ int QtEditorSurface::caretPosition() const {
 }
 
 int QtEditorSurface::endPosition() const {
-    return editor_.document()->characterCount() - 1;
+    return document_.characterCount() - 1;
 }
 
 void QtEditorSurface::setCaret(int position) {
@@ -96,20 +94,17 @@ void QtEditorSurface::setSelectionLength(int n) {
 }
 
 int QtEditorSurface::lineStart(int i) const {
-    const QTextDocument* doc = editor_.document();
-    const QTextBlock block =
-        i < 0 ? doc->findBlock(editor_.textCursor().position()) : doc->findBlockByNumber(i);
-    return block.isValid() ? block.position() : -1;
+    return document_.lineStart(i < 0 ? editor_.textCursor().blockNumber() : i);
 }
 
 int QtEditorSurface::lineOfChar(int position) const {
     if (position < 0)
         position = selectionStart();
-    return editor_.document()->findBlock(std::clamp(position, 0, endPosition())).blockNumber();
+    return document_.lineAt(std::clamp(position, 0, endPosition()));
 }
 
 std::string QtEditorSurface::wholeText() const {
-    return toCalcBytes(plainTextOf(*editor_.document()));
+    return toCalcBytes(document_.text());
 }
 
 } // namespace drova

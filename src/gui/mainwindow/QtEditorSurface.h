@@ -8,12 +8,16 @@ class QPlainTextEdit;
 
 namespace drova {
 
-// The editor surface over the window's QPlainTextEdit. Characters are the calculator's (CalcText);
+class Document;
+
+// The core's editor surface over the Document (its lines) and its view (the
+// caret and the selection). Characters are the calculator's (CalcText);
 // one the 8-bit set lacks reads as '?', but replaceLine() only edits the part
 // of a line that changed, so such characters elsewhere in the line are kept.
 class QtEditorSurface : public EditorSurface {
 public:
-    explicit QtEditorSurface(QPlainTextEdit& editor) : editor_(editor) {}
+    QtEditorSurface(Document& document, QPlainTextEdit& view)
+        : document_(document), editor_(view) {}
 
     int lineCount() const override;
     std::string line(int i) const override;
@@ -33,6 +37,7 @@ public:
 private:
     int endPosition() const;
 
+    Document& document_;
     QPlainTextEdit& editor_;
     QTextCursor updateCursor_;
     int updateDepth_ = 0;

@@ -18,7 +18,6 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QTextBlock>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,14 +44,13 @@ ProblemsCommands::ProblemsCommands(Workspace& ws, QMainWindow& window)
     count_->setObjectName(names::problemsPanel);
     makeStatusPanel(*count_);
     window.statusBar()->addPermanentWidget(count_);
-    connect(&ws_.document.textDocument(), &QTextDocument::contentsChanged, this,
-            &ProblemsCommands::scheduleCheck);
+    connect(&ws_.document, &Document::textChanged, this, &ProblemsCommands::scheduleCheck);
     connect(&ws_.document, &Document::fileChanged, this, &ProblemsCommands::scheduleCheck);
     // In a large text the lines checked follow the caret once it nears their end.
     connect(&ws_.editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         const int line = ws_.editor.textCursor().blockNumber();
         const int margin = (around_.last - around_.first) / 4;
-        const int lastLine = ws_.document.textDocument().blockCount() - 1;
+        const int lastLine = ws_.document.lineCount() - 1;
         if (!around_.whole && ((around_.first > 0 && line < around_.first + margin) ||
                                (around_.last < lastLine && line > around_.last - margin)))
             scheduleCheck();
@@ -116,33 +114,27 @@ void ProblemsCommands::check() {
     const std::size_t totalBefore = total_;
     problems_.clear();
     total_ = 0;
-    const QTextDocument& document = ws_.document.textDocument();
+    const Document& document = ws_.document;
     // Too large to check whole at every key: the lines around the caret.
-    around_ =
-        linesAroundCaret(document, ws_.editor.textCursor().blockNumber(), kCheckedAroundCaret);
-    const QTextBlock firstBlock = document.findBlockByNumber(around_.first);
-    const QTextBlock lastBlock = document.findBlockByNumber(around_.last);
-    if (lastBlock.position() + lastBlock.length() - firstBlock.position() > kMaxCheckedChars) {
+    around_ = document.linesAround(ws_.editor.textCursor().blockNumber(), kCheckedAroundCaret);
+    if (document.charactersOf(around_) > kMaxCheckedChars) {
         show(); // one line of megabytes
         count_->setText(tr("Not checked: the text is too large"));
         count_->setToolTip(tr("The caret's line alone is larger than the check takes."));
         return;
     }
-    const std::filesystem::path folder = ws_.document.hasFileName()
-                                             ? pathOf(ws_.document.docPath()).parent_path()
-                                             : std::filesystem::path();
+    const std::filesystem::path folder = document.folder();
     if (folder != pictures_.folder())
         pictures_.reset(folder);
-    std::vector<std::string> lines;
-    for (QTextBlock b = firstBlock; b.isValid() && b.blockNumber() <= around_.last; b = b.next()) {
-        const QString text = b.text();
-        lines.push_back(toCalcBytes(text));
-        // A character without a code is shown as "?" in those bytes: named here.
+    const std::vector<std::string> lines = document.calcLines(around_);
+    // A character without a code is shown as "?" in those bytes: named here.
+    for (int line = around_.first; line <= around_.last; ++line) {
+        const QString text = document.lineText(line);
         for (qsizetype i = 0, column = 0; i < text.size(); ++column) {
             const int n = calcCodeLength(text, i);
             if (!n)
-                problems_.push_back({b.blockNumber(), static_cast<int>(column),
-                                     noCalcCodeMessage(codePointAt(text, i))});
+                problems_.push_back(
+                    {line, static_cast<int>(column), noCalcCodeMessage(codePointAt(text, i))});
             i += n ? n : uncodedLength(text, i);
         }
     }
@@ -181,7 +173,7 @@ void ProblemsCommands::show() {
     QList<QTextEdit::ExtraSelection> marks;
     for (const TextProblem& p : problems_) {
         QTextEdit::ExtraSelection mark;
-        mark.cursor = QTextCursor(&ws_.document.textDocument());
+        mark.cursor = ws_.editor.textCursor();
         mark.cursor.setPosition(positionOf(p.line, p.column));
         mark.cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 2);
         mark.format.setUnderlineStyle(QTextCharFormat::DotLine);
@@ -224,22 +216,22 @@ void ProblemsCommands::showCount() {
 }
 
 int ProblemsCommands::positionOf(int line, int column) const {
-    const QTextBlock block = ws_.document.textDocument().findBlockByNumber(line);
-    if (!block.isValid())
+    const int start = ws_.document.lineStart(line);
+    if (start < 0)
         return 0;
-    const QString text = block.text();
+    const QString text = ws_.document.lineText(line);
     qsizetype i = 0;
     for (int c = 0; c < column && i < text.size(); ++c) {
         const int n = calcCodeLength(text, i);
         i += n ? n : uncodedLength(text, i);
     }
-    return block.position() + static_cast<int>(i);
+    return start + static_cast<int>(i);
 }
 
 void ProblemsCommands::goTo(int index) {
     if (index < 0 || index >= static_cast<int>(problems_.size()))
         return;
-    QTextCursor caret(&ws_.document.textDocument());
+    QTextCursor caret = ws_.editor.textCursor();
     caret.setPosition(positionOf(problems_[index].line, problems_[index].column));
     ws_.editor.setTextCursor(caret);
     // In the middle of the view: with wrapped lines, merely "visible" can

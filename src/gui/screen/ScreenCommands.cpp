@@ -5,11 +5,11 @@
 
 #include "core/export/SplitText.h"
 #include "core/varfile/TextVariableImage.h"
-#include "gui/shared/CalcText.h"
-#include "gui/shared/RunCommand.h"
 #include "gui/screen/ScreenDock.h"
 #include "gui/screen/ScreenImage.h"
 #include "gui/screen/ScreenView.h"
+#include "gui/shared/CalcText.h"
+#include "gui/shared/RunCommand.h"
 #include "gui/shared/StoredValues.h"
 
 #include <QAction>
@@ -18,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -35,9 +34,11 @@ constexpr int kMaxPreviewChars = 1 << 20;
 // What a large text's preview lays out around the caret: some variables' worth.
 constexpr int kPreviewAroundCaret = 192 * 1024;
 
-// A block's text as the calculator gets it (export trims every line).
-std::string calcLineOf(const QTextBlock& block) {
-    return std::string(trimForCalculator(toCalcBytes(block.text())));
+// Lines as the calculator gets them (export trims every line).
+std::vector<std::string> trimmed(std::vector<std::string> lines) {
+    for (std::string& line : lines)
+        line = std::string(trimForCalculator(line));
+    return lines;
 }
 
 } // namespace
@@ -45,8 +46,7 @@ std::string calcLineOf(const QTextBlock& block) {
 ScreenCommands::ScreenCommands(Workspace& ws, QMainWindow& window)
     : ws_(ws), window_(window), layout_(screenSizeOf(CalcModel::TI92)) {
     layout_.setPictures([this](std::string_view path) { return pictures_.find(path); });
-    connect(&ws_.document.textDocument(), &QTextDocument::contentsChange, this,
-            &ScreenCommands::documentChanged);
+    connect(&ws_.document, &Document::textChanged, this, &ScreenCommands::documentChanged);
     connect(&ws_.editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         followCaret_ = true;
         scheduleRefresh();
@@ -205,29 +205,23 @@ void ScreenCommands::documentChanged(int position, int /*removed*/, int added) {
     scheduleRefresh();
     if (linesStale_)
         return;
-    const QTextDocument& document = ws_.document.textDocument();
+    const Document& document = ws_.document;
     const int end = std::min(position + added, document.characterCount() - 1);
-    const int first = document.findBlock(position).blockNumber();
-    const int lastNew = document.findBlock(end).blockNumber();
-    const int lastOld = lastNew - (document.blockCount() - static_cast<int>(lines_.size()));
+    const int first = document.lineAt(position);
+    const int lastNew = document.lineAt(end);
+    const int lastOld = lastNew - (document.lineCount() - static_cast<int>(lines_.size()));
     if (first < 0 || lastNew < first || lastOld < first - 1 ||
         lastOld >= static_cast<int>(lines_.size())) {
         linesStale_ = true;
         return;
     }
-    std::vector<std::string> changed;
-    for (QTextBlock b = document.findBlockByNumber(first);
-         b.isValid() && b.blockNumber() <= lastNew; b = b.next())
-        changed.push_back(calcLineOf(b));
+    const std::vector<std::string> changed = trimmed(document.calcLines({first, lastNew, false}));
     lines_.erase(lines_.begin() + first, lines_.begin() + lastOld + 1);
     lines_.insert(lines_.begin() + first, changed.begin(), changed.end());
 }
 
 void ScreenCommands::rebuildLines() {
-    lines_.clear();
-    const QTextDocument& document = ws_.document.textDocument();
-    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
-        lines_.push_back(calcLineOf(b));
+    lines_ = trimmed(ws_.document.calcLines());
     linesStale_ = false;
 }
 
@@ -251,26 +245,20 @@ void ScreenCommands::refresh() {
         return;
     if (pictureFolder() != pictures_.folder())
         lookForPictures();
-    const QTextDocument& document = ws_.document.textDocument();
+    const Document& document = ws_.document;
     if (document.characterCount() > kMaxPreviewChars) {
         // Too large to lay out whole at every key: the pages of the lines
         // around the caret, laid out from the first of them.
-        around_ =
-            linesAroundCaret(document, ws_.editor.textCursor().blockNumber(), kPreviewAroundCaret);
-        const int aroundChars = document.findBlockByNumber(around_.last).position() +
-                                document.findBlockByNumber(around_.last).length() -
-                                document.findBlockByNumber(around_.first).position();
-        if (aroundChars > kMaxPreviewChars) { // one line of megabytes: no pages to show
+        around_ = document.linesAround(ws_.editor.textCursor().blockNumber(), kPreviewAroundCaret);
+        if (document.charactersOf(around_) >
+            kMaxPreviewChars) { // one line of megabytes: no pages to show
             lines_.clear();
             layout_.update(lines_);
             dock_->view()->setImage(screenImage(layout_.renderPage(0)));
             dock_->showTooLarge();
             return;
         }
-        lines_.clear();
-        for (QTextBlock b = document.findBlockByNumber(around_.first);
-             b.isValid() && b.blockNumber() <= around_.last; b = b.next())
-            lines_.push_back(calcLineOf(b));
+        lines_ = trimmed(document.calcLines(around_));
         linesStale_ = true; // the whole text's lines are not kept
         layout_.update(lines_);
         partStarts_.clear();
@@ -291,13 +279,14 @@ void ScreenCommands::refresh() {
 
 void ScreenCommands::followCaret() {
     const QTextCursor caret = ws_.editor.textCursor();
-    const QTextBlock block = caret.block();
-    const std::string whole = toCalcBytes(block.text());
-    const std::string before = toCalcBytes(block.text().left(caret.positionInBlock()));
+    const int line = caret.blockNumber();
+    const std::string whole = ws_.document.calcLine(line);
+    const std::string before =
+        toCalcBytes(ws_.document.lineText(line).left(caret.positionInBlock()));
     const std::string_view trimmed = trimForCalculator(whole);
     const auto leading = static_cast<int>(trimmed.data() - whole.data());
     const int column = std::max(0, static_cast<int>(before.size()) - leading);
-    page_ = layout_.placeOf(std::max(0, block.blockNumber() - around_.first), column).page;
+    page_ = layout_.placeOf(std::max(0, line - around_.first), column).page;
 }
 
 void ScreenCommands::showPage(int page) {
@@ -338,9 +327,7 @@ void ScreenCommands::lookForPictures() {
 }
 
 std::filesystem::path ScreenCommands::pictureFolder() const {
-    if (!ws_.document.hasFileName())
-        return {};
-    return pathOf(ws_.document.docPath()).parent_path();
+    return ws_.document.folder();
 }
 
 } // namespace drova

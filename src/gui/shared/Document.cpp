@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QPlainTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -48,6 +49,7 @@ Document::Document(QObject* parent)
     });
     connect(&textDocument(), &QTextDocument::modificationChanged, this,
             &Document::modificationChanged);
+    connect(&textDocument(), &QTextDocument::contentsChange, this, &Document::textChanged);
 }
 
 Document::~Document() {
@@ -64,6 +66,64 @@ CalcTextEdit* Document::createView(QWidget* parent) {
 
 QTextDocument& Document::textDocument() const {
     return *text_;
+}
+
+int Document::lineCount() const {
+    return text_->blockCount();
+}
+
+QString Document::lineText(int line) const {
+    return text_->findBlockByNumber(line).text();
+}
+
+std::string Document::calcLine(int line) const {
+    return toCalcBytes(lineText(line));
+}
+
+std::vector<std::string> Document::calcLines(const LineWindow& lines) const {
+    std::vector<std::string> bytes;
+    for (QTextBlock b = text_->findBlockByNumber(lines.first);
+         b.isValid() && b.blockNumber() <= lines.last; b = b.next())
+        bytes.push_back(toCalcBytes(b.text()));
+    return bytes;
+}
+
+std::vector<std::string> Document::calcLines() const {
+    return calcLines({0, lineCount() - 1, true});
+}
+
+int Document::lineStart(int line) const {
+    const QTextBlock block = text_->findBlockByNumber(line);
+    return block.isValid() ? block.position() : -1;
+}
+
+int Document::lineAt(int position) const {
+    return text_->findBlock(position).blockNumber();
+}
+
+int Document::characterCount() const {
+    return text_->characterCount();
+}
+
+int Document::charactersOf(const LineWindow& lines) const {
+    const QTextBlock first = text_->findBlockByNumber(lines.first);
+    const QTextBlock last = text_->findBlockByNumber(lines.last);
+    return last.position() + last.length() - first.position();
+}
+
+LineWindow Document::linesAround(int line, int budget) const {
+    return linesAroundCaret(*text_, line, budget);
+}
+
+int Document::longestLine() const {
+    int longest = 0;
+    for (QTextBlock b = text_->begin(); b.isValid(); b = b.next())
+        longest = std::max(longest, b.length() - 1);
+    return longest;
+}
+
+std::filesystem::path Document::folder() const {
+    return hasFile_ ? pathOf(path_).parent_path() : std::filesystem::path();
 }
 
 bool Document::isModified() const {

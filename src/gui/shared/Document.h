@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/shared/LinesAroundCaret.h"
 #include "gui/shared/TextFileEdge.h"
 
 #include <QObject>
@@ -74,6 +75,29 @@ public:
     void setBook(bool book) { book_ = book; }
     QTextDocument& textDocument() const;
 
+    // The text line by line, as the commands read it: a line's characters,
+    // or its calculator bytes (a character without a code as '?'), lines
+    // counted from 0 as the editor's blocks.
+    int lineCount() const;
+    QString lineText(int line) const;
+    std::string calcLine(int line) const;
+    std::vector<std::string> calcLines(const LineWindow& lines) const;
+    std::vector<std::string> calcLines() const;
+    // Where a line starts, and the line a character position is on.
+    int lineStart(int line) const;
+    int lineAt(int position) const;
+    int characterCount() const;
+    // The characters lines take, their line breaks included.
+    int charactersOf(const LineWindow& lines) const;
+    // The lines around `line` that a pane takes in a text too large to take
+    // whole: about `budget` characters.
+    LineWindow linesAround(int line, int budget) const;
+    // The characters of the longest line.
+    int longestLine() const;
+    // The folder of the document's file, where the pictures of its &P tags
+    // are looked for; none while it is untitled.
+    std::filesystem::path folder() const;
+
     // Reads a text file: its bytes through the core's reader (throws as
     // readFileBytes; nothing changes then), read as UTF-8 when it looks so and
     // `readAsUtf8` agrees, else each byte as a calculator character. A file
@@ -97,6 +121,8 @@ public:
     void rememberDisk();
 
 signals:
+    // The text changed: `added` characters at `position` replaced `removed`.
+    void textChanged(int position, int removed, int added);
     // The path or name changed.
     void fileChanged();
     void modificationChanged(bool modified);
