@@ -41,7 +41,7 @@ public:
         if (signOpen_) {
             // A sign ending the line: its space would be trimmed, so an empty
             // strike pair keeps it.
-            line_ += " #S#S";
+            line_ += " " + tagsOf(TagEffect::Strike, 2);
             ++report_.signsSpaced;
         }
         signOpen_ = false;
@@ -80,7 +80,7 @@ public:
         bool first = true;
         for (const BookChapter& chapter : book.chapters) {
             if (!first || !out_.lines.empty())
-                separator("&=");
+                separator(tagOf(TagEffect::DoubleLine));
             first = false;
             chapterStart(chapter);
             for (const BookBlock& block : chapter.blocks)
@@ -88,7 +88,7 @@ public:
         }
         if (out_.lines.empty())
             return;
-        out_.lines.back() += "#W"; // word wrap closed at the end
+        out_.lines.back() += tagOf(TagEffect::WordWrap); // word wrap closed at the end
     }
 
 private:
@@ -100,7 +100,7 @@ private:
         LineWriter line(out_.report);
         line.tag(lineStart);
         if (!wrapOpen_) {
-            line.tag("#W");
+            line.tag(tagOf(TagEffect::WordWrap));
             wrapOpen_ = true;
         }
         return line;
@@ -111,9 +111,9 @@ private:
     std::string layout(char alignment, int margin) {
         std::string tags;
         if (alignment != alignment_)
-            tags += alignment == 'C' ? "&C" : "&L";
+            tags += tagOf(alignment == 'C' ? TagEffect::AlignCenter : TagEffect::AlignLeft);
         if (margin != margin_)
-            tags += margin == 10 ? "&," : "&\\";
+            tags += tagOf(TagEffect::Margin, margin == 10 ? 10 : 0);
         alignment_ = alignment;
         margin_ = margin;
         return tags;
@@ -121,9 +121,9 @@ private:
 
     void heading(std::string_view title) {
         LineWriter line = start(layout('C', 0));
-        line.tag("#3");
+        line.tag(tagOf(TagEffect::FontLarge));
         line.text(calc(title));
-        line.tag("#3");
+        line.tag(tagOf(TagEffect::FontLarge));
         finish(line);
     }
 
@@ -146,20 +146,21 @@ private:
 
     void block(const BookBlock& block) {
         if (block.kind == BlockKind::SceneBreak) {
-            separator("&-");
+            separator(tagOf(TagEffect::SingleLine));
             return;
         }
         LineWriter line = start(layout('L', block.kind == BlockKind::Quote ? 10 : 0));
         if (block.kind == BlockKind::ListItem)
             line.text("- ");
         for (const BookSpan& span : block.spans) {
-            const char* style = span.strong && options_.strongAsInverse ? "#I"
-                                : span.emphasis || span.strong          ? "#U"
-                                                                        : nullptr;
-            if (style)
+            const std::string_view style =
+                span.strong && options_.strongAsInverse ? tagOf(TagEffect::Invert)
+                : span.emphasis || span.strong          ? tagOf(TagEffect::Underline)
+                                                        : std::string_view();
+            if (!style.empty())
                 line.tag(style);
             line.text(calc(span.text));
-            if (style)
+            if (!style.empty())
                 line.tag(style);
         }
         finish(line);

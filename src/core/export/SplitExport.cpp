@@ -38,21 +38,31 @@ std::vector<NamedPart> exportParts(const std::vector<std::string>& lines, std::s
     return withContents(namedParts(lines, name, options), chapters, name);
 }
 
+// Centred, word wrap on, in the large font: "&C#W#3Contents#3".
+const std::string& contentsHeading() {
+    static const std::string heading =
+        std::string(tagOf(TagEffect::AlignCenter)) + std::string(tagOf(TagEffect::WordWrap)) +
+        std::string(tagOf(TagEffect::FontLarge)) + "Contents" +
+        std::string(tagOf(TagEffect::FontLarge));
+    return heading;
+}
+
 std::vector<NamedPart> withContents(std::vector<NamedPart> parts,
                                     const std::vector<ContentsEntry>& chapters,
                                     std::string_view name) {
     if (parts.size() < 2 || chapters.empty())
         return parts;
     TextPart contents;
-    contents.lines.add(kContentsHeading);
+    contents.lines.add(contentsHeading());
     std::size_t part = 0;
     for (const ContentsEntry& chapter : chapters) {
         while (part + 1 < parts.size() &&
                static_cast<std::size_t>(parts[part + 1].part.firstLine) <= chapter.line)
             ++part;
-        contents.lines.add("&L" + chapter.title + " - " + parts[part].name);
+        contents.lines.add(std::string(tagOf(TagEffect::AlignLeft)) + chapter.title + " - " +
+                           parts[part].name);
     }
-    contents.lines.add("#W");
+    contents.lines.add(std::string(tagOf(TagEffect::WordWrap)));
     parts.insert(parts.begin(), {std::string(name), std::move(contents)});
     return parts;
 }

@@ -42,9 +42,9 @@ std::vector<NamedPart> exportParts(const std::vector<std::string>& lines, std::s
 // holds its table of contents: each chapter's title and the variable that
 // holds its start. One part stays as it is.
 // The first line of that variable; a join of the parts leaves it out.
-inline constexpr std::string_view kContentsHeading = "&C#W#3Contents#3";
+const std::string& contentsHeading();
 inline bool isContentsVariable(const std::vector<std::string>& lines) {
-    return !lines.empty() && lines.front() == kContentsHeading;
+    return !lines.empty() && lines.front() == contentsHeading();
 }
 std::vector<NamedPart> withContents(std::vector<NamedPart> parts,
                                     const std::vector<ContentsEntry>& chapters,

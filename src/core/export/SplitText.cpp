@@ -14,6 +14,16 @@
 
 namespace drova {
 
+std::string_view partEndMark() {
+    static const std::string mark = tagsOf(TagEffect::WordWrap, 2);
+    return mark;
+}
+
+std::string_view partEndInsideLine() {
+    static const std::string mark = tagsOf(TagEffect::WordWrap, 4);
+    return mark;
+}
+
 namespace {
 
 // The most the closing tags can take: five styles and a full font nesting.
@@ -26,18 +36,21 @@ constexpr std::size_t kPageSlackDivisor = 16;
 constexpr std::size_t kMinRoom = 16;
 
 // A cut inside a line with no space to cut at: the parts join without one.
-constexpr std::string_view kPartEndHardCut = "#W#W#W#W#W#W";
+std::string_view partEndHardCut() {
+    static const std::string mark = tagsOf(TagEffect::WordWrap, 6);
+    return mark;
+}
 
 enum class Cut { LineEnd, AtSpace, Hard };
 
 std::string_view markOf(Cut cut) {
     switch (cut) {
     case Cut::AtSpace:
-        return kPartEndInsideLine;
+        return partEndInsideLine();
     case Cut::Hard:
-        return kPartEndHardCut;
+        return partEndHardCut();
     default:
-        return kPartEndMark;
+        return partEndMark();
     }
 }
 
@@ -87,7 +100,7 @@ struct PartEnd {
 };
 
 std::optional<PartEnd> partEndOf(const std::string& line) {
-    const std::size_t at = line.rfind(kPartEndMark);
+    const std::size_t at = line.rfind(partEndMark());
     if (at == std::string::npos)
         return std::nullopt;
     const auto closes = [&](std::size_t from) {
@@ -99,13 +112,13 @@ std::optional<PartEnd> partEndOf(const std::string& line) {
         }
         return true;
     };
-    if (!closes(at + kPartEndMark.size()))
+    if (!closes(at + partEndMark().size()))
         return std::nullopt;
-    const std::string_view before = std::string_view(line).substr(0, at + kPartEndMark.size());
-    if (before.ends_with(kPartEndHardCut))
-        return PartEnd{Cut::Hard, before.size() - kPartEndHardCut.size()};
-    if (before.ends_with(kPartEndInsideLine))
-        return PartEnd{Cut::AtSpace, before.size() - kPartEndInsideLine.size()};
+    const std::string_view before = std::string_view(line).substr(0, at + partEndMark().size());
+    if (before.ends_with(partEndHardCut()))
+        return PartEnd{Cut::Hard, before.size() - partEndHardCut().size()};
+    if (before.ends_with(partEndInsideLine()))
+        return PartEnd{Cut::AtSpace, before.size() - partEndInsideLine().size()};
     return PartEnd{Cut::LineEnd, at};
 }
 
@@ -146,23 +159,7 @@ bool mayCutAt(std::string_view line, std::size_t from, std::size_t cut, std::siz
         return false;
     if (const TagRule* tag = tagRuleAt(line, rest); tag && tag->lineStart)
         return false;
-    // Inside a picture's path: from its tag to the space that ends it.
-    for (std::size_t pos = from; pos < cut;) {
-        const TagRule* tag = tagRuleAt(line, pos);
-        if (!tag) {
-            ++pos;
-            continue;
-        }
-        if (tag->effect != TagEffect::Picture) {
-            pos += 2;
-            continue;
-        }
-        const std::size_t end = picturePathEnd(line, pos);
-        if (end >= cut)
-            return false;
-        pos = end + 1;
-    }
-    return true;
+    return !cutsPicturePath(line, from, cut);
 }
 
 // What a part holds: its first line (the tags in force put in), the whole
@@ -255,7 +252,7 @@ private:
         const auto next =
             std::upper_bound(options_.chapterStarts.begin(), options_.chapterStarts.end(), line);
         const std::size_t end = next == options_.chapterStarts.end() ? lines_.size() : *next;
-        std::size_t size = kFixedCost + kPartEndMark.size() + 2 * kMaxClosing;
+        std::size_t size = kFixedCost + partEndMark().size() + 2 * kMaxClosing;
         for (std::size_t j = line; j < end && size <= options_.limit; ++j)
             size += lines_[j].size() + kLineCost;
         return size <= options_.limit;
@@ -303,8 +300,8 @@ private:
             }
             // Well inside the limit the closing tags need not be known.
             const std::size_t through = size + length + kLineCost;
-            if (through + kPartEndMark.size() + kMaxClosing > options_.limit &&
-                through + kPartEndMark.size() + closingTagsSize(stateAfter(at, j)) > options_.limit)
+            if (through + partEndMark().size() + kMaxClosing > options_.limit &&
+                through + partEndMark().size() + closingTagsSize(stateAfter(at, j)) > options_.limit)
                 break;
             ends.push_back({j, through});
             size = through;
@@ -391,7 +388,7 @@ private:
         const std::size_t start = line == at.line ? at.column : 0;
         const std::size_t tags = line == at.line ? first.tagsSize() : 0;
         const std::size_t overhead =
-            before + kLineCost + tags + kPartEndHardCut.size() + kMaxClosing;
+            before + kLineCost + tags + partEndHardCut().size() + kMaxClosing;
         if (overhead + kMinRoom > options_.limit && line > at.line)
             return false;
         const std::size_t room =

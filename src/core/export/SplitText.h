@@ -36,9 +36,9 @@ struct SplitOptions {
 
 // Each part but the last ends with this: the word-wrap tag twice, which the
 // reader passes over, so that a split text's parts are known and can be joined.
-inline constexpr std::string_view kPartEndMark = "#W#W";
+std::string_view partEndMark();
 // The same mark twice, where the part ends inside a line.
-inline constexpr std::string_view kPartEndInsideLine = "#W#W#W#W";
+std::string_view partEndInsideLine();
 
 // Cuts a text (its lines as the editor has them) into parts that each fit a
 // text variable: at line boundaries, preferring one where the reader starts a

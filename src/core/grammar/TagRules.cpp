@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -135,6 +136,20 @@ std::size_t nextTagStart(std::string_view text, std::size_t from) {
         if (text[i] == '#' || text[i] == '&')
             return i;
     return text.size();
+}
+
+std::string_view tagOf(TagEffect effect, int pixels) {
+    for (const TagRule& rule : kRules)
+        if (rule.effect == effect && (effect != TagEffect::Margin || rule.value == pixels))
+            return rule.tag;
+    throw std::logic_error("no tag has this effect");
+}
+
+std::string tagsOf(TagEffect effect, int times) {
+    std::string tags;
+    for (int i = 0; i < times; ++i)
+        tags += tagOf(effect);
+    return tags;
 }
 
 } // namespace drova

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace drova {
@@ -64,6 +65,13 @@ std::span<const TagRule> tagRules();
 // then the second byte.
 extern const std::array<const TagRule*, 2 * 256> kRuleByBytes;
 
+// The tag that does `effect`; for a margin, the one of `pixels`. Every
+// writer of tags (a book's text, a split's marks and contents) takes them
+// here. Throws std::logic_error for an effect no tag has.
+std::string_view tagOf(TagEffect effect, int pixels = 0);
+// The tag that does `effect`, `times` over: "#W#W".
+std::string tagsOf(TagEffect effect, int times);
+
 // Whether a byte is one a tag begins with.
 inline bool startsTags(char c) {
     return c == '#' || c == '&';
@@ -72,7 +80,7 @@ inline bool startsTags(char c) {
 // The rule whose tag starts `text` at `pos`, or nothing: a "#" or "&" that
 // starts no tag of the table is an ordinary character.
 inline const TagRule* tagRuleAt(std::string_view text, std::size_t pos) {
-    if (pos + 1 >= text.size() || (text[pos] != '#' && text[pos] != '&'))
+    if (pos + 1 >= text.size() || !startsTags(text[pos]))
         return nullptr;
     return kRuleByBytes[(text[pos] == '&' ? 256 : 0) + static_cast<unsigned char>(text[pos + 1])];
 }
@@ -87,6 +95,39 @@ inline std::size_t picturePathEnd(std::string_view line, std::size_t tagAt) {
 inline std::size_t afterPicture(std::string_view line, std::size_t tagAt) {
     const std::size_t end = picturePathEnd(line, tagAt);
     return end < line.size() ? end + 1 : end;
+}
+// The picture's path itself.
+inline std::string_view picturePath(std::string_view line, std::size_t tagAt) {
+    return line.substr(tagAt + 2, picturePathEnd(line, tagAt) - tagAt - 2);
+}
+
+// Where the line-start tags (alignment, margins, separators) that open a
+// line end: its first byte that is not one of them.
+inline std::size_t lineStartTagsEnd(std::string_view line) {
+    std::size_t pos = 0;
+    while (const TagRule* rule = tagRuleAt(line, pos)) {
+        if (!rule->lineStart)
+            break;
+        pos += rule->tag.size();
+    }
+    return pos;
+}
+
+// Whether a cut before byte `cut` falls inside a picture's path (from its
+// tag to the space that ends it), reading tags from byte `from` on.
+inline bool cutsPicturePath(std::string_view line, std::size_t from, std::size_t cut) {
+    for (std::size_t pos = from; pos < cut;) {
+        const TagRule* tag = tagRuleAt(line, pos);
+        if (!tag)
+            ++pos;
+        else if (tag->effect != TagEffect::Picture)
+            pos += 2;
+        else if (const std::size_t end = picturePathEnd(line, pos); end >= cut)
+            return true;
+        else
+            pos = end + 1;
+    }
+    return false;
 }
 
 // The first byte at or after `from` that may start a tag ("#" or "&"), or

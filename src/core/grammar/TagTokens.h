@@ -69,9 +69,8 @@ template <class Visit> void forEachTagToken(std::string_view line, Visit&& visit
             put(TokenKind::Misplaced, pos, 2, rule);
             pos += 2;
         } else if (rule->effect == TagEffect::Picture) {
-            const std::size_t end = picturePathEnd(text, pos);
             const std::size_t next = afterPicture(text, pos);
-            put(TokenKind::Picture, pos, next - pos, rule, text.substr(pos + 2, end - pos - 2));
+            put(TokenKind::Picture, pos, next - pos, rule, picturePath(text, pos));
             pos = next;
         } else {
             put(TokenKind::Toggle, pos, 2, rule);

@@ -17,13 +17,6 @@ ScreenFontSize fontFor(TagEffect effect) {
     return effect == TagEffect::FontLarge ? ScreenFontSize::Large : ScreenFontSize::Medium;
 }
 
-std::string_view tagOf(TagEffect effect, int value = 0) {
-    for (const TagRule& rule : tagRules())
-        if (rule.effect == effect && rule.value == value)
-            return rule.tag;
-    return {};
-}
-
 std::string_view fontTag(ScreenFontSize font) {
     switch (font) {
     case ScreenFontSize::Small:
@@ -72,16 +65,6 @@ void applyToggle(DisplayState& state, TagEffect effect) {
         state.wordWrap = !state.wordWrap;
     else
         switchFont(state, fontFor(effect));
-}
-
-std::size_t lineStartTagsEnd(std::string_view line) {
-    std::size_t pos = 0;
-    while (const TagRule* rule = tagRuleAt(line, pos)) {
-        if (!rule->lineStart)
-            break;
-        pos += rule->tag.size();
-    }
-    return pos;
 }
 
 void followTags(DisplayState& state, std::string_view line, std::size_t end) {

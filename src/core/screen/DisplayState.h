@@ -36,8 +36,6 @@ void applyToggle(DisplayState& state, TagEffect effect);
 // tags only before anything else, a picture's path skipped.
 void followTags(DisplayState& state, std::string_view line,
                 std::size_t end = std::string_view::npos);
-// Where the line-start tags at the beginning of `line` end.
-std::size_t lineStartTagsEnd(std::string_view line);
 
 // Tags that bring the display of a fresh text to `state`: the line-start ones,
 // to come first on a line, and the others (fonts, styles, word wrap).

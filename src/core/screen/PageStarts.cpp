@@ -341,11 +341,10 @@ void measureLine(std::string_view text, const LineFacts& facts, DisplayState& st
     }
     while (pos < text.size()) {
         const char c = text[pos];
-        if (c == '#' || c == '&')
+        if (startsTags(c))
             if (const TagRule* rule = tagRuleAt(text, pos); rule && !rule->lineStart) {
                 if (rule->effect == TagEffect::Picture) {
-                    const std::size_t end = picturePathEnd(text, pos);
-                    builder.addBlock(pictureHeight(text.substr(pos + 2, end - pos - 2), pictures));
+                    builder.addBlock(pictureHeight(picturePath(text, pos), pictures));
                     pos = afterPicture(text, pos);
                 } else {
                     applyToggle(state, rule->effect);

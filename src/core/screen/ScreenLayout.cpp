@@ -221,7 +221,7 @@ void addPicture(const TagToken& token, RowBuilder& builder, const PictureLookup&
     }
     row.column = static_cast<int>(token.start);
     builder.addBlock(std::move(row), width);
-    builder.startAt(static_cast<int>(token.start + 2 + path.size() + 1));
+    builder.startAt(static_cast<int>(token.start + token.length));
 }
 
 } // namespace
