@@ -42,7 +42,7 @@ std::string ExportLines::text() const {
 }
 
 void ExportLines::endLine() {
-    dataSize_ += current_.size() + kLineDataCost; // trimmed already
+    dataSize_.add(current_);
     lines_.push_back(std::move(current_));
     current_.clear();
     pendingBlanks_.clear();
@@ -74,8 +74,7 @@ void ExportLines::visible(char c) {
 }
 
 bool ExportLines::fits() const {
-    return !tooLarge_ &&
-           dataSize_ + current_.size() + (lineHasBytes_ ? kLineDataCost : 0) <= limit_;
+    return !tooLarge_ && (lineHasBytes_ ? dataSize_.with(current_) : dataSize_.size()) <= limit_;
 }
 
 } // namespace drova

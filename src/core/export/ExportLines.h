@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/grammar/CalcLine.h"
+
 #include "core/varfile/TextVariableImage.h"
 
 #include <cstddef>
@@ -46,7 +48,7 @@ private:
     std::size_t pendingCount_ = 0;
     bool lineHasBytes_ = false;
     bool afterCr_ = false;
-    std::size_t dataSize_ = 3; // the data's fixed bytes
+    TextDataSize dataSize_;
     bool tooLarge_ = false;
     std::optional<TextPlace> nul_;
     int column_ = 0; // of the next byte in its line

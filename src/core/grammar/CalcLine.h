@@ -23,16 +23,29 @@ inline constexpr std::size_t kLineDataCost = 2;
 inline std::size_t lineDataSize(std::string_view line) {
     return trimForCalculator(line).size() + kLineDataCost;
 }
-// Of lines given as they are in the file (they are trimmed here).
+// The data size as lines are added: the one count of it, for a text read
+// whole or line by line.
+class TextDataSize {
+public:
+    // A line as it is in the file (it is trimmed here).
+    void add(std::string_view line) { size_ += lineDataSize(line); }
+    std::size_t size() const { return size_; }
+    // With `line` added, without adding it.
+    std::size_t with(std::string_view line) const { return size_ + lineDataSize(line); }
+
+private:
+    std::size_t size_ = kTextDataOwnSize;
+};
+// Of lines given as they are in the file.
 template <class Lines>
 requires requires(const Lines& l) {
     std::begin(l);
 }
 std::size_t textDataSize(const Lines& lines) {
-    std::size_t size = kTextDataOwnSize;
+    TextDataSize size;
     for (const auto& line : lines)
-        size += lineDataSize(line);
-    return size;
+        size.add(line);
+    return size.size();
 }
 
 } // namespace drova

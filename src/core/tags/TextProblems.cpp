@@ -30,8 +30,8 @@ public:
         if (const auto nul = raw.find('\0'); nul != std::string::npos)
             add(number, static_cast<int>(nul),
                 translate("a NUL character (code 0) would end the text on the calculator here"));
-        dataSize_ += lineDataSize(raw);
-        if (!sizeProblem_ && dataSize_ > kMaxTextDataSize)
+        dataSize_.add(raw);
+        if (!sizeProblem_ && dataSize_.size() > kMaxTextDataSize)
             sizeProblem_ = TextProblem{
                 number, 0,
                 formatMessage(translate("the text is over the size of one calculator text variable "
@@ -124,7 +124,7 @@ private:
     std::size_t limit_;
     std::vector<TextProblem> problems_;
     std::map<std::string, OpenPair> open_;
-    std::size_t dataSize_ = kTextDataOwnSize;
+    TextDataSize dataSize_;
     std::optional<TextProblem> sizeProblem_;
     std::size_t found_ = 0;
 };

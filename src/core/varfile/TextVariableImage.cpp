@@ -52,11 +52,11 @@ NulCharacterError::NulCharacterError(TextPlace place)
       place_(place) {}
 
 std::size_t textDataSize(const EditorSurface& lines) {
-    std::size_t n = kTextDataOwnSize;
+    TextDataSize size;
     const int count = lines.lineCount();
     for (int i = 0; i < count; ++i)
-        n += lineDataSize(lines.line(i));
-    return n;
+        size.add(lines.line(i));
+    return size.size();
 }
 
 std::optional<TextPlace> firstNul(const EditorSurface& lines) {
