@@ -187,7 +187,11 @@ BookEncoding guessBookEncoding(std::string_view bytes) {
         return BookEncoding::Utf16LE;
     if (bytes.starts_with(kUtf16BeBom))
         return BookEncoding::Utf16BE;
-    if (bytes.starts_with(kUtf8Bom) || decodeUtf8(bytes))
+    // The editor's own rule (its mark, or valid UTF-8 with a character past
+    // ASCII); a book all ASCII reads alike in each encoding, and is UTF-8.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii || looksLikeUtf8(bytes))
         return BookEncoding::Utf8;
     // 0x81, 0x8D, 0x8F, 0x90 and 0x9D are not Windows-1252 characters.
     const bool cp1252 = std::any_of(bytes.begin(), bytes.end(), [](char c) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <unordered_map>
+#include <vector>
 
 namespace drova {
 
@@ -59,6 +60,17 @@ bool isValidSequence(char32_t c, int length) {
 
 } // namespace
 
+std::span<const CombinedCode> combinedCodes() {
+    static const auto codes = [] {
+        std::vector<CombinedCode> list;
+        for (int b = 0; b < 256; ++b)
+            if (const CalcChar& c = calcCharset()[b]; c.combining)
+                list.push_back({c.code, c.combining, static_cast<unsigned char>(b)});
+        return list;
+    }();
+    return codes;
+}
+
 void appendCalc(std::u32string& out, unsigned char byte) {
     const CalcChar& c = calcCharset()[byte];
     out += c.code;
@@ -77,11 +89,12 @@ std::u32string decodeCalc(std::string_view bytes) {
 std::optional<unsigned char> calcByteAt(std::u32string_view text, std::size_t i,
                                         std::size_t* used) {
     const char32_t c = text[i];
-    if (i + 1 < text.size() && text[i + 1] == 0x0305 && (c == U'x' || c == U'y')) {
-        if (used)
-            *used = 2;
-        return static_cast<unsigned char>(c == U'x' ? 0x9A : 0x9B);
-    }
+    if (i + 1 < text.size())
+        if (const auto combined = combinedCalcByte(c, text[i + 1])) {
+            if (used)
+                *used = 2;
+            return combined;
+        }
     if (used)
         *used = 1;
     const auto& map = singleCodes();

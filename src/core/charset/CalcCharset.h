@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,22 @@ struct CalcChar {
 // The 256 codes, indexed by byte. No two codes share a character, so text
 // goes to bytes and back unchanged.
 const std::array<CalcChar, 256>& calcCharset();
+
+// The codes shown as a character with a combining one after it (x-bar,
+// y-bar), from the table.
+struct CombinedCode {
+    char32_t code;
+    char32_t combining;
+    unsigned char byte;
+};
+std::span<const CombinedCode> combinedCodes();
+// The byte of `code` followed by `next`, where the two are one code.
+inline std::optional<unsigned char> combinedCalcByte(char32_t code, char32_t next) {
+    for (const CombinedCode& c : combinedCodes())
+        if (c.combining == next && c.code == code)
+            return c.byte;
+    return std::nullopt;
+}
 
 // The characters of calculator bytes.
 std::u32string decodeCalc(std::string_view bytes);

@@ -5,16 +5,18 @@ namespace drova {
 std::string normalizeLineBreaks(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r') {
-            out.push_back('\n');
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
+    LineBreakReader breaks;
+    for (const char c : bytes)
+        switch (breaks.next(c)) {
+        case LineBreakReader::Byte::Text:
             out.push_back(c);
+            break;
+        case LineBreakReader::Byte::LineEnd:
+            out.push_back('\n');
+            break;
+        case LineBreakReader::Byte::Nothing:
+            break;
         }
-    }
     return out;
 }
 

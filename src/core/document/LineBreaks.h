@@ -6,7 +6,26 @@
 
 namespace drova {
 
-// CR LF, LF alone and CR alone each end a line; the result uses '\n' only.
+// The one rule for where a file's lines end: CR LF, LF alone and CR alone
+// each end one. Read byte by byte (a file may come in pieces), it says what
+// each byte is: the line's, its end, or the LF of a CR LF, which is nothing.
+class LineBreakReader {
+public:
+    enum class Byte { Text, LineEnd, Nothing };
+    Byte next(char c) {
+        const bool lfOfCrLf = afterCr_ && c == '\n';
+        afterCr_ = c == '\r';
+        if (lfOfCrLf)
+            return Byte::Nothing;
+        return c == '\r' || c == '\n' ? Byte::LineEnd : Byte::Text;
+    }
+
+private:
+    bool afterCr_ = false;
+};
+
+// The bytes with each line break as '\n'. UTF-8 keeps its characters: CR and
+// LF are never part of one.
 std::string normalizeLineBreaks(std::string_view bytes);
 
 // Writes every '\n' as CR LF, for saving a document.

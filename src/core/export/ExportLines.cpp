@@ -8,11 +8,10 @@ bool ExportLines::add(std::string_view bytes) {
     for (const char c : bytes) {
         if (tooLarge_ || nul_)
             return false;
-        const bool crlf = afterCr_ && c == '\n';
-        afterCr_ = c == '\r';
-        if (crlf)
+        const LineBreakReader::Byte kind = breaks_.next(c);
+        if (kind == LineBreakReader::Byte::Nothing)
             continue;
-        if (c == '\r' || c == '\n') {
+        if (kind == LineBreakReader::Byte::LineEnd) {
             endLine();
         } else if (c == '\0') {
             nul_ = TextPlace{static_cast<int>(lines_.size()), column_};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/LineBreaks.h"
 #include "core/grammar/CalcLine.h"
 
 #include "core/varfile/TextVariableImage.h"
@@ -47,7 +48,7 @@ private:
     std::string pendingBlanks_; // blanks after the last visible character
     std::size_t pendingCount_ = 0;
     bool lineHasBytes_ = false;
-    bool afterCr_ = false;
+    LineBreakReader breaks_;
     TextDataSize dataSize_;
     bool tooLarge_ = false;
     std::optional<TextPlace> nul_;

@@ -8,22 +8,6 @@ namespace drova {
 
 namespace {
 
-// Line breaks as '\n', for characters (the UTF-8 reading).
-std::u32string normalized(std::u32string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != U'\r') {
-            out += text[i];
-            continue;
-        }
-        out += U'\n';
-        if (i + 1 < text.size() && text[i + 1] == U'\n')
-            ++i;
-    }
-    return out;
-}
-
 // Whether a character may be shown in a message beside its code: not a
 // control, nor one that turns the direction of the text around it.
 bool showable(char32_t c) {
@@ -60,10 +44,28 @@ std::optional<std::u32string> textOfFile(std::string_view bytes, const TextEncod
         return decodeCalc(normalizeLineBreaks(bytes));
     if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom)
         bytes.remove_prefix(kUtf8Bom.size());
-    const auto text = decodeUtf8(bytes);
-    if (!text)
-        return std::nullopt;
-    return normalized(*text);
+    return decodeUtf8(normalizeLineBreaks(bytes));
+}
+
+std::variant<TextFileRead, ReadFailure, TextFileDeclined>
+readTextFile(const std::filesystem::path& path, const std::function<bool()>& asUtf8,
+             const std::function<bool()>& withNul) {
+    auto read = readFileBytes(path);
+    if (auto* failure = std::get_if<ReadFailure>(&read))
+        return std::move(*failure);
+    const std::string& bytes = std::get<std::string>(read);
+    if (bytes.find('\0') != std::string::npos && !withNul())
+        return TextFileDeclined{};
+    TextFileRead file;
+    if (looksLikeUtf8(bytes) && asUtf8())
+        file.encoding = utf8EncodingOf(bytes);
+    auto text = textOfFile(bytes, file.encoding);
+    if (!text) {
+        file.encoding = {};
+        text = textOfFile(bytes, file.encoding);
+    }
+    file.text = std::move(*text);
+    return file;
 }
 
 std::optional<UnencodableChar> firstUnencodable(std::u32string_view text) {

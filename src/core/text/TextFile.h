@@ -3,6 +3,7 @@
 #include "core/files/InputFile.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,21 @@ TextEncoding utf8EncodingOf(std::string_view bytes);
 
 // A file's whole bytes, read as readRegularFile reads them.
 std::variant<std::string, ReadFailure> readFileBytes(const std::filesystem::path& path);
+
+// A text file read for the editor, in one call: its bytes (as
+// readFileBytes), then the UTF-8 reading when they look like UTF-8 and
+// `asUtf8` agrees, else each byte as the calculator's character (and so for
+// UTF-8 that does not decode: no byte is lost). A file holding a NUL is read
+// only when `withNul` agrees; else it is declined. The questions are asked
+// only where they arise.
+struct TextFileRead {
+    std::u32string text; // line breaks as '\n'
+    TextEncoding encoding;
+};
+struct TextFileDeclined {};
+std::variant<TextFileRead, ReadFailure, TextFileDeclined>
+readTextFile(const std::filesystem::path& path, const std::function<bool()>& asUtf8,
+             const std::function<bool()>& withNul);
 
 // The characters of a text file's bytes, line breaks as '\n' whatever their
 // form (CR LF, LF, CR): each byte as the calculator's character, or UTF-8

@@ -13,4 +13,13 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// The usual cursor back for a question asked in the middle of busy work.
+class NotBusy {
+public:
+    NotBusy() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~NotBusy() { QApplication::restoreOverrideCursor(); }
+    NotBusy(const NotBusy&) = delete;
+    NotBusy& operator=(const NotBusy&) = delete;
+};
+
 } // namespace drova

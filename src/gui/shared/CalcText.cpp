@@ -11,8 +11,6 @@ namespace drova {
 
 namespace {
 
-constexpr char16_t kCombiningOverline = 0x0305;
-
 // Byte of each character of the Basic Multilingual Plane, or -1.
 const std::array<short, 0x10000>& bmpCodes() {
     static const auto table = [] {
@@ -33,11 +31,11 @@ const std::array<short, 0x10000>& bmpCodes() {
 int byteAt(const QString& text, qsizetype i, int* units) {
     const char16_t c = text.at(i).unicode();
     *units = 1;
-    if ((c == u'x' || c == u'y') && i + 1 < text.size() &&
-        text.at(i + 1).unicode() == kCombiningOverline) {
-        *units = 2;
-        return c == u'x' ? 0x9A : 0x9B;
-    }
+    if (i + 1 < text.size())
+        if (const auto combined = combinedCalcByte(c, text.at(i + 1).unicode())) {
+            *units = 2;
+            return *combined;
+        }
     if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
         *units = 2;
         const auto byte =

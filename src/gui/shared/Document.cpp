@@ -189,34 +189,30 @@ void Document::setText(const QString& text) {
 
 bool Document::read(const std::string& path, const std::function<bool()>& readAsUtf8,
                     const std::function<bool()>& readWithNul) {
-    const QByteArray bytes = [&] {
-        const BusyCursor busy;
-        return readFileBytes(path);
-    }();
-    if (bytes.contains('\0') && !readWithNul())
-        return false;
-    TextEncoding encoding;
-    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
-    if (looksLikeUtf8(view) && readAsUtf8())
-        encoding = utf8EncodingOf(view);
     const BusyCursor busy;
-    setText(textOfFile(bytes, encoding));
-    setEncoding(encoding);
+    const auto asked = [](const std::function<bool()>& question) {
+        return [&question] {
+            const NotBusy answering;
+            return question();
+        };
+    };
+    const std::optional<ReadText> read = readTextFile(path, asked(readAsUtf8), asked(readWithNul));
+    if (!read)
+        return false;
+    setText(read->text);
+    setEncoding(read->encoding);
     known_ = diskStateOf(path);
     return true;
 }
 
 void Document::reload(const std::string& path) {
-    const QByteArray bytes = [&] {
-        const BusyCursor busy;
-        return readFileBytes(path);
-    }();
-    TextEncoding encoding;
-    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
-    if (encoding_.utf8 && looksLikeUtf8(view))
-        encoding = utf8EncodingOf(view);
     const BusyCursor busy;
-    const QString fresh = textOfFile(bytes, encoding);
+    // In the encoding it was read in; a file that became no UTF-8 is 8-bit.
+    const bool utf8 = encoding_.utf8;
+    const std::optional<ReadText> read = readTextFile(
+        path, [utf8] { return utf8; }, [] { return true; });
+    const QString& fresh = read->text;
+    const TextEncoding encoding = read->encoding;
     std::vector<int> carets;
     for (const QPointer<CalcTextEdit>& v : views_)
         carets.push_back(v ? v->textCursor().position() : 0);

@@ -20,29 +20,37 @@ namespace {
 
 } // namespace
 
+namespace {
+
+[[noreturn]] void failRead(const std::string& path, const ReadFailure& failure) {
+    if (failure.refused)
+        throw FileRefused(
+            QCoreApplication::translate("drova::TextFile", "\"%1\" was not opened: %2")
+                .arg(shownPath(path), QString::fromStdString(failure.reason))
+                .toStdString());
+    fail(QCoreApplication::translate("drova::TextFile", "Cannot read the file \"%1\": %2")
+             .arg(shownPath(path), QString::fromStdString(failure.reason)));
+}
+
+} // namespace
+
 QByteArray readFileBytes(const std::string& path) {
     auto read = drova::readFileBytes(pathOf(path));
-    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        if (failure->refused)
-            throw FileRefused(
-                QCoreApplication::translate("drova::TextFile", "\"%1\" was not opened: %2")
-                    .arg(shownPath(path), QString::fromStdString(failure->reason))
-                    .toStdString());
-        fail(QCoreApplication::translate("drova::TextFile", "Cannot read the file \"%1\": %2")
-                 .arg(shownPath(path), QString::fromStdString(failure->reason)));
-    }
+    if (const auto* failure = std::get_if<ReadFailure>(&read))
+        failRead(path, *failure);
     const std::string& bytes = std::get<std::string>(read);
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
-QString textOfFile(const QByteArray& bytes, TextEncoding& encoding) {
-    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
-    auto text = drova::textOfFile(view, encoding);
-    if (!text) {
-        encoding = {};
-        text = drova::textOfFile(view, encoding);
-    }
-    return QString::fromStdU32String(*text);
+std::optional<ReadText> readTextFile(const std::string& path, const std::function<bool()>& asUtf8,
+                                     const std::function<bool()>& withNul) {
+    auto read = drova::readTextFile(pathOf(path), asUtf8, withNul);
+    if (const auto* failure = std::get_if<ReadFailure>(&read))
+        failRead(path, *failure);
+    if (std::holds_alternative<TextFileDeclined>(read))
+        return std::nullopt;
+    auto& file = std::get<TextFileRead>(read);
+    return ReadText{QString::fromStdU32String(file.text), file.encoding};
 }
 
 void writeTextFile(const std::string& path, const QString& text, const TextEncoding& encoding) {

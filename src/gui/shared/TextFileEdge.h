@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace drova {
@@ -17,10 +19,14 @@ namespace drova {
 // std::runtime_error with a message for the user when the file cannot be read.
 QByteArray readFileBytes(const std::string& path);
 
-// A document's text from its file's bytes (see the core's textOfFile). UTF-8
-// that does not decode is read as 8-bit instead, so no byte is lost; the
-// encoding says how it was read.
-QString textOfFile(const QByteArray& bytes, TextEncoding& encoding);
+// A text file as the core's readTextFile reads it, the text a QString.
+// Throws as readFileBytes; nothing when the file was declined.
+struct ReadText {
+    QString text;
+    TextEncoding encoding;
+};
+std::optional<ReadText> readTextFile(const std::string& path, const std::function<bool()>& asUtf8,
+                                     const std::function<bool()>& withNul);
 
 // Writes the text in the encoding, into a new file that replaces the old one
 // only once complete. Throws std::runtime_error, writing nothing, when an
