@@ -229,54 +229,63 @@ TEST(BookText, SignsOfTheBookAreShownAsTextAndNoProblemIsFound) {
     }
 }
 
-TEST(HtmlBook, HeadingsStyleAndEntities) {
-    const Book book = readHtmlBook(
-        "<html><head><title>Le Livre</title><style>p{}</style><script>x()</script></head><body>"
-        "<p>Avant</p><h1>Un</h1><p>Caf&eacute;&nbsp;cr&egrave;me <em>doux</em> "
-        "<b>fort</b></p><blockquote><p>Cit&#233;</p></blockquote><ul><li>point</li></ul>"
-        "<hr/><p>Apr&#xE8;s<img src=\"a.png\"/></p><h2>Deux</h2><h3>Sous-titre</h3><p>Fin"
-        "</body></html>",
-        "fallback");
-    EXPECT_EQ(book.title, "Le Livre");
-    ASSERT_EQ(book.chapters.size(), 3u);
-    EXPECT_EQ(book.chapters[0].title, "");
-    EXPECT_EQ(book.chapters[1].title, "Un");
-    const auto& b = book.chapters[1].blocks;
-    ASSERT_EQ(b.size(), 5u);
-    EXPECT_EQ(b[0].spans[0].text, "Caf\u00E9\u00A0cr\u00E8me ");
-    EXPECT_TRUE(b[0].spans[1].emphasis);
-    EXPECT_EQ(b[0].spans[2].text, " ") << "a space between two styles is plain";
-    EXPECT_TRUE(b[0].spans[3].strong);
-    EXPECT_EQ(b[1].kind, BlockKind::Quote);
-    EXPECT_EQ(b[2].kind, BlockKind::ListItem);
-    EXPECT_EQ(b[3].kind, BlockKind::SceneBreak);
-    EXPECT_EQ(book.chapters[2].title, "Deux");
-    EXPECT_TRUE(book.chapters[2].blocks[0].spans[0].strong) << "an h3 is a strong paragraph";
-    ASSERT_EQ(book.notes.size(), 1u);
-    EXPECT_EQ(book.notes[0], "1 picture left out");
+// The same book as a web page and as Markdown: the same chapters, styles
+// and blocks from either.
+TEST(HtmlAndMarkdownBooks, TheSameBookFromEitherFormat) {
+    const struct {
+        const char* format;
+        Book (*read)(std::string_view, std::string_view);
+        std::string source;
+    } cases[] = {
+        {"HTML", readHtmlBook,
+         "<html><head><title>Le Livre</title><style>p{}</style><script>x()</script></head><body>"
+         "<p>Intro.</p><h1>Un</h1><p>Du <em>doux</em> et du <b>fort</b>, caf&eacute;.</p>"
+         "<blockquote><p>Une citation</p></blockquote><hr/><ul><li>un</li><li>deux</li></ul>"
+         "<h2>Deux</h2><h3>Sous</h3><p>Fin<img src=\"a.png\"/></p></body></html>"},
+        {"Markdown", readMarkdownBook,
+         "# Le Livre\n\nIntro.\n\n## Un\n\nDu *doux* et du **fort**, caf&eacute;.\n\n"
+         "> Une citation\n\n---\n\n- un\n- deux\n\n## Deux\n\n### Sous\n\nFin ![x](a.png)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const Book book = c.read(c.source, "fallback");
+        EXPECT_EQ(book.title, "Le Livre");
+        ASSERT_EQ(book.chapters.size(), 3u);
+        EXPECT_EQ(book.chapters[0].title, "");
+        EXPECT_EQ(book.chapters[1].title, "Un");
+        EXPECT_EQ(book.chapters[2].title, "Deux");
+        const auto& b = book.chapters[1].blocks;
+        ASSERT_EQ(b.size(), 5u);
+        ASSERT_EQ(b[0].spans.size(), 5u);
+        EXPECT_EQ(b[0].spans[1].text, "doux");
+        EXPECT_TRUE(b[0].spans[1].emphasis);
+        EXPECT_EQ(b[0].spans[3].text, "fort");
+        EXPECT_TRUE(b[0].spans[3].strong);
+        EXPECT_EQ(b[0].spans[4].text, ", caf\u00E9.") << "an entity is its character";
+        EXPECT_EQ(b[1].kind, BlockKind::Quote);
+        EXPECT_EQ(b[2].kind, BlockKind::SceneBreak);
+        EXPECT_EQ(b[3].kind, BlockKind::ListItem);
+        EXPECT_EQ(b[4].spans[0].text, "deux");
+        EXPECT_TRUE(book.chapters[2].blocks[0].spans[0].strong) << "a third level is a strong line";
+        EXPECT_EQ(book.chapters[2].blocks[1].spans[0].text, "Fin") << "a picture's text goes with it";
+        EXPECT_EQ(book.notes, std::vector<std::string>{"1 picture left out"});
+    }
 }
 
-TEST(MarkdownBook, OneTitleOverChapters) {
-    const Book book = readMarkdownBook("# Le Livre\n\nIntro.\n\n## Un\n\nDu *doux* et du "
-                                       "**fort**, caf&eacute;.\n\n> Une citation\n\n---\n\n- un\n"
-                                       "- deux\n\n## Deux\n\n### Sous\n\nFin ![x](a.png)\n",
-                                       "fallback");
-    EXPECT_EQ(book.title, "Le Livre");
-    ASSERT_EQ(book.chapters.size(), 3u);
-    EXPECT_EQ(book.chapters[0].title, "");
-    EXPECT_EQ(book.chapters[1].title, "Un");
-    const auto& b = book.chapters[1].blocks;
-    ASSERT_EQ(b.size(), 5u);
-    EXPECT_EQ(b[0].spans[1].text, "doux");
-    EXPECT_TRUE(b[0].spans[1].emphasis);
-    EXPECT_TRUE(b[0].spans[3].strong);
-    EXPECT_EQ(b[0].spans[4].text, ", caf\u00E9.");
-    EXPECT_EQ(b[1].kind, BlockKind::Quote);
-    EXPECT_EQ(b[2].kind, BlockKind::SceneBreak);
-    EXPECT_EQ(b[3].kind, BlockKind::ListItem);
-    EXPECT_EQ(b[4].spans[0].text, "deux");
-    EXPECT_EQ(book.chapters[2].blocks[1].spans[0].text, "Fin") << "a picture's text goes with it";
-    EXPECT_EQ(book.notes, std::vector<std::string>{"1 picture left out"});
+// What only a web page has: named and numbered entities, a space between
+// two styles, and what is no text (style, script).
+TEST(HtmlBook, EntitiesAndTheSpaceBetweenStyles) {
+    const Book book = readHtmlBook("<html><head><style>p{}</style><script>x()</script></head>"
+                                   "<body><h1>Un</h1><p>Caf&eacute;&nbsp;cr&egrave;me <em>doux</em> "
+                                   "<b>fort</b></p><p>Cit&#233; Apr&#xE8;s</p></body></html>",
+                                   "fallback");
+    EXPECT_EQ(book.title, "fallback");
+    ASSERT_EQ(book.chapters.size(), 1u);
+    const auto& b = book.chapters[0].blocks;
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].spans[0].text, "Caf\u00E9\u00A0cr\u00E8me ");
+    EXPECT_EQ(b[0].spans[2].text, " ") << "a space between two styles is plain";
+    EXPECT_EQ(b[1].spans[0].text, "Cit\u00E9 Apr\u00E8s");
 }
 
 TEST(EpubBook, TheSpineInOrderWithTheNavigationsTitles) {

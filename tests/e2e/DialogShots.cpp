@@ -20,6 +20,13 @@
 
 namespace {
 
+// Until the window's own queued work (the screen's layout, the problem
+// check, the first picture's tasks) is done.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 // The main window with a text and its calculator screen beside it.
 int grabWindowWithScreen(drova::MainWindow& form, const QString& file) {
     form.show();
@@ -30,7 +37,7 @@ int grabWindowWithScreen(drova::MainWindow& form, const QString& file) {
     form.resize(form.width() + form.screenPane().dock()->sizeHint().width(), form.height());
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    QTest::qWait(200);
+    settle();
     const bool saved = form.grab().save(file);
     form.document().setModified(false);
     return saved ? 0 : 1;
@@ -49,7 +56,11 @@ int grabTagsProblemsSpelling(drova::MainWindow& form, const QString& file) {
     form.resize(760, 420);
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    QTest::qWait(200);
+    // The dictionary loads on a thread of its own: the misspelt words are
+    // marked once it is in.
+    if (!QTest::qWaitFor([&] { return form.spelling().active(); }, 30000))
+        return 1;
+    settle();
     const bool saved = form.grab().save(file);
     form.document().setModified(false);
     return saved ? 0 : 1;
@@ -79,7 +90,7 @@ int main(int argc, char** argv) {
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog))
             return 1;
-        QTest::qWait(100);
+        settle();
         const QString file = QDir(args[1]).filePath(QString("dialog-%1-%2.png").arg(name, args[2]));
         if (!dialog->grab().save(file))
             return 1;

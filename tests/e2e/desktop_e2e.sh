@@ -47,21 +47,45 @@ wait_file() {
     fail "$1 was not written"
 }
 
-# Focuses a window and sends it keys; a short pause lets the editor handle them.
+# Focuses a window and sends it keys. The editor reads them in order, so
+# what comes next waits for what they do (a window, a file), never a time.
 keys() {
     local window=$1
     shift
     xdotool windowfocus --sync "$window"
-    xdotool key --clearmodifiers --delay 40 "$@"
-    sleep 0.3
+    xdotool key --clearmodifiers "$@"
 }
 
 type_text() {
     local window=$1
     shift
     xdotool windowfocus --sync "$window"
-    xdotool type --delay 30 "$*"
-    sleep 0.3
+    xdotool type "$*"
+}
+
+# How many of the editor's windows are up (a menu is one).
+windows_up() {
+    local id n=0
+    for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*("drova".*/\1/p'); do
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' && n=$((n + 1))
+    done
+    echo "$n"
+}
+
+# A key that opens or closes menus, then the wait until that many are up:
+# a key pressed before its menu is there would go to the text.
+menu_key() {
+    local key=$1 up=$2
+    xdotool key --clearmodifiers "$key"
+    for _ in $(seq 100); do
+        [[ $(windows_up) == "$up" ]] && return 0
+        sleep 0.1
+    done
+    fail "after $key, $(windows_up) windows are up, not $up"
+}
+
+width_of() {
+    xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -80,6 +104,8 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME="$work/config"
+# Recovery files and the word list too: never the user's own.
+export XDG_DATA_HOME="$work/data"
 mkdir -p "$work/docs"
 
 (cd "$work/docs" && exec "$work/prefix/bin/drova") >"$work/editor.log" 2>&1 &
@@ -91,7 +117,11 @@ keys "$main" Return
 type_text "$main" "Second line here"
 keys "$main" ctrl+shift+Left
 # Tags, Format, Underline from the keyboard.
-keys "$main" alt+t f u
+up=$(windows_up)
+xdotool windowfocus --sync "$main"
+menu_key alt+t $((up + 1))
+menu_key f $((up + 2))
+menu_key u "$up"
 
 keys "$main" ctrl+s
 save=$(wait_window "Save Text File")
@@ -108,12 +138,22 @@ name=$(wait_window "Export >92T")
 keys "$name" Return
 wait_file "$work/docs/story.92t"
 
-# The calculator screen beside the text, shown with F2.
+# The calculator screen beside the text, shown with F2: the window grows by
+# the pane, and the picture is taken once two grabs in a row agree.
+before=$(width_of "$main")
 keys "$main" F2
-
-sleep 1 # the window grows by the pane and paints it
+for _ in $(seq 100); do
+    (($(width_of "$main") > before)) && break
+    sleep 0.1
+done
+(($(width_of "$main") > before)) || fail "F2 did not show the screen pane"
 mkdir -p "$(dirname "$screenshot")"
-"$build/tests/grab-window" "$main" "$screenshot" || fail "no screenshot"
+"$build/tests/grab-window" "$main" "$work/grab.png" || fail "no screenshot"
+for _ in $(seq 50); do
+    "$build/tests/grab-window" "$main" "$screenshot" || fail "no screenshot"
+    cmp -s "$work/grab.png" "$screenshot" && break
+    cp "$screenshot" "$work/grab.png"
+done
 
 keys "$main" ctrl+q
 for _ in $(seq 100); do

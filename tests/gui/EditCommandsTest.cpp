@@ -3,13 +3,26 @@
 
 #include "gui/mainwindow/FindTextDialog.h"
 
+#include "gui/export/VariableNameDialog.h"
+#include "gui/mainwindow/ElidedLabel.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <QToolButton>
+#include <filesystem>
 
 namespace {
 
@@ -201,6 +214,51 @@ TEST_F(EditCommands, ClipboardCommandsWorkOnTheSelection) {
     EXPECT_EQ(panel(0), "1 : 4");
     trigger(names::editSelectAll);
     EXPECT_EQ(selected(), "twoone ");
+}
+
+TEST_F(EditCommands, TheRightClickMenuEditsWithTheEditMenusActions) {
+    const QList<QAction*> popup = window->editMenu()->actions();
+    for (const char* name : {names::editUndo, names::editRedo, names::editCut, names::editCopy,
+                             names::editPaste, names::editDelete, names::editSelectAll})
+        EXPECT_TRUE(popup.contains(window->action(name))) << name;
+
+    EXPECT_FALSE(enabled(names::editUndo));
+    EXPECT_FALSE(enabled(names::editCut));
+    type("abc def");
+    EXPECT_TRUE(enabled(names::editUndo));
+    EXPECT_FALSE(enabled(names::editDelete)) << "nothing selected";
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(editor(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_TRUE(enabled(names::editCut));
+    EXPECT_TRUE(enabled(names::editDelete));
+    window->action(names::editDelete)->trigger();
+    EXPECT_EQ(text(), "abc ");
+    window->action(names::editUndo)->trigger();
+    EXPECT_EQ(text(), "abc def");
+    EXPECT_TRUE(enabled(names::editRedo));
+}
+
+TEST_F(EditCommands, F3FindsTheLastSearchAgainInBothDirections) {
+    setText("two one two one two");
+    editor()->moveCursor(QTextCursor::Start);
+    QTest::keyClick(editor(), Qt::Key_F3);
+    ASSERT_TRUE(window->findDialog()->isVisible()) << "no search yet: the dialog opens";
+    QTest::keyClicks(window->findDialog()->textBox(), "two");
+    window->findDialog()->findNextButton()->click();
+    EXPECT_EQ(selectionStart(), 0);
+    window->findDialog()->close();
+    editor()->setFocus();
+    QTest::keyClick(editor(), Qt::Key_F3);
+    EXPECT_EQ(selectionStart(), 8);
+    QTest::keyClick(editor(), Qt::Key_F3);
+    EXPECT_EQ(selectionStart(), 16);
+    QTest::keyClick(editor(), Qt::Key_F3);
+    EXPECT_EQ(selectionStart(), 0) << "round the end";
+    QTest::keyClick(editor(), Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(selectionStart(), 16) << "round the start";
+    QTest::keyClick(editor(), Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(selectionStart(), 8);
+    EXPECT_EQ(editor()->textCursor().selectedText(), "two");
 }
 
 } // namespace

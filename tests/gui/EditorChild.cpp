@@ -7,8 +7,8 @@
 #include "app/CommandLine.h"
 #include "app/DrovaApplication.h"
 #include "app/EditorStart.h"
-#include "gui/shared/DocumentRecovery.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/shared/DocumentRecovery.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -26,8 +26,14 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [&] {
         QTest::keyClicks(editor, args.value(1));
         const QString file = windows.mainWindow->recovery().filePath();
-        while (!QFile::exists(file) || !QFile(file).size())
-            QTest::qWait(50);
+        // The recovery file is written a moment after the last key; a test
+        // waits for this line, so one that never comes ends the child.
+        if (!QTest::qWaitFor([&] { return QFile::exists(file) && QFile(file).size() > 0; },
+                             30000)) {
+            std::fputs("the recovery file was never written\n", stderr);
+            QCoreApplication::exit(1);
+            return;
+        }
         std::puts("kept");
         std::fflush(stdout);
         if (args.size() > 2) {

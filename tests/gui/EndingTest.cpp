@@ -7,8 +7,8 @@
 #include "app/AppWindows.h"
 #include "app/CommandLine.h"
 #include "app/EditorStart.h"
-#include "gui/shared/DocumentRecovery.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/shared/DocumentRecovery.h"
 
 #include <QApplication>
 #include <QDir>

@@ -23,6 +23,15 @@
 
 #include <algorithm>
 
+#include "gui/mainwindow/ElidedLabel.h"
+#include "gui/mainwindow/FindTextDialog.h"
+#include <QApplication>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -435,6 +444,33 @@ TEST_F(Compressor, IsNotStartedWithoutAPathAndReportsAFailedStart) {
     EXPECT_EQ(answers.seen().at(2),
               "Compression Error: Cannot run the program " + dir.file("no such/huftext.exe") + ".");
     EXPECT_TRUE(fs::exists(dir.file("b.92t"))) << "the export itself stands";
+}
+
+TEST_F(ExportCommands, AnExportSaysWhatItDidAndNamesTheCalculator) {
+    std::filesystem::create_directory(dir.path() / "texts");
+    writeBytes(dir.file("texts/tale.txt"), "Once");
+    window->openDocumentFile(file("texts/tale.txt"));
+    QString startedIn, question;
+    ModalAnswers answers;
+    answers.then([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        startedIn = dialog->directory().absolutePath();
+        dialog->selectNameFilter(dialog->nameFilters().at(1)); // the TI-89's
+        chooseFile(file("texts/tale.89t"))(w);
+    });
+    answers.then([&](QWidget* w) {
+        question = child<QLabel>(w, names::promptLabel)->text();
+        child<QPushButton>(w, names::okButton)->click();
+    });
+    trigger(names::fileExport);
+    ASSERT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
+    EXPECT_EQ(startedIn, file("texts")) << "beside the document, not the home folder";
+    EXPECT_EQ(question, "Enter the name that the text file will have on the TI-89 :");
+    const QString note = window->statusBar()->currentMessage();
+    EXPECT_TRUE(note.contains("Exported tale.89t")) << note.toStdString();
+    EXPECT_TRUE(note.contains("TI-89")) << note.toStdString();
+    EXPECT_TRUE(note.contains("\"tale\"")) << note.toStdString();
 }
 
 } // namespace

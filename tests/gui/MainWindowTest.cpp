@@ -12,6 +12,17 @@
 #include <QScreen>
 #include <QTextBlock>
 
+#include "gui/export/VariableNameDialog.h"
+#include "gui/mainwindow/FindTextDialog.h"
+#include <QApplication>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextLayout>
+#include <QToolButton>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -212,6 +223,94 @@ TEST_F(MainWindow, RightClickOpensThePopupMenu) {
     QApplication::sendEvent(editor()->viewport(), &click);
     EXPECT_TRUE(window->editMenu()->isVisible());
     window->editMenu()->close();
+}
+
+TEST_F(MainWindow, TheCaptionMarksUnsavedChanges) {
+    writeBytes(dir.file("story.txt"), "text");
+    window->openDocumentFile(file("story.txt"));
+    EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt");
+    type("x");
+    EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt*");
+    QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(shownTitle(), "Radirizori Varov Uderiv : story.txt");
+    EXPECT_EQ(readBytes(dir.file("story.txt")), "xtext") << "the mark is no part of the text";
+}
+
+TEST_F(MainWindow, TheKeyboardComesBackToTheWindowAfterADialog) {
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Ok));
+    window->action(names::helpAbout)->trigger(); // closed as Esc closes it
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor(); }));
+    type("still typing");
+    EXPECT_EQ(text(), "still typing");
+}
+
+TEST_F(MainWindow, TheStatusBarShowsAUtf8Document) {
+    auto* panel = window->findChild<QLabel*>(names::encodingPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isHidden()) << "nothing for 8-bit texts";
+    writeBytes(dir.file("u.txt"), "caf\xC3\xA9");
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Yes));
+    window->openDocumentFile(file("u.txt"));
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->text(), "UTF-8");
+    trigger(names::fileNew);
+    EXPECT_TRUE(panel->isHidden());
+}
+
+// At the design width, with the UTF-8 panel shown and a long path, every
+// panel keeps its whole text but the path, which elides.
+TEST_F(MainWindow, TheStatusPanelsFitTheirTextAndThePathGivesWay) {
+    const std::string folder = dir.file("a folder with a rather long name for the status bar");
+    std::filesystem::create_directories(folder);
+    writeBytes(folder + "/u.txt", "caf\xC3\xA9");
+    ModalAnswers answers;
+    answers.then(pressButton(QMessageBox::Yes));
+    window->openDocumentFile(QString::fromStdString(folder + "/u.txt"));
+    window->resize(517, window->height());
+    auto* encoding = window->findChild<QLabel*>(names::encodingPanel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return encoding->isVisible(); }));
+    QCoreApplication::processEvents();
+    const auto fits = [](QLabel* label) {
+        const int needed = label->fontMetrics().horizontalAdvance(label->text().trimmed());
+        return label->contentsRect().width() >= needed;
+    };
+    EXPECT_TRUE(fits(window->statusPanel(0))) << "the caret's place";
+    EXPECT_TRUE(fits(window->statusPanel(2))) << window->statusPanel(2)->width();
+    EXPECT_TRUE(fits(encoding)) << encoding->width();
+    auto* path = qobject_cast<drova::ElidedLabel*>(window->statusPanel(1));
+    ASSERT_NE(path, nullptr);
+    EXPECT_NE(path->shownText(), path->text()) << "the path elides";
+    EXPECT_TRUE(path->shownText().endsWith("u.txt")) << path->shownText().toStdString();
+}
+
+TEST_F(MainWindow, TheToolbarHasExportAndTheCalculatorScreen) {
+    auto* exportButton = window->findChild<QToolButton*>("fileExportButton");
+    auto* screenButton = window->findChild<QToolButton*>("viewScreenButton");
+    ASSERT_NE(exportButton, nullptr);
+    ASSERT_NE(screenButton, nullptr);
+    EXPECT_EQ(exportButton->defaultAction(), window->findChild<QAction*>(names::fileExport));
+    EXPECT_EQ(screenButton->defaultAction(), window->findChild<QAction*>(names::viewScreen));
+    EXPECT_FALSE(exportButton->icon().isNull());
+    screenButton->click();
+    EXPECT_TRUE(window->findChild<QAction*>(names::viewScreen)->isChecked());
+}
+
+TEST_F(MainWindow, WrapLinesChangesTheViewOnlyAndIsKept) {
+    const QString line = QString(300, 'w') + " and more words";
+    setText(line);
+    EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::NoWrap) << "off by default";
+    trigger(names::viewWrapLines);
+    EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_GT(editor()->document()->firstBlock().layout()->lineCount(), 1);
+    EXPECT_EQ(text(), line);
+    EXPECT_FALSE(document().isModified());
+    restart();
+    EXPECT_TRUE(window->action(names::viewWrapLines)->isChecked());
+    EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
 } // namespace

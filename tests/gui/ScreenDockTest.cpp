@@ -16,6 +16,16 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "gui/mainwindow/ElidedLabel.h"
+#include "gui/mainwindow/FindTextDialog.h"
+#include <QApplication>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <filesystem>
 
 namespace {
@@ -240,6 +250,24 @@ TEST_F(ScreenPane, APictureBesideTheDocumentIsShown) {
     trigger(names::fileSaveAs);
     EXPECT_TRUE(answers.allUsed());
     EXPECT_TRUE(settles([&] { return image().pixel(15, 15) == image().pixel(0, 20); }));
+}
+
+TEST_F(ScreenPane, ARestoredScreenPaneLeavesTheEditorFortyColumns) {
+    {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Kalp Software", "DAdiziZazi");
+        s.setValue("1/ScreenShown", 1); // as Quit leaves it: no placement stored
+    }
+    restart();
+    const int forty = 40 * QFontMetrics(editor()->font()).horizontalAdvance(QLatin1Char('M'));
+    auto* pane = window->findChild<QDockWidget*>();
+    ASSERT_NE(pane, nullptr);
+    // Once laid out: the editor wide enough beside the pane, or the pane gone.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor()->width() >= forty || !pane->isVisible(); }));
+    const bool shown = pane->isVisible();
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << "on the screen";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor()->width() >= forty; }))
+        << (shown ? "beside the pane" : "the pane yielded") << ": " << editor()->width();
 }
 
 } // namespace

@@ -35,11 +35,6 @@ protected:
         else
             s.remove(QString("1/") + name);
     }
-    void restart() {
-        window->document().setModified(false);
-        windows.reset();
-        start();
-    }
     void closeAndRestart() {
         ASSERT_TRUE(window->close());
         restart();

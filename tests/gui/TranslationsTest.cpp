@@ -8,11 +8,11 @@
 #include "gui/export/SplitOfferDialog.h"
 #include "gui/export/VariableNameDialog.h"
 #include "gui/i18n/Translations.h"
-#include "gui/shared/FileRefused.h"
 #include "gui/mainwindow/FindTextDialog.h"
-#include "gui/shared/TextFileEdge.h"
 #include "gui/send/CableDialog.h"
+#include "gui/shared/FileRefused.h"
 #include "gui/shared/StoredValues.h"
+#include "gui/shared/TextFileEdge.h"
 #include "gui/tags/TagCaptions.h"
 
 #include <QAbstractButton>

@@ -56,6 +56,18 @@ protected:
         windows.reset();
     }
 
+    // The program closed and started again over the same settings.
+    void restart() {
+        document().setModified(false);
+        windows.reset();
+        start();
+    }
+    bool enabled(const char* name) {
+        QAction* a = window->action(name);
+        EXPECT_NE(a, nullptr) << name;
+        return a && a->isEnabled();
+    }
+
     RunPaths& paths() { return window->paths(); }
     FindProgress& findProgress() { return window->findProgress(); }
     Document& document() { return window->document(); }
