@@ -7,6 +7,7 @@
 #include "core/grammar/TagRules.h"
 #include "core/screen/DisplayState.h"
 #include "core/screen/ScreenLayout.h"
+#include "core/tags/TextProblems.h"
 #include "core/varfile/TextVariableImage.h"
 #include "core/varfile/TextVariableReader.h"
 
@@ -114,6 +115,36 @@ TEST(SplitText, TagsInForceAreCarriedAndPairsClosed) {
         for (const auto& line : parts[k - 1].lines.all())
             followTags(state, line);
         EXPECT_TRUE(state.fontsBefore.empty() && !state.underline) << "part " << k - 1;
+    }
+}
+
+// A book's text as its writer makes it: word wrap on throughout, a heading
+// every few paragraphs. Each part passes the check (the wrap left on for the
+// next part is no problem), and none ends with a heading, at any limit.
+TEST(SplitText, EachPartOfABookPassesTheCheckAndEndsOnText) {
+    std::vector<std::string> lines = {"&C#W#3The Book#3"};
+    for (int i = 0; i < 600; ++i) {
+        if (i % 7 == 0)
+            lines.push_back("&C#3Chapter " + std::to_string(i / 7) + "#3");
+        lines.push_back("&LParagraph " + std::to_string(i) +
+                        ", #Uwith#U words that go on a while.");
+    }
+    lines.back() += "#W";
+    for (const std::size_t limit : {2000u, 3001u, 4567u, 8000u}) {
+        SCOPED_TRACE(limit);
+        const auto parts = splitText(lines, {.limit = limit, .screen = {}, .pictures = {}});
+        ASSERT_GT(parts.size(), 2u);
+        expectSound(lines, parts, limit);
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const std::vector<std::string> part = parts[k].lines.all();
+            for (const TextProblem& p : findProblems(part))
+                ADD_FAILURE() << "part " << k << ", line " << p.line + 1 << ": " << p.message;
+            if (k + 1 < parts.size()) {
+                const std::string& last = part.back();
+                EXPECT_FALSE(isHeadingLine(last.substr(0, last.rfind(partEndMark()))))
+                    << "part " << k << " ends with " << last;
+            }
+        }
     }
 }
 

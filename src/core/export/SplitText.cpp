@@ -301,7 +301,8 @@ private:
             // Well inside the limit the closing tags need not be known.
             const std::size_t through = size + length + kLineCost;
             if (through + partEndMark().size() + kMaxClosing > options_.limit &&
-                through + partEndMark().size() + closingTagsSize(stateAfter(at, j)) > options_.limit)
+                through + partEndMark().size() + closingTagsSize(stateAfter(at, j)) >
+                    options_.limit)
                 break;
             ends.push_back({j, through});
             size = through;
@@ -325,10 +326,16 @@ private:
         const std::size_t slack = options_.limit / kPageSlackDivisor;
         for (auto e = ends.rbegin();
              !chosen && e != ends.rend() && ends.back().size - e->size <= slack; ++e)
-            if (startsPage(e->line + 1) && fine(*e)) {
+            if (startsPage(e->line + 1) && !isHeadingLine(lines_[e->line]) && fine(*e)) {
                 chosen = &*e;
                 break;
             }
+        // A heading never ends a part (it would stand alone at a part's
+        // bottom, its text in the next): the line before it does, where one can.
+        const auto heading = [&](const End& e) { return isHeadingLine(lines_[e.line]); };
+        for (auto e = ends.rbegin(); e != ends.rend() && !chosen; ++e)
+            if (!heading(*e) && fine(*e))
+                chosen = &*e;
         for (auto e = ends.rbegin(); e != ends.rend() && !chosen; ++e)
             if (fine(*e))
                 chosen = &*e;

@@ -113,6 +113,17 @@ inline std::size_t lineStartTagsEnd(std::string_view line) {
     return pos;
 }
 
+// Whether a line is shown wholly in the large font after its line-start
+// tags: a heading, as a book's text writes them and people do.
+inline bool isHeadingLine(std::string_view line) {
+    const std::string_view large = tagOf(TagEffect::FontLarge);
+    line = line.substr(lineStartTagsEnd(line));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
+    return line.size() > 2 * large.size() && line.starts_with(large) && line.ends_with(large) &&
+           line.find(large, large.size()) == line.size() - large.size();
+}
+
 // Whether a cut before byte `cut` falls inside a picture's path (from its
 // tag to the space that ends it), reading tags from byte `from` on.
 inline bool cutsPicturePath(std::string_view line, std::size_t from, std::size_t cut) {

@@ -1,6 +1,7 @@
 #include "core/tags/TextProblems.h"
 
 #include "core/calculator/CalcNames.h"
+#include "core/export/SplitText.h"
 #include "core/grammar/TagTokens.h"
 #include "core/messages/Translation.h"
 #include "core/screen/CalcPicture.h"
@@ -41,12 +42,15 @@ public:
         forEachTagToken(raw, [&](const TagToken& token) { this->token(number, raw, token); });
     }
 
-    std::vector<TextProblem> finish(std::size_t* total) {
+    // `continued`: the text is a part of a split that the next part goes on
+    // from; a pair open at its end is open in the next one too.
+    std::vector<TextProblem> finish(std::size_t* total, bool continued) {
         for (const auto& [tag, at] : open_)
-            add(at.line, at.column,
-                formatMessage(
-                    translate("\"%1\" is opened here and not closed by the end of the text"),
-                    {tag}));
+            if (!continued)
+                add(at.line, at.column,
+                    formatMessage(
+                        translate("\"%1\" is opened here and not closed by the end of the text"),
+                        {tag}));
         std::stable_sort(problems_.begin(), problems_.end(),
                          [](const TextProblem& a, const TextProblem& b) {
                              return a.line != b.line ? a.line < b.line : a.column < b.column;
@@ -137,7 +141,9 @@ std::vector<TextProblem> findProblems(const std::vector<std::string>& lines,
     Finder finder(pictureExists, limit);
     for (std::size_t i = 0; i < lines.size(); ++i)
         finder.line(static_cast<int>(i), lines[i]);
-    return finder.finish(total);
+    const bool continued =
+        !lines.empty() && trimForCalculator(lines.back()).ends_with(partEndMark());
+    return finder.finish(total, continued);
 }
 
 } // namespace drova

@@ -26,7 +26,9 @@ using PictureExists = std::function<bool(std::string_view tagPath)>;
 // `limit` of them, the text being over the size first (it is the one that
 // keeps the text from the calculator), the others in order; `total`, when
 // given, is how many there are in all, so that the rest can be counted:
-// - a pair tag (#1 #2 #3 #U #S #I #E #V #W) left open at the end of the text;
+// - a pair tag (#1 #2 #3 #U #S #I #E #V #W) left open at the end of the text
+//   (but for a part of a split, which ends with the split's mark: the next
+//   part goes on with it open);
 // - a line-start tag (&L &R &C, margins, &- &=) that is not at the start of
 //   its line, where it is shown as characters;
 // - a "#" or "&" that starts no tag (but before a space, where it is plainly
