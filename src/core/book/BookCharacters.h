@@ -17,7 +17,7 @@ std::string characterName(char32_t c);
 struct CharReport {
     struct Change {
         std::string became; // calculator bytes, empty when left out
-        std::string how;    // "fallback", "transliterated" or "left out"
+        std::string how;    // "fallback", "transliterated", "marked" or "left out"
         int count = 0;
     };
     std::map<char32_t, Change> changes;
@@ -29,9 +29,11 @@ struct CharReport {
 
 // Book text (UTF-8) to calculator bytes: a character the calculator has
 // goes to its own code; else to the fallback of one table (’ → ', — → --,
-// œ → oe, no-break space → space...); else to ICU's Latin-ASCII
-// transliteration; else it is left out, and the report says so. Never a
-// silent "?".
+// œ → oe, no-break space → space, μ → µ, box drawing → - | +); a run of
+// superscripts or subscripts the calculator lacks to "^-3" or "_2"; else to
+// ICU's Latin-ASCII transliteration; else to the calculator's mark ◾ where
+// it stands, and only a mark or format that shows nothing is left out. The
+// report says each. Never a silent "?", never a letter of another word.
 class CalcCharacters {
 public:
     CalcCharacters();
@@ -43,6 +45,8 @@ public:
 
 private:
     const std::string& forCharacter(char32_t c, CharReport::Change& change);
+    std::size_t raisedRun(std::u32string_view text, std::size_t i, std::string& out,
+                          CharReport& report);
     struct Transliterator;
     Transliterator& transliterator();
     std::unique_ptr<Transliterator> transliterator_;
