@@ -128,7 +128,14 @@ TEST(CalcCharacters, OwnCodesThenTheTableThenTransliterationNeverASilentQuestion
         {"co\u00ADop", "coop"},                                     // soft hyphen
         {"\uFB01n", "fin"},                                         // ligature split
         {"\u0416\u0142", "Zl"},                                     // transliterated by ICU
-        {"a\U0001F600b", "ab"},                                     // left out, and said
+        {"a\U0001F600b", "a\x10"
+                         "b"},                     // no such character: the calculator's mark
+        {"a\u200Eb\u0301", "ab"},                  // what shows nothing is left out
+        {"5 \u03BCs", "5 \xB5s"},                  // micro, never an "m"
+        {"x \u2248 y", "x ~ y"},                   // almost equal
+        {"a\u2502b\u2500c\u253Cd", "a|b-c+d"},     // box drawing: the lines it draws
+        {"10\u207B\u00B3 m\u00B2", "10^-3 m\xB2"}, // a power the calculator lacks, and one it has
+        {"H\u2082O", "H_2O"},                      // subscripts
     };
     CalcCharacters chars;
     for (const auto& c : cases) {
@@ -148,7 +155,9 @@ TEST(CalcCharacters, OwnCodesThenTheTableThenTransliterationNeverASilentQuestion
     chars.toCalc("\u2019\u2019\U0001F600", report);
     const std::string said = report.describe();
     EXPECT_NE(said.find("U+2019 \u2192 \"'\" (fallback): 2"), std::string::npos) << said;
-    EXPECT_NE(said.find("U+1F600 left out: 1"), std::string::npos) << said;
+    EXPECT_NE(said.find("U+1F600 \u2192 \"\u25FE\" (marked: no such character): 1"),
+              std::string::npos)
+        << said;
 }
 
 Book smallBook() {
@@ -209,8 +218,7 @@ TEST(BookText, SignsOfTheBookAreShownAsTextAndNoProblemIsFound) {
     }
     // A character left out after a sign leaves it last on its line.
     Book dropped;
-    dropped.chapters.push_back(
-        {"", {{BlockKind::Paragraph, {{"a sign & \U0001F600", false, false}}}}});
+    dropped.chapters.push_back({"", {{BlockKind::Paragraph, {{"a sign & \u200E", false, false}}}}});
     const BookText end = writeBookText(dropped);
     EXPECT_TRUE(findProblems(end.lines).empty()) << end.lines[0];
     EXPECT_EQ(withoutSpaces(shown(end.lines[0])), "asign&") << end.lines[0];
@@ -241,7 +249,7 @@ TEST(HtmlAndMarkdownBooks, TheSameBookFromEitherFormat) {
          "<html><head><title>Le Livre</title><style>p{}</style><script>x()</script></head><body>"
          "<p>Intro.</p><h1>Un</h1><p>Du <em>doux</em> et du <b>fort</b>, caf&eacute;.</p>"
          "<blockquote><p>Une citation</p></blockquote><hr/><ul><li>un</li><li>deux</li></ul>"
-         "<h2>Deux</h2><h3>Sous</h3><p>Fin<img src=\"a.png\"/></p></body></html>"},
+         "<h2>Deux</h2><h3>Sous</h3><p>Fin <img src=\"a.png\" alt=\"x\"/></p></body></html>"},
         {"Markdown", readMarkdownBook,
          "# Le Livre\n\nIntro.\n\n## Un\n\nDu *doux* et du **fort**, caf&eacute;.\n\n"
          "> Une citation\n\n---\n\n- un\n- deux\n\n## Deux\n\n### Sous\n\nFin ![x](a.png)\n"},
@@ -267,18 +275,70 @@ TEST(HtmlAndMarkdownBooks, TheSameBookFromEitherFormat) {
         EXPECT_EQ(b[3].kind, BlockKind::ListItem);
         EXPECT_EQ(b[4].spans[0].text, "deux");
         EXPECT_TRUE(book.chapters[2].blocks[0].spans[0].strong) << "a third level is a strong line";
-        EXPECT_EQ(book.chapters[2].blocks[1].spans[0].text, "Fin") << "a picture's text goes with it";
+        EXPECT_EQ(book.chapters[2].blocks[1].spans[0].text, "Fin [x]")
+            << "a picture's text stays where it stood, marked";
         EXPECT_EQ(book.notes, std::vector<std::string>{"1 picture left out"});
+    }
+}
+
+// Lists keep their numbers and their dash, code keeps its lines and its
+// indent, in a web page as in Markdown; and the book's text shows them so.
+TEST(HtmlAndMarkdownBooks, ListsAndCodeKeepTheirShape) {
+    const struct {
+        const char* format;
+        Book (*read)(std::string_view, std::string_view);
+        std::string source;
+    } cases[] = {
+        {"HTML", readHtmlBook,
+         "<html><body><h1>Un</h1><ol start=\"3\"><li>trois</li><li><p>quatre</p></li></ol>"
+         "<ul><li><p>point</p></li></ul>"
+         "<pre>\nint main() {\n    return 0;\n}\n</pre></body></html>"},
+        {"Markdown", readMarkdownBook,
+         "## Un\n\n3. trois\n4. quatre\n\n- point\n\n```\nint main() {\n    return 0;\n}\n```\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const Book book = c.read(c.source, "fallback");
+        ASSERT_EQ(book.chapters.size(), 1u);
+        const auto& b = book.chapters[0].blocks;
+        ASSERT_EQ(b.size(), 6u);
+        EXPECT_EQ(b[0].kind, BlockKind::ListItem);
+        EXPECT_EQ(b[0].number, 3);
+        EXPECT_EQ(b[1].number, 4) << "an item's own paragraph keeps its number";
+        EXPECT_EQ(b[1].spans[0].text, "quatre");
+        EXPECT_EQ(b[2].kind, BlockKind::ListItem);
+        EXPECT_EQ(b[2].number, 0);
+        for (int i = 3; i < 6; ++i)
+            EXPECT_EQ(b[i].kind, BlockKind::Code);
+        EXPECT_EQ(b[4].spans[0].text, "    return 0;");
+        const BookText text = writeBookText(book);
+        EXPECT_TRUE(findProblems(text.lines).empty());
+        std::vector<std::string> shownLines;
+        for (const std::string& line : text.lines)
+            shownLines.push_back(shown(line));
+        const auto has = [&](const std::string& line) {
+            return std::find(shownLines.begin(), shownLines.end(), line) != shownLines.end();
+        };
+        EXPECT_TRUE(has("3. trois")) << text.lines[1];
+        EXPECT_TRUE(has("4. quatre"));
+        EXPECT_TRUE(has("- point"));
+        EXPECT_TRUE(has("int main() {"));
+        EXPECT_TRUE(has("return 0;")) << "the indent is a margin";
+        EXPECT_TRUE(std::any_of(text.lines.begin(), text.lines.end(), [](const std::string& l) {
+            return l.starts_with(std::string(tagOf(TagEffect::Margin, 20))) &&
+                   l.find("return 0;") != std::string::npos;
+        }));
     }
 }
 
 // What only a web page has: named and numbered entities, a space between
 // two styles, and what is no text (style, script).
 TEST(HtmlBook, EntitiesAndTheSpaceBetweenStyles) {
-    const Book book = readHtmlBook("<html><head><style>p{}</style><script>x()</script></head>"
-                                   "<body><h1>Un</h1><p>Caf&eacute;&nbsp;cr&egrave;me <em>doux</em> "
-                                   "<b>fort</b></p><p>Cit&#233; Apr&#xE8;s</p></body></html>",
-                                   "fallback");
+    const Book book =
+        readHtmlBook("<html><head><style>p{}</style><script>x()</script></head>"
+                     "<body><h1>Un</h1><p>Caf&eacute;&nbsp;cr&egrave;me <em>doux</em> "
+                     "<b>fort</b></p><p>Cit&#233; Apr&#xE8;s</p></body></html>",
+                     "fallback");
     EXPECT_EQ(book.title, "fallback");
     ASSERT_EQ(book.chapters.size(), 1u);
     const auto& b = book.chapters[0].blocks;
@@ -293,8 +353,8 @@ TEST(EpubBook, TheSpineInOrderWithTheNavigationsTitles) {
     const std::string file = dir.file("book.epub");
     writeZip(file, test::epubMembers(
                        {{"one.xhtml", "<h1>Chapter One</h1><p>It was&nbsp;a d&eacute;but.</p>"},
-                        {"two a.xhtml", "<h2>2</h2><p>Second.</p>"},
-                        {"two-b.xhtml", "<p>Still the second.</p>"},
+                        {"two a.xhtml", "<h2>2</h2><p>Second.<img src=\"p.png\"/></p>"},
+                        {"two-b.xhtml", "<p>Still the second.<img src=\"q.png\"/></p>"},
                         {"notes.xhtml", "<p>Notes.</p>"}},
                        "<li><a href=\"one.xhtml#c1\">The Beginning</a></li>"
                        "<li><a href=\"two%20a.xhtml\">The Middle</a></li>",
@@ -308,6 +368,7 @@ TEST(EpubBook, TheSpineInOrderWithTheNavigationsTitles) {
     EXPECT_EQ(book.chapters[0].blocks[0].spans[0].text, "It was\u00A0a d\u00E9but.");
     EXPECT_EQ(book.chapters[1].title, "The Middle");
     ASSERT_EQ(book.chapters[1].blocks.size(), 3u) << "a chapter spans two files, listed once";
+    EXPECT_EQ(book.notes, std::vector<std::string>{"2 pictures left out"}) << "said once a book";
 }
 
 TEST(EpubBook, AnEpub2TableOfContentsServesWhenThereIsNoNavigation) {

@@ -17,13 +17,15 @@ struct BookSpan {
 enum class BlockKind {
     Paragraph,
     Quote,      // a block quote: written with a margin
-    ListItem,   // written after a dash
+    ListItem,   // written after a dash, or its number in an ordered list
     SceneBreak, // a break inside a chapter: written as a separator
+    Code,       // a line of code as it stands: its spaces kept, its indent a margin
 };
 
 struct BookBlock {
     BlockKind kind = BlockKind::Paragraph;
     std::vector<BookSpan> spans;
+    int number = 0; // an ordered list's item number; 0 in a bulleted list
 };
 
 struct BookChapter {
@@ -35,8 +37,9 @@ struct Book {
     std::string title;
     std::string author;
     std::vector<BookChapter> chapters;
-    // What the reader noticed and left out (pictures...).
+    // What the reader noticed and left out, said once for the whole book.
     std::vector<std::string> notes;
+    int picturesLeftOut = 0;
     // Text left out or read otherwise than the book declares (a missing
     // file, an encoding guessed): said beside the summary, not only in the
     // report.

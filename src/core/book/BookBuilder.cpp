@@ -1,5 +1,7 @@
 #include "core/book/BookBuilder.h"
 
+#include "core/messages/Translation.h"
+
 namespace drova {
 
 namespace {
@@ -100,6 +102,33 @@ void BookBuilder::addSceneBreak() {
         c.blocks.push_back({BlockKind::SceneBreak, {}});
 }
 
+void BookBuilder::addCodeLine(std::string_view utf8) {
+    endBlock();
+    BookChapter& c = chapter();
+    std::string line(utf8);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+        line.pop_back();
+    c.blocks.push_back({BlockKind::Code, {{line, false, false}}});
+}
+
+void BookBuilder::addPicture(std::string_view text) {
+    ++book_.picturesLeftOut;
+    const std::string alt = collapsedBlanks(text);
+    if (!alt.empty())
+        addText("[" + alt + "]", false, false);
+}
+
+void BookBuilder::startListItem(int number) {
+    startBlock(BlockKind::ListItem);
+    chapter().blocks.back().number = number;
+}
+
+bool BookBuilder::inEmptyListItem() const {
+    return inBlock_ && !book_.chapters.empty() && !book_.chapters.back().blocks.empty() &&
+           book_.chapters.back().blocks.back().kind == BlockKind::ListItem &&
+           book_.chapters.back().blocks.back().spans.empty();
+}
+
 void BookBuilder::setTitle(std::string_view title) {
     book_.title = collapsedBlanks(title);
 }
@@ -110,6 +139,11 @@ void BookBuilder::setAuthor(std::string_view author) {
 
 Book BookBuilder::take() {
     endBlock();
+    // Said once for the whole book, not once for each of its files.
+    if (book_.picturesLeftOut)
+        book_.notes.push_back(formatMessage(
+            translatePlural("%1 picture left out", "%1 pictures left out", book_.picturesLeftOut),
+            {std::to_string(book_.picturesLeftOut)}));
     for (BookChapter& c : book_.chapters)
         while (!c.blocks.empty() && c.blocks.back().kind == BlockKind::SceneBreak)
             c.blocks.pop_back();

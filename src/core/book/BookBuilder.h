@@ -17,6 +17,15 @@ public:
     void endBlock();
     void addText(std::string_view utf8, bool emphasis, bool strong);
     void addSceneBreak();
+    // A line of code: a block of its own, its characters as they stand.
+    void addCodeLine(std::string_view utf8);
+    // A picture the book holds, left out; its text (an alt text) in place, marked.
+    void addPicture(std::string_view text);
+    // An item of a list: bulleted (0) or numbered.
+    void startListItem(int number);
+    // Whether the list item just started holds nothing yet: a paragraph
+    // inside it is its text, not a block of its own.
+    bool inEmptyListItem() const;
     // The kind of block that text outside any block starts (a quote's text).
     void setDefaultKind(BlockKind kind) { defaultKind_ = kind; }
     BlockKind defaultKind() const { return defaultKind_; }

@@ -4,7 +4,9 @@
 #include "core/grammar/TagRules.h"
 #include "core/grammar/TagTokens.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 namespace drova {
 
@@ -113,7 +115,7 @@ private:
         if (alignment != alignment_)
             tags += tagOf(alignment == 'C' ? TagEffect::AlignCenter : TagEffect::AlignLeft);
         if (margin != margin_)
-            tags += tagOf(TagEffect::Margin, margin == 10 ? 10 : 0);
+            tags += tagOf(TagEffect::Margin, margin);
         alignment_ = alignment;
         margin_ = margin;
         return tags;
@@ -144,14 +146,33 @@ private:
         heading(chapter.title);
     }
 
+    // A line of code: its indent as a margin (the calculator trims leading
+    // blanks), its own spaces kept.
+    void codeLine(const BookBlock& block) {
+        const std::string& text = block.spans.empty() ? std::string() : block.spans[0].text;
+        std::size_t indent = 0;
+        while (indent < text.size() && (text[indent] == ' ' || text[indent] == '\t'))
+            indent += 1;
+        const int columns =
+            static_cast<int>(std::count(text.begin(), text.begin() + indent, ' ') +
+                             4 * std::count(text.begin(), text.begin() + indent, '\t'));
+        LineWriter line = start(layout('L', std::min(30, 10 * ((columns + 1) / 2))));
+        line.text(calc(std::string_view(text).substr(indent)));
+        finish(line);
+    }
+
     void block(const BookBlock& block) {
         if (block.kind == BlockKind::SceneBreak) {
             separator(tagOf(TagEffect::SingleLine));
             return;
         }
+        if (block.kind == BlockKind::Code) {
+            codeLine(block);
+            return;
+        }
         LineWriter line = start(layout('L', block.kind == BlockKind::Quote ? 10 : 0));
         if (block.kind == BlockKind::ListItem)
-            line.text("- ");
+            line.text(block.number ? std::to_string(block.number) + ". " : std::string("- "));
         for (const BookSpan& span : block.spans) {
             const std::string_view style =
                 span.strong && options_.strongAsInverse ? tagOf(TagEffect::Invert)

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace drova {
 
@@ -45,9 +46,38 @@ public:
         }
     }
 
-    int pictures() const { return pictures_; }
-
 private:
+    static std::string attribute(const xmlNode* node, const char* name) {
+        xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+        std::string out = value ? reinterpret_cast<const char*>(value) : "";
+        xmlFree(value);
+        return out;
+    }
+    // An ordered list's first number: its start, or 1.
+    static int startOf(const xmlNode* node) {
+        const std::string start = attribute(node, "start");
+        int n = 0;
+        for (const char c : start.substr(0, 6))
+            if (c >= '0' && c <= '9')
+                n = n * 10 + (c - '0');
+            else
+                return 1;
+        return start.empty() || n == 0 ? 1 : n;
+    }
+    // Preformatted text: each line a line of code. The line break that
+    // follows "<pre>" is no line of it.
+    void codeLines(std::string_view text) {
+        if (text.starts_with('\n'))
+            text.remove_prefix(1);
+        while (text.ends_with('\n'))
+            text.remove_suffix(1);
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            b_.addCodeLine(text.substr(at, end - at));
+            at = end + 1;
+        }
+    }
+
     void element(const xmlNode* node, int depth) {
         if (is(node, {"script", "style", "noscript", "template", "svg", "math"}))
             return;
@@ -60,7 +90,11 @@ private:
         if (is(node, {"title"}))
             return;
         if (is(node, {"img", "image"})) {
-            ++pictures_;
+            b_.addPicture(attribute(node, "alt"));
+            return;
+        }
+        if (is(node, {"pre"})) {
+            codeLines(xmlTextOf(node));
             return;
         }
         if (is(node, {"br"})) { // a line of verse or an address: a block of its own
@@ -77,6 +111,11 @@ private:
         }
         if (is(node, {"h1", "h2", "h3", "h4", "h5", "h6"})) {
             heading(node, depth);
+            return;
+        }
+        // A list's own paragraph is its item's text: the dash or number stays.
+        if (is(node, {"p", "div"}) && b_.inEmptyListItem()) {
+            walk(node->children, depth + 1);
             return;
         }
         const bool emphasis = is(node, {"em", "i", "cite", "dfn", "var"});
@@ -97,9 +136,14 @@ private:
             b_.endBlock();
             seenBlock_ = true;
         }
+        const bool list = is(node, {"ol", "ul"});
+        if (list)
+            lists_.push_back(is(node, {"ol"}) ? startOf(node) : 0);
         if (item)
-            b_.startBlock(BlockKind::ListItem);
+            b_.startListItem(lists_.empty() || lists_.back() == 0 ? 0 : lists_.back()++);
         walk(node->children, depth + 1);
+        if (list)
+            lists_.pop_back();
         if (block || quote)
             b_.endBlock();
         b_.setDefaultKind(outer);
@@ -133,7 +177,7 @@ private:
     const HtmlReading& how_;
     int emphasis_ = 0;
     int strong_ = 0;
-    int pictures_ = 0;
+    std::vector<int> lists_; // the next number of each open list; 0 for a bulleted one
     bool seenBlock_ = false;
     bool seenHeading_ = false;
 };
@@ -170,10 +214,6 @@ void readHtmlInto(BookBuilder& builder, std::string_view html, const HtmlReading
                       {how.fileName, std::to_string(kDeepestHtml)}));
     Walker walker(builder, how);
     walker.walk(xmlDocGetRootElement(parse.doc.get()), 0);
-    if (walker.pictures())
-        builder.addNote(formatMessage(
-            translatePlural("%1 picture left out", "%1 pictures left out", walker.pictures()),
-            {std::to_string(walker.pictures())}));
 }
 
 Book readHtmlBook(std::string_view html, std::string_view fallbackTitle) {

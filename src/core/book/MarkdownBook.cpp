@@ -19,8 +19,11 @@ struct Reading {
     int emphasis = 0;
     int strong = 0;
     int quotes = 0;
-    int pictures = 0;
-    int inImage = 0; // a picture's text, left out with it
+    int inImage = 0;     // inside a picture: its text is its alt text
+    std::string alt;     // of the picture being read
+    bool inCode = false; // a code block's text, kept line by line
+    std::string code;
+    std::vector<int> lists; // the next number of each open list; 0 for a bulleted one
     bool inHeading = false;
     bool chapterHeading = false;
     bool itemOpen = false; // a list item's block, waiting for its first paragraph
@@ -49,15 +52,25 @@ int enterBlock(MD_BLOCKTYPE type, void* detail, void* data) {
         ++r.quotes;
         r.builder.setDefaultKind(BlockKind::Quote);
         break;
+    case MD_BLOCK_UL:
+        r.lists.push_back(0);
+        break;
+    case MD_BLOCK_OL:
+        r.lists.push_back(static_cast<int>(static_cast<const MD_BLOCK_OL_DETAIL*>(detail)->start));
+        break;
     case MD_BLOCK_LI:
-        r.builder.startBlock(BlockKind::ListItem);
+        r.builder.startListItem(r.lists.empty() || r.lists.back() == 0 ? 0 : r.lists.back()++);
         r.itemOpen = true;
+        break;
+    case MD_BLOCK_CODE:
+        r.inCode = true;
+        r.code.clear();
+        r.itemOpen = false;
         break;
     case MD_BLOCK_HR:
         r.builder.addSceneBreak();
         break;
     case MD_BLOCK_P:
-    case MD_BLOCK_CODE:
     case MD_BLOCK_TH:
     case MD_BLOCK_TD:
         if (!r.itemOpen) // a loose list's paragraph stays its item's
@@ -85,8 +98,24 @@ int leaveBlock(MD_BLOCKTYPE type, void*, void* data) {
         if (--r.quotes == 0)
             r.builder.setDefaultKind(BlockKind::Paragraph);
         break;
+    case MD_BLOCK_UL:
+    case MD_BLOCK_OL:
+        if (!r.lists.empty())
+            r.lists.pop_back();
+        break;
+    case MD_BLOCK_CODE: {
+        r.inCode = false;
+        std::string_view rest = r.code;
+        if (rest.ends_with('\n'))
+            rest.remove_suffix(1);
+        for (std::size_t at = 0; at <= rest.size();) {
+            const std::size_t end = std::min(rest.find('\n', at), rest.size());
+            r.builder.addCodeLine(rest.substr(at, end - at));
+            at = end + 1;
+        }
+        break;
+    }
     case MD_BLOCK_P:
-    case MD_BLOCK_CODE:
     case MD_BLOCK_TH:
     case MD_BLOCK_TD:
         r.builder.endBlock();
@@ -103,10 +132,8 @@ int enterSpan(MD_SPANTYPE type, void*, void* data) {
         ++r.emphasis;
     else if (type == MD_SPAN_STRONG)
         ++r.strong;
-    else if (type == MD_SPAN_IMG) {
-        ++r.pictures;
-        ++r.inImage;
-    }
+    else if (type == MD_SPAN_IMG && r.inImage++ == 0)
+        r.alt.clear();
     return 0;
 }
 
@@ -116,8 +143,8 @@ int leaveSpan(MD_SPANTYPE type, void*, void* data) {
         --r.emphasis;
     else if (type == MD_SPAN_STRONG)
         --r.strong;
-    else if (type == MD_SPAN_IMG)
-        --r.inImage;
+    else if (type == MD_SPAN_IMG && --r.inImage == 0)
+        r.builder.addPicture(r.alt);
     return 0;
 }
 
@@ -146,8 +173,12 @@ int text(MD_TEXTTYPE type, const MD_CHAR* chars, MD_SIZE size, void* data) {
     auto& r = *static_cast<Reading*>(data);
     if (type == MD_TEXT_HTML)
         rawTag(r, std::string_view(chars, size));
-    if (r.inImage || !r.rawSkip.empty())
+    if (!r.rawSkip.empty())
         return 0;
+    if (r.inCode) {
+        r.code.append(chars, size);
+        return 0;
+    }
     std::string piece(chars, size);
     if (type == MD_TEXT_ENTITY)
         piece = htmlEntityText(piece);
@@ -157,6 +188,10 @@ int text(MD_TEXTTYPE type, const MD_CHAR* chars, MD_SIZE size, void* data) {
         piece = " ";
     else if (type == MD_TEXT_HTML)
         return 0; // raw HTML tags: their text comes as text
+    if (r.inImage) {
+        r.alt += piece;
+        return 0;
+    }
     r.itemOpen = false;
     if (r.inHeading && r.chapterHeading)
         r.heading += piece;
@@ -183,10 +218,6 @@ Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle)
     if (md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &reading) != 0)
         throw BookError(translate("it is not Markdown md4c can read"));
     reading.builder.setTitle(fallbackTitle);
-    if (reading.pictures)
-        reading.builder.addNote(formatMessage(
-            translatePlural("%1 picture left out", "%1 pictures left out", reading.pictures),
-            {std::to_string(reading.pictures)}));
     Book book = reading.builder.take();
     // One "#" heading over "##" chapters: it is the book's title.
     const auto& levels = reading.chapterLevels;
