@@ -331,6 +331,41 @@ TEST(HtmlAndMarkdownBooks, ListsAndCodeKeepTheirShape) {
     }
 }
 
+// A table is a line a row, its cells apart, its header strong.
+TEST(HtmlAndMarkdownBooks, ATableIsALineARow) {
+    const struct {
+        const char* format;
+        Book (*read)(std::string_view, std::string_view);
+        std::string source;
+    } cases[] = {
+        {"HTML", readHtmlBook,
+         "<html><body><table><tr><th>Key</th><th>Does</th></tr>"
+         "<tr><td><p>F2</p></td><td>the <em>screen</em></td></tr>"
+         "<tr><td>F3</td><td>find</td></tr></table></body></html>"},
+        {"Markdown", readMarkdownBook,
+         "| Key | Does |\n|-----|------|\n| F2 | the *screen* |\n| F3 | find |\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const Book book = c.read(c.source, "fallback");
+        ASSERT_EQ(book.chapters.size(), 1u);
+        const auto& b = book.chapters[0].blocks;
+        ASSERT_EQ(b.size(), 3u);
+        const auto text = [](const BookBlock& block) {
+            std::string t;
+            for (const BookSpan& s : block.spans)
+                t += s.text;
+            return t;
+        };
+        EXPECT_EQ(text(b[0]), "Key | Does");
+        EXPECT_TRUE(b[0].spans[0].strong) << "the header row is marked";
+        EXPECT_EQ(text(b[1]), "F2 | the screen");
+        EXPECT_TRUE(b[1].spans.back().emphasis);
+        EXPECT_EQ(text(b[2]), "F3 | find");
+        EXPECT_FALSE(b[2].spans[0].strong);
+    }
+}
+
 // What only a web page has: named and numbered entities, a space between
 // two styles, and what is no text (style, script).
 TEST(HtmlBook, EntitiesAndTheSpaceBetweenStyles) {

@@ -113,6 +113,14 @@ private:
             heading(node, depth);
             return;
         }
+        if (is(node, {"tr"})) {
+            row(node, depth);
+            return;
+        }
+        if (is(node, {"td", "th"}) && cells_ >= 0) {
+            cell(node, depth);
+            return;
+        }
         // A list's own paragraph is its item's text: the dash or number stays.
         if (is(node, {"p", "div"}) && b_.inEmptyListItem()) {
             walk(node->children, depth + 1);
@@ -127,6 +135,10 @@ private:
                               "caption", "figcaption", "address", "center", "section", "article",
                               "aside",   "header",     "footer",  "main",   "nav",     "table",
                               "tr",      "ul",         "ol",      "dl",     "body"});
+        if (cells_ >= 0 && (block || quote) && !is(node, {"table"})) {
+            walk(node->children, depth + 1); // a cell's paragraphs stay on its row's line
+            return;
+        }
         emphasis_ += emphasis;
         strong_ += strong;
         const BlockKind outer = b_.defaultKind();
@@ -149,6 +161,27 @@ private:
         b_.setDefaultKind(outer);
         emphasis_ -= emphasis;
         strong_ -= strong;
+    }
+
+    // A table's row is a line, its cells apart by " | ", a header's cells
+    // strong.
+    void row(const xmlNode* node, int depth) {
+        b_.endBlock();
+        b_.startBlock(b_.defaultKind());
+        const int outer = cells_;
+        cells_ = 0;
+        walk(node->children, depth + 1);
+        cells_ = outer;
+        b_.endBlock();
+        seenBlock_ = true;
+    }
+    void cell(const xmlNode* node, int depth) {
+        if (cells_++ > 0)
+            b_.addText(" | ", false, false);
+        const bool header = is(node, {"th"});
+        strong_ += header;
+        walk(node->children, depth + 1);
+        strong_ -= header;
     }
 
     void heading(const xmlNode* node, int depth) {
@@ -178,6 +211,7 @@ private:
     int emphasis_ = 0;
     int strong_ = 0;
     std::vector<int> lists_; // the next number of each open list; 0 for a bulleted one
+    int cells_ = -1;         // the cells of the row being read so far; -1 outside a row
     bool seenBlock_ = false;
     bool seenHeading_ = false;
 };

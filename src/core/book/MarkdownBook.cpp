@@ -24,6 +24,7 @@ struct Reading {
     bool inCode = false; // a code block's text, kept line by line
     std::string code;
     std::vector<int> lists; // the next number of each open list; 0 for a bulleted one
+    int cells = 0;          // of the table row being read
     bool inHeading = false;
     bool chapterHeading = false;
     bool itemOpen = false; // a list item's block, waiting for its first paragraph
@@ -70,9 +71,18 @@ int enterBlock(MD_BLOCKTYPE type, void* detail, void* data) {
     case MD_BLOCK_HR:
         r.builder.addSceneBreak();
         break;
-    case MD_BLOCK_P:
+    case MD_BLOCK_TR:
+        r.builder.startBlock(r.quotes ? BlockKind::Quote : BlockKind::Paragraph);
+        r.cells = 0;
+        break;
     case MD_BLOCK_TH:
     case MD_BLOCK_TD:
+        // A row is a line, its cells apart by " | ", a header's cells strong.
+        if (r.cells++ > 0)
+            r.builder.addText(" | ", false, false);
+        r.strong += type == MD_BLOCK_TH;
+        break;
+    case MD_BLOCK_P:
         if (!r.itemOpen) // a loose list's paragraph stays its item's
             r.builder.startBlock(r.quotes ? BlockKind::Quote : BlockKind::Paragraph);
         r.itemOpen = false;
@@ -115,9 +125,11 @@ int leaveBlock(MD_BLOCKTYPE type, void*, void* data) {
         }
         break;
     }
-    case MD_BLOCK_P:
     case MD_BLOCK_TH:
-    case MD_BLOCK_TD:
+        --r.strong;
+        break;
+    case MD_BLOCK_TR:
+    case MD_BLOCK_P:
         r.builder.endBlock();
         break;
     default:
