@@ -366,6 +366,22 @@ TEST(HtmlAndMarkdownBooks, ATableIsALineARow) {
     }
 }
 
+// A front matter is the book's title and author, never a chapter of it; one
+// never closed is text as any other.
+TEST(MarkdownBook, TheFrontMatterGivesTitleAndAuthor) {
+    const Book book = readMarkdownBook(
+        "---\ntitle: \"Le Livre\"\nauthor: A. Writer\nlayout: post\n---\n\n## Un\n\nTexte.\n",
+        "fallback");
+    EXPECT_EQ(book.title, "Le Livre");
+    EXPECT_EQ(book.author, "A. Writer");
+    ASSERT_EQ(book.chapters.size(), 1u);
+    EXPECT_EQ(book.chapters[0].title, "Un");
+    ASSERT_EQ(book.chapters[0].blocks.size(), 1u);
+    EXPECT_EQ(book.chapters[0].blocks[0].spans[0].text, "Texte.");
+    const Book open = readMarkdownBook("---\ntitle: x\n\nNo end.\n", "fallback");
+    EXPECT_EQ(open.title, "fallback");
+}
+
 // What only a web page has: named and numbered entities, a space between
 // two styles, and what is no text (style, script).
 TEST(HtmlBook, EntitiesAndTheSpaceBetweenStyles) {

@@ -23,10 +23,13 @@ struct HtmlReading {
 };
 
 // HTML or XHTML (tag soup allowed) into the builder: h1/h2 start chapters,
-// p, div, li, blockquote, pre are blocks, em/i/cite emphasis, strong/b strong,
-// hr a scene break; scripts, styles and the head are left out; pictures are
-// counted in the notes. Entities are resolved. Sets the title from <title>
-// when the builder has none.
+// p, div, li, blockquote are blocks, a list item keeps its number or dash
+// (its own paragraph is its text), each line of a pre is a line of code, a
+// table row is a line with its cells apart, em/i/cite emphasis, strong/b
+// strong, hr a scene break; scripts, styles and the head are left out; a
+// picture's alt text stays in place, the pictures are counted in the notes.
+// Entities are resolved. Sets the title from <title> when the builder has
+// none.
 void readHtmlInto(BookBuilder& builder, std::string_view html, const HtmlReading& how = {});
 
 Book readHtmlBook(std::string_view html, std::string_view fallbackTitle);

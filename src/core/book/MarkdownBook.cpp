@@ -212,6 +212,52 @@ int text(MD_TEXTTYPE type, const MD_CHAR* chars, MD_SIZE size, void* data) {
     return 0;
 }
 
+// A YAML front matter block ("---" lines around "key: value" lines) at the
+// very start, as static site generators and pandoc take it: its title and
+// author, and where the Markdown itself starts. Only the first lines are
+// looked at.
+struct FrontMatter {
+    std::string title;
+    std::string author;
+    std::size_t end = 0; // of the block; 0 without one
+};
+FrontMatter frontMatterOf(std::string_view markdown) {
+    FrontMatter front;
+    constexpr std::size_t kLongest = 64 * 1024;
+    if (!markdown.starts_with("---\n") && !markdown.starts_with("---\r\n"))
+        return front;
+    std::string title, author;
+    for (std::size_t at = markdown.find('\n') + 1; at < markdown.size() && at < kLongest;) {
+        const std::size_t next = std::min(markdown.find('\n', at), markdown.size());
+        std::string_view line = markdown.substr(at, next - at);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line == "---" || line == "...") {
+            front.title = title;
+            front.author = author;
+            front.end = std::min(next + 1, markdown.size());
+            return front;
+        }
+        if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+            const std::string_view key = line.substr(0, colon);
+            std::string_view value = line.substr(colon + 1);
+            while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+                value.remove_prefix(1);
+            while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+                value.remove_suffix(1);
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                value.back() == value.front())
+                value = value.substr(1, value.size() - 2);
+            if (key == "title")
+                title = value;
+            else if (key == "author")
+                author = value;
+        }
+        at = next + 1;
+    }
+    return {}; // never closed: no front matter, the text as it is
+}
+
 } // namespace
 
 Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle) {
@@ -227,6 +273,8 @@ Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle)
     parser.enter_span = enterSpan;
     parser.leave_span = leaveSpan;
     parser.text = text;
+    const FrontMatter front = frontMatterOf(markdown);
+    markdown.remove_prefix(front.end);
     if (md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &reading) != 0)
         throw BookError(translate("it is not Markdown md4c can read"));
     reading.builder.setTitle(fallbackTitle);
@@ -242,6 +290,10 @@ Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle)
         if (titled->blocks.empty())
             book.chapters.erase(titled);
     }
+    if (!front.title.empty())
+        book.title = collapsedBlanks(front.title);
+    if (!front.author.empty())
+        book.author = collapsedBlanks(front.author);
     return book;
 }
 

@@ -8,8 +8,10 @@ namespace drova {
 
 // Markdown (CommonMark, as md4c reads it): "#" and "##" headings start
 // chapters, deeper ones are strong paragraphs; *emphasis*, **strong**,
-// > quotes, list items, "---" a scene break; entities resolved, code kept
-// as text, pictures counted in the notes.
+// > quotes, list items with their numbers, "---" a scene break, tables a
+// line a row; entities resolved, code blocks line by line, a picture's
+// text kept in place and the pictures counted in the notes. A YAML front
+// matter gives the title and the author and is no text of the book.
 Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle);
 
 } // namespace drova
