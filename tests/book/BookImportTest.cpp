@@ -419,7 +419,43 @@ TEST(EpubBook, TheSpineInOrderWithTheNavigationsTitles) {
     EXPECT_EQ(book.chapters[0].blocks[0].spans[0].text, "It was\u00A0a d\u00E9but.");
     EXPECT_EQ(book.chapters[1].title, "The Middle");
     ASSERT_EQ(book.chapters[1].blocks.size(), 3u) << "a chapter spans two files, listed once";
-    EXPECT_EQ(book.notes, std::vector<std::string>{"2 pictures left out"}) << "said once a book";
+    EXPECT_EQ(book.notes, (std::vector<std::string>{"chapters from the book's navigation",
+                                                    "2 pictures left out"}))
+        << "said once a book";
+}
+
+// As pandoc makes them: contents entries that point inside a file start a
+// chapter where their anchor stands, a label of a paragraph is cut to a
+// title, and a navigation that points at no file of the book gives way to
+// the headings, and says so.
+TEST(EpubBook, ChaptersStartWhereTheContentsPointInsideAFile) {
+    TempDir dir;
+    const std::string file = dir.file("pandoc.epub");
+    const std::string longLabel(700, 'w');
+    writeZip(file, test::epubMembers(
+                       {{"ch1.xhtml", "<section id=\"a\"><h1>One</h1><p>First.</p></section>"
+                                      "<section id=\"b\"><h1>Two</h1><p>Second.</p></section>"},
+                        {"ch2.xhtml", "<h1 id=\"c\">Three</h1><p>Third.</p>"}},
+                       "<li><a href=\"ch1.xhtml#a\">One</a></li>"
+                       "<li><a href=\"ch1.xhtml#b\">Two</a></li>"
+                       "<li><a href=\"ch2.xhtml#c\">Three is " +
+                           longLabel + "</a></li>"));
+    const Book book = readEpubBook(file);
+    ASSERT_EQ(book.chapters.size(), 3u);
+    EXPECT_EQ(book.chapters[0].title, "One");
+    EXPECT_EQ(book.chapters[1].title, "Two");
+    ASSERT_EQ(book.chapters[1].blocks.size(), 1u) << "the heading restating the title is left out";
+    EXPECT_EQ(book.chapters[1].blocks[0].spans[0].text, "Second.");
+    EXPECT_LE(book.chapters[2].title.size(), 64u);
+    EXPECT_TRUE(book.chapters[2].title.starts_with("Three is"));
+
+    const std::string lost = dir.file("lost.epub");
+    writeZip(lost, test::epubMembers({{"a.xhtml", "<h1>Alpha</h1><p>A.</p><h2>Beta</h2><p>B.</p>"}},
+                                     "<li><a href=\"nowhere.xhtml\">Nothing</a></li>"));
+    const Book headings = readEpubBook(lost);
+    ASSERT_EQ(headings.chapters.size(), 2u);
+    EXPECT_EQ(headings.chapters[1].title, "Beta");
+    EXPECT_EQ(headings.notes, std::vector<std::string>{"chapters from the book's headings"});
 }
 
 TEST(EpubBook, AnEpub2TableOfContentsServesWhenThereIsNoNavigation) {

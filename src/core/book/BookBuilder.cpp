@@ -45,7 +45,23 @@ void BookBuilder::startChapter(std::string_view title) {
     if (!book_.chapters.empty() && book_.chapters.back().blocks.empty() &&
         book_.chapters.back().title.empty())
         book_.chapters.pop_back(); // nothing came before this heading
-    book_.chapters.push_back({collapsedBlanks(title), {}});
+    book_.chapters.push_back({chapterTitleOf(title), {}});
+}
+
+// A title is a heading, never a paragraph: a table of contents' label of a
+// thousand characters is cut at a word, and said to go on.
+std::string chapterTitleOf(std::string_view text) {
+    constexpr std::size_t kLongest = 60;
+    std::string title = collapsedBlanks(text);
+    if (title.size() <= kLongest)
+        return title;
+    std::size_t cut = title.rfind(' ', kLongest);
+    if (cut == std::string::npos || cut < kLongest / 2)
+        cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(title[cut]) & 0xC0) == 0x80)
+        --cut; // never inside a character
+    title.resize(cut);
+    return title + "\u2026";
 }
 
 void BookBuilder::startBlock(BlockKind kind) {

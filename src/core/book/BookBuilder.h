@@ -45,6 +45,10 @@ private:
     BlockKind defaultKind_ = BlockKind::Paragraph;
 };
 
+// A chapter's title from a heading's or a contents entry's text: blanks
+// collapsed, cut at a word past 60 bytes with "…".
+std::string chapterTitleOf(std::string_view text);
+
 // Collapses runs of blanks to one space and trims the ends.
 std::string collapsedBlanks(std::string_view utf8);
 

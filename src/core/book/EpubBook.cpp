@@ -11,6 +11,7 @@
 #include <libxml/tree.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -135,8 +136,31 @@ struct ManifestItem {
     std::string properties;
 };
 
-// File (in the container) -> the first title the table of contents gives it.
-using Titles = std::map<std::string, std::string>;
+// File (in the container) -> the chapters the table of contents starts in
+// it, in order: the element's id they point at (none: the file's start) and
+// the title.
+struct Entry {
+    std::string fragment;
+    std::string title;
+};
+using Titles = std::map<std::string, std::vector<Entry>>;
+
+std::string fromHex(std::string_view s);
+
+std::string fragmentOf(std::string_view href) {
+    const std::size_t hash = href.find('#');
+    return hash == std::string_view::npos ? std::string() : fromHex(href.substr(hash + 1));
+}
+
+void addEntry(Titles& titles, const std::string& path, std::string_view href,
+              std::string_view title) {
+    std::vector<Entry>& entries = titles[path];
+    const std::string fragment = fragmentOf(href);
+    for (const Entry& e : entries)
+        if (e.fragment == fragment)
+            return; // listed twice: the first title
+    entries.push_back({fragment, chapterTitleOf(title)});
+}
 
 void navTitles(Container& zip, const std::string& navPath, Titles& titles) {
     const Doc doc = parseHtml(zip.read(navPath));
@@ -152,9 +176,10 @@ void navTitles(Container& zip, const std::string& navPath, Titles& titles) {
         std::vector<const xmlNode*> links;
         collect(nav->children, "a", links);
         for (const xmlNode* a : links) {
-            const std::string path = resolveEpubPath(folderOf(navPath), xmlAttribute(a, "href"));
+            const std::string href = xmlAttribute(a, "href");
+            const std::string path = resolveEpubPath(folderOf(navPath), href);
             if (!path.empty())
-                titles.emplace(path, collapsedBlanks(xmlTextOf(a)));
+                addEntry(titles, path, href, xmlTextOf(a));
         }
         return;
     }
@@ -169,9 +194,10 @@ void ncxTitles(Container& zip, const std::string& ncxPath, Titles& titles) {
         const xmlNode* content = firstChild(point, "content");
         if (!label || !content)
             continue;
-        const std::string path = resolveEpubPath(folderOf(ncxPath), xmlAttribute(content, "src"));
+        const std::string src = xmlAttribute(content, "src");
+        const std::string path = resolveEpubPath(folderOf(ncxPath), src);
         if (!path.empty())
-            titles.emplace(path, collapsedBlanks(xmlTextOf(label)));
+            addEntry(titles, path, src, xmlTextOf(label));
     }
 }
 
@@ -277,19 +303,37 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
             resolveEpubPath(base, xmlAttribute(item, "href")), xmlAttribute(item, "href"),
             xmlAttribute(item, "media-type"), xmlAttribute(item, "properties")};
 
+    const xmlNode* spine = firstChild(package, "spine");
+    std::vector<const xmlNode*> refs;
+    collect(spine, "itemref", refs);
+    // A table of contents serves when it points at the book's own files.
+    std::set<std::string> spinePaths;
+    for (const xmlNode* ref : refs)
+        if (const auto item = manifest.find(xmlAttribute(ref, "idref")); item != manifest.end())
+            spinePaths.insert(item->second.path);
+    const auto pointsIn = [&](const Titles& t) {
+        return std::any_of(t.begin(), t.end(),
+                           [&](const auto& entry) { return spinePaths.count(entry.first) > 0; });
+    };
     Titles titles;
     for (const auto& [id, item] : manifest)
         if (item.properties.find("nav") != std::string::npos && zip.has(item.path))
             navTitles(zip, item.path, titles);
-    const xmlNode* spine = firstChild(package, "spine");
-    if (titles.empty() && spine) {
-        const auto ncx = manifest.find(xmlAttribute(spine, "toc"));
-        if (ncx != manifest.end() && zip.has(ncx->second.path))
-            ncxTitles(zip, ncx->second.path, titles);
+    const char* chaptersFrom = translatableText("chapters from the book's navigation");
+    if (!pointsIn(titles)) {
+        titles.clear();
+        chaptersFrom = translatableText("chapters from the book's NCX table of contents");
+        if (spine) {
+            const auto ncx = manifest.find(xmlAttribute(spine, "toc"));
+            if (ncx != manifest.end() && zip.has(ncx->second.path))
+                ncxTitles(zip, ncx->second.path, titles);
+        }
     }
-
-    std::vector<const xmlNode*> refs;
-    collect(spine, "itemref", refs);
+    if (!pointsIn(titles)) {
+        titles.clear();
+        chaptersFrom = translatableText("chapters from the book's headings");
+    }
+    builder.addNote(translate(chaptersFrom));
     const std::set<std::string> encrypted = encryptedFiles(zip);
     std::set<std::string> read;
     std::vector<std::string> leftOut;
@@ -324,10 +368,18 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
         how.fileName = path;
         if (!titles.empty()) {
             how.headingsStartChapters = false;
-            if (const auto title = titles.find(path); title != titles.end()) {
-                builder.startChapter(title->second);
-                how.skipFirstHeading = true;
-            }
+            // The file's first entry starts its chapter at the file's start
+            // (a new file is a new chapter, whatever its anchor); the others
+            // where their anchors stand.
+            if (const auto entries = titles.find(path); entries != titles.end())
+                for (const Entry& entry : entries->second) {
+                    if (!how.skipFirstHeading) {
+                        builder.startChapter(entry.title);
+                        how.skipFirstHeading = true;
+                    } else if (!entry.fragment.empty()) {
+                        how.chapterAnchors.emplace(entry.fragment, entry.title);
+                    }
+                }
         }
         readHtmlInto(builder, zip.read(path), how);
     }

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ private:
         }
         if (is(node, {"title"}))
             return;
+        anchoredChapter(node);
         if (is(node, {"img", "image"})) {
             b_.addPicture(attribute(node, "alt"));
             return;
@@ -163,6 +165,20 @@ private:
         strong_ -= strong;
     }
 
+    // A chapter the table of contents starts at this element.
+    void anchoredChapter(const xmlNode* node) {
+        if (how_.chapterAnchors.empty())
+            return;
+        for (const char* name : {"id", "name"}) {
+            const auto title = how_.chapterAnchors.find(attribute(node, name));
+            if (title != how_.chapterAnchors.end() && anchorsTaken_.insert(title->first).second) {
+                b_.startChapter(title->second);
+                seenHeading_ = false; // its heading restates the title
+                return;
+            }
+        }
+    }
+
     // A table's row is a line, its cells apart by " | ", a header's cells
     // strong.
     void row(const xmlNode* node, int depth) {
@@ -186,7 +202,8 @@ private:
 
     void heading(const xmlNode* node, int depth) {
         const bool chapter = how_.headingsStartChapters && is(node, {"h1", "h2"});
-        const bool restatesTitle = how_.skipFirstHeading && !seenHeading_ && !seenText();
+        const bool restatesTitle =
+            (how_.skipFirstHeading || !how_.chapterAnchors.empty()) && !seenHeading_ && !seenText();
         seenHeading_ = true;
         if (chapter) {
             b_.startChapter(xmlTextOf(node));
@@ -212,6 +229,7 @@ private:
     int strong_ = 0;
     std::vector<int> lists_; // the next number of each open list; 0 for a bulleted one
     int cells_ = -1;         // the cells of the row being read so far; -1 outside a row
+    std::set<std::string> anchorsTaken_;
     bool seenBlock_ = false;
     bool seenHeading_ = false;
 };

@@ -3,6 +3,8 @@
 #include "core/book/Book.h"
 #include "core/book/BookBuilder.h"
 
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace drova {
@@ -17,6 +19,9 @@ struct HtmlReading {
     bool headingsStartChapters = true;
     // A first heading that repeats the chapter's title is not written twice.
     bool skipFirstHeading = false;
+    // The chapters that start inside the file, at the element of an id (or
+    // an <a name>): its title, from the book's table of contents.
+    std::map<std::string, std::string> chapterAnchors;
     // The file inside its book, for the notes and errors; empty for a book
     // that is one file.
     std::string fileName;
