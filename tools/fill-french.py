@@ -7,6 +7,8 @@ import sys
 import xml.etree.ElementTree as ET
 
 FRENCH = {
+    'Reading "%1"...': "Lecture de « %1 »...",
+    "Import of %1 cancelled": "Import de %1 annulé",
     # View, Language
     "&Language": "&Langue",
     "&System Language": "&Langue du système",

@@ -141,6 +141,18 @@ Il est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, libtifiles2 
       <source>(nothing)</source>
       <translation>(rien)</translation>
     </message>
+    <message>
+      <source>Reading "%1"...</source>
+      <translation>Lecture de « %1 »...</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Annuler</translation>
+    </message>
+    <message>
+      <source>Import of %1 cancelled</source>
+      <translation>Import de %1 annulé</translation>
+    </message>
   </context>
   <context>
     <name>drova::BookModule</name>

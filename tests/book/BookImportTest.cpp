@@ -554,6 +554,22 @@ TEST(EpubBook, BadBooksAreRefusedWithTheirReasonAndBoundedWork) {
     EXPECT_NE(importError(dir.file("folder.epub")).find("not a regular file"), std::string::npos);
 }
 
+// A cancelled import stops between the book's files and gives no book.
+TEST(BookImport, ACancelledImportStopsAndGivesNothing) {
+    TempDir dir;
+    const std::string file = dir.file("long.epub");
+    std::vector<std::pair<std::string, std::string>> chapters;
+    for (int i = 0; i < 50; ++i)
+        chapters.push_back({"c" + std::to_string(i) + ".xhtml", "<p>Text.</p>"});
+    writeZip(file, test::epubMembers(chapters, ""));
+    CancelFlag cancel{true};
+    BookImportOptions options;
+    options.cancel = &cancel;
+    EXPECT_THROW(importBook(file, options), BookCancelled);
+    cancel = false;
+    EXPECT_NO_THROW(importBook(file, options));
+}
+
 TEST(BookImport, EveryFormatByItsExtensionAndWhatItDidIsReported) {
     TempDir dir;
     writeBytes(dir.file("a.txt"), "\x93Quoted\x94 \x85 caf\xE9\r\n\r\nCHAPTER 1\r\n\r\nText.");

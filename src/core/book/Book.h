@@ -52,4 +52,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The import was cancelled by the user: no book, and nothing to say.
+class BookCancelled : public std::runtime_error {
+public:
+    BookCancelled() : std::runtime_error("cancelled") {}
+};
+
 } // namespace drova

@@ -39,7 +39,7 @@ Book readAny(const std::filesystem::path& file, const BookImportOptions& options
         if (!std::filesystem::is_regular_file(status))
             throw BookError(
                 translate("it is not a regular file")); // a FIFO would block the zip reader
-        return readEpubBook(file);
+        return readEpubBook(file, {}, options.cancel);
     }
     case BookFormat::Html:
         return readHtmlBook(bytesOf(file), stem);
@@ -91,6 +91,8 @@ ImportedBook importBook(const std::filesystem::path& file, const BookImportOptio
     out.format = bookFormatOf(file);
     try {
         const Book book = readAny(file, options, out);
+        if (options.cancel && *options.cancel)
+            throw BookCancelled();
         if (std::none_of(book.chapters.begin(), book.chapters.end(),
                          [](const BookChapter& c) { return !c.blocks.empty(); }))
             throw BookError(translate("it holds no text"));

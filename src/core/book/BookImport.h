@@ -3,6 +3,7 @@
 #include "core/book/Book.h"
 #include "core/book/BookFormat.h"
 #include "core/book/BookText.h"
+#include "core/book/EpubBook.h"
 #include "core/book/PlainTextBook.h"
 
 #include <filesystem>
@@ -14,6 +15,8 @@ namespace drova {
 struct BookImportOptions {
     std::optional<BookEncoding> encoding; // a plain text's, instead of the guess
     BookTextOptions text;
+    // Set from another thread to stop the import (throws BookCancelled).
+    const CancelFlag* cancel = nullptr;
 };
 
 struct ImportedBook {
@@ -28,7 +31,8 @@ struct ImportedBook {
 };
 
 // Reads a book of any format and writes it as a calculator text. Throws
-// BookError: "the book "FILE" cannot be read: REASON".
+// BookError: "the book "FILE" cannot be read: REASON"; BookCancelled when
+// options.cancel was set.
 ImportedBook importBook(const std::filesystem::path& file, const BookImportOptions& options = {});
 
 } // namespace drova

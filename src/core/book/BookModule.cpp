@@ -6,6 +6,8 @@ drova::BookImportResult importBook(const std::filesystem::path& file,
                                    const drova::BookImportOptions& options) {
     try {
         return {drova::importBook(file, options), {}};
+    } catch (const drova::BookCancelled&) {
+        return {std::nullopt, {}, true};
     } catch (const std::exception& e) {
         return {std::nullopt, e.what()};
     }

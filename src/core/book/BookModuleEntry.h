@@ -14,6 +14,7 @@ namespace drova {
 struct BookImportResult {
     std::optional<ImportedBook> book;
     std::string error; // when there is no book
+    bool cancelled = false;
 };
 
 struct BookEntryPoints {
@@ -22,7 +23,7 @@ struct BookEntryPoints {
                                    const BookImportOptions& options);
 };
 
-inline constexpr int kBookEntryPointsVersion = 1;
+inline constexpr int kBookEntryPointsVersion = 2;
 inline constexpr const char* kBookModuleFile = "drova-books.so";
 inline constexpr const char* kBookEntrySymbol = "drova_book_entry_points";
 

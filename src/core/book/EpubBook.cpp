@@ -275,7 +275,8 @@ std::string resolveEpubPath(std::string_view folder, std::string_view href) {
     return out;
 }
 
-Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
+Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits,
+                  const CancelFlag* cancel) {
     Container zip(file, limits);
     if (!zip.has("META-INF/container.xml"))
         throw BookError(translate("it has no META-INF/container.xml: it is not an EPUB book"));
@@ -338,6 +339,8 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits) {
     std::set<std::string> read;
     std::vector<std::string> leftOut;
     for (const xmlNode* ref : refs) {
+        if (cancel && *cancel)
+            throw BookCancelled();
         if (xmlAttribute(ref, "linear") == "no")
             continue;
         const std::string idref = xmlAttribute(ref, "idref");

@@ -2,6 +2,7 @@
 
 #include "core/book/Book.h"
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,10 @@ struct EpubLimits {
     std::size_t mostMembers = 20000;
 };
 
+// Set from another thread to stop a read between two of its files; the read
+// then throws BookCancelled.
+using CancelFlag = std::atomic<bool>;
+
 // An EPUB 2 or 3 book: the package file named by META-INF/container.xml, its
 // title and author, the spine's XHTML files in reading order (linear="no"
 // ones left out, each file once), chapter titles from the EPUB 3 navigation
@@ -23,7 +28,8 @@ struct EpubLimits {
 // BookError naming the reason: not a zip, truncated, a member past the
 // bounds, a path that climbs out of the container, no package file, no file
 // of the spine in the book.
-Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits = {});
+Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits = {},
+                  const CancelFlag* cancel = nullptr);
 
 // An href of the book resolved against a folder of the container: URL
 // escapes decoded, "." and ".." resolved, the fragment dropped. Empty when

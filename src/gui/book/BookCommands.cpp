@@ -12,6 +12,7 @@
 #include "gui/shared/Document.h"
 #include "gui/shared/FileDialogs.h"
 #include "gui/shared/NativePath.h"
+#include "gui/shared/OffThread.h"
 #include "gui/shared/RunCommand.h"
 
 #include <QDockWidget>
@@ -20,6 +21,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QSplitter>
 #include <QTreeWidget>
 
@@ -77,11 +79,32 @@ void BookCommands::importBook() {
         importFile(path);
 }
 
+// Read on a thread of its own, the window drawn and a Cancel at hand: a
+// large book takes seconds.
 void BookCommands::importFile(const QString& path) {
+    const BookEntryPoints& module = bookModule(); // throws when it cannot be loaded
+    QProgressDialog bar(tr("Reading \"%1\"...").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 0,
+                        &ws_.window);
+    bar.setObjectName(names::bookProgress);
+    bar.setWindowTitle(tr("Import Book"));
+    bar.setWindowModality(Qt::WindowModal);
+    bar.setMinimumDuration(500); // a small book is read before the bar would show
+    bar.setAutoClose(false);
+    bar.setAutoReset(false);
+    CancelFlag cancel{false};
+    QObject::connect(&bar, &QProgressDialog::canceled, [&] { cancel = true; });
+    BookImportOptions options;
+    options.cancel = &cancel;
+    const std::filesystem::path file = pathOf(nativePath(path));
     BookImportResult read;
     {
         const BusyCursor busy;
-        read = bookModule().importBook(pathOf(nativePath(path)), {}); // throws when not loaded
+        runOffThread([&] { read = module.importBook(file, options); });
+    }
+    bar.hide();
+    if (read.cancelled) {
+        ws_.view.showNote(tr("Import of %1 cancelled").arg(QFileInfo(path).fileName()));
+        return;
     }
     if (!read.book) {
         QMessageBox::critical(&ws_.window, tr("Import Book"), QString::fromStdString(read.error));

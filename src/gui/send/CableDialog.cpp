@@ -2,7 +2,7 @@
 #include "gui/shared/ObjectNames.h"
 
 #include "gui/send/LinkModule.h"
-#include "gui/send/OffThread.h"
+#include "gui/shared/OffThread.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -11,7 +11,7 @@
 #include "gui/export/VariableNameDialog.h"
 #include "gui/send/CableDialog.h"
 #include "gui/send/LinkModule.h"
-#include "gui/send/OffThread.h"
+#include "gui/shared/OffThread.h"
 #include "gui/shared/CalcText.h"
 #include "gui/shared/Document.h"
 #include "gui/shared/StoredValues.h"

@@ -12,6 +12,7 @@ inline constexpr char aboutDialog[] = "aboutDialog";
 inline constexpr char asFiles[] = "asFiles";
 inline constexpr char asGroup[] = "asGroup";
 inline constexpr char bookDock[] = "bookDock";
+inline constexpr char bookProgress[] = "bookProgress";
 inline constexpr char browseButton[] = "browseButton";
 inline constexpr char buttonFrame[] = "buttonFrame";
 inline constexpr char cableKind[] = "cableKind";

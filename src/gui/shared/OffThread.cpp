@@ -1,4 +1,4 @@
-#include "gui/send/OffThread.h"
+#include "gui/shared/OffThread.h"
 
 #include <QEventLoop>
 #include <QThread>
