@@ -91,6 +91,7 @@ std::string usage() {
                "                    latin-1 (default: guessed)\n"
                "      --report      with --import: list every character written otherwise\n"
                "      --strong-inverse with --import: strong text inverse, not underlined\n"
+               "      --joined-paragraphs with --import: no empty line between paragraphs\n"
                "  -f, --force       replace an output file that exists\n"
                "  -h, --help        show this help\n"
                "      --version     show the version\n") +
@@ -170,6 +171,10 @@ const std::vector<Rule>& rules() {
          {},
          {"--import"},
          translatableText("--encoding, --report and --strong-inverse go with --import")},
+        {{"--joined-paragraphs"},
+         {},
+         {"--import"},
+         translatableText("--joined-paragraphs goes with --import")},
         {{"--import"}, {"INPUT"}, {}, translatableText("--import takes the book as its one input")},
         {{"--import"},
          {"--to-text", "--utf8"},
@@ -305,6 +310,7 @@ private:
         app_.add_option("--encoding", o.book.encoding);
         app_.add_flag("--report", o.book.report);
         app_.add_flag("--strong-inverse", o.book.strongInverse);
+        app_.add_flag("--joined-paragraphs", o.book.joinedParagraphs);
         for (const Verb& verb : verbs()) {
             CLI::App* sub = app_.add_subcommand(verb.name);
             sub->fallthrough();

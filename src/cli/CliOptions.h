@@ -36,6 +36,7 @@ struct BookOptions {
     std::optional<std::string> encoding; // a plain-text book's
     bool report = false;
     bool strongInverse = false;
+    bool joinedParagraphs = false;
 };
 
 struct Options {

@@ -43,6 +43,7 @@ bool importBook(CliContext& ctx) {
     if (o.book.encoding)
         options.encoding = bookEncodingNamed(*o.book.encoding);
     options.text.strongAsInverse = o.book.strongInverse;
+    options.text.paragraphGap = !o.book.joinedParagraphs;
     ImportedBook book;
     try {
         book = drova::importBook(pathOf(input), options);

@@ -48,13 +48,13 @@ void writeLongEpub(const std::string& file) {
 TEST(BookCli, ABookBecomesATextFileBesideIt) {
     TempDir dir;
     writeBytes(dir.file("tales.text"), "CHAPTER I\r\n\r\nIt was \x93"
-                                       "dark\x94.\r\n");
+                                       "dark\x94.\r\n\r\nThe end.\r\n");
     const auto run = cli({"--import", dir.file("tales.text")});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.err.find("1 chapter, "), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("-> " + dir.file("tales.txt")), std::string::npos) << run.out;
     EXPECT_EQ(readBytes(dir.file("tales.txt")),
-              "&C#W#3tales#3\r\n&=\r\n#3CHAPTER I#3\r\n&LIt was \"dark\".#W");
+              "&C#W#3tales#3\r\n&=\r\n#3CHAPTER I#3\r\n&LIt was \"dark\".\r\n\r\nThe end.#W");
     // The verb first and -o; the report lists each character.
     const auto named =
         cli({"import", dir.file("tales.text"), "-o", dir.file("out.txt"), "--report"});
@@ -63,6 +63,12 @@ TEST(BookCli, ABookBecomesATextFileBesideIt) {
     EXPECT_NE(named.err.find("U+201C"), std::string::npos) << named.err;
     // An output that is there already is kept without --force.
     EXPECT_EQ(cli({"--import", dir.file("tales.text")}).code, 1);
+    // Paragraphs joined, as a choice.
+    const auto joined = cli(
+        {"--import", dir.file("tales.text"), "--joined-paragraphs", "-o", dir.file("joined.txt")});
+    ASSERT_EQ(joined.code, 0) << joined.err;
+    EXPECT_EQ(readBytes(dir.file("joined.txt")),
+              "&C#W#3tales#3\r\n&=\r\n#3CHAPTER I#3\r\n&LIt was \"dark\".\r\nThe end.#W");
 }
 
 TEST(BookCli, FromTheBookToACalculatorGroupInOneStep) {
@@ -169,6 +175,7 @@ TEST(BookCli, BadBooksAndBadUsageSayWhy) {
         {{"--import", dir.file("none.md")}, 1, "cannot be read: "},
         {{"--import", dir.file("a.txt"), "--encoding", "ebcdic"}, 2, "unknown encoding"},
         {{"--report", dir.file("a.txt")}, 2, "go with --import"},
+        {{"--joined-paragraphs", dir.file("a.txt")}, 2, "--joined-paragraphs goes with --import"},
         {{"--import", dir.file("a.txt"), dir.file("b.txt")}, 2, "one input"},
         {{"--import", dir.file("a.txt"), "--to-text"}, 2, "no --to-text"},
     };

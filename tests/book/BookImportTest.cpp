@@ -181,14 +181,23 @@ Book smallBook() {
 TEST(BookText, TheRulesOfTheGuideLineByLine) {
     const BookText text = writeBookText(smallBook());
     const std::vector<std::string> expected = {
-        "&C#W#3Tales#3", "A. Writer", "&=",           "#3One#3", "&LSome #Ubold#U and #Usoft#U",
-        "&,A quote.",    "&-",        "&\\- an item", "&=",      "&C#3Two#3",
+        "&C#W#3Tales#3",
+        "A. Writer",
+        "&=",
+        "#3One#3",
+        "&LSome #Ubold#U and #Usoft#U",
+        "",
+        "&,A quote.",
+        "&-",
+        "&\\- an item",
+        "&=",
+        "&C#3Two#3",
         "&LEnd.#W",
     };
-    EXPECT_EQ(text.lines, expected);
+    EXPECT_EQ(text.lines, expected) << "an empty line ends a paragraph";
     ASSERT_EQ(text.chapters.size(), 2u);
     EXPECT_EQ(text.chapters[1].title, "Two");
-    EXPECT_EQ(text.chapters[1].line, 9u);
+    EXPECT_EQ(text.chapters[1].line, 10u);
     EXPECT_TRUE(findProblems(text.lines).empty());
     // Found again in the text, as the window's export finds them.
     const auto found = chaptersOfBookText(text.lines);
@@ -199,6 +208,9 @@ TEST(BookText, TheRulesOfTheGuideLineByLine) {
     }
     const BookText inverse = writeBookText(smallBook(), {true});
     EXPECT_EQ(inverse.lines[4], "&LSome #Ibold#I and #Usoft#U");
+    BookTextOptions joined;
+    joined.paragraphGap = false;
+    EXPECT_EQ(writeBookText(smallBook(), joined).lines[5], "&,A quote.") << "paragraphs joined";
 }
 
 TEST(BookText, SignsOfTheBookAreShownAsTextAndNoProblemIsFound) {
@@ -213,7 +225,7 @@ TEST(BookText, SignsOfTheBookAreShownAsTextAndNoProblemIsFound) {
         const BookText text = writeBookText(book);
         EXPECT_TRUE(findProblems(text.lines).empty()) << t << ": " << text.lines[0];
         EXPECT_EQ(text.lines[0].find("  "), std::string::npos) << "no space doubled: " << t;
-        for (std::size_t i = 0; i < 2; ++i)
+        for (const std::size_t i : {0u, 2u})
             EXPECT_EQ(withoutSpaces(shown(text.lines[i])), withoutSpaces(t)) << t;
     }
     // A character left out after a sign leaves it last on its line.

@@ -100,7 +100,7 @@ TEST(BookEncodings, AnEpubChapterInLatin1AndAPlainTextInUtf16) {
                    utf16(U"\uFEFFCaf\u00E9 au lait.\r\n\r\nSecond.\r\n", little));
         const ImportedBook book = importBook(dir.file("notepad.txt"));
         EXPECT_EQ(book.encoding, little ? BookEncoding::Utf16LE : BookEncoding::Utf16BE);
-        EXPECT_NE(joined(book.text.lines).find("&LCaf\xE9 au lait.\nSecond."), std::string::npos)
+        EXPECT_NE(joined(book.text.lines).find("&LCaf\xE9 au lait.\n\nSecond."), std::string::npos)
             << joined(book.text.lines);
     }
 }

@@ -85,6 +85,7 @@ public:
                 separator(tagOf(TagEffect::DoubleLine));
             first = false;
             chapterStart(chapter);
+            previous_.reset();
             for (const BookBlock& block : chapter.blocks)
                 this->block(block);
         }
@@ -161,11 +162,24 @@ private:
         finish(line);
     }
 
+    // Paragraphs apart by an empty line, and a list or a piece of code from
+    // what is around it; not a list's items nor code's lines from each other.
+    void gapBefore(const BookBlock& block) {
+        const bool gap = options_.paragraphGap && previous_ &&
+                         !(*previous_ == block.kind &&
+                           (block.kind == BlockKind::ListItem || block.kind == BlockKind::Code));
+        if (gap)
+            out_.lines.emplace_back();
+        previous_ = block.kind;
+    }
+
     void block(const BookBlock& block) {
         if (block.kind == BlockKind::SceneBreak) {
             separator(tagOf(TagEffect::SingleLine));
+            previous_.reset();
             return;
         }
+        gapBefore(block);
         if (block.kind == BlockKind::Code) {
             codeLine(block);
             return;
@@ -193,6 +207,7 @@ private:
     char alignment_ = 'L';
     int margin_ = 0;
     bool wrapOpen_ = false;
+    std::optional<BlockKind> previous_; // the chapter's block before, for the gaps
 };
 
 } // namespace

@@ -11,6 +11,10 @@ namespace drova {
 
 struct BookTextOptions {
     bool strongAsInverse = false; // strong text inverse (#I) rather than underlined
+    // An empty line between paragraphs, so that the reader sees where one
+    // ends even when its last row is full; without it, paragraphs follow
+    // each other as lines do.
+    bool paragraphGap = true;
 };
 
 // Where a chapter starts in the written text.
@@ -32,8 +36,10 @@ struct BookText {
 // - each chapter after a double line, its title centred in the large font on
 //   a line of its own;
 // - emphasis underlined, strong text underlined or inverse;
-// - block quotes with a margin of 10 pixels, list items after a dash, scene
-//   breaks as a line;
+// - block quotes with a margin of 10 pixels, list items after a dash or
+//   their number, code line by line, scene breaks as a line;
+// - an empty line between paragraphs (and around a list or code), unless
+//   the options say otherwise;
 // - a "#" or "&" of the book's text followed by a space where it would
 //   otherwise start a tag or be taken for one.
 BookText writeBookText(const Book& book, const BookTextOptions& options = {});
