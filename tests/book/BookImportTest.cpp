@@ -96,6 +96,56 @@ TEST(PlainTextBook, ChapterHeadingsCaseByCase) {
         EXPECT_EQ(isChapterHeading(line), heading) << line;
 }
 
+// Plain-text books by their shape: each case a small book, the chapters it
+// has and the paragraphs (blocks) of its last chapter.
+TEST(PlainTextBook, ShapesOfRealBooks) {
+    const struct {
+        const char* shape;
+        const char* text;
+        std::vector<std::string> chapters;
+        std::size_t lastBlocks;
+    } cases[] = {
+        {"a no-break space in the heading",
+         "Chapter 1.\u00A0The Start\n\nText.\n",
+         {"Chapter 1. The Start"},
+         1},
+        {"a heading underlined",
+         "The Storm\n=========\n\nRain.\n\nCalm\n----\n\nSun.\n",
+         {"The Storm", "Calm"},
+         1},
+        {"the title on the line after",
+         "CHAPTER II.\nThe Return\n\nHome at last.\n",
+         {"CHAPTER II. The Return"},
+         1},
+        {"a glossary's words are no chapters",
+         "vi\n\nAn editor.\n\nX\n\nA window system.\n\n404\n\nNot found.\n",
+         {""},
+         6},
+        {"numerals counting up are chapters",
+         "I\n\nOne.\n\nII\n\nTwo.\n\nIII\n\nThree.\n",
+         {"I", "II", "III"},
+         1},
+        {"a book set in from the margin is joined",
+         "    It was a dark and stormy\n    night, and the rain\n\n    Then it stopped.\n",
+         {""},
+         2},
+        {"numbered verses keep their lines",
+         "Genesis\n=======\n\n1 In the beginning\n2 And the earth\n3 And God said\n",
+         {"Genesis"},
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const Book book = readPlainTextBook(c.text, "");
+        std::vector<std::string> titles;
+        for (const BookChapter& chapter : book.chapters)
+            titles.push_back(chapter.title);
+        EXPECT_EQ(titles, c.chapters);
+        ASSERT_FALSE(book.chapters.empty());
+        EXPECT_EQ(book.chapters.back().blocks.size(), c.lastBlocks);
+    }
+}
+
 TEST(PlainTextBook, TheEncodingIsGuessedAndCanBeForced) {
     EXPECT_EQ(guessBookEncoding("caf\xC3\xA9"), BookEncoding::Utf8);
     EXPECT_EQ(guessBookEncoding("\xEF\xBB\xBFplain"), BookEncoding::Utf8);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
 #include <regex>
 #include <vector>
 
@@ -146,8 +148,73 @@ void addWithEmphasis(BookBuilder& builder, std::string_view text) {
 
 } // namespace
 
+namespace {
+
+// A heading's line as the rules read it: no-break spaces (as in "Chapter
+// 1.\u00A0Title") are spaces.
+std::string headingText(std::string_view line) {
+    std::string t(trimmed(line));
+    for (std::size_t at; (at = t.find("\xC2\xA0")) != std::string::npos;)
+        t.replace(at, 2, " ");
+    return t;
+}
+
+// The value of a numeral standing alone ("12", "IV."), or nothing.
+std::optional<int> loneNumeral(std::string_view line) {
+    std::string t = lower(headingText(line));
+    if (t.ends_with('.'))
+        t.pop_back();
+    if (t.empty() || t.size() > 8)
+        return std::nullopt;
+    if (std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::stoi(t);
+    static const std::map<char, int> roman = {{'i', 1},   {'v', 5},   {'x', 10},  {'l', 50},
+                                              {'c', 100}, {'d', 500}, {'m', 1000}};
+    int value = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto it = roman.find(t[i]);
+        if (it == roman.end())
+            return std::nullopt;
+        const auto next = i + 1 < t.size() ? roman.find(t[i + 1]) : roman.end();
+        value += next != roman.end() && next->second > it->second ? -it->second : it->second;
+    }
+    return value;
+}
+
+// A line under a heading that underlines it: "=====" or "-----".
+bool isUnderline(std::string_view line) {
+    const std::string_view t = trimmed(line);
+    return t.size() >= 3 && (std::all_of(t.begin(), t.end(), [](char c) { return c == '='; }) ||
+                             std::all_of(t.begin(), t.end(), [](char c) { return c == '-'; }));
+}
+
+// A verse or an item of a numbered list: an indented line that starts with
+// its number ("  1 In the beginning").
+bool startsWithNumber(std::string_view line) {
+    const std::string_view t = trimmed(line);
+    std::size_t digits = 0;
+    while (digits < t.size() && digits < 4 && t[digits] >= '0' && t[digits] <= '9')
+        ++digits;
+    return digits > 0 && digits < t.size() && (t[digits] == ' ' || t[digits] == '.');
+}
+
+std::size_t indentOf(std::string_view line) {
+    std::size_t n = 0;
+    for (const char c : line) {
+        if (c == ' ')
+            ++n;
+        else if (c == '\t')
+            n += 4;
+        else
+            break;
+    }
+    return n;
+}
+
+} // namespace
+
 bool isChapterHeading(std::string_view line) {
-    const std::string t(trimmed(line));
+    const std::string t = headingText(line);
     if (t.empty() || t.size() > 80)
         return false;
     return std::any_of(chapterRules().begin(), chapterRules().end(),
@@ -160,19 +227,55 @@ Book readPlainTextBook(std::string_view utf8, std::string_view fallbackTitle) {
     BookBuilder builder;
     builder.setTitle(bounds.title.empty() ? fallbackTitle : bounds.title);
     builder.setAuthor(bounds.author);
+    // The book's shape, from all of its lines: its usual indent (a book set
+    // in from the margin is no verse), and whether numerals alone on a line
+    // count up as chapters do (a glossary's "vi", "X" or "404" do not).
+    std::map<std::size_t, std::size_t> indents;
+    std::vector<int> numerals;
+    for (std::size_t i = bounds.first; i < bounds.end; ++i) {
+        if (trimmed(lines[i]).empty())
+            continue;
+        ++indents[indentOf(lines[i])];
+        const bool alone = (i == bounds.first || trimmed(lines[i - 1]).empty()) &&
+                           (i + 1 == bounds.end || trimmed(lines[i + 1]).empty());
+        if (alone)
+            if (const auto n = loneNumeral(lines[i]))
+                numerals.push_back(*n);
+    }
+    const std::size_t usualIndent =
+        indents.empty() ? 0
+                        : std::max_element(indents.begin(), indents.end(), [](auto& a, auto& b) {
+                              return a.second < b.second;
+                          })->first;
+    std::size_t counting = 0;
+    for (std::size_t k = 0; k < numerals.size(); ++k)
+        counting += numerals[k] == (k == 0 ? 1 : numerals[k - 1] + 1);
+    const bool numeralsAreChapters = !numerals.empty() && counting * 5 >= numerals.size() * 4;
+    const auto heading = [&](std::string_view line) {
+        return isChapterHeading(line) && (numeralsAreChapters || !loneNumeral(line));
+    };
     // Paragraphs: runs of lines between blank lines.
     std::vector<std::string_view> paragraph;
     const auto flush = [&] {
         if (paragraph.empty())
             return;
-        if (paragraph.size() == 1 && isChapterHeading(paragraph[0])) {
-            builder.startChapter(trimmed(paragraph[0]));
+        const bool twoLines = paragraph.size() == 2;
+        if (paragraph.size() == 1 && heading(paragraph[0])) {
+            builder.startChapter(headingText(paragraph[0]));
+        } else if (twoLines && isUnderline(paragraph[1]) && trimmed(paragraph[0]).size() <= 80) {
+            builder.startChapter(headingText(paragraph[0])); // "Title" over "====="
+        } else if (twoLines && heading(paragraph[0]) && !loneNumeral(paragraph[0]) &&
+                   trimmed(paragraph[1]).size() <= 60) {
+            // "CHAPTER II." with its title on the next line
+            builder.startChapter(headingText(paragraph[0]) + " " + headingText(paragraph[1]));
         } else if (paragraph.size() == 1 && isSceneBreak(paragraph[0])) {
             builder.addSceneBreak();
-        } else if (std::all_of(paragraph.begin(), paragraph.end(), [](std::string_view l) {
-                       return l.starts_with("  ") || l.starts_with('\t');
-                   })) {
-            for (const std::string_view line : paragraph) { // verse, letters: lines kept
+        } else if (std::all_of(paragraph.begin(), paragraph.end(),
+                               [&](std::string_view l) { return indentOf(l) > usualIndent; }) ||
+                   (paragraph.size() > 1 &&
+                    std::all_of(paragraph.begin(), paragraph.end(), startsWithNumber))) {
+            // Verse, letters, numbered verses: each line kept.
+            for (const std::string_view line : paragraph) {
                 builder.startBlock(BlockKind::Paragraph);
                 addWithEmphasis(builder, trimmed(line));
             }
