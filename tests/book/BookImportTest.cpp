@@ -444,6 +444,17 @@ TEST(MarkdownBook, TheFrontMatterGivesTitleAndAuthor) {
     EXPECT_EQ(open.title, "fallback");
 }
 
+// A web page's raised text is the calculator's exponent: "E=mc2" would be
+// another formula.
+TEST(HtmlBook, ARaisedPowerIsTheCalculatorsExponent) {
+    const Book book = readHtmlBook("<p>E=mc<sup>2</sup> and 10<sup>-3</sup> m</p>", "x");
+    const BookText text = writeBookText(book);
+    EXPECT_NE(std::find(text.lines.begin(), text.lines.end(), "&LE=mc#E2#E and 10#E-3#E m#W"),
+              text.lines.end())
+        << text.lines.back();
+    EXPECT_TRUE(findProblems(text.lines).empty());
+}
+
 // What only a web page has: named and numbered entities, a space between
 // two styles, and what is no text (style, script).
 TEST(HtmlBook, EntitiesAndTheSpaceBetweenStyles) {

@@ -12,6 +12,7 @@ struct BookSpan {
     std::string text; // UTF-8, blanks already collapsed
     bool emphasis = false;
     bool strong = false;
+    bool exponent = false; // raised, as a web page's <sup>: the calculator's #E
 };
 
 enum class BlockKind {

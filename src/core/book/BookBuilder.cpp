@@ -78,32 +78,34 @@ void BookBuilder::endBlock() {
     dropEmptyLastBlock(chapter());
 }
 
-void BookBuilder::addText(std::string_view utf8, bool emphasis, bool strong) {
+void BookBuilder::addText(std::string_view utf8, bool emphasis, bool strong, bool exponent) {
     if (!inBlock_) {
         if (utf8.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos)
             return; // blanks between blocks
         startBlock(defaultKind_);
     }
     std::vector<BookSpan>& spans = chapter().blocks.back().spans;
+    const auto styled = [](const BookSpan& s) { return s.emphasis || s.strong || s.exponent; };
+    const auto same = [&](const BookSpan& s) {
+        return s.emphasis == emphasis && s.strong == strong && s.exponent == exponent;
+    };
     for (const char c : utf8) {
         if (isBlank(c)) {
             pendingSpace_ = !spans.empty();
             continue;
         }
-        const bool plain = !emphasis && !strong;
-        const bool sameStyle =
-            !spans.empty() && spans.back().emphasis == emphasis && spans.back().strong == strong;
+        const bool plain = !emphasis && !strong && !exponent;
+        const bool sameStyle = !spans.empty() && same(spans.back());
         if (pendingSpace_ && !sameStyle && !plain) {
             // A space between two styles is not underlined: it goes with plain text.
-            if (spans.back().emphasis || spans.back().strong)
+            if (styled(spans.back()))
                 spans.push_back({" ", false, false});
             else
                 spans.back().text += ' ';
             pendingSpace_ = false;
         }
-        if (!sameStyle &&
-            (spans.empty() || spans.back().emphasis != emphasis || spans.back().strong != strong))
-            spans.push_back({{}, emphasis, strong});
+        if (spans.empty() || !same(spans.back()))
+            spans.push_back({{}, emphasis, strong, exponent});
         if (pendingSpace_)
             spans.back().text += ' ';
         pendingSpace_ = false;

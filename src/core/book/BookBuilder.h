@@ -15,7 +15,7 @@ public:
     void startChapter(std::string_view title);
     void startBlock(BlockKind kind);
     void endBlock();
-    void addText(std::string_view utf8, bool emphasis, bool strong);
+    void addText(std::string_view utf8, bool emphasis, bool strong, bool exponent = false);
     void addSceneBreak();
     // A line of code: a block of its own, its characters as they stand.
     void addCodeLine(std::string_view utf8);

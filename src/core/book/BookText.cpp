@@ -194,7 +194,11 @@ private:
                                                         : std::string_view();
             if (!style.empty())
                 line.tag(style);
+            if (span.exponent)
+                line.tag(tagOf(TagEffect::Exponent));
             line.text(calc(span.text));
+            if (span.exponent)
+                line.tag(tagOf(TagEffect::Exponent));
             if (!style.empty())
                 line.tag(style);
         }

@@ -38,8 +38,8 @@ public:
     void walk(const xmlNode* node, int depth) {
         for (; node; node = node->next) {
             if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
-                b_.addText(reinterpret_cast<const char*>(node->content), emphasis_ > 0,
-                           strong_ > 0);
+                b_.addText(reinterpret_cast<const char*>(node->content), emphasis_ > 0, strong_ > 0,
+                           raised_ > 0);
                 continue;
             }
             if (node->type == XML_ELEMENT_NODE)
@@ -130,6 +130,7 @@ private:
         }
         const bool emphasis = is(node, {"em", "i", "cite", "dfn", "var"});
         const bool strong = is(node, {"strong", "b"});
+        const bool raised = is(node, {"sup"});
         const bool quote = is(node, {"blockquote"});
         const bool item = is(node, {"li", "dt"});
         const bool block =
@@ -143,6 +144,7 @@ private:
         }
         emphasis_ += emphasis;
         strong_ += strong;
+        raised_ += raised;
         const BlockKind outer = b_.defaultKind();
         if (quote)
             b_.setDefaultKind(BlockKind::Quote);
@@ -163,6 +165,7 @@ private:
         b_.setDefaultKind(outer);
         emphasis_ -= emphasis;
         strong_ -= strong;
+        raised_ -= raised;
     }
 
     // A chapter the table of contents starts at this element.
@@ -226,6 +229,7 @@ private:
     BookBuilder& b_;
     const HtmlReading& how_;
     int emphasis_ = 0;
+    int raised_ = 0; // inside a <sup>: the calculator's exponent
     int strong_ = 0;
     std::vector<int> lists_; // the next number of each open list; 0 for a bulleted one
     int cells_ = -1;         // the cells of the row being read so far; -1 outside a row
