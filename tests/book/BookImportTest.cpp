@@ -14,6 +14,8 @@
 #include "core/grammar/TagTokens.h"
 #include "core/tags/TextProblems.h"
 
+#include "core/export/SplitText.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -38,6 +40,13 @@ std::string shown(const std::string& line) {
             out += line.substr(t.start, t.length);
     });
     return out;
+}
+
+// A book's text as the writer turns it into calculator characters.
+std::string calcOf(std::string_view utf8) {
+    CalcCharacters chars;
+    CharReport report;
+    return chars.toCalc(utf8, report);
 }
 
 std::string withoutSpaces(std::string s) {
@@ -261,6 +270,61 @@ TEST(BookText, TheRulesOfTheGuideLineByLine) {
     BookTextOptions joined;
     joined.paragraphGap = false;
     EXPECT_EQ(writeBookText(smallBook(), joined).lines[5], "&,A quote.") << "paragraphs joined";
+}
+
+// Any book, written for the calculator and split into parts as its chapters
+// ask, passes the check in every part and joins back with every word.
+TEST(BookText, AnyBookSplitAndJoinedKeepsEveryWord) {
+    std::mt19937 random(11);
+    const std::vector<std::string> words = {
+        "word",           "caf\u00E9", "#1",   "AT&T", "&C",     "na\u00EFve", "\u201Cquoted\u201D",
+        "10\u207B\u00B3", "x\u00B2",   "end.", "#U",   "&Pfake", "\u2014"};
+    const auto sentence = [&](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += (i ? " " : "") + words[random() % words.size()];
+        return s;
+    };
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        Book book;
+        book.title = sentence(3);
+        std::string expected = withoutSpaces(calcOf(book.title));
+        for (int c = 0, chapters = 2 + static_cast<int>(random() % 5); c < chapters; ++c) {
+            BookChapter chapter{sentence(2), {}};
+            expected += withoutSpaces(calcOf(chapter.title));
+            for (int b = 0, blocks = 20 + static_cast<int>(random() % 200); b < blocks; ++b) {
+                const BlockKind kind = random() % 4 ? BlockKind::Paragraph : BlockKind::Quote;
+                BookBlock block{
+                    kind,
+                    {{sentence(5 + static_cast<int>(random() % 60)), random() % 3 == 0, false}}};
+                expected += withoutSpaces(calcOf(block.spans[0].text));
+                chapter.blocks.push_back(std::move(block));
+            }
+            book.chapters.push_back(std::move(chapter));
+        }
+        const BookText text = writeBookText(book);
+        std::vector<std::size_t> starts;
+        for (const ChapterStart& chapter : text.chapters)
+            starts.push_back(chapter.line);
+        const auto parts =
+            splitText(text.lines, {.limit = 2000 + static_cast<std::size_t>(round) * 700,
+                                   .screen = {},
+                                   .pictures = {},
+                                   .chapterStarts = starts});
+        std::vector<std::vector<std::string>> partLines;
+        for (const TextPart& part : parts) {
+            partLines.push_back(part.lines.all());
+            for (const TextProblem& p : findProblems(partLines.back()))
+                ADD_FAILURE() << "part " << partLines.size() << ": " << p.message;
+        }
+        const auto joined = joinParts(partLines);
+        ASSERT_TRUE(joined);
+        std::string actual;
+        for (const std::string& line : *joined)
+            actual += withoutSpaces(shown(line));
+        EXPECT_EQ(actual, expected);
+    }
 }
 
 TEST(BookText, SignsOfTheBookAreShownAsTextAndNoProblemIsFound) {
