@@ -68,6 +68,11 @@ TEST(Charset, EveryByteComesBackFromItsCharacters) {
     const drova::CalcEncoding back = drova::encodeCalc(drova::decodeCalc(all));
     EXPECT_FALSE(back.firstBad);
     EXPECT_EQ(back.bytes, all);
+    // A code's second character is a combining diacritical mark, which is
+    // what the quick test for a combined code looks for first.
+    for (const drova::CombinedCode& c : drova::combinedCodes())
+        EXPECT_TRUE(c.combining >= 0x0300 && c.combining <= 0x036F) << int(c.byte);
+    EXPECT_EQ(drova::combinedCodes().size(), 2u);
 }
 
 } // namespace

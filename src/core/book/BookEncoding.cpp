@@ -95,13 +95,16 @@ std::size_t utf8SequenceAt(std::string_view bytes, std::size_t at) {
                                            : 0;
     if (length == 0 || at + length > bytes.size())
         return 0;
-    return decodeUtf8(bytes.substr(at, length)) ? length : 0;
+    return isValidUtf8(bytes.substr(at, length)) ? length : 0;
 }
 
 // UTF-8 where the bytes are UTF-8, each other byte as Windows-1252 reads it:
 // a stray Latin-1 byte in a UTF-8 file, or a whole file of Windows-1252,
 // comes through whole. `strays` counts the other bytes.
 std::string utf8OrWindows1252(std::string_view bytes, std::size_t& strays) {
+    strays = 0;
+    if (isValidUtf8(bytes)) // the usual case: nothing to mend
+        return std::string(bytes);
     std::string out;
     out.reserve(bytes.size());
     strays = 0;

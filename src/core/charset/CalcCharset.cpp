@@ -120,27 +120,47 @@ CalcEncoding encodeCalc(std::u32string_view text) {
     return result;
 }
 
-std::optional<std::u32string> decodeUtf8(std::string_view bytes) {
-    std::u32string out;
-    out.reserve(bytes.size());
+namespace {
+
+// Each character of UTF-8 in turn, strictly; false at the first fault.
+template <class Each> bool forEachUtf8(std::string_view bytes, Each&& each) {
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b0 = static_cast<unsigned char>(bytes[i]);
+        if (b0 < 0x80) { // the usual case
+            each(static_cast<char32_t>(b0));
+            ++i;
+            continue;
+        }
         const int length = sequenceLength(b0);
         if (!length || i + length > bytes.size())
-            return std::nullopt;
-        char32_t c = length == 1 ? b0 : b0 & (0x7F >> length);
+            return false;
+        char32_t c = b0 & (0x7F >> length);
         for (int k = 1; k < length; ++k) {
             const auto b = static_cast<unsigned char>(bytes[i + k]);
             if ((b & 0xC0) != 0x80)
-                return std::nullopt;
+                return false;
             c = (c << 6) | (b & 0x3F);
         }
         if (!isValidSequence(c, length))
-            return std::nullopt;
-        out += c;
+            return false;
+        each(c);
         i += length;
     }
-    return out;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::u32string> decodeUtf8(std::string_view bytes) {
+    std::u32string out;
+    out.reserve(bytes.size());
+    if (!forEachUtf8(bytes, [&](char32_t c) { out += c; }))
+        return std::nullopt;
+    return std::optional<std::u32string>(std::move(out));
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    return forEachUtf8(bytes, [](char32_t) {});
 }
 
 std::string encodeUtf8(std::u32string_view text) {

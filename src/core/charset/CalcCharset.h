@@ -31,6 +31,8 @@ struct CombinedCode {
 std::span<const CombinedCode> combinedCodes();
 // The byte of `code` followed by `next`, where the two are one code.
 inline std::optional<unsigned char> combinedCalcByte(char32_t code, char32_t next) {
+    if (next < 0x0300 || next > 0x036F) // no combining diacritical mark: the usual case
+        return std::nullopt;
     for (const CombinedCode& c : combinedCodes())
         if (c.combining == next && c.code == code)
             return c.byte;
@@ -57,6 +59,7 @@ CalcEncoding encodeCalc(std::u32string_view text);
 
 // UTF-8, strictly: no overlong forms, surrogates or values past U+10FFFF.
 std::optional<std::u32string> decodeUtf8(std::string_view bytes);
+bool isValidUtf8(std::string_view bytes); // the same test, nothing made
 std::string encodeUtf8(std::u32string_view text);
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
