@@ -6,7 +6,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt
           libbenchmark-dev libtifiles-dev libticonv-dev xvfb xdotool x11-utils fonts-dejavu-core fonts-freefont-ttf dpkg-dev
           clang libclang-rt-14-dev libxcb1-dev libxcb-damage0-dev libstb-dev
           libhunspell-dev hunspell-en-us hunspell-fr libticalcs-dev libticables-dev libusb-1.0-0-dev libcli11-dev
-          tiemu strace python3 libzip-dev libxml2-dev libmd4c-dev libicu-dev libfontconfig-dev gettext locales)
+          tiemu strace python3 pandoc libzip-dev libxml2-dev libmd4c-dev libicu-dev libfontconfig-dev gettext locales)
 if (($#)); then
     packages=("$@")
 fi
