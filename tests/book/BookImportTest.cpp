@@ -519,6 +519,21 @@ TEST(HtmlBook, ARaisedPowerIsTheCalculatorsExponent) {
     EXPECT_TRUE(findProblems(text.lines).empty());
 }
 
+// Footnotes follow the paragraph that refers to them, numbered in order.
+TEST(MarkdownBook, FootnotesFollowTheirParagraph) {
+    const Book book = readMarkdownBook("## Un\n\nA claim[^src] and more[^2].\n\nNext.\n\n"
+                                       "[^src]: The source,\n    on two lines.\n[^2]: Another.\n",
+                                       "x");
+    ASSERT_EQ(book.chapters.size(), 1u);
+    const auto& b = book.chapters[0].blocks;
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[0].spans[0].text, "A claim[1] and more[2].");
+    EXPECT_EQ(b[1].kind, BlockKind::Quote);
+    EXPECT_EQ(b[1].spans[0].text, "[1] The source, on two lines.");
+    EXPECT_EQ(b[2].spans[0].text, "[2] Another.");
+    EXPECT_EQ(b[3].spans[0].text, "Next.");
+}
+
 // What only a web page has: named and numbered entities, a space between
 // two styles, and what is no text (style, script).
 TEST(HtmlBook, EntitiesAndTheSpaceBetweenStyles) {

@@ -7,6 +7,7 @@
 #include <md4c.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,74 @@ FrontMatter frontMatterOf(std::string_view markdown) {
     return {}; // never closed: no front matter, the text as it is
 }
 
+// Footnotes as many Markdown writers put them ("text[^1]", then a line
+// "[^1]: the note", its further lines indented): md4c knows none, so their
+// definitions are taken out of the text first, and each note is put after
+// the paragraph that refers to it.
+struct Footnotes {
+    std::string markdown; // without the definitions
+    std::map<std::string, std::string> notes;
+};
+Footnotes footnotesOf(std::string_view markdown) {
+    Footnotes out;
+    if (markdown.find("[^") == std::string_view::npos)
+        return {std::string(markdown), {}};
+    std::string* note = nullptr;
+    for (std::size_t at = 0; at < markdown.size();) {
+        const std::size_t next = std::min(markdown.find('\n', at), markdown.size());
+        const std::string_view line = markdown.substr(at, next - at);
+        const std::size_t close = line.find("]:");
+        if (line.starts_with("[^") && close != std::string_view::npos && close > 2 &&
+            line.substr(2, close - 2).find_first_of(" \t]") == std::string_view::npos) {
+            note = &out.notes[std::string(line.substr(2, close - 2))];
+            *note = line.substr(close + 2);
+        } else if (note && (line.starts_with("    ") || line.starts_with('\t'))) {
+            *note += " " + std::string(line); // a note's further line
+        } else {
+            note = nullptr;
+            out.markdown.append(line);
+            if (next < markdown.size())
+                out.markdown += '\n';
+        }
+        at = next + 1;
+    }
+    return out;
+}
+
+// Each reference "[^id]" of a block becomes "[n]", and its note follows the
+// block, marked with the same number; a reference without a note stays.
+void placeFootnotes(Book& book, const std::map<std::string, std::string>& notes) {
+    if (notes.empty())
+        return;
+    std::map<std::string, int> numbers;
+    for (BookChapter& chapter : book.chapters) {
+        std::vector<BookBlock> blocks;
+        for (BookBlock& block : chapter.blocks) {
+            std::vector<BookBlock> after;
+            for (BookSpan& span : block.spans)
+                for (std::size_t at; (at = span.text.find("[^")) != std::string::npos;) {
+                    const std::size_t close = span.text.find(']', at);
+                    const auto note = close == std::string::npos
+                                          ? notes.end()
+                                          : notes.find(span.text.substr(at + 2, close - at - 2));
+                    if (note == notes.end())
+                        break;
+                    const auto [number, fresh] =
+                        numbers.try_emplace(note->first, static_cast<int>(numbers.size()) + 1);
+                    const std::string mark = "[" + std::to_string(number->second) + "]";
+                    span.text.replace(at, close - at + 1, mark);
+                    if (fresh)
+                        after.push_back(
+                            {BlockKind::Quote, {{mark + " " + collapsedBlanks(note->second)}}});
+                }
+            blocks.push_back(std::move(block));
+            for (BookBlock& b : after)
+                blocks.push_back(std::move(b));
+        }
+        chapter.blocks = std::move(blocks);
+    }
+}
+
 } // namespace
 
 Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle) {
@@ -275,6 +344,8 @@ Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle)
     parser.text = text;
     const FrontMatter front = frontMatterOf(markdown);
     markdown.remove_prefix(front.end);
+    const Footnotes footnotes = footnotesOf(markdown);
+    markdown = footnotes.markdown;
     if (md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &reading) != 0)
         throw BookError(translate("it is not Markdown md4c can read"));
     reading.builder.setTitle(fallbackTitle);
@@ -290,6 +361,7 @@ Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle)
         if (titled->blocks.empty())
             book.chapters.erase(titled);
     }
+    placeFootnotes(book, footnotes.notes);
     if (!front.title.empty())
         book.title = collapsedBlanks(front.title);
     if (!front.author.empty())

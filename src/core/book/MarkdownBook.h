@@ -11,7 +11,8 @@ namespace drova {
 // > quotes, list items with their numbers, "---" a scene break, tables a
 // line a row; entities resolved, code blocks line by line, a picture's
 // text kept in place and the pictures counted in the notes. A YAML front
-// matter gives the title and the author and is no text of the book.
+// matter gives the title and the author and is no text of the book;
+// footnotes are numbered and follow the paragraph that refers to them.
 Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle);
 
 } // namespace drova
