@@ -8,6 +8,7 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -206,7 +207,9 @@ private:
     void heading(const xmlNode* node, int depth) {
         const bool chapter = how_.headingsStartChapters && is(node, {"h1", "h2"});
         const bool restatesTitle =
-            (how_.skipFirstHeading || !how_.chapterAnchors.empty()) && !seenHeading_ && !seenText();
+            !seenText() &&
+            (((how_.skipFirstHeading || !how_.chapterAnchors.empty()) && !seenHeading_) ||
+             restates(xmlTextOf(node)));
         seenHeading_ = true;
         if (chapter) {
             b_.startChapter(xmlTextOf(node));
@@ -219,6 +222,24 @@ private:
         walk(node->children, depth + 1);
         --strong_;
         b_.endBlock();
+    }
+
+    // Whether a heading before the chapter's text says its title, or the
+    // book's, again (as a contents label does, line breaks and dashes apart).
+    bool restates(const std::string& heading) const {
+        const auto letters = [](std::string_view text) {
+            std::string out;
+            for (const char c : text)
+                if (std::isalnum(static_cast<unsigned char>(c)) ||
+                    static_cast<unsigned char>(c) >= 0x80)
+                    out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return out;
+        };
+        const Book& book = b_.book();
+        const std::string said = letters(heading);
+        return !said.empty() &&
+               ((!book.chapters.empty() && said == letters(book.chapters.back().title)) ||
+                said == letters(book.title));
     }
 
     bool seenText() const {
