@@ -12,16 +12,17 @@ struct ModelFacts {
     const char* signature;
     const char* extension;
     const char* groupExtension;
+    const char* pictureExtension;
     const char* displayName;
     const char* optionName;
 };
 
 // The TI-92 Plus and the Voyage 200 share a signature; only the extension tells them apart.
 constexpr ModelFacts kModels[] = {
-    {CalcModel::TI92, "**TI92**", ".92t", ".92g", "TI-92", "92"},
-    {CalcModel::TI89, "**TI89**", ".89t", ".89g", "TI-89", "89"},
-    {CalcModel::TI92P, "**TI92P*", ".9xt", ".9xg", "TI-92 Plus", "92p"},
-    {CalcModel::V200, "**TI92P*", ".v2t", ".v2g", "Voyage 200", "v200"},
+    {CalcModel::TI92, "**TI92**", ".92t", ".92g", ".92i", "TI-92", "92"},
+    {CalcModel::TI89, "**TI89**", ".89t", ".89g", ".89i", "TI-89", "89"},
+    {CalcModel::TI92P, "**TI92P*", ".9xt", ".9xg", ".9xi", "TI-92 Plus", "92p"},
+    {CalcModel::V200, "**TI92P*", ".v2t", ".v2g", ".v2i", "Voyage 200", "v200"},
 };
 
 const ModelFacts& factsOf(CalcModel model) {
@@ -54,6 +55,10 @@ std::string textExtensionOf(CalcModel model) {
 
 std::string groupExtensionOf(CalcModel model) {
     return factsOf(model).groupExtension;
+}
+
+std::string pictureExtensionOf(CalcModel model) {
+    return factsOf(model).pictureExtension;
 }
 
 std::string displayNameOf(CalcModel model) {

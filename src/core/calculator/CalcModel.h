@@ -19,6 +19,10 @@ std::string signatureOf(CalcModel model);
 std::string textExtensionOf(CalcModel model);
 // The file extension, with its dot, of a group file of several variables.
 std::string groupExtensionOf(CalcModel model);
+// The type byte of a picture variable (PIC).
+inline constexpr unsigned char kPictureVariableType = 0x10;
+// The file extension, with its dot, of a picture variable's file.
+std::string pictureExtensionOf(CalcModel model);
 // The name people know the calculator by: "TI-92", "Voyage 200".
 std::string displayNameOf(CalcModel model);
 // The short form the command line takes: "92", "89", "92p", "v200".

@@ -1,4 +1,6 @@
 #include "core/screen/CalcPicture.h"
+
+#include "core/calculator/CalcModel.h"
 #include "core/files/Paths.h"
 
 #include "core/charset/CalcCharset.h"
@@ -14,7 +16,6 @@ namespace drova {
 namespace {
 
 constexpr std::size_t kHeaderSize = 0x56; // up to the variable data
-constexpr unsigned char kPictureType = 0x10;
 // A picture is at most a screen; its file is far below this.
 constexpr std::size_t kMaxPictureFile = 1 << 20;
 
@@ -44,7 +45,7 @@ CalcPictureRead readCalcPicture(std::string_view bytes) {
     if (bytes.size() < kHeaderSize ||
         (bytes.substr(0, 4) != "**TI" && bytes.substr(0, 8) != "**V200**"))
         return failed(translate("it is not a calculator file"));
-    if (at(bytes, 0x48) != kPictureType)
+    if (at(bytes, 0x48) != kPictureVariableType)
         return failed(translate("it holds no picture"));
     const std::size_t data = littleEndian32(bytes, 0x3C) + 4;
     if (data + 6 > bytes.size())

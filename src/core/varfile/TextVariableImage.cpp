@@ -4,6 +4,7 @@
 #include "core/messages/Translation.h"
 #include "core/varfile/CalcLines.h"
 #include "core/varfile/FileImage.h"
+#include "core/varfile/SingleVariableHeader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,26 +15,7 @@ namespace drova {
 namespace {
 
 constexpr std::string_view kFolder = "main";
-constexpr std::string_view kComment = "Radirizori Varov Uderiv Text For Drova  ";
-static_assert(kComment.size() == 40);
 constexpr unsigned char kTextType = 0x0B;
-constexpr std::size_t kDataBlockOffset = 82;
-
-void put(std::vector<unsigned char>& out, std::string_view bytes) {
-    const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
-    out.insert(out.end(), first, first + bytes.size());
-}
-
-void putPadded(std::vector<unsigned char>& out, std::string_view bytes, std::size_t width) {
-    const auto used = std::min(bytes.size(), width);
-    put(out, bytes.substr(0, used));
-    out.insert(out.end(), width - used, 0x00);
-}
-
-void putLe16(std::vector<unsigned char>& out, std::size_t v) {
-    out.push_back(static_cast<unsigned char>(v & 0xFF));
-    out.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
-}
 
 } // namespace
 
@@ -104,20 +86,8 @@ namespace {
 
 void putTextVariable(FileImage& image, std::string_view variableName, const CalcLines& lines,
                      CalcModel model) {
-    std::vector<unsigned char> out;
-    put(out, signatureOf(model));
-    put(out, std::string_view("\x01\x00", 2));
-    putPadded(out, kFolder, 8);
-    put(out, kComment);
-    putLe16(out, 1);                // number of variables
-    putLe16(out, kDataBlockOffset); // offset of the data block, 32 bits
-    putLe16(out, 0);
-    putPadded(out, variableName, kVariableNameSize);
-    out.insert(out.end(), {kTextType, 0x00, 0x00, 0x00});
-    const std::size_t n = lines.dataSize();
-    putLe16(out, (n + kTextFileOverhead) & 0xFFFF); // the file's size, 32 bits
-    putLe16(out, 0);
-    out.insert(out.end(), {0xA5, 0x5A, 0x00, 0x00, 0x00, 0x00});
+    std::vector<unsigned char> out =
+        singleVariableHeader(model, kFolder, variableName, kTextType, lines.dataSize());
     image.append(std::move(out));
     appendTextData(image, lines);
 }
