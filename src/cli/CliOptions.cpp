@@ -32,14 +32,17 @@ std::string usage() {
                "       drova-export --send [--cable CABLE[:PORT]] [--model MODEL] [-n NAME] "
                "[--split] INPUT\n"
                "       drova-export --import BOOK [-o OUT.txt] [--encoding E] [--report] [VERB "
-               "OPTIONS]\n")) +
+               "OPTIONS]\n"
+               "       drova-export picture [-n NAME] [-m MODEL] [-o OUT] [--width W | --height H] "
+               "[--threshold [LEVEL]] [--invert] IMAGE...\n"
+               "       drova-export to-image [-o OUT.png] PICTURE...\n")) +
            translate("Writes each text file INPUT as a calculator text variable file, or with\n"
                      "--group all of them as one group file, or with --to-text each calculator\n"
                      "text or group file FILE back as text, or with --screens the calculator's\n"
                      "screens of INPUT as pictures.\n"
                      "A verb may come first, for its option: export, check, send, to-text, join\n"
-                     "(--to-text --join), screens DIR, group OUT, import BOOK (drova-export check\n"
-                     "story.txt).\n") +
+                     "(--to-text --join), screens DIR, group OUT, import BOOK, picture, to-image\n"
+                     "(drova-export check story.txt).\n") +
            "\n" +
            translate(
                "  -m, --model MODEL calculator: 92 (TI-92, .92t, the default), 89 (TI-89,\n"
@@ -92,6 +95,16 @@ std::string usage() {
                "      --report      with --import: list every character written otherwise\n"
                "      --strong-inverse with --import: strong text inverse, not underlined\n"
                "      --joined-paragraphs with --import: no empty line between paragraphs\n"
+               "      --picture     make each IMAGE (PNG, JPEG, GIF, BMP) a calculator picture\n"
+               "                    (.92i, .89i, .9xi, .v2i), fitted inside the model's\n"
+               "                    screen, its shape kept, dithered (the verb picture)\n"
+               "      --width W, --height H  with picture: that size instead, the other\n"
+               "                    side from the image's shape\n"
+               "      --threshold [LEVEL]  with picture: dark below LEVEL (0-255, 128), for\n"
+               "                    line art, instead of dithering\n"
+               "      --invert      with picture: dark for light\n"
+               "      --to-image    write each calculator picture file back as a PNG (the\n"
+               "                    verb to-image)\n"
                "  -f, --force       replace an output file that exists\n"
                "  -h, --help        show this help\n"
                "      --version     show the version\n") +
@@ -152,6 +165,8 @@ const std::vector<Verb>& verbs() {
         {"screens", "DIR", {"--screens"}},
         {"group", "OUT", {"--group"}},
         {"import", "BOOK", {"--import"}},
+        {"picture", nullptr, {"--picture"}},
+        {"to-image", nullptr, {"--to-image"}},
     };
     return all;
 }
@@ -205,6 +220,22 @@ const std::vector<Rule>& rules() {
          {"--to-text", "--screens", "--name", "--output", "--model", "--force"},
          {},
          translatableText("--check takes only --utf8 and the input files")},
+        {{"--picture"},
+         {"--to-text", "--screens", "--check", "--group", "--send", "--split", "--import",
+          "--to-image", "--utf8"},
+         {},
+         translatableText("picture makes picture files of images: no other verb, --split or "
+                          "--utf8")},
+        {{"--width", "--height", "--threshold", "--invert"},
+         {},
+         {"--picture"},
+         translatableText("--width, --height, --threshold and --invert go with picture")},
+        {{"--width"}, {"--height"}, {}, translatableText("give --width or --height, not both")},
+        {{"--to-image"},
+         {"--to-text", "--screens", "--check", "--group", "--send", "--split", "--import", "--name",
+          "--model", "--utf8"},
+         {},
+         translatableText("--to-image takes only picture files, -o and --force")},
     };
     return all;
 }
@@ -311,6 +342,13 @@ private:
         app_.add_flag("--report", o.book.report);
         app_.add_flag("--strong-inverse", o.book.strongInverse);
         app_.add_flag("--joined-paragraphs", o.book.joinedParagraphs);
+        app_.add_flag("--picture", o.picture.on);
+        app_.add_option("--width", o.picture.width);
+        app_.add_option("--height", o.picture.height);
+        // A level may follow; a word that is no number is the next input.
+        app_.add_option("--threshold", threshold_)->expected(0, 1);
+        app_.add_flag("--invert", o.picture.invert);
+        app_.add_flag("--to-image", o.picture.toImage);
         for (const Verb& verb : verbs()) {
             CLI::App* sub = app_.add_subcommand(verb.name);
             sub->fallthrough();
@@ -329,6 +367,10 @@ private:
                 o.check.on = true;
             if (std::string(verb.name) == "send")
                 o.send.on = true;
+            if (std::string(verb.name) == "picture")
+                o.picture.on = true;
+            if (std::string(verb.name) == "to-image")
+                o.picture.toImage = true;
         }
         app_.require_subcommand(0, 1);
     }
@@ -359,6 +401,7 @@ public:
     // The values given as strings, made what they stand for once parsed.
     std::optional<std::string> model_;
     std::optional<std::string> verbValue_;
+    std::string threshold_;
 
 private:
     CLI::App app_{"", kProgram};
@@ -387,6 +430,25 @@ private:
     throw UsageError{e.what()};
 }
 
+// --threshold's level (128 when none is given); a word after it that is no
+// number is an input.
+int thresholdLevel(const std::string& word, std::vector<std::string>& inputs) {
+    if (word.empty())
+        return 128;
+    const bool number = word.size() <= 3 && std::all_of(word.begin(), word.end(), [](char c) {
+                            return c >= '0' && c <= '9';
+                        });
+    if (!number) {
+        inputs.insert(inputs.begin(), word);
+        return 128;
+    }
+    const int level = std::stoi(word);
+    if (level > 255)
+        throw UsageError{
+            formatMessage(translate("--threshold %1: give a level from 0 to 255"), {word})};
+    return level;
+}
+
 // The rules CLI11 cannot say: how many inputs and names go with what, and
 // what a value must be.
 void checkCounts(const Options& o) {
@@ -413,6 +475,11 @@ void checkCounts(const Options& o) {
         throw UsageError{translate("one -n per input goes with --group only")};
     if (o.group.file && !o.split && named && o.names.size() != o.inputs.size())
         throw UsageError{translate("--group takes one -n per input, or none")};
+    for (const auto& [size, option] :
+         {std::pair{o.picture.width, "--width"}, std::pair{o.picture.height, "--height"}})
+        if (size && (*size < 1 || *size > 2000))
+            throw UsageError{formatMessage(translate("%1 %2: give a size from 1 to 2000 pixels"),
+                                           {option, std::to_string(*size)})};
     if (o.screens.folder && o.inputs.size() > 1)
         throw UsageError{translate("--screens takes one input file only")};
     if (o.group.file && *o.group.file == "-")
@@ -484,6 +551,8 @@ Options parse(const std::vector<std::string>& args) {
     }
     if (o.book.file)
         o.inputs.insert(o.inputs.begin(), *o.book.file);
+    if (grammar.given("--threshold"))
+        o.picture.threshold = thresholdLevel(grammar.threshold_, o.inputs);
     checkCounts(o);
     checkNames(o);
     return o;

@@ -31,6 +31,14 @@ struct SendOptions {
 struct CheckOptions {
     bool on = false; // check, --check
 };
+struct PictureVerbOptions {
+    bool on = false; // picture, --picture: the inputs are images
+    std::optional<int> width;
+    std::optional<int> height;
+    std::optional<int> threshold; // a level (0-255), or dithering when none
+    bool invert = false;
+    bool toImage = false; // to-image, --to-image: the inputs are pictures
+};
 struct BookOptions {
     std::optional<std::string> file;     // import BOOK, --import BOOK: also the one input
     std::optional<std::string> encoding; // a plain-text book's
@@ -54,6 +62,7 @@ struct Options {
     SendOptions send;
     CheckOptions check;
     BookOptions book;
+    PictureVerbOptions picture;
     bool help = false;
     bool version = false;
 };

@@ -59,6 +59,10 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
     const auto one = [&](const std::string& input) {
         if (o.check.on)
             return checkText(ctx, input);
+        if (o.picture.on)
+            return writePicture(ctx, input);
+        if (o.picture.toImage)
+            return writeImage(ctx, input);
         if (o.screens.folder)
             return writeScreens(ctx, input);
         return o.toText.on ? toText.one(input) : exportText(ctx, input);

@@ -35,6 +35,11 @@ bool checkText(CliContext& ctx, const std::string& input);
 bool printProblems(CliContext& ctx, const std::string& input, std::ostream& to,
                    const std::string& prefix);
 
+// picture: an image (PNG, JPEG, GIF, BMP) as a calculator picture file;
+// --to-image: a picture file back as a PNG.
+bool writePicture(CliContext& ctx, const std::string& input);
+bool writeImage(CliContext& ctx, const std::string& input);
+
 // --import BOOK: the book read and written as a calculator text; alone, into
 // a text file (8-bit, CR LF) beside it or -o; with a verb, as that verb's
 // input. Prints what it did (with --report, every character changed).

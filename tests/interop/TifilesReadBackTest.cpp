@@ -8,6 +8,7 @@
 #include "core/export/SplitExport.h"
 #include "core/screen/CalcPicture.h"
 #include "core/varfile/GroupFile.h"
+#include "core/varfile/PictureVariableImage.h"
 #include "core/varfile/TextVariableReader.h"
 #include "core/varfile/WriteTextVariable.h"
 
@@ -199,6 +200,40 @@ TEST_F(TifilesReadBack, PictureFixturesArePicturesToTheLibrary) {
     EXPECT_EQ(picture->height(), 10);
     EXPECT_TRUE(picture->dark(9, 9));
     EXPECT_FALSE(picture->dark(9, 8));
+}
+
+// The pictures the exporter and the window make, for every model: the
+// library reads them as that model's picture, with a valid checksum, and
+// holds the same data as the tests' own picture file.
+TEST_F(TifilesReadBack, OurPicturesAreEveryModelsPicturesToTheLibrary) {
+    const struct {
+        drova::CalcModel ours;
+        ::CalcModel theirs;
+    } models[] = {{drova::CalcModel::TI92, CALC_TI92},
+                  {drova::CalcModel::TI89, CALC_TI89},
+                  {drova::CalcModel::TI92P, CALC_TI92P},
+                  {drova::CalcModel::V200, CALC_V200}};
+    drova::ScreenBitmap picture(21, 9);
+    for (int x = 0; x < 21; ++x)
+        picture.set(x, (x * 3) % 9, true);
+    const std::string fixture =
+        drova::test::pictureFileOf(21, 9, [](int x, int y) { return y == (x * 3) % 9; });
+    TempDir dir;
+    for (const auto& m : models) {
+        SCOPED_TRACE(drova::displayNameOf(m.ours));
+        const std::string path = dir.file("logo" + drova::pictureExtensionOf(m.ours));
+        const auto bytes = drova::pictureVariableImage("logo", picture, m.ours);
+        drova::test::writeBytes(path, std::string(bytes.begin(), bytes.end()));
+        EXPECT_EQ(tifiles_file_get_model(path.c_str()), m.theirs);
+        const Content content = read(path, m.theirs);
+        ASSERT_EQ(content->num_entries, 1u);
+        const VarEntry* var = content->entries[0];
+        EXPECT_STREQ(var->name, "logo");
+        EXPECT_EQ(var->type, 0x10);
+        EXPECT_EQ(content->checksum, content->stored_checksum);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(var->data), var->size),
+                  fixture.substr(0x56, var->size));
+    }
 }
 
 TEST_F(TifilesReadBack, NoticesACorruptedByte) {

@@ -1,0 +1,134 @@
+// drova-export picture and to-image: an image to the calculator's picture
+// and back, the bad ones said and nothing written.
+#include "CliRun.h"
+#include "TempDir.h"
+
+#include "core/screen/CalcPicture.h"
+
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#endif
+#include <stb/stb_image_write.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+using drova::test::cli;
+using drova::test::readBytes;
+using drova::test::TempDir;
+using drova::test::writeBytes;
+namespace fs = std::filesystem;
+
+// A black disc on white, as a PNG of the size.
+std::string disc(int width, int height) {
+    std::vector<unsigned char> grey;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int dx = x - width / 2, dy = y - height / 2;
+            grey.push_back(dx * dx + dy * dy < (height / 3) * (height / 3) ? 0 : 255);
+        }
+    std::string out;
+    stbi_write_png_to_func(
+        [](void* c, void* d, int n) {
+            static_cast<std::string*>(c)->append(static_cast<const char*>(d), std::size_t(n));
+        },
+        &out, width, height, 1, grey.data(), width);
+    return out;
+}
+
+drova::ScreenBitmap pictureIn(const std::string& file) {
+    const auto read = drova::readCalcPicture(readBytes(file));
+    EXPECT_TRUE(read.picture) << read.error;
+    return read.picture.value_or(drova::ScreenBitmap());
+}
+
+TEST(PictureCli, AnImageBecomesEachModelsPictureAndComesBack) {
+    TempDir dir;
+    writeBytes(dir.file("Sun Logo.png"), disc(800, 400));
+    const struct {
+        std::vector<std::string> options;
+        const char* file;
+        int width, height;
+    } cases[] = {
+        {{}, "Sun Logo.92i", 240, 120},
+        {{"-m", "89"}, "Sun Logo.89i", 160, 80},
+        {{"-m", "v200", "--width", "100", "--threshold"}, "Sun Logo.v2i", 100, 50},
+        {{"-m", "92p", "--height", "64", "--threshold", "200", "--invert"},
+         "Sun Logo.9xi",
+         128,
+         64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> args = {"picture"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(dir.file("Sun Logo.png"));
+        const auto run = cli(args);
+        ASSERT_EQ(run.code, 0) << run.err;
+        const drova::ScreenBitmap picture = pictureIn(dir.file(c.file));
+        EXPECT_EQ(picture.width(), c.width);
+        EXPECT_EQ(picture.height(), c.height);
+        EXPECT_EQ(readBytes(dir.file(c.file)).substr(0x40, 8), std::string("sunlogo\0", 8))
+            << "named as a text would be";
+        // The middle is the disc (dark, or light inverted), a corner paper.
+        const bool inverted = !c.options.empty() && c.options.back() == "--invert";
+        EXPECT_EQ(picture.dark(c.width / 2, c.height / 2), !inverted);
+        EXPECT_EQ(picture.dark(0, 0), inverted);
+    }
+    // And back as a PNG of the same pixels.
+    ASSERT_EQ(cli({"to-image", "-o", dir.file("back.png"), dir.file("Sun Logo.89i")}).code, 0);
+    EXPECT_EQ(readBytes(dir.file("back.png")).substr(1, 3), "PNG");
+    EXPECT_EQ(cli({"picture", "-m", "89", "-o", dir.file("again.89i"), dir.file("back.png"),
+                   "--threshold"})
+                  .code,
+              0);
+    EXPECT_EQ(pictureIn(dir.file("again.89i")), pictureIn(dir.file("Sun Logo.89i")));
+}
+
+TEST(PictureCli, BadImagesAndBadUsageSayWhyAndWriteNothing) {
+    TempDir dir;
+    writeBytes(dir.file("empty.png"), "");
+    writeBytes(dir.file("text.png"), "no image here");
+    const std::string good = disc(60, 40);
+    writeBytes(dir.file("cut.png"), good.substr(0, good.size() / 2));
+    fs::create_directory(dir.file("folder.png"));
+    ASSERT_EQ(mkfifo(dir.file("fifo.png").c_str(), 0600), 0);
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    } cases[] = {
+        {{"picture", dir.file("empty.png")}, 1, "empty.png: it is empty"},
+        {{"picture", dir.file("text.png")}, 1, "no PNG, JPEG, GIF or BMP"},
+        {{"picture", dir.file("cut.png")}, 1, "cannot be decoded"},
+        {{"picture", dir.file("folder.png")}, 1, "folder.png"},
+        {{"picture", dir.file("fifo.png")}, 1, "fifo.png"},
+        {{"picture", "--width", "10", "--height", "10", dir.file("cut.png")}, 2, "not both"},
+        {{"--width", "10", dir.file("cut.png")}, 2, "go with picture"},
+        {{"picture", "--threshold", "300", dir.file("cut.png")}, 2, "from 0 to 255"},
+        {{"picture", "--split", dir.file("cut.png")}, 2, "picture makes picture files"},
+        {{"to-image", dir.file("text.png")}, 1, "not a calculator file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const auto run = cli(c.args);
+        EXPECT_EQ(run.code, c.code) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 5)
+        << "nothing written";
+}
+
+} // namespace
