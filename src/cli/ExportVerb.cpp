@@ -4,6 +4,7 @@
 #include "core/document/MemorySurface.h"
 #include "core/export/ExportLines.h"
 #include "core/export/SplitExport.h"
+#include "core/export/TextPictures.h"
 #include "core/files/Paths.h"
 #include "core/messages/Translation.h"
 #include "core/varfile/TextVariableImage.h"
@@ -37,6 +38,18 @@ std::vector<NamedPart> partsOf(CliContext& ctx, const std::string& input, const 
                                const ExportLines& lines) {
     return exportParts(lines.lines(), name, ctx.model(), pictureFolderOf(input),
                        ctx.chaptersOf(input));
+}
+
+// ", with the pictures main\logo, main\map", where a group carries some.
+std::string picturesSaid(const std::vector<TextPicture>& pictures) {
+    std::string said;
+    for (const TextPicture& p : pictures)
+        said += (said.empty() ? "" : ", ") + shown(p.folder) + "\\" + shown(p.name);
+    return said.empty()
+               ? said
+               : ", " + formatMessage(translatePlural("with the picture %2", "with the pictures %2",
+                                                      pictures.size()),
+                                      {std::to_string(pictures.size()), said});
 }
 
 std::string namesOf(const std::vector<NamedPart>& parts) {
@@ -98,15 +111,17 @@ bool toGroupOfParts(CliContext& ctx, const std::string& input, const std::string
     const auto parts = partsOf(ctx, input, name, lines);
     if (!ctx.mayWrite(target))
         return false;
-    if (const WriteResult r =
-            writePartGroup(pathOf(target), parts, ctx.model(), o.group.folder, ctx.replacing());
+    const auto pictures =
+        picturesOfText(lines.lines(), pictureFolderOf(input), ctx.model(), o.group.folder);
+    if (const WriteResult r = writePartGroup(pathOf(target), parts, ctx.model(), o.group.folder,
+                                             ctx.replacing(), pictures);
         !r)
         return ctx.fail(input, r.message);
     ctx.wrote(target);
     out << printable(input) << " -> " << printable(target) << " ("
         << formatMessage(translatePlural("%1 part in %2: %3", "%1 parts in %2: %3", parts.size()),
                          {std::to_string(parts.size()), shown(o.group.folder), namesOf(parts)})
-        << ")\n";
+        << picturesSaid(pictures) << ")\n";
     ctx.warnAboutName(parts.front().name);
     return true;
 }

@@ -3,9 +3,12 @@
 #include "core/calculator/CalcNames.h"
 #include "core/document/MemorySurface.h"
 #include "core/export/ExportLines.h"
+#include "core/export/TextPictures.h"
 #include "core/files/Paths.h"
 #include "core/messages/Translation.h"
 #include "core/varfile/GroupFile.h"
+
+#include <algorithm>
 
 namespace drova::cli {
 
@@ -38,6 +41,17 @@ bool writeGroup(CliContext& ctx) {
         surfaces.emplace_back(texts[i].text());
         group.push_back({o.group.folder, names[i], &surfaces.back()});
     }
+    // The pictures the texts name, each once, in the folder its tag says.
+    std::vector<TextPicture> pictures;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (TextPicture& p : picturesOfText(texts[i].lines(), pictureFolderOf(o.inputs[i]),
+                                             ctx.model(), o.group.folder))
+            if (std::none_of(pictures.begin(), pictures.end(), [&](const TextPicture& q) {
+                    return q.folder == p.folder && q.name == p.name;
+                }))
+                pictures.push_back(std::move(p));
+    for (const TextPicture& p : pictures)
+        group.push_back({p.folder, p.name, nullptr, nullptr, &p.picture});
     if (const WriteResult r = writeGroupFile(pathOf(target), group, ctx.model(), ctx.replacing());
         !r)
         return ctx.fail(target, r.message);
@@ -47,6 +61,9 @@ bool writeGroup(CliContext& ctx) {
             << shown(o.group.folder) << "\\" << shown(names[i]) << ")\n";
         ctx.warnAboutName(names[i]);
     }
+    for (const TextPicture& p : pictures)
+        out << shown(p.folder) << "\\" << shown(p.name) << " -> " << printable(target) << " ("
+            << p.picture.width() << "x" << p.picture.height() << ")\n";
     return true;
 }
 

@@ -34,13 +34,15 @@ LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string
     // A signal while the send is staged or under way takes the folder too.
     const RemovedOnSignal folderOnSignal(gone.path);
     auto parts = exportParts(lines, name, model, pictureFolder, chapters);
-    const bool group = parts.size() > 1;
+    // The pictures its tags name go with it: then it is sent as a group.
+    const auto pictures = picturesOfText(lines, pictureFolder, model);
+    const bool group = parts.size() > 1 || !pictures.empty();
     if (!group) // a text that fits keeps its own name
         parts.front().name = name;
     const fs::path file =
         gone.path / ("text" + (group ? groupExtensionOf(model) : textExtensionOf(model)));
     const RemovedOnSignal fileOnSignal(file);
-    const WriteResult written = writeParts(file, parts, model, group);
+    const WriteResult written = writeParts(file, parts, model, group, "main", {}, pictures);
     if (!written)
         return {LinkResult::Status::Failed, 0, written.message, {}};
     return sendToCalculator(cable, model, file, progress);

@@ -131,4 +131,46 @@ TEST(PictureCli, BadImagesAndBadUsageSayWhyAndWriteNothing) {
         << "nothing written";
 }
 
+// The entries of a group file: each variable's name and type.
+std::vector<std::pair<std::string, int>> entriesOf(const std::string& group) {
+    std::vector<std::pair<std::string, int>> entries;
+    const std::size_t count = std::size_t(static_cast<unsigned char>(group[0x3A])) |
+                              std::size_t(static_cast<unsigned char>(group[0x3B])) << 8;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string name = group.substr(0x3C + 16 * i + 4, 8);
+        entries.push_back({name.substr(0, name.find('\0')),
+                           static_cast<unsigned char>(group[0x3C + 16 * i + 12])});
+    }
+    return entries;
+}
+
+// A text and the pictures its tags name travel together: an image named
+// after the picture is made the model's picture, once, in the tag's folder,
+// and the screens show it as the calculator will.
+TEST(PictureCli, ATextsPicturesGoInItsGroup) {
+    TempDir dir;
+    writeBytes(dir.file("story.txt"), "&Plogo Once upon a time\r\n&Pmain\\logo again\r\n"
+                                      "&Part\\Map here\r\n&Pmissing not there");
+    writeBytes(dir.file("logo.png"), disc(300, 200));
+    writeBytes(dir.file("MAP.PNG"), disc(80, 80));
+    const auto run = cli({"--group", dir.file("all.89g"), "-m", "89", dir.file("story.txt")});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto entries = entriesOf(readBytes(dir.file("all.89g")));
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"main", 0x1F}, {"story", 0x0B}, {"logo", 0x10}, {"art", 0x1F}, {"map", 0x10}};
+    EXPECT_EQ(entries, expected);
+    EXPECT_NE(run.out.find("main\\logo -> "), std::string::npos) << run.out;
+    // Split into a group, the same pictures.
+    ASSERT_EQ(
+        cli({"--split", "--group", dir.file("parts.89g"), "-m", "89", dir.file("story.txt")}).code,
+        0);
+    EXPECT_EQ(entriesOf(readBytes(dir.file("parts.89g"))).size(), 5u);
+    // The screen shows the image as the picture, not as a missing one.
+    ASSERT_EQ(cli({"--screens", dir.file("with"), "-m", "89", dir.file("story.txt")}).code, 0);
+    fs::remove(dir.file("logo.png"));
+    ASSERT_EQ(cli({"--screens", dir.file("without"), "-m", "89", dir.file("story.txt")}).code, 0);
+    EXPECT_NE(readBytes(dir.file("with/page-001.png")),
+              readBytes(dir.file("without/page-001.png")));
+}
+
 } // namespace

@@ -28,7 +28,8 @@ std::vector<NamedPart> namedParts(const std::vector<std::string>& lines, std::st
 std::vector<NamedPart> exportParts(const std::vector<std::string>& lines, std::string_view name,
                                    CalcModel model, const std::filesystem::path& pictureFolder,
                                    const std::vector<ContentsEntry>& chapters) {
-    PicturesBeside pictures(pictureFolder);
+    const ScreenSize screen = screenSizeOf(model);
+    PicturesBeside pictures(pictureFolder, screen.width, screen.height);
     SplitOptions options;
     for (const ContentsEntry& chapter : chapters)
         options.chapterStarts.push_back(chapter.line);
@@ -69,9 +70,9 @@ std::vector<NamedPart> withContents(std::vector<NamedPart> parts,
 
 WriteResult writeParts(const std::filesystem::path& target, const std::vector<NamedPart>& parts,
                        CalcModel model, bool asGroup, const std::string& folder,
-                       const ReplaceOptions& options) {
+                       const ReplaceOptions& options, const std::vector<TextPicture>& pictures) {
     if (asGroup)
-        return writePartGroup(target, parts, model, folder, options);
+        return writePartGroup(target, parts, model, folder, options, pictures);
     if (parts.size() == 1)
         return writePartFiles({target}, parts, model, options);
     return writePartFiles(partFiles(target, parts, model), parts, model, options);
@@ -184,10 +185,13 @@ WriteResult writePartFiles(const std::vector<std::filesystem::path>& targets,
 
 WriteResult writePartGroup(const std::filesystem::path& target, const std::vector<NamedPart>& parts,
                            CalcModel model, const std::string& folder,
-                           const ReplaceOptions& options) {
+                           const ReplaceOptions& options,
+                           const std::vector<TextPicture>& pictures) {
     std::vector<GroupText> texts;
     for (const NamedPart& p : parts)
         texts.push_back({folder, p.name, nullptr, &p.part.lines});
+    for (const TextPicture& p : pictures)
+        texts.push_back({p.folder, p.name, nullptr, nullptr, &p.picture});
     return writeGroupFile(target, texts, model, options);
 }
 

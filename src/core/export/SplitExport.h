@@ -2,6 +2,7 @@
 
 #include "core/calculator/CalcModel.h"
 #include "core/export/SplitText.h"
+#include "core/export/TextPictures.h"
 #include "core/varfile/WriteTextVariable.h"
 
 #include <filesystem>
@@ -84,15 +85,19 @@ WriteResult writePartFiles(const std::vector<std::filesystem::path>& targets,
                            const std::vector<NamedPart>& parts, CalcModel model,
                            const ReplaceOptions& options = {});
 
-// Writes the parts as one group file, in `folder` on the calculator.
+// Writes the parts as one group file, in `folder` on the calculator, with
+// the pictures their tags name.
 WriteResult writePartGroup(const std::filesystem::path& target, const std::vector<NamedPart>& parts,
                            CalcModel model, const std::string& folder = "main",
-                           const ReplaceOptions& options = {});
+                           const ReplaceOptions& options = {},
+                           const std::vector<TextPicture>& pictures = {});
 
-// Writes the parts as export does: one group file at `target`, or each
-// part its own file beside it (a single part at `target` itself).
+// Writes the parts as export does: one group file at `target` (with the
+// pictures), or each part its own file beside it (a single part at
+// `target` itself).
 WriteResult writeParts(const std::filesystem::path& target, const std::vector<NamedPart>& parts,
                        CalcModel model, bool asGroup, const std::string& folder = "main",
-                       const ReplaceOptions& options = {});
+                       const ReplaceOptions& options = {},
+                       const std::vector<TextPicture>& pictures = {});
 
 } // namespace drova

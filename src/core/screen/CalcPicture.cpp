@@ -1,4 +1,5 @@
 #include "core/screen/CalcPicture.h"
+#include "core/screen/ImagePicture.h"
 
 #include "core/calculator/CalcModel.h"
 #include "core/files/Paths.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr std::size_t kHeaderSize = 0x56; // up to the variable data
 // A picture is at most a screen; its file is far below this.
 constexpr std::size_t kMaxPictureFile = 1 << 20;
+// An image beside a text is read up to this size; a larger one is left for the
+// problem list to name as missing.
+constexpr std::size_t kMaxImageFile = 64u << 20;
 
 unsigned at(std::string_view b, std::size_t i) {
     return static_cast<unsigned char>(b[i]);
@@ -79,29 +83,50 @@ const ScreenBitmap* PicturesBeside::find(std::string_view tagPath) {
 }
 
 std::unique_ptr<ScreenBitmap> PicturesBeside::load(const std::string& name) const {
+    constexpr std::size_t kPictures = std::size(kPictureExtensions);
     std::error_code error;
-    std::filesystem::path files[std::size(kPictureExtensions)];
+    std::filesystem::path files[kPictures + std::size(kImageExtensions)];
     for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string file = lowerAscii(nameOf(entry->path().filename()));
-        for (std::size_t i = 0; i < std::size(kPictureExtensions); ++i)
-            if (file == name + std::string(kPictureExtensions[i]))
+        for (std::size_t i = 0; i < std::size(files); ++i) {
+            const std::string_view extension =
+                i < kPictures ? kPictureExtensions[i] : kImageExtensions[i - kPictures];
+            if (file == name + std::string(extension))
                 files[i] = entry->path();
+        }
     }
-    for (const auto& file : files) {
-        if (file.empty())
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        if (files[i].empty())
             continue;
+        const std::size_t largest = i < kPictures ? kMaxPictureFile : kMaxImageFile;
         std::string bytes;
-        const auto failure = readRegularFile(file, [&](std::string_view piece) {
+        const auto failure = readRegularFile(files[i], [&](std::string_view piece) {
             bytes += piece;
-            return bytes.size() <= kMaxPictureFile;
+            return bytes.size() <= largest;
         });
-        if (failure || bytes.size() > kMaxPictureFile)
+        if (failure || bytes.size() > largest)
             continue;
-        if (CalcPictureRead read = readCalcPicture(bytes); read.picture)
+        if (i < kPictures) {
+            if (CalcPictureRead read = readCalcPicture(bytes); read.picture)
+                return std::make_unique<ScreenBitmap>(std::move(*read.picture));
+            continue;
+        }
+        PictureOptions options;
+        options.width = screenWidth_;
+        options.height = screenHeight_;
+        if (ImagePictureRead read = pictureOfImage(bytes, options); read.picture)
             return std::make_unique<ScreenBitmap>(std::move(*read.picture));
     }
     return nullptr;
+}
+
+void PicturesBeside::setScreen(int width, int height) {
+    if (width == screenWidth_ && height == screenHeight_)
+        return;
+    screenWidth_ = width;
+    screenHeight_ = height;
+    found_.clear();
 }
 
 void PicturesBeside::reset(std::filesystem::path folder) {

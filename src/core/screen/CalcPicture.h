@@ -21,23 +21,33 @@ CalcPictureRead readCalcPicture(std::string_view bytes);
 
 // The extensions of picture files, in the order they are looked for.
 constexpr std::string_view kPictureExtensions[] = {".92i", ".89i", ".9xi", ".v2i"};
+// The images that become a picture of their name, after those.
+constexpr std::string_view kImageExtensions[] = {".png", ".jpg", ".jpeg", ".gif", ".bmp"};
 
 // The pictures a text shows, found beside the document: for the tag path
 // "folder\name" or "name", the file "name" with a picture extension, any
-// case. Each name is looked up once; `reset` forgets what was found.
+// case; else an image of that name (logo.png), made the picture it will be
+// on the calculator of that screen size. Each name is looked up once;
+// `reset` forgets what was found.
 class PicturesBeside {
 public:
-    explicit PicturesBeside(std::filesystem::path folder = {}) : folder_(std::move(folder)) {}
+    explicit PicturesBeside(std::filesystem::path folder = {}, int screenWidth = 240,
+                            int screenHeight = 128)
+        : folder_(std::move(folder)), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
 
     // The picture for a tag's path (calculator bytes), or nothing.
     const ScreenBitmap* find(std::string_view tagPath);
     void reset(std::filesystem::path folder);
+    // The screen an image is fitted in changed (another model): forgets too.
+    void setScreen(int width, int height);
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
     std::unique_ptr<ScreenBitmap> load(const std::string& name) const;
 
     std::filesystem::path folder_;
+    int screenWidth_;
+    int screenHeight_;
     std::map<std::string, std::unique_ptr<ScreenBitmap>> found_;
 };
 

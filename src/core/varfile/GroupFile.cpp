@@ -5,6 +5,7 @@
 #include "core/messages/Translation.h"
 #include "core/varfile/CalcLines.h"
 #include "core/varfile/FileImage.h"
+#include "core/varfile/PictureVariableImage.h"
 #include "core/varfile/TextVariableImage.h"
 
 #include <algorithm>
@@ -56,14 +57,20 @@ FileImage groupFile(const std::vector<GroupText>& texts, CalcModel model) {
             folders.push_back(t.folder);
         byFolder[t.folder].push_back(&t);
     }
-    // Each variable's lines, as the calculator holds them.
+    // Each variable's lines, as the calculator holds them, or a picture's data.
     FileImage image;
     std::map<const GroupText*, const CalcLines*> linesOf;
+    std::map<const GroupText*, std::vector<unsigned char>> pictureOf;
     for (const GroupText& t : texts) // a text too large is refused as its data is put
-        linesOf[&t] = t.calcLines ? t.calcLines : &image.keep(CalcLines::of(*t.lines));
+        if (t.picture)
+            pictureOf[&t] = pictureVariableData(*t.picture);
+        else
+            linesOf[&t] = t.calcLines ? t.calcLines : &image.keep(CalcLines::of(*t.lines));
     // A block: four zero bytes, the size word, the data and its checksum, as
     // the single-variable file has them.
-    const auto blockSize = [&](const GroupText* t) { return 4 + 2 + linesOf[t]->dataSize() + 2; };
+    const auto blockSize = [&](const GroupText* t) {
+        return t->picture ? 4 + pictureOf[t].size() + 2 : 4 + 2 + linesOf[t]->dataSize() + 2;
+    };
     const std::size_t entries = texts.size() + folders.size();
     if (entries > kMaxGroupEntries)
         throw GroupTooLargeError(
@@ -83,7 +90,7 @@ FileImage groupFile(const std::vector<GroupText>& texts, CalcModel model) {
         const auto& members = byFolder[folder];
         putEntry(out, offset, folder, kFolderType, members.size());
         for (const GroupText* t : members) {
-            putEntry(out, offset, t->name, kTextType, 0);
+            putEntry(out, offset, t->name, t->picture ? kPictureVariableType : kTextType, 0);
             offset += blockSize(t);
         }
     }
@@ -101,7 +108,16 @@ FileImage groupFile(const std::vector<GroupText>& texts, CalcModel model) {
     for (const std::string& folder : folders)
         for (const GroupText* t : byFolder[folder]) {
             image.append({0x00, 0x00, 0x00, 0x00});
-            appendTextData(image, *linesOf[t]);
+            if (!t->picture) {
+                appendTextData(image, *linesOf[t]);
+                continue;
+            }
+            std::vector<unsigned char> data = pictureOf[t];
+            std::size_t sum = 0;
+            for (const unsigned char b : data)
+                sum += b;
+            putLe16(data, sum & 0xFFFF);
+            image.append(std::move(data));
         }
     return image;
 }

@@ -11,6 +11,7 @@
 namespace drova {
 
 class CalcLines;
+class ScreenBitmap;
 class EditorSurface;
 class FileImage;
 
@@ -37,6 +38,8 @@ struct GroupText {
     const EditorSurface* lines = nullptr;
     // Or the lines as the calculator holds them, when there is no surface.
     const CalcLines* calcLines = nullptr;
+    // Or a picture variable (of a text's &P tag) instead of a text.
+    const ScreenBitmap* picture = nullptr;
 };
 
 // The bytes of a group file (.92g, .89g, .9xg, .v2g) holding the texts, which

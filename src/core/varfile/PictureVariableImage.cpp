@@ -17,8 +17,7 @@ void putBe16(std::vector<unsigned char>& out, std::size_t v) {
 
 } // namespace
 
-std::vector<unsigned char> pictureVariableImage(std::string_view name, const ScreenBitmap& picture,
-                                                CalcModel model, std::string_view folder) {
+std::vector<unsigned char> pictureVariableData(const ScreenBitmap& picture) {
     const std::size_t span = (static_cast<std::size_t>(picture.width()) + 7) / 8;
     const std::size_t n = 2 + 2 + span * static_cast<std::size_t>(picture.height()) + 1;
     std::vector<unsigned char> data;
@@ -36,11 +35,17 @@ std::vector<unsigned char> pictureVariableImage(std::string_view name, const Scr
             data.push_back(byte);
         }
     data.push_back(kPictureTag);
+    return data;
+}
+
+std::vector<unsigned char> pictureVariableImage(std::string_view name, const ScreenBitmap& picture,
+                                                CalcModel model, std::string_view folder) {
+    const std::vector<unsigned char> data = pictureVariableData(picture);
     std::uint32_t sum = 0;
     for (const unsigned char b : data)
         sum += b;
     std::vector<unsigned char> out =
-        singleVariableHeader(model, folder, name, kPictureVariableType, n);
+        singleVariableHeader(model, folder, name, kPictureVariableType, data.size() - 2);
     out.insert(out.end(), data.begin(), data.end());
     putLe16(out, sum & 0xFFFF);
     return out;

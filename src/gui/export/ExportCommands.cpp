@@ -177,10 +177,15 @@ std::string ExportCommands::partsBaseName() const {
         proposedVariableName(ws_.document).left(static_cast<int>(kVariableNameSize)));
 }
 
-std::vector<NamedPart> ExportCommands::partsFor(CalcModel model) const {
+std::vector<std::string> ExportCommands::textLines() const {
     std::vector<std::string> lines;
     for (int i = 0; i < ws_.surface.lineCount(); ++i)
         lines.push_back(ws_.surface.line(i));
+    return lines;
+}
+
+std::vector<NamedPart> ExportCommands::partsFor(CalcModel model) const {
+    const std::vector<std::string> lines = textLines();
     const Document& d = ws_.document;
     const std::string base = partsBaseName();
     return exportParts(lines, base, model, d.folder(),
@@ -245,7 +250,13 @@ void ExportCommands::exportInParts() {
     const SplitWritten written = [&] {
         const BusyCursor busy;
         if (group || parts.size() == 1)
-            return SplitWritten{writeParts(path, parts, model, group), {}, {}, {}};
+            return SplitWritten{
+                writeParts(path, parts, model, group, "main", {},
+                           group ? picturesOfText(textLines(), ws_.document.folder(), model)
+                                 : std::vector<TextPicture>()),
+                {},
+                {},
+                {}};
         return replaceSplitParts(files, parts, model, base);
     }();
     if (!written.result) {

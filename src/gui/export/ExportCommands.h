@@ -49,6 +49,8 @@ private:
     bool checkExportable();
     void exportInParts();
     std::vector<NamedPart> partsFor(CalcModel model) const;
+    // The text's lines as the calculator gets them.
+    std::vector<std::string> textLines() const;
     // The name the parts are named after: the proposed variable name.
     std::string partsBaseName() const;
     bool mayReplaceParts(const std::vector<std::filesystem::path>& files,

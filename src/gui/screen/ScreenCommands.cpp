@@ -176,6 +176,9 @@ void ScreenCommands::setModel(CalcModel model) {
     if (dock_)
         dock_->setModel(model);
     layout_.setSize(screenSizeOf(model));
+    // An image beside the text is drawn as that model's picture of it.
+    pictures_.setScreen(screenSizeOf(model).width, screenSizeOf(model).height);
+    layout_.clear();
     StoredValues::setScreenModel(optionNameOf(model));
     followCaret_ = true;
     scheduleRefresh();
@@ -184,6 +187,7 @@ void ScreenCommands::setModel(CalcModel model) {
 void ScreenCommands::readSettings() {
     model_ = modelFromOptionName(StoredValues::screenModel()).value_or(CalcModel::TI92);
     layout_.setSize(screenSizeOf(model_));
+    pictures_.setScreen(screenSizeOf(model_).width, screenSizeOf(model_).height);
     zoom_ = std::clamp(StoredValues::screenZoom().value_or(2), ScreenDock::kMinZoom,
                        ScreenDock::kMaxZoom);
     if (dock_) {
