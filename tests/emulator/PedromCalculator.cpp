@@ -292,7 +292,8 @@ bool PedromCalculator::send(const fs::path& file, std::string& why) {
     return true;
 }
 
-std::optional<std::string> PedromCalculator::receive(const std::string& name, std::string& why) {
+std::optional<std::string> PedromCalculator::receive(const std::string& name, std::string& why,
+                                                     unsigned char type) {
     if (!problem_.empty()) {
         why = problem_;
         return std::nullopt;
@@ -300,7 +301,7 @@ std::optional<std::string> PedromCalculator::receive(const std::string& name, st
     VarRequest request{};
     std::strncpy(request.folder, "main", sizeof request.folder - 1);
     std::strncpy(request.name, name.c_str(), sizeof request.name - 1);
-    request.type = 0x0B;
+    request.type = type;
     std::unique_ptr<FileContent, ContentDeleter> back(
         tifiles_content_create_regular(imageOf(model_).library));
     if (const int code = ticalcs_calc_recv_var(calc_, MODE_NORMAL, back.get(), &request);

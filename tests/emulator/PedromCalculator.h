@@ -37,7 +37,9 @@ public:
     bool send(const std::filesystem::path& file, std::string& why);
     // The data of variable main\NAME received back (its size word first, as
     // in a file), or nothing with the reason.
-    std::optional<std::string> receive(const std::string& name, std::string& why);
+    // A picture variable when `type` says so (0x10).
+    std::optional<std::string> receive(const std::string& name, std::string& why,
+                                       unsigned char type = 0x0B);
     // Lets another part of this process use the cable, and takes it back.
     void releaseLink();
     bool takeLink();

@@ -65,6 +65,10 @@ void PrintTo(const Model& m, std::ostream* out) {
     *out << m.name;
 }
 
+std::string pictureExtension(const Model& m) {
+    return drova::pictureExtensionOf(m.model);
+}
+
 std::string bookText(int lines) {
     std::string book = "&C#3Book#3\r\n#1";
     for (int i = 0; i < lines; ++i)
@@ -125,6 +129,30 @@ TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
         ASSERT_EQ(text.code, 0) << text.err;
         ASSERT_EQ(cli({"--to-text", "-f", "-o", dir.file("sent.txt"), file}).code, 0);
         EXPECT_EQ(readBytes(dir.file("back.txt")), readBytes(dir.file("sent.txt")));
+    }
+
+    // A picture made of an image, and a text with its picture in one group:
+    // each comes back unchanged.
+    {
+        // An image (a PNG, made here from a picture by to-image) made the model's picture.
+        writeBytes(dir.file("logo.txt"), "&Plogo the logo\r\nand text");
+        writeBytes(dir.file("logo.92i"), drova::test::pictureFileOf(64, 40, [](int x, int y) {
+                       return (x / 8 + y / 8) % 2 == 0;
+                   }));
+        ASSERT_EQ(cli({"to-image", "-o", dir.file("logo.png"), dir.file("logo.92i")}).code, 0);
+        fs::remove(dir.file("logo.92i"));
+        const std::string picture = dir.file(std::string("logo") + pictureExtension(m));
+        ASSERT_EQ(
+            cli({"picture", "--threshold", "-m", m.option, "-o", picture, dir.file("logo.png")})
+                .code,
+            0);
+        std::string why;
+        ASSERT_TRUE(calculator.send(picture, why)) << why;
+        const auto back = calculator.receive("logo", why, 0x10);
+        if (!back)
+            calculator.saveScreen(artifact(std::string(m.option) + "-picture"));
+        ASSERT_TRUE(back.has_value()) << why;
+        EXPECT_TRUE(*back == variableOf(readBytes(picture))) << "the picture differs";
     }
 
     // A split text's parts in one group: each part comes back unchanged.
