@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the README's pictures: the editor with a text a user would write
-# (docs/reader-example.txt) beside the calculator's screen, docs/main-window.png.
+# (docs/reader-example.txt, with the picture of docs/leaf.png) beside the
+# calculator's screen, docs/main-window.png.
 # With "fr": the same in French (docs/reader-example-fr.txt), and the export's
 # name dialog and the Split dialog of a long text, docs/*-fr.png.
 # Needs xvfb, xdotool, python3 and the built editor (build/). Run from the
@@ -51,6 +52,7 @@ startEditor() {
 }
 
 cp "$example" "$work/cells.txt"
+cp docs/leaf.png "$work/leaf.png" # the picture its &Pleaf tag shows
 startEditor "$work/cells.txt"
 xdotool key F2 # the calculator's screen beside the text
 xdotool key $wrapLines # View, Wrap Lines: the long lines in full

@@ -14,7 +14,7 @@ fail() {
 }
 
 files=(bin/drova bin/drova-export share/drova/reviriru.html share/drova/reviriru_fr.html
-       share/drova/screen-example.png share/drova/book-ti89.png share/drova/book-ti92.png share/locale/fr/LC_MESSAGES/drova.mo
+       share/drova/screen-example.png share/drova/book-ti89.png share/drova/book-ti92.png share/drova/picture-photo-screen.png share/locale/fr/LC_MESSAGES/drova.mo
        share/icons/hicolor/64x64/apps/drova.png share/applications/drova.desktop)
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
