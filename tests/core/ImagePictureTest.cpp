@@ -2,23 +2,12 @@
 // transparency as paper, one bit a pixel by dithering or a threshold; and
 // the picture variable file that holds one.
 #include "core/screen/ImagePicture.h"
+#include "PngImage.h"
+
 #include "core/screen/CalcPicture.h"
 #include "core/varfile/PictureVariableImage.h"
 
 #include <gtest/gtest.h>
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#endif
-#include <stb/stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 #include <string>
 #include <vector>
@@ -31,21 +20,7 @@ using drova::ScreenBitmap;
 
 // A grey-and-alpha PNG of the size, each pixel from `pixel(x, y)`.
 template <class Pixel> std::string png(int width, int height, Pixel pixel) {
-    std::vector<unsigned char> pixels;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const auto [grey, alpha] = pixel(x, y);
-            pixels.push_back(grey);
-            pixels.push_back(alpha);
-        }
-    std::string out;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                                       static_cast<std::size_t>(size));
-        },
-        &out, width, height, 2, pixels.data(), width * 2);
-    return out;
+    return drova::test::greyPng(width, height, pixel);
 }
 
 std::string plain(int width, int height, unsigned char grey) {

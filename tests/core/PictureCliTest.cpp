@@ -1,27 +1,17 @@
 // drova-export picture and to-image: an image to the calculator's picture
 // and back, the bad ones said and nothing written.
 #include "CliRun.h"
+#include "PngImage.h"
 #include "TempDir.h"
 
 #include "core/screen/CalcPicture.h"
 
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#endif
-#include <stb/stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -33,19 +23,11 @@ namespace fs = std::filesystem;
 
 // A black disc on white, as a PNG of the size.
 std::string disc(int width, int height) {
-    std::vector<unsigned char> grey;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const int dx = x - width / 2, dy = y - height / 2;
-            grey.push_back(dx * dx + dy * dy < (height / 3) * (height / 3) ? 0 : 255);
-        }
-    std::string out;
-    stbi_write_png_to_func(
-        [](void* c, void* d, int n) {
-            static_cast<std::string*>(c)->append(static_cast<const char*>(d), std::size_t(n));
-        },
-        &out, width, height, 1, grey.data(), width);
-    return out;
+    return drova::test::greyPng(width, height, [&](int x, int y) {
+        const int dx = x - width / 2, dy = y - height / 2;
+        const bool inside = dx * dx + dy * dy < (height / 3) * (height / 3);
+        return std::pair<unsigned char, unsigned char>(inside ? 0 : 255, 255);
+    });
 }
 
 drova::ScreenBitmap pictureIn(const std::string& file) {
@@ -104,7 +86,11 @@ TEST(PictureCli, BadImagesAndBadUsageSayWhyAndWriteNothing) {
     const std::string good = disc(60, 40);
     writeBytes(dir.file("cut.png"), good.substr(0, good.size() / 2));
     fs::create_directory(dir.file("folder.png"));
+#ifndef _WIN32
     ASSERT_EQ(mkfifo(dir.file("fifo.png").c_str(), 0600), 0);
+#else
+    writeBytes(dir.file("fifo.png"), ""); // no FIFO there: an empty file in its place
+#endif
     const struct {
         std::vector<std::string> args;
         int code;

@@ -2,6 +2,8 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -9,6 +11,7 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #endif
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
@@ -27,6 +30,25 @@ PngImage::PngImage(const std::string& path) {
         pixels_[i] = std::uint32_t(data[3 * i]) << 16 | std::uint32_t(data[3 * i + 1]) << 8 |
                      data[3 * i + 2];
     stbi_image_free(data);
+}
+
+std::string greyPng(int width, int height,
+                    const std::function<std::pair<unsigned char, unsigned char>(int, int)>& pixel) {
+    std::vector<unsigned char> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto [grey, alpha] = pixel(x, y);
+            pixels.push_back(grey);
+            pixels.push_back(alpha);
+        }
+    std::string out;
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                       static_cast<std::size_t>(size));
+        },
+        &out, width, height, 2, pixels.data(), width * 2);
+    return out;
 }
 
 } // namespace drova::test

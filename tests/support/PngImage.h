@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace drova::test {
@@ -23,5 +25,10 @@ private:
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
 };
+
+// A grey PNG, with an alpha channel, of the size: each pixel's grey and
+// alpha from `pixel(x, y)`; an image to make pictures of.
+std::string greyPng(int width, int height,
+                    const std::function<std::pair<unsigned char, unsigned char>(int, int)>& pixel);
 
 } // namespace drova::test
