@@ -363,14 +363,17 @@ TEST(BookText, SignsOfTheBookAreShownAsTextAndNoProblemIsFound) {
     }
 }
 
+// One book given as a web page or as Markdown, for the tables below.
+struct FormatCase {
+    const char* format;
+    Book (*read)(std::string_view, std::string_view);
+    std::string source;
+};
+
 // The same book as a web page and as Markdown: the same chapters, styles
 // and blocks from either.
 TEST(HtmlAndMarkdownBooks, TheSameBookFromEitherFormat) {
-    const struct {
-        const char* format;
-        Book (*read)(std::string_view, std::string_view);
-        std::string source;
-    } cases[] = {
+    const FormatCase cases[] = {
         {"HTML", readHtmlBook,
          "<html><head><title>Le Livre</title><style>p{}</style><script>x()</script></head><body>"
          "<p>Intro.</p><h1>Un</h1><p>Du <em>doux</em> et du <b>fort</b>, caf&eacute;.</p>"
@@ -410,11 +413,7 @@ TEST(HtmlAndMarkdownBooks, TheSameBookFromEitherFormat) {
 // Lists keep their numbers and their dash, code keeps its lines and its
 // indent, in a web page as in Markdown; and the book's text shows them so.
 TEST(HtmlAndMarkdownBooks, ListsAndCodeKeepTheirShape) {
-    const struct {
-        const char* format;
-        Book (*read)(std::string_view, std::string_view);
-        std::string source;
-    } cases[] = {
+    const FormatCase cases[] = {
         {"HTML", readHtmlBook,
          "<html><body><h1>Un</h1><ol start=\"3\"><li>trois</li><li><p>quatre</p></li></ol>"
          "<ul><li><p>point</p></li></ul>"
@@ -459,11 +458,7 @@ TEST(HtmlAndMarkdownBooks, ListsAndCodeKeepTheirShape) {
 
 // A table is a line a row, its cells apart, its header strong.
 TEST(HtmlAndMarkdownBooks, ATableIsALineARow) {
-    const struct {
-        const char* format;
-        Book (*read)(std::string_view, std::string_view);
-        std::string source;
-    } cases[] = {
+    const FormatCase cases[] = {
         {"HTML", readHtmlBook,
          "<html><body><table><tr><th>Key</th><th>Does</th></tr>"
          "<tr><td><p>F2</p></td><td>the <em>screen</em></td></tr>"

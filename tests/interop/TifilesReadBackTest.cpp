@@ -25,6 +25,15 @@ namespace {
 
 using drova::test::TempDir;
 
+// Each model as we name it and as the library does.
+const struct {
+    drova::CalcModel ours;
+    ::CalcModel theirs;
+} models[] = {{drova::CalcModel::TI92, CALC_TI92},
+              {drova::CalcModel::TI89, CALC_TI89},
+              {drova::CalcModel::TI92P, CALC_TI92P},
+              {drova::CalcModel::V200, CALC_V200}};
+
 struct ContentDeleter {
     void operator()(FileContent* c) const { tifiles_content_delete_regular(c); }
 };
@@ -206,13 +215,6 @@ TEST_F(TifilesReadBack, PictureFixturesArePicturesToTheLibrary) {
 // library reads them as that model's picture, with a valid checksum, and
 // holds the same data as the tests' own picture file.
 TEST_F(TifilesReadBack, OurPicturesAreEveryModelsPicturesToTheLibrary) {
-    const struct {
-        drova::CalcModel ours;
-        ::CalcModel theirs;
-    } models[] = {{drova::CalcModel::TI92, CALC_TI92},
-                  {drova::CalcModel::TI89, CALC_TI89},
-                  {drova::CalcModel::TI92P, CALC_TI92P},
-                  {drova::CalcModel::V200, CALC_V200}};
     drova::ScreenBitmap picture(21, 9);
     for (int x = 0; x < 21; ++x)
         picture.set(x, (x * 3) % 9, true);
@@ -250,13 +252,6 @@ TEST_F(TifilesReadBack, NoticesACorruptedByte) {
 // Every model of the family: the library knows each file as its model, the
 // checksum holds, and our reader gives back the same lines and name.
 TEST_F(TifilesReadBack, ReadsEveryModelsExportAsThatModel) {
-    const struct {
-        drova::CalcModel ours;
-        ::CalcModel theirs;
-    } models[] = {{drova::CalcModel::TI92, CALC_TI92},
-                  {drova::CalcModel::TI89, CALC_TI89},
-                  {drova::CalcModel::TI92P, CALC_TI92P},
-                  {drova::CalcModel::V200, CALC_V200}};
     const std::string text = "&C#UTitle#U\n\ncaf\xE9 au lait\n" + std::string(3000, 'x');
     TempDir dir;
     for (const auto& m : models) {
