@@ -1,6 +1,9 @@
 // drova-export picture and to-image: an image to the calculator's picture
 // and back, the bad ones said and nothing written.
 #include "CliRun.h"
+#ifndef _WIN32
+#include "FullFilesystem.h"
+#endif
 #include "PngImage.h"
 #include "TempDir.h"
 
@@ -11,6 +14,8 @@
 #include <filesystem>
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -158,5 +163,54 @@ TEST(PictureCli, ATextsPicturesGoInItsGroup) {
     EXPECT_NE(readBytes(dir.file("with/page-001.png")),
               readBytes(dir.file("without/page-001.png")));
 }
+
+#ifndef _WIN32
+// A picture and a PNG are written as every file is: on a full disk, over a
+// read-only file or a device, nothing changes; through a symlink, its
+// target is replaced and the link stays.
+TEST(PictureCli, PicturesAreWrittenAsEveryFileIs) {
+    TempDir inputs;
+    writeBytes(inputs.file("sun.png"), disc(120, 80));
+    ASSERT_EQ(cli({"picture", "-o", inputs.file("sun.92i"), inputs.file("sun.png")}).code, 0);
+    {
+        drova::test::FullFilesystem disk;
+        writeBytes(disk.file("sun.92i"), "old picture");
+        writeBytes(disk.file("sun.png"), "old png");
+        disk.fill();
+        const auto full = disk.whileFull();
+        for (const auto& args :
+             {std::vector<std::string>{"picture", "-f", "-o", disk.file("sun.92i"),
+                                       inputs.file("sun.png")},
+              std::vector<std::string>{"to-image", "-f", "-o", disk.file("sun.png"),
+                                       inputs.file("sun.92i")}}) {
+            const auto r = cli(args);
+            EXPECT_EQ(r.code, 1);
+            EXPECT_NE(r.err.find(disk.reason()), std::string::npos) << r.err;
+        }
+        EXPECT_EQ(readBytes(disk.file("sun.92i")), "old picture");
+        EXPECT_EQ(readBytes(disk.file("sun.png")), "old png");
+    }
+    TempDir dir;
+    writeBytes(dir.file("locked.92i"), "old");
+    ::chmod(dir.file("locked.92i").c_str(), 0444);
+    writeBytes(dir.file("target.92i"), "old target");
+    fs::create_symlink("target.92i", dir.path() / "link.92i");
+    const std::string device =
+        geteuid() == 0 && ::mknod(dir.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0
+            ? dir.file("null")
+            : std::string("/dev/null");
+    for (const std::string& target : {dir.file("locked.92i"), device}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(cli({"picture", "-f", "-o", target, inputs.file("sun.png")}).code, 1);
+    }
+    EXPECT_EQ(readBytes(dir.file("locked.92i")), "old");
+    struct stat st {};
+    ASSERT_EQ(::stat(device.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    ASSERT_EQ(cli({"picture", "-f", "-o", dir.file("link.92i"), inputs.file("sun.png")}).code, 0);
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "link.92i"));
+    EXPECT_EQ(readBytes(dir.file("target.92i")), readBytes(inputs.file("sun.92i")));
+}
+#endif
 
 } // namespace
