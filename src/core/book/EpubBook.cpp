@@ -148,8 +148,7 @@ using Titles = std::map<std::string, std::vector<Entry>>;
 std::string fromHex(std::string_view s);
 
 std::string fragmentOf(std::string_view href) {
-    const std::size_t hash = href.find('#');
-    return hash == std::string_view::npos ? std::string() : fromHex(href.substr(hash + 1));
+    return fromHex(splitHref(href).second);
 }
 
 void addEntry(Titles& titles, const std::string& path, std::string_view href,
@@ -245,10 +244,15 @@ std::set<std::string> encryptedFiles(Container& zip) {
 
 } // namespace
 
+std::pair<std::string_view, std::string_view> splitHref(std::string_view href) {
+    const std::size_t mark = href.find('#'); // a URL's fragment mark, no tag
+    if (mark == std::string_view::npos)
+        return {href, {}};
+    return {href.substr(0, mark), href.substr(mark + 1)};
+}
+
 std::string resolveEpubPath(std::string_view folder, std::string_view href) {
-    if (const std::size_t hash = href.find('#'); hash != std::string_view::npos)
-        href = href.substr(0, hash);
-    const std::string decoded = fromHex(href);
+    const std::string decoded = fromHex(splitHref(href).first);
     if (decoded.empty() || decoded.front() == '/' || decoded.find(':') != std::string::npos ||
         decoded.find('\\') != std::string::npos)
         return {};

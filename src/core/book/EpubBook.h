@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace drova {
 
@@ -30,6 +31,9 @@ using CancelFlag = std::atomic<bool>;
 // of the spine in the book.
 Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits = {},
                   const CancelFlag* cancel = nullptr);
+
+// An href's file and its fragment (the element's id), apart.
+std::pair<std::string_view, std::string_view> splitHref(std::string_view href);
 
 // An href of the book resolved against a folder of the container: URL
 // escapes decoded, "." and ".." resolved, the fragment dropped. Empty when
