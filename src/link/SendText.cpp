@@ -37,7 +37,7 @@ LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string
     // The pictures its tags name go with it: then it is sent as a group.
     const auto pictures = picturesOfText(lines, pictureFolder, model);
     const bool group = parts.size() > 1 || !pictures.empty();
-    if (!group) // a text that fits keeps its own name
+    if (parts.size() == 1) // a text that fits keeps its own name, beside its pictures too
         parts.front().name = name;
     const fs::path file =
         gone.path / ("text" + (group ? groupExtensionOf(model) : textExtensionOf(model)));

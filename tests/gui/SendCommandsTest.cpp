@@ -4,6 +4,7 @@
 #include "gui/shared/ObjectNames.h"
 
 #include "CalcFileFixtures.h"
+#include "PngImage.h"
 
 #include "StandIn.h"
 #include "cli/ExportCli.h"
@@ -131,6 +132,36 @@ TEST_F(SendCommands, TheFirstSendAsksForTheCableThenTheTextArrivesAsExported) {
     EXPECT_EQ(drova::StoredValues::cable(), "vti:2");
     EXPECT_TRUE(note().startsWith("Sent \"story\" to the TI-92")) << note().toStdString();
     EXPECT_FALSE(document().isModified());
+}
+
+// The picture a text shows goes with it, as drova-export makes it.
+TEST_F(SendCommands, ATextsPictureGoesWithIt) {
+    drova::StoredValues::setCable("vti:2");
+    writeBytes(dir.file("logo.png"), greyPng(60, 30, [](int x, int) {
+                   return std::pair<unsigned char, unsigned char>(x < 30 ? 0 : 255, 255);
+               }));
+    writeBytes(dir.file("story.txt"), "&Pmain\\logo\r\nOnce");
+    window->openDocumentFile(file("story.txt"));
+    StandIn calculator("vti", "92", "ok", dir.path());
+    ASSERT_TRUE(calculator.ready());
+    bool progressShown = false;
+    {
+        ModalAnswers answers;
+        answers.then(nameAs("story")).whileOpen(watchProgress(&progressShown));
+        trigger(names::fileSend);
+        EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
+    }
+    EXPECT_EQ(calculator.finish(), 2);
+    std::ostringstream out, err;
+    ASSERT_EQ(drova::runExportCli({"picture", "-n", "logo", "-o", dir.file("logo.92i"),
+                                   dir.file("logo.png")},
+                                  out, err),
+              0)
+        << err.str();
+    EXPECT_TRUE(calculator.received("main_logo") ==
+                drova::test::variableOf(readBytes(dir.file("logo.92i"))));
+    EXPECT_TRUE(calculator.received("main_story") == exported("&Pmain\\logo\r\nOnce"))
+        << "a text that fits keeps its name beside its picture";
 }
 
 TEST_F(SendCommands, ARefusalIsSaidAndTheDocumentStaysAsItWas) {
