@@ -7,6 +7,8 @@ import sys
 import xml.etree.ElementTree as ET
 
 FRENCH = {
+    "The book's pictures are saved beside the text, and these files are there already:\n%1\n\nReplace them?":
+        "Les images du livre sont enregistr\u00e9es \u00e0 c\u00f4t\u00e9 du texte, et ces fichiers y sont d\u00e9j\u00e0\u00a0:\n%1\n\nLes remplacer\u00a0?",
     'Reading "%1"...': "Lecture de « %1 »...",
     "Import of %1 cancelled": "Import de %1 annulé",
     # View, Language

@@ -582,6 +582,16 @@ L'ouvrir quand même, comme un nouveau texte ? L'enregistrer demande alors où l
       <source>%1 was changed on disk by another program. Reload takes its text (Undo brings this one back); Keep Mine keeps this text (saving then replaces the file).</source>
       <translation>%1 a été modifié sur le disque par un autre programme. Recharger prend son texte (Annuler ramène celui-ci) ; Garder le mien garde ce texte (l'enregistrer remplace alors le fichier).</translation>
     </message>
+    <message>
+      <source>The book's pictures are saved beside the text, and these files are there already:
+%1
+
+Replace them?</source>
+      <translation>Les images du livre sont enregistrées à côté du texte, et ces fichiers y sont déjà :
+%1
+
+Les remplacer ?</translation>
+    </message>
   </context>
   <context>
     <name>drova::FindTextDialog</name>

@@ -106,10 +106,16 @@ void CliContext::warnAboutName(const std::string& name) {
 }
 
 void CliContext::useImported(const std::string& input, std::string bytes,
-                             std::vector<ContentsEntry> chapters) {
+                             std::vector<ContentsEntry> chapters, HeldImages pictures) {
     importedInput_ = input;
     importedBytes_ = std::move(bytes);
     importedChapters_ = std::move(chapters);
+    importedPictures_ = std::move(pictures);
+}
+
+PicturePlace CliContext::picturePlaceOf(const std::string& input) const {
+    return {fs::absolute(pathOf(input)).parent_path(),
+            imported(input) ? importedPictures_ : HeldImages()};
 }
 
 const std::vector<ContentsEntry>& CliContext::chaptersOf(const std::string& input) const {
@@ -169,10 +175,6 @@ std::string defaultOutput(const Options& o, const std::string& input) {
     const std::string extension =
         o.toText.on ? ".txt" : textExtensionOf(o.model.value_or(CalcModel::TI92));
     return nameOf(pathOf(input).replace_extension(extension));
-}
-
-fs::path pictureFolderOf(const std::string& input) {
-    return fs::absolute(pathOf(input)).parent_path();
 }
 
 } // namespace drova::cli

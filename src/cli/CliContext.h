@@ -50,11 +50,14 @@ public:
     // The text a book imported with --import gives (calculator bytes, CR LF
     // line breaks), read instead of the book's own file.
     void useImported(const std::string& input, std::string bytes,
-                     std::vector<ContentsEntry> chapters);
+                     std::vector<ContentsEntry> chapters, HeldImages pictures = {});
     const std::string* imported(const std::string& input) const;
     // The chapters of that book, which start parts and make its contents;
     // none for any other input.
     const std::vector<ContentsEntry>& chaptersOf(const std::string& input) const;
+    // Where the pictures of an input's &P tags are found: beside it, and
+    // for the imported book, its own pictures first.
+    PicturePlace picturePlaceOf(const std::string& input) const;
 
 private:
     bool readUtf8(const std::string& input, ExportLines& lines);
@@ -68,6 +71,7 @@ private:
     std::string importedInput_;
     std::string importedBytes_;
     std::vector<ContentsEntry> importedChapters_;
+    HeldImages importedPictures_;
 };
 
 // Calculator bytes as the terminal shows them.
@@ -75,7 +79,5 @@ std::string shown(std::string_view calcBytes);
 // The variable name and the output file an input gives by default.
 std::string defaultName(const std::string& input, std::ostream* warnings = nullptr);
 std::string defaultOutput(const Options& o, const std::string& input);
-// The pictures of a text's &P tags are beside it.
-std::filesystem::path pictureFolderOf(const std::string& input);
 
 } // namespace drova::cli

@@ -36,7 +36,7 @@ bool writeToStandardOutput(CliContext& ctx, const std::string& input, const std:
 
 std::vector<NamedPart> partsOf(CliContext& ctx, const std::string& input, const std::string& name,
                                const ExportLines& lines) {
-    return exportParts(lines.lines(), name, ctx.model(), pictureFolderOf(input),
+    return exportParts(lines.lines(), name, ctx.model(), ctx.picturePlaceOf(input),
                        ctx.chaptersOf(input));
 }
 
@@ -112,7 +112,7 @@ bool toGroupOfParts(CliContext& ctx, const std::string& input, const std::string
     if (!ctx.mayWrite(target))
         return false;
     const auto pictures =
-        picturesOfText(lines.lines(), pictureFolderOf(input), ctx.model(), o.group.folder);
+        picturesOfText(lines.lines(), ctx.picturePlaceOf(input), ctx.model(), o.group.folder);
     if (const WriteResult r = writePartGroup(pathOf(target), parts, ctx.model(), o.group.folder,
                                              ctx.replacing(), pictures);
         !r)

@@ -44,7 +44,7 @@ bool writeGroup(CliContext& ctx) {
     // The pictures the texts name, each once, in the folder its tag says.
     std::vector<TextPicture> pictures;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        for (TextPicture& p : picturesOfText(texts[i].lines(), pictureFolderOf(o.inputs[i]),
+        for (TextPicture& p : picturesOfText(texts[i].lines(), ctx.picturePlaceOf(o.inputs[i]),
                                              ctx.model(), o.group.folder))
             if (std::none_of(pictures.begin(), pictures.end(), [&](const TextPicture& q) {
                     return q.folder == p.folder && q.name == p.name;

@@ -24,7 +24,7 @@ bool sendText(CliContext& ctx, const std::string& input, const std::string& name
                         translate("is no cable this program knows, or its port is not "
                                   "1, 2, 3 or 4 (see --help)"));
     LinkResult sent = drova::sendText(*cable, ctx.model(), name, lines.lines(),
-                                      pictureFolderOf(input), nullptr, ctx.chaptersOf(input));
+                                      ctx.picturePlaceOf(input), nullptr, ctx.chaptersOf(input));
     if (sent.status == LinkResult::Status::NoCable)
         sent.message +=
             std::string(" ") + translate("--cable chooses it (--help lists the cables).");

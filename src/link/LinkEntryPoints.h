@@ -14,11 +14,11 @@ struct LinkEntryPoints {
     std::vector<CableChoice> (*findCables)();
     LinkResult (*sendText)(const CableChoice& cable, CalcModel model, const std::string& name,
                            const std::vector<std::string>& lines,
-                           const std::filesystem::path& pictureFolder, SendProgress* progress,
+                           const PicturePlace& pictureFolder, SendProgress* progress,
                            const std::vector<ContentsEntry>& chapters);
 };
 
-inline constexpr int kLinkEntryPointsVersion = 3;
+inline constexpr int kLinkEntryPointsVersion = 4;
 inline constexpr const char* kLinkModuleFile = "drova-link.so";
 inline constexpr const char* kLinkEntrySymbol = "drova_link_entry_points";
 

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string& name,
                     const std::vector<std::string>& lines,
-                    const std::filesystem::path& pictureFolder, SendProgress* progress,
+                    const PicturePlace& pictureFolder, SendProgress* progress,
                     const std::vector<ContentsEntry>& chapters) {
     std::string folderName = (fs::temp_directory_path() / "drova-send-XXXXXX").string();
     if (!mkdtemp(folderName.data()))

@@ -18,7 +18,7 @@ namespace drova {
 // start parts and fill a first variable of contents, as export does.
 LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string& name,
                     const std::vector<std::string>& lines,
-                    const std::filesystem::path& pictureFolder = {},
+                    const PicturePlace& pictureFolder = {},
                     SendProgress* progress = nullptr,
                     const std::vector<ContentsEntry>& chapters = {});
 

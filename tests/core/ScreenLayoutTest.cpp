@@ -305,7 +305,7 @@ TEST(ScreenIncrementalTest, TypingInALineLaysOutThatLineOnly) {
 class ScreenPictureTest : public testing::Test {
 protected:
     test::TempDir dir;
-    PicturesBeside pictures{dir.path().string()};
+    PicturesBeside pictures{dir.path()};
     PictureLookup lookup = [this](std::string_view path) { return pictures.find(path); };
 };
 

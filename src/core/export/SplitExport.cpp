@@ -26,7 +26,7 @@ std::vector<NamedPart> namedParts(const std::vector<std::string>& lines, std::st
 }
 
 std::vector<NamedPart> exportParts(const std::vector<std::string>& lines, std::string_view name,
-                                   CalcModel model, const std::filesystem::path& pictureFolder,
+                                   CalcModel model, const PicturePlace& pictureFolder,
                                    const std::vector<ContentsEntry>& chapters) {
     const ScreenSize screen = screenSizeOf(model);
     PicturesBeside pictures(pictureFolder, screen.width, screen.height);

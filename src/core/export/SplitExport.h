@@ -36,7 +36,7 @@ struct ContentsEntry {
     std::size_t line = 0;
 };
 std::vector<NamedPart> exportParts(const std::vector<std::string>& lines, std::string_view name,
-                                   CalcModel model, const std::filesystem::path& pictureFolder,
+                                   CalcModel model, const PicturePlace& pictureFolder,
                                    const std::vector<ContentsEntry>& chapters = {});
 
 // The parts of a split book behind a first variable, named `name`, that

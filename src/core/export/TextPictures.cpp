@@ -10,7 +10,7 @@
 namespace drova {
 
 std::vector<TextPicture> picturesOfText(const std::vector<std::string>& lines,
-                                        const std::filesystem::path& pictureFolder, CalcModel model,
+                                        const PicturePlace& pictureFolder, CalcModel model,
                                         const std::string& textFolder) {
     std::vector<TextPicture> pictures;
     if (pictureFolder.empty())

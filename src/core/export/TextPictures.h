@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculator/CalcModel.h"
+#include "core/screen/PicturePlace.h"
 #include "core/screen/ScreenBitmap.h"
 
 #include <filesystem>
@@ -21,7 +22,7 @@ struct TextPicture {
 // Each picture the lines name, once, in the order they first come; those
 // not found are left out (the problem list names them).
 std::vector<TextPicture> picturesOfText(const std::vector<std::string>& lines,
-                                        const std::filesystem::path& pictureFolder, CalcModel model,
+                                        const PicturePlace& pictureFolder, CalcModel model,
                                         const std::string& textFolder = "main");
 
 } // namespace drova

@@ -74,7 +74,7 @@ std::string_view pictureNameOf(std::string_view tagPath) {
 
 const ScreenBitmap* PicturesBeside::find(std::string_view tagPath) {
     const std::string name = lowerAscii(encodeUtf8(decodeCalc(pictureNameOf(tagPath))));
-    if (name.empty() || folder_.empty())
+    if (name.empty() || place_.empty())
         return nullptr;
     auto [it, added] = found_.try_emplace(name);
     if (added) // a missing picture is remembered too, so typing never searches again
@@ -82,11 +82,26 @@ const ScreenBitmap* PicturesBeside::find(std::string_view tagPath) {
     return it->second.get();
 }
 
+std::unique_ptr<ScreenBitmap> PicturesBeside::pictureOf(std::string_view imageBytes) const {
+    PictureOptions options;
+    options.width = screenWidth_;
+    options.height = screenHeight_;
+    if (ImagePictureRead read = pictureOfImage(imageBytes, options); read.picture)
+        return std::make_unique<ScreenBitmap>(std::move(*read.picture));
+    return nullptr;
+}
+
 std::unique_ptr<ScreenBitmap> PicturesBeside::load(const std::string& name) const {
+    if (place_.held)
+        for (const HeldImage& image : *place_.held)
+            if (lowerAscii(encodeUtf8(decodeCalc(image.name))) == name)
+                return pictureOf(image.bytes);
+    if (place_.folder.empty())
+        return nullptr;
     constexpr std::size_t kPictures = std::size(kPictureExtensions);
     std::error_code error;
     std::filesystem::path files[kPictures + std::size(kImageExtensions)];
-    for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
+    for (std::filesystem::directory_iterator entry(place_.folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string file = lowerAscii(nameOf(entry->path().filename()));
         for (std::size_t i = 0; i < std::size(files); ++i) {
@@ -112,11 +127,8 @@ std::unique_ptr<ScreenBitmap> PicturesBeside::load(const std::string& name) cons
                 return std::make_unique<ScreenBitmap>(std::move(*read.picture));
             continue;
         }
-        PictureOptions options;
-        options.width = screenWidth_;
-        options.height = screenHeight_;
-        if (ImagePictureRead read = pictureOfImage(bytes, options); read.picture)
-            return std::make_unique<ScreenBitmap>(std::move(*read.picture));
+        if (auto picture = pictureOf(bytes))
+            return picture;
     }
     return nullptr;
 }
@@ -129,8 +141,8 @@ void PicturesBeside::setScreen(int width, int height) {
     found_.clear();
 }
 
-void PicturesBeside::reset(std::filesystem::path folder) {
-    folder_ = std::move(folder);
+void PicturesBeside::reset(PicturePlace place) {
+    place_ = std::move(place);
     found_.clear();
 }
 

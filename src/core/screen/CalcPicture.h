@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screen/PicturePlace.h"
 #include "core/screen/ScreenBitmap.h"
 
 #include <filesystem>
@@ -24,28 +25,30 @@ constexpr std::string_view kPictureExtensions[] = {".92i", ".89i", ".9xi", ".v2i
 // The images that become a picture of their name, after those.
 constexpr std::string_view kImageExtensions[] = {".png", ".jpg", ".jpeg", ".gif", ".bmp"};
 
-// The pictures a text shows, found beside the document: for the tag path
-// "folder\name" or "name", the file "name" with a picture extension, any
-// case; else an image of that name (logo.png), made the picture it will be
-// on the calculator of that screen size. Each name is looked up once;
-// `reset` forgets what was found.
+// The pictures a text shows: for the tag path "folder\name" or "name", an
+// image the text holds under that name; else, beside the document, the file
+// "name" with a picture extension, any case; else an image of that name
+// (logo.png). An image is made the picture it will be on the calculator of
+// that screen size. Each name is looked up once; `reset` forgets what was
+// found.
 class PicturesBeside {
 public:
-    explicit PicturesBeside(std::filesystem::path folder = {}, int screenWidth = 240,
+    explicit PicturesBeside(PicturePlace place = {}, int screenWidth = 240,
                             int screenHeight = 128)
-        : folder_(std::move(folder)), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+        : place_(std::move(place)), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
 
     // The picture for a tag's path (calculator bytes), or nothing.
     const ScreenBitmap* find(std::string_view tagPath);
-    void reset(std::filesystem::path folder);
+    void reset(PicturePlace place);
     // The screen an image is fitted in changed (another model): forgets too.
     void setScreen(int width, int height);
-    const std::filesystem::path& folder() const { return folder_; }
+    const PicturePlace& place() const { return place_; }
 
 private:
     std::unique_ptr<ScreenBitmap> load(const std::string& name) const;
+    std::unique_ptr<ScreenBitmap> pictureOf(std::string_view imageBytes) const;
 
-    std::filesystem::path folder_;
+    PicturePlace place_;
     int screenWidth_;
     int screenHeight_;
     std::map<std::string, std::unique_ptr<ScreenBitmap>> found_;

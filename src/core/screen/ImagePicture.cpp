@@ -99,6 +99,18 @@ ScreenBitmap bitsOf(GreyImage image, const PictureOptions& options) {
 
 } // namespace
 
+std::string imageExtensionOf(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG"))
+        return ".png";
+    if (bytes.starts_with("\xFF\xD8\xFF"))
+        return ".jpg";
+    if (bytes.starts_with("GIF8"))
+        return ".gif";
+    if (bytes.starts_with("BM"))
+        return ".bmp";
+    return {};
+}
+
 ImagePictureRead pictureOfImage(std::string_view bytes, const PictureOptions& options) {
     if (bytes.empty())
         return failed(translate("it is empty"));
@@ -106,8 +118,21 @@ ImagePictureRead pictureOfImage(std::string_view bytes, const PictureOptions& op
     const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
     int width = 0, height = 0, channels = 0;
     // The size the image declares, before anything is decoded.
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels))
-        return failed(translate("it is no PNG, JPEG, GIF or BMP image, or it is damaged"));
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
+        // stb refuses a PNG of over 2^30 bytes of pixels before it tells its
+        // size: said as too large, not as damaged.
+        if (bytes.size() < 24 || !bytes.starts_with("\x89PNG") || bytes.substr(12, 4) != "IHDR")
+            return failed(translate("it is no PNG, JPEG, GIF or BMP image, or it is damaged"));
+        const auto word = [&](std::size_t at) {
+            return static_cast<long long>(data[at]) << 24 | data[at + 1] << 16 |
+                   data[at + 2] << 8 | data[at + 3];
+        };
+        if (word(16) <= kLargestImageSide && word(20) <= kLargestImageSide &&
+            word(16) * word(20) <= kLargestImagePixels)
+            return failed(translate("it is no PNG, JPEG, GIF or BMP image, or it is damaged"));
+        width = static_cast<int>(std::min<long long>(word(16), INT32_MAX));
+        height = static_cast<int>(std::min<long long>(word(20), INT32_MAX));
+    }
     if (width <= 0 || height <= 0)
         return failed(translate("it has no pixels"));
     if (width > kLargestImageSide || height > kLargestImageSide ||

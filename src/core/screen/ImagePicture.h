@@ -38,4 +38,8 @@ struct ImagePictureRead {
 // past it, never stretched), then made one bit a pixel.
 ImagePictureRead pictureOfImage(std::string_view bytes, const PictureOptions& options);
 
+// The extension an image's bytes call for by their signature (".png",
+// ".jpg", ".gif", ".bmp"), or empty.
+std::string imageExtensionOf(std::string_view bytes);
+
 } // namespace drova

@@ -188,7 +188,7 @@ std::vector<NamedPart> ExportCommands::partsFor(CalcModel model) const {
     const std::vector<std::string> lines = textLines();
     const Document& d = ws_.document;
     const std::string base = partsBaseName();
-    return exportParts(lines, base, model, d.folder(),
+    return exportParts(lines, base, model, d.picturePlace(),
                        d.isBook() ? chaptersOfBookText(lines) : std::vector<ContentsEntry>());
 }
 
@@ -252,7 +252,7 @@ void ExportCommands::exportInParts() {
         if (group || parts.size() == 1)
             return SplitWritten{
                 writeParts(path, parts, model, group, "main", {},
-                           group ? picturesOfText(textLines(), ws_.document.folder(), model)
+                           group ? picturesOfText(textLines(), ws_.document.picturePlace(), model)
                                  : std::vector<TextPicture>()),
                 {},
                 {},

@@ -299,8 +299,31 @@ void FileCommands::showImported(const TextVariable& variable, const std::string&
                nullptr, static_cast<int>(variable.markedLines)));
 }
 
-void FileCommands::saveDocument(const std::string& path) {
+bool FileCommands::saveDocument(const std::string& path) {
+    if (!mayReplacePictures(path))
+        return false;
     ws_.document.write(path); // throws; nothing changes then
+    return true;
+}
+
+// A book's pictures go beside its text: files of their names there are
+// replaced only once the user says so.
+bool FileCommands::mayReplacePictures(const std::string& path) {
+    const HeldImages& held = ws_.document.heldPictures();
+    if (!held)
+        return true;
+    QStringList there;
+    for (const FileBytes& file : heldImageFiles(pathOf(path).parent_path(), *held))
+        if (std::error_code error; std::filesystem::exists(file.path, error))
+            there << shownPath(nameOf(file.path.filename()));
+    if (there.isEmpty())
+        return true;
+    return QMessageBox::question(
+               &ws_.window, tr("Save Text File"),
+               tr("The book's pictures are saved beside the text, and these files are there "
+                  "already:\n%1\n\nReplace them?")
+                   .arg(there.join("\n")),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool FileCommands::saveAs() {
@@ -319,7 +342,8 @@ bool FileCommands::saveAs() {
     const std::string target = nativePath(path);
     {
         UpdateScope update(ws_.surface);
-        saveDocument(target);
+        if (!saveDocument(target))
+            return false;
     }
     ws_.document.setFile(absoluteNative(target), false);
     rememberRecent(target);
@@ -332,7 +356,8 @@ bool FileCommands::save() {
     // Another editor's change is never overwritten without a word.
     if (ws_.document.changedOnDisk() && askAboutDiskChange(true) != DiskAnswer::KeepMine)
         return false;
-    saveDocument(ws_.document.docPath());
+    if (!saveDocument(ws_.document.docPath()))
+        return false;
     ws_.document.setModified(false);
     return true;
 }

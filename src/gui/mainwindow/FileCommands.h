@@ -84,7 +84,8 @@ public:
     void commitData(QSessionManager& manager);
 
 private:
-    void saveDocument(const std::string& path);
+    bool saveDocument(const std::string& path);
+    bool mayReplacePictures(const std::string& path);
     void noteLongLines();
     void openText(const std::string& path);
     std::function<void(const QString&)> importBook_;

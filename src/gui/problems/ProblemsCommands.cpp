@@ -123,9 +123,8 @@ void ProblemsCommands::check() {
         count_->setToolTip(tr("The caret's line alone is larger than the check takes."));
         return;
     }
-    const std::filesystem::path folder = document.folder();
-    if (folder != pictures_.folder())
-        pictures_.reset(folder);
+    if (PicturePlace place = document.picturePlace(); !(place == pictures_.place()))
+        pictures_.reset(std::move(place));
     const std::vector<std::string> lines = document.calcLines(around_);
     // A character without a code is shown as "?" in those bytes: named here.
     for (int line = around_.first; line <= around_.last; ++line) {
@@ -140,7 +139,7 @@ void ProblemsCommands::check() {
     }
     std::size_t found = 0;
     auto text = findProblems(
-        lines, folder.empty() ? PictureExists{} : PictureExists([this](std::string_view path) {
+        lines, pictures_.place().empty() ? PictureExists{} : PictureExists([this](std::string_view path) {
             return pictures_.find(path) != nullptr;
         }),
         kMaxProblems, &found);

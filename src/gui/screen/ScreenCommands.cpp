@@ -247,7 +247,7 @@ void ScreenCommands::scheduleRefresh() {
 void ScreenCommands::refresh() {
     if (!paneShown())
         return;
-    if (pictureFolder() != pictures_.folder())
+    if (!(picturePlace() == pictures_.place()))
         lookForPictures();
     const Document& document = ws_.document;
     if (document.characterCount() > kMaxPreviewChars) {
@@ -326,12 +326,12 @@ void ScreenCommands::findPartStarts() {
 
 // Pictures are found anew, and the lines that showed them are laid out again.
 void ScreenCommands::lookForPictures() {
-    pictures_.reset(pictureFolder());
+    pictures_.reset(picturePlace());
     layout_.clear();
 }
 
-std::filesystem::path ScreenCommands::pictureFolder() const {
-    return ws_.document.folder();
+PicturePlace ScreenCommands::picturePlace() const {
+    return ws_.document.picturePlace();
 }
 
 } // namespace drova

@@ -59,7 +59,7 @@ private:
     void showPage(int page);
     void findPartStarts();
     void lookForPictures();
-    std::filesystem::path pictureFolder() const;
+    PicturePlace picturePlace() const;
 
     Workspace& ws_;
     QMainWindow& window_;

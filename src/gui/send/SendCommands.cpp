@@ -88,7 +88,7 @@ void SendCommands::send() {
     std::vector<std::string> lines;
     for (int i = 0; i < ws_.surface.lineCount(); ++i)
         lines.push_back(ws_.surface.line(i));
-    const std::filesystem::path pictureFolder = d.folder();
+    const PicturePlace pictureFolder = d.picturePlace();
 
     const QString calculator = QString::fromStdString(displayNameOf(model));
     QProgressDialog bar(

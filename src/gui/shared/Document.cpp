@@ -182,6 +182,7 @@ void Document::setText(const QString& text) {
     text_->setUndoRedoEnabled(undo);
     text_->setModified(false);
     book_ = false;
+    held_.reset();
     for (const QPointer<CalcTextEdit>& view : views_)
         if (view)
             view->showReplacedText();
@@ -236,7 +237,10 @@ void Document::reload(const std::string& path) {
 }
 
 void Document::write(const std::string& path) {
-    writeTextFile(path, text(), encoding_);
+    writeTextFile(path, text(), encoding_,
+                  held_ ? heldImageFiles(pathOf(path).parent_path(), *held_)
+                        : std::vector<FileBytes>());
+    held_.reset(); // they lie beside it now
     known_ = diskStateOf(path);
     // Saved by rename: the new file is watched.
     if (!watcher_->files().contains(QString::fromStdString(path)))

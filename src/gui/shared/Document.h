@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "core/files/InputFile.h"
+#include "core/screen/PicturePlace.h"
 
 #include <QPointer>
 #include <QString>
@@ -97,6 +98,12 @@ public:
     // The folder of the document's file, where the pictures of its &P tags
     // are looked for; none while it is untitled.
     std::filesystem::path folder() const;
+    // The images of a book's pictures, held until the text is saved: they
+    // are written beside it then. Another text lets them go (setText).
+    void holdPictures(HeldImages pictures) { held_ = std::move(pictures); }
+    const HeldImages& heldPictures() const { return held_; }
+    // Where the pictures of its &P tags are found: those it holds, then its folder.
+    PicturePlace picturePlace() const { return {folder(), held_}; }
 
     // Reads a text file: its bytes through the core's reader (throws as
     // readFileBytes; nothing changes then), read as UTF-8 when it looks so and
@@ -108,7 +115,8 @@ public:
     // Reads the file again, in the encoding it was read in, as one edit that
     // Undo takes back: the text it replaces is never lost. Not modified after.
     void reload(const std::string& path);
-    // Writes the text to a file in the document's encoding. Throws, writing nothing.
+    // Writes the text to a file in the document's encoding, and the pictures
+    // it holds beside it (all or none). Throws, writing nothing.
     void write(const std::string& path);
 
     DocumentRecovery& recovery() { return *recovery_; }
@@ -140,6 +148,7 @@ private:
     std::string importedName_;
     bool book_ = false;
     std::string importedFrom_;
+    HeldImages held_;
     // The file as this document last left it: its identity, time and size.
     struct DiskState {
         std::optional<FileId> id;

@@ -53,7 +53,8 @@ std::optional<ReadText> readTextFile(const std::string& path, const std::functio
     return ReadText{QString::fromStdU32String(file.text), file.encoding};
 }
 
-void writeTextFile(const std::string& path, const QString& text, const TextEncoding& encoding) {
+void writeTextFile(const std::string& path, const QString& text, const TextEncoding& encoding,
+                   const std::vector<FileBytes>& beside) {
     const auto bytes = fileBytesOf(text.toStdU32String(), encoding);
     if (const auto* bad = std::get_if<UnencodableChar>(&bytes)) {
         QString why = QString::fromStdString(describe(*bad));
@@ -63,7 +64,9 @@ void writeTextFile(const std::string& path, const QString& text, const TextEncod
                  "The text was not saved to \"%1\". %2. Replace it and save again.")
                  .arg(shownPath(path), why));
     }
-    if (const auto error = replaceFile(pathOf(path), std::get<std::string>(bytes)))
+    std::vector<FileBytes> files{{pathOf(path), std::get<std::string>(bytes)}};
+    files.insert(files.end(), beside.begin(), beside.end());
+    if (const auto error = replaceFiles(files))
         fail(shownPath(*error));
 }
 

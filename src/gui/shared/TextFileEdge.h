@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/ReplaceFile.h"
 #include "core/text/TextFile.h"
 
 #include <QByteArray>
@@ -29,8 +30,10 @@ std::optional<ReadText> readTextFile(const std::string& path, const std::functio
                                      const std::function<bool()>& withNul);
 
 // Writes the text in the encoding, into a new file that replaces the old one
-// only once complete. Throws std::runtime_error, writing nothing, when an
-// 8-bit text holds a character without a code or the file cannot be written.
-void writeTextFile(const std::string& path, const QString& text, const TextEncoding& encoding = {});
+// only once complete, and the files `beside` with it, all or none. Throws
+// std::runtime_error, writing nothing, when an 8-bit text holds a character
+// without a code or a file cannot be written.
+void writeTextFile(const std::string& path, const QString& text, const TextEncoding& encoding = {},
+                   const std::vector<FileBytes>& beside = {});
 
 } // namespace drova
