@@ -2,8 +2,10 @@
 
 #include "core/book/BookImport.h"
 #include "core/files/Paths.h"
+#include "core/charset/CalcCharset.h"
 #include "core/files/ReplaceFile.h"
 #include "core/messages/Translation.h"
+#include "core/screen/ScreenLayout.h"
 
 namespace drova::cli {
 
@@ -17,6 +19,13 @@ std::string textBytes(const std::vector<std::string>& lines) {
     return bytes;
 }
 
+std::string picturesCounted(const ImportedBook& book) {
+    if (book.pictures.empty())
+        return {};
+    return ", " + formatMessage(translatePlural("%1 picture", "%1 pictures", book.pictures.size()),
+                                {std::to_string(book.pictures.size())});
+}
+
 std::string summary(const ImportedBook& book) {
     int changed = 0;
     for (const auto& [c, change] : book.text.report.changes)
@@ -27,11 +36,18 @@ std::string summary(const ImportedBook& book) {
                          {std::to_string(chapters)}) +
            ", " +
            formatMessage(translatePlural("%1 line", "%1 lines", lines), {std::to_string(lines)}) +
-           ", " +
+           picturesCounted(book) + ", " +
            formatMessage(translatePlural("%1 character written otherwise (--report lists them)",
                                          "%1 characters written otherwise (--report lists them)",
                                          (unsigned long)changed),
                          {std::to_string(changed)});
+}
+
+HeldImages heldPictures(const ImportedBook& book) {
+    auto held = std::make_shared<std::vector<HeldImage>>();
+    for (const BookPicture& p : book.pictures)
+        held->push_back({p.name, p.bytes});
+    return held;
 }
 
 } // namespace
@@ -44,6 +60,8 @@ bool importBook(CliContext& ctx) {
         options.encoding = bookEncodingNamed(*o.book.encoding);
     options.text.strongAsInverse = o.book.strongInverse;
     options.text.paragraphGap = !o.book.joinedParagraphs;
+    options.pictureWidth = screenSizeOf(ctx.model()).width;
+    options.pictureHeight = screenSizeOf(ctx.model()).height;
     ImportedBook book;
     try {
         book = drova::importBook(pathOf(input), options);
@@ -61,25 +79,45 @@ bool importBook(CliContext& ctx) {
         ctx.err() << printable(input) << ": " << summary(book) << "\n";
         for (const std::string& warning : book.warnings)
             ctx.err() << printable(input) << ": " << printable(warning) << "\n";
+        for (const std::string& picture : book.picturesLeftOut)
+            ctx.err() << printable(input) << ": "
+                      << printable(formatMessage(translate("picture left out: %1"), {picture}))
+                      << "\n";
     }
     std::string bytes = textBytes(book.text.lines);
     if (importsOnly(o)) {
         const std::string target =
             o.output.value_or(nameOf(pathOf(input).replace_extension(".txt")));
-        if (target == "-")
+        if (target == "-") {
+            if (!book.pictures.empty())
+                ctx.err() << printable(input) << ": "
+                          << translate("its pictures are not written: the text goes to standard "
+                                       "output (-o names a file, beside which they go)")
+                          << "\n";
             return ctx.writeStandardOutput(bytes);
-        if (!ctx.mayWrite(target))
-            return false;
-        if (const auto error = replaceFile(pathOf(target), bytes, ctx.replacing()))
+        }
+        // The text and its pictures, all or none.
+        // Beside it, the images as the book held them, named as the pictures,
+        // where the editor and export find them.
+        const HeldImages pictures = heldPictures(book);
+        std::vector<FileBytes> files{{pathOf(target), bytes}};
+        for (FileBytes& picture : heldImageFiles(pathOf(target).parent_path(), *pictures))
+            files.push_back(std::move(picture));
+        for (const FileBytes& file : files)
+            if (!ctx.mayWrite(nameOf(file.path)))
+                return false;
+        if (const auto error = replaceFiles(files, ctx.replacing()))
             return ctx.fail(input, *error);
-        ctx.wrote(target);
-        ctx.out() << printable(input) << " -> " << printable(target) << "\n";
+        for (const FileBytes& file : files) {
+            ctx.wrote(nameOf(file.path));
+            ctx.out() << printable(input) << " -> " << printable(nameOf(file.path)) << "\n";
+        }
         return true;
     }
     std::vector<ContentsEntry> chapters;
     for (const ChapterStart& c : book.text.chapters)
         chapters.push_back({c.title, c.line});
-    ctx.useImported(input, std::move(bytes), std::move(chapters));
+    ctx.useImported(input, std::move(bytes), std::move(chapters), heldPictures(book));
     return true;
 }
 

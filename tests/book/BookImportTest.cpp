@@ -366,7 +366,7 @@ TEST(BookText, SignsOfTheBookAreShownAsTextAndNoProblemIsFound) {
 // One book given as a web page or as Markdown, for the tables below.
 struct FormatCase {
     const char* format;
-    Book (*read)(std::string_view, std::string_view);
+    Book (*read)(std::string_view, std::string_view, const ImageReader*);
     std::string source;
 };
 
@@ -385,7 +385,7 @@ TEST(HtmlAndMarkdownBooks, TheSameBookFromEitherFormat) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        const Book book = c.read(c.source, "fallback");
+        const Book book = c.read(c.source, "fallback", nullptr);
         EXPECT_EQ(book.title, "Le Livre");
         ASSERT_EQ(book.chapters.size(), 3u);
         EXPECT_EQ(book.chapters[0].title, "");
@@ -406,7 +406,8 @@ TEST(HtmlAndMarkdownBooks, TheSameBookFromEitherFormat) {
         EXPECT_TRUE(book.chapters[2].blocks[0].spans[0].strong) << "a third level is a strong line";
         EXPECT_EQ(book.chapters[2].blocks[1].spans[0].text, "Fin [x]")
             << "a picture's text stays where it stood, marked";
-        EXPECT_EQ(book.notes, std::vector<std::string>{"1 picture left out"});
+        EXPECT_EQ(book.notes, std::vector<std::string>{
+                                  "1 picture left out (its image is no file of the book)"});
     }
 }
 
@@ -423,7 +424,7 @@ TEST(HtmlAndMarkdownBooks, ListsAndCodeKeepTheirShape) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        const Book book = c.read(c.source, "fallback");
+        const Book book = c.read(c.source, "fallback", nullptr);
         ASSERT_EQ(book.chapters.size(), 1u);
         const auto& b = book.chapters[0].blocks;
         ASSERT_EQ(b.size(), 6u);
@@ -468,7 +469,7 @@ TEST(HtmlAndMarkdownBooks, ATableIsALineARow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        const Book book = c.read(c.source, "fallback");
+        const Book book = c.read(c.source, "fallback", nullptr);
         ASSERT_EQ(book.chapters.size(), 1u);
         const auto& b = book.chapters[0].blocks;
         ASSERT_EQ(b.size(), 3u);
@@ -565,9 +566,11 @@ TEST(EpubBook, TheSpineInOrderWithTheNavigationsTitles) {
     ASSERT_EQ(book.chapters[0].blocks.size(), 1u) << "the heading restating the title is left out";
     EXPECT_EQ(book.chapters[0].blocks[0].spans[0].text, "It was\u00A0a d\u00E9but.");
     EXPECT_EQ(book.chapters[1].title, "The Middle");
-    ASSERT_EQ(book.chapters[1].blocks.size(), 3u) << "a chapter spans two files, listed once";
-    EXPECT_EQ(book.notes, (std::vector<std::string>{"chapters from the book's navigation",
-                                                    "2 pictures left out"}))
+    ASSERT_EQ(book.chapters[1].blocks.size(), 5u)
+        << "a chapter spans two files, listed once, each picture a block";
+    ASSERT_EQ(book.images.size(), 2u);
+    EXPECT_EQ(book.images[0].error, "it is not in the book");
+    EXPECT_EQ(book.notes, (std::vector<std::string>{"chapters from the book's navigation"}))
         << "said once a book";
 }
 

@@ -1,5 +1,6 @@
 // drova-export picture and to-image: an image to the calculator's picture
 // and back, the bad ones said and nothing written.
+#include "CalcFileFixtures.h"
 #include "CliRun.h"
 #ifndef _WIN32
 #include "FullFilesystem.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using drova::test::cli;
+using drova::test::groupEntries;
 using drova::test::readBytes;
 using drova::test::TempDir;
 using drova::test::writeBytes;
@@ -122,19 +124,6 @@ TEST(PictureCli, BadImagesAndBadUsageSayWhyAndWriteNothing) {
         << "nothing written";
 }
 
-// The entries of a group file: each variable's name and type.
-std::vector<std::pair<std::string, int>> entriesOf(const std::string& group) {
-    std::vector<std::pair<std::string, int>> entries;
-    const std::size_t count = std::size_t(static_cast<unsigned char>(group[0x3A])) |
-                              std::size_t(static_cast<unsigned char>(group[0x3B])) << 8;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string name = group.substr(0x3C + 16 * i + 4, 8);
-        entries.push_back({name.substr(0, name.find('\0')),
-                           static_cast<unsigned char>(group[0x3C + 16 * i + 12])});
-    }
-    return entries;
-}
-
 // A text and the pictures its tags name travel together: an image named
 // after the picture is made the model's picture, once, in the tag's folder,
 // and the screens show it as the calculator will.
@@ -146,7 +135,7 @@ TEST(PictureCli, ATextsPicturesGoInItsGroup) {
     writeBytes(dir.file("MAP.PNG"), disc(80, 80));
     const auto run = cli({"--group", dir.file("all.89g"), "-m", "89", dir.file("story.txt")});
     ASSERT_EQ(run.code, 0) << run.err;
-    const auto entries = entriesOf(readBytes(dir.file("all.89g")));
+    const auto entries = groupEntries(readBytes(dir.file("all.89g")));
     const std::vector<std::pair<std::string, int>> expected = {
         {"main", 0x1F}, {"story", 0x0B}, {"logo", 0x10}, {"art", 0x1F}, {"map", 0x10}};
     EXPECT_EQ(entries, expected);
@@ -155,7 +144,7 @@ TEST(PictureCli, ATextsPicturesGoInItsGroup) {
     ASSERT_EQ(
         cli({"--split", "--group", dir.file("parts.89g"), "-m", "89", dir.file("story.txt")}).code,
         0);
-    EXPECT_EQ(entriesOf(readBytes(dir.file("parts.89g"))).size(), 5u);
+    EXPECT_EQ(groupEntries(readBytes(dir.file("parts.89g"))).size(), 5u);
     // The screen shows the image as the picture, not as a missing one.
     ASSERT_EQ(cli({"--screens", dir.file("with"), "-m", "89", dir.file("story.txt")}).code, 0);
     fs::remove(dir.file("logo.png"));

@@ -4,8 +4,11 @@
 #include "gui/shared/ObjectNames.h"
 
 #include "EpubMaker.h"
+#include "PngImage.h"
 #include "TempDir.h"
 #include "app/CommandLine.h"
+#include "gui/screen/ScreenDock.h"
+#include "gui/screen/ScreenView.h"
 
 #include <QDockWidget>
 #include <QFileDialog>
@@ -15,6 +18,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
+
+#include <filesystem>
 
 namespace {
 
@@ -107,6 +112,67 @@ TEST_F(BookCommands, ABookOpensAsAnUntitledTextWithItsChaptersToGoTo) {
     }
     EXPECT_FALSE(document().isBook());
     EXPECT_FALSE(pane->isVisible());
+}
+
+// A book's pictures show in the screen pane before its text is saved; Save
+// puts them beside the text (asking before it replaces a file of their
+// name), where they are found from then on.
+TEST_F(BookCommands, ABooksPicturesShowAndAreSavedBesideItsText) {
+    namespace fs = std::filesystem;
+    writeBytes(dir.file("square.png"), greyPng(40, 40, [](int, int) {
+                   return std::pair<unsigned char, unsigned char>(0, 255);
+               }));
+    writeBytes(dir.file("page.html"),
+               "<html><body><p><img src=\"square.png\" alt=\"A square\"/></p></body></html>");
+    {
+        ModalAnswers answers;
+        answers.then(chooseFile(file("page.html")));
+        trigger(names::fileImportBook);
+        EXPECT_TRUE(answers.allUsed());
+    }
+    EXPECT_TRUE(text().contains("&Pmain\\pagep1\nA square")) << text().toStdString();
+    QTest::keyClick(window, Qt::Key_F2); // the screen pane
+    const auto darkPixels = [&] {
+        const QImage im = window->screenPane().dock()->view()->image();
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                n += im.pixel(x, y) != im.pixel(0, 0);
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return darkPixels() >= 40 * 40; }, 5000))
+        << "the picture, not the box of a missing one: " << darkPixels();
+
+    fs::create_directory(dir.file("taken"));
+    writeBytes(dir.file("taken/pagep1.png"), "mine");
+    QString asked;
+    {
+        ModalAnswers answers;
+        answers.then(chooseFile(file("taken/page.txt"))).then([&](QWidget* w) {
+            asked = qobject_cast<QMessageBox*>(w)->text();
+            pressButton(QMessageBox::No)(w);
+        });
+        trigger(names::fileSaveAs);
+        EXPECT_TRUE(answers.allUsed());
+    }
+    EXPECT_TRUE(asked.contains("pagep1.png")) << asked.toStdString();
+    EXPECT_FALSE(fs::exists(dir.file("taken/page.txt"))) << "nothing saved";
+    EXPECT_EQ(readBytes(dir.file("taken/pagep1.png")), "mine");
+    EXPECT_FALSE(document().hasFileName());
+
+    fs::create_directory(dir.file("saved"));
+    {
+        ModalAnswers answers;
+        answers.then(chooseFile(file("saved/page.txt")));
+        trigger(names::fileSaveAs);
+        EXPECT_TRUE(answers.allUsed());
+        EXPECT_TRUE(answers.unexpected().empty());
+    }
+    EXPECT_EQ(readBytes(dir.file("saved/pagep1.png")), readBytes(dir.file("square.png")))
+        << "the image as the book held it";
+    EXPECT_FALSE(document().heldPictures()) << "found beside the text from now on";
+    type("x");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return darkPixels() >= 40 * 40; }, 5000));
 }
 
 TEST_F(BookCommands, ABadBookSaysWhyAndLeavesTheTextAsItWas) {

@@ -1,4 +1,7 @@
 #include "WindowFixture.h"
+
+#include "CalcFileFixtures.h"
+#include "PngImage.h"
 #include "gui/shared/ObjectNames.h"
 
 #include "cli/ExportCli.h"
@@ -180,9 +183,13 @@ TEST_F(ExportCommands, RefusesWhatTheFileCannotHold) {
 
 // The parts offered are those written: cut for the calculator the screen
 // pane shows, whose file type the save dialog then proposes.
+// The picture a part shows goes in the group with the parts.
 TEST_F(ExportCommands, TheSplitOfferedIsTheSplitWrittenForTheScreensCalculator) {
     drova::StoredValues::setScreenModel("89");
-    writeBytes(dir.file("book.txt"), bookOf(2500));
+    writeBytes(dir.file("logo.png"), greyPng(60, 30, [](int x, int) {
+                   return std::pair<unsigned char, unsigned char>(x < 30 ? 0 : 255, 255);
+               }));
+    writeBytes(dir.file("book.txt"), "&Pmain\\logo\r\n" + bookOf(2500));
     window->openDocumentFile(file("book.txt"));
     QStringList offered;
     {
@@ -224,6 +231,9 @@ TEST_F(ExportCommands, TheSplitOfferedIsTheSplitWrittenForTheScreensCalculator) 
                   out, err),
               0);
     EXPECT_EQ(readBytes(dir.file("book.89g")), readBytes(dir.file("cli.89g")));
+    const auto entries = groupEntries(readBytes(dir.file("book.89g")));
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), std::pair<std::string, int>("logo", 0x10)),
+              1);
 }
 
 // Exported in parts again, shorter: the later parts of the earlier split are

@@ -3,6 +3,7 @@
 // exported file's data, byte for byte; what goes wrong is said in words.
 #include "CalcFileFixtures.h"
 #include "CliRun.h"
+#include "PngImage.h"
 #include "StandIn.h"
 #include "TempDir.h"
 
@@ -197,6 +198,29 @@ TEST(Send, ABookGoesStraightToTheCalculatorContentsFirst) {
                     variableOf(readBytes(dir.file(part + ".89t"))))
             << part;
     }
+}
+#endif
+
+#ifdef DROVA_HAVE_BOOKS
+// A book's pictures go with its text, each once, as the group of --import
+// --group holds them.
+TEST(Send, ABooksPicturesGoWithIt) {
+    TempDir dir;
+    writeBytes(dir.file("dot.png"), drova::test::greyPng(20, 10, [](int x, int) {
+                   return std::pair<unsigned char, unsigned char>(x % 2 ? 0 : 255, 255);
+               }));
+    writeBytes(dir.file("page.md"), "# Page\n\n![A dot](dot.png)\n\nText.\n\n![Again](dot.png)\n");
+    StandIn calculator("vti", "89", "ok", dir.path());
+    ASSERT_TRUE(calculator.ready());
+    const CliRun r = cli({"--import", dir.file("page.md"), "--send", "--cable", "vti:2", "-m", "89"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(calculator.finish(), 2);
+    ASSERT_EQ(cli({"--import", dir.file("page.md"), "--group", dir.file("page.89g"), "-m", "89"})
+                  .code,
+              0);
+    ASSERT_EQ(cli({"picture", "-m", "89", "-n", "pagep1", dir.file("dot.png")}).code, 0);
+    EXPECT_TRUE(calculator.received("main_pagep1") == variableOf(readBytes(dir.file("dot.89i"))));
+    EXPECT_FALSE(calculator.received("main_page").empty());
 }
 #endif
 

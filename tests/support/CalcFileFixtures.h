@@ -6,6 +6,8 @@
 
 #include <numeric>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace drova::test {
 
@@ -59,6 +61,19 @@ template <typename DarkAt> std::string pictureFileOf(int width, int height, Dark
     file[0x48] = 0x10; // picture
     file.replace(0x40, 8, std::string("logo\0\0\0\0", 8));
     return file;
+}
+
+// The entries of a group file: each variable's name and type (0x1F a folder).
+inline std::vector<std::pair<std::string, int>> groupEntries(const std::string& group) {
+    std::vector<std::pair<std::string, int>> entries;
+    const std::size_t count = std::size_t(static_cast<unsigned char>(group[0x3A])) |
+                              std::size_t(static_cast<unsigned char>(group[0x3B])) << 8;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string name = group.substr(0x3C + 16 * i + 4, 8);
+        entries.push_back({name.substr(0, name.find('\0')),
+                           static_cast<unsigned char>(group[0x3C + 16 * i + 12])});
+    }
+    return entries;
 }
 
 } // namespace drova::test

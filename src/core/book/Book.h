@@ -21,17 +21,25 @@ enum class BlockKind {
     ListItem,   // written after a dash, or its number in an ordered list
     SceneBreak, // a break inside a chapter: written as a separator
     Code,       // a line of code as it stands: its spaces kept, its indent a margin
+    Picture,    // one of the book's images (`number` is its index), its caption the spans
 };
 
 struct BookBlock {
     BlockKind kind = BlockKind::Paragraph;
     std::vector<BookSpan> spans;
-    int number = 0; // an ordered list's item number; 0 in a bulleted list
+    int number = 0; // an ordered list's item number; 0 in a bulleted list; a picture's image
 };
 
 struct BookChapter {
     std::string title; // may be empty: the text before the first heading
     std::vector<BookBlock> blocks;
+};
+
+// An image the book holds, as read from where the book keeps it.
+struct BookImage {
+    std::string source; // as the book names it, for the report
+    std::string bytes;  // the image file's bytes; empty when it could not be read
+    std::string error;  // why it could not be read
 };
 
 struct Book {
@@ -40,7 +48,8 @@ struct Book {
     std::vector<BookChapter> chapters;
     // What the reader noticed and left out, said once for the whole book.
     std::vector<std::string> notes;
-    int picturesLeftOut = 0;
+    // The images its pictures show, each once however often it is shown.
+    std::vector<BookImage> images;
     // Text left out or read otherwise than the book declares (a missing
     // file, an encoding guessed): said beside the summary, not only in the
     // report.

@@ -12,7 +12,7 @@ bool isBlank(char c) {
 
 void dropEmptyLastBlock(BookChapter& chapter) {
     if (!chapter.blocks.empty() && chapter.blocks.back().kind != BlockKind::SceneBreak &&
-        chapter.blocks.back().spans.empty())
+        chapter.blocks.back().kind != BlockKind::Picture && chapter.blocks.back().spans.empty())
         chapter.blocks.pop_back();
 }
 
@@ -129,8 +129,27 @@ void BookBuilder::addCodeLine(std::string_view utf8) {
     c.blocks.push_back({BlockKind::Code, {{line, false, false}}});
 }
 
+void BookBuilder::addPicture(std::size_t image, std::string_view caption) {
+    endBlock();
+    startBlock(BlockKind::Picture);
+    chapter().blocks.back().number = static_cast<int>(image);
+    addText(caption, false, false);
+    endBlock();
+}
+
+std::size_t BookBuilder::imageOf(const std::string& source,
+                                 const std::function<BookImage()>& read) {
+    const auto [at, added] = images_.try_emplace(source, book_.images.size());
+    if (added) {
+        book_.images.push_back(read());
+        if (book_.images.back().source.empty())
+            book_.images.back().source = source;
+    }
+    return at->second;
+}
+
 void BookBuilder::addPicture(std::string_view text) {
-    ++book_.picturesLeftOut;
+    ++picturesLeftOut_;
     const std::string alt = collapsedBlanks(text);
     if (!alt.empty())
         addText("[" + alt + "]", false, false);
@@ -158,10 +177,12 @@ void BookBuilder::setAuthor(std::string_view author) {
 Book BookBuilder::take() {
     endBlock();
     // Said once for the whole book, not once for each of its files.
-    if (book_.picturesLeftOut)
+    if (picturesLeftOut_)
         book_.notes.push_back(formatMessage(
-            translatePlural("%1 picture left out", "%1 pictures left out", book_.picturesLeftOut),
-            {std::to_string(book_.picturesLeftOut)}));
+            translatePlural("%1 picture left out (its image is no file of the book)",
+                            "%1 pictures left out (their images are no files of the book)",
+                            picturesLeftOut_),
+            {std::to_string(picturesLeftOut_)}));
     for (BookChapter& c : book_.chapters)
         while (!c.blocks.empty() && c.blocks.back().kind == BlockKind::SceneBreak)
             c.blocks.pop_back();

@@ -2,6 +2,8 @@
 
 #include "core/book/Book.h"
 
+#include <functional>
+#include <map>
 #include <string_view>
 
 namespace drova {
@@ -21,6 +23,12 @@ public:
     void addCodeLine(std::string_view utf8);
     // A picture the book holds, left out; its text (an alt text) in place, marked.
     void addPicture(std::string_view text);
+    // A picture of the book's image `image` (an index of imageOf), its
+    // caption below it: a block of its own.
+    void addPicture(std::size_t image, std::string_view caption);
+    // The index of the image the book names `source`, read by `read` the
+    // first time it is named.
+    std::size_t imageOf(const std::string& source, const std::function<BookImage()>& read);
     // An item of a list: bulleted (0) or numbered.
     void startListItem(int number);
     // Whether the list item just started holds nothing yet: a paragraph
@@ -40,6 +48,8 @@ public:
 private:
     BookChapter& chapter();
     Book book_;
+    std::map<std::string, std::size_t> images_; // by source
+    int picturesLeftOut_ = 0;                   // their images not read
     bool inBlock_ = false;
     bool pendingSpace_ = false;
     BlockKind defaultKind_ = BlockKind::Paragraph;

@@ -3,6 +3,8 @@
 #include "core/book/EpubBook.h"
 #include "core/book/HtmlBook.h"
 #include "core/book/MarkdownBook.h"
+#include "core/calculator/CalcNames.h"
+#include "core/charset/CalcCharset.h"
 #include "core/files/Paths.h"
 #include "core/messages/Translation.h"
 #include "core/text/TextFile.h"
@@ -41,14 +43,17 @@ Book readAny(const std::filesystem::path& file, const BookImportOptions& options
                 translate("it is not a regular file")); // a FIFO would block the zip reader
         return readEpubBook(file, {}, options.cancel);
     }
-    case BookFormat::Html:
-        return readHtmlBook(bytesOf(file), stem);
+    case BookFormat::Html: {
+        const ImageReader images = imagesBeside(file.parent_path());
+        return readHtmlBook(bytesOf(file), stem, &images);
+    }
     case BookFormat::Markdown: {
         const std::string bytes = bytesOf(file);
         const BookEncoding encoding = options.encoding.value_or(guessBookEncoding(bytes));
         if (encoding != BookEncoding::Utf8)
             out.encoding = encoding; // the report says it was not UTF-8
-        return readMarkdownBook(textToUtf8(bytes, encoding), stem);
+        const ImageReader images = imagesBeside(file.parent_path());
+        return readMarkdownBook(textToUtf8(bytes, encoding), stem, &images);
     }
     case BookFormat::PlainText: {
         const std::string bytes = bytesOf(file);
@@ -62,6 +67,25 @@ Book readAny(const std::filesystem::path& file, const BookImportOptions& options
 } // namespace
 
 namespace {
+
+// "2 pictures: bookp1 (240x97), bookp2 (64x64)", then each image left out.
+std::string picturesSaid(const ImportedBook& book) {
+    std::string out;
+    if (!book.pictures.empty()) {
+        std::string each;
+        for (const BookPicture& p : book.pictures)
+            each += (each.empty() ? "" : ", ") + encodeUtf8(decodeCalc(p.name)) + " (" +
+                    std::to_string(p.picture.width()) + "x" +
+                    std::to_string(p.picture.height()) + ")";
+        out += formatMessage(translatePlural("%1 picture: %2", "%1 pictures: %2",
+                                             book.pictures.size()),
+                             {std::to_string(book.pictures.size()), each}) +
+               "\n";
+    }
+    for (const std::string& one : book.picturesLeftOut)
+        out += formatMessage(translate("picture left out: %1"), {one}) + "\n";
+    return out;
+}
 
 std::string reportOf(const ImportedBook& book) {
     const auto& encoding = book.encoding;
@@ -80,6 +104,7 @@ std::string reportOf(const ImportedBook& book) {
         out += warning + "\n";
     for (const std::string& note : notes)
         out += note + "\n";
+    out += picturesSaid(book);
     out += text.report.describe();
     return out;
 }
@@ -98,7 +123,12 @@ ImportedBook importBook(const std::filesystem::path& file, const BookImportOptio
             throw BookError(translate("it holds no text"));
         out.notes = book.notes;
         out.warnings = book.warnings;
-        out.text = writeBookText(book, options.text);
+        BookPictures pictures =
+            picturesOfBook(book, proposedNameOfFile(file.stem().string()).name,
+                           options.pictureWidth, options.pictureHeight);
+        out.text = writeBookText(book, options.text, pictures.nameOfImage);
+        out.pictures = std::move(pictures.pictures);
+        out.picturesLeftOut = std::move(pictures.leftOut);
         out.report = reportOf(out);
     } catch (const BookError& e) {
         throw BookError(formatMessage(translate("the book \"%1\" cannot be read: %2"),

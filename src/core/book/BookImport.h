@@ -2,6 +2,7 @@
 
 #include "core/book/Book.h"
 #include "core/book/BookFormat.h"
+#include "core/book/BookImages.h"
 #include "core/book/BookText.h"
 #include "core/book/EpubBook.h"
 #include "core/book/PlainTextBook.h"
@@ -17,6 +18,9 @@ struct BookImportOptions {
     BookTextOptions text;
     // Set from another thread to stop the import (throws BookCancelled).
     const CancelFlag* cancel = nullptr;
+    // The screen the book's pictures are fitted in (the model's).
+    int pictureWidth = 240;
+    int pictureHeight = 128;
 };
 
 struct ImportedBook {
@@ -25,6 +29,10 @@ struct ImportedBook {
     std::optional<BookEncoding> encoding; // a plain text's, as read
     std::vector<std::string> notes;       // what the reader left out
     std::vector<std::string> warnings;    // text left out or guessed: beside the summary
+    // The pictures its images became, named as its &P tags name them (in
+    // kBookPictureFolder), each once.
+    std::vector<BookPicture> pictures;
+    std::vector<std::string> picturesLeftOut; // "SOURCE: REASON"
     // The report for the user: the encoding, the chapters, what was left
     // out, every character changed.
     std::string report;

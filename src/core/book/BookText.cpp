@@ -67,8 +67,9 @@ private:
 
 class Writer {
 public:
-    Writer(const BookTextOptions& options, BookText& out)
-        : options_(options), out_(out), chars_() {}
+    Writer(const BookTextOptions& options, const std::vector<std::string>& pictureNames,
+           BookText& out)
+        : options_(options), pictureNames_(pictureNames), out_(out), chars_() {}
 
     void book(const Book& book) {
         wrapOpen_ = false;
@@ -184,6 +185,10 @@ private:
             codeLine(block);
             return;
         }
+        if (block.kind == BlockKind::Picture) {
+            picture(block);
+            return;
+        }
         LineWriter line = start(layout('L', block.kind == BlockKind::Quote ? 10 : 0));
         if (block.kind == BlockKind::ListItem)
             line.text(block.number ? std::to_string(block.number) + ". " : std::string("- "));
@@ -205,7 +210,42 @@ private:
         finish(line);
     }
 
+    std::string captionOf(const BookBlock& block) {
+        std::string caption;
+        for (const BookSpan& span : block.spans)
+            caption += span.text;
+        return caption;
+    }
+
+    void picture(const BookBlock& block) {
+        const auto image = static_cast<std::size_t>(block.number);
+        const std::string& name =
+            image < pictureNames_.size() ? pictureNames_[image] : std::string();
+        const std::string caption = captionOf(block);
+        if (name.empty()) { // left out: what it showed, as the reader said it
+            if (caption.empty()) {
+                if (!out_.lines.empty() && out_.lines.back().empty())
+                    out_.lines.pop_back(); // no gap for nothing
+                return;
+            }
+            LineWriter line = start(layout('L', 0));
+            line.text(calc("[" + caption + "]"));
+            finish(line);
+            return;
+        }
+        LineWriter line = start(layout('C', 0));
+        line.tag(tagOf(TagEffect::Picture));
+        line.tag(std::string(kBookPictureFolder) + "\\" + name);
+        finish(line);
+        if (caption.empty())
+            return;
+        LineWriter below = start(layout('C', 0));
+        below.text(calc(caption));
+        finish(below);
+    }
+
     const BookTextOptions& options_;
+    const std::vector<std::string>& pictureNames_;
     BookText& out_;
     CalcCharacters chars_;
     char alignment_ = 'L';
@@ -256,9 +296,10 @@ std::vector<ContentsEntry> chaptersOfBookText(const std::vector<std::string>& li
     return chapters;
 }
 
-BookText writeBookText(const Book& book, const BookTextOptions& options) {
+BookText writeBookText(const Book& book, const BookTextOptions& options,
+                       const std::vector<std::string>& pictureNames) {
     BookText out;
-    Writer(options, out).book(book);
+    Writer(options, pictureNames, out).book(book);
     return out;
 }
 

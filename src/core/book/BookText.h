@@ -40,9 +40,16 @@ struct BookText {
 //   their number, code line by line, scene breaks as a line;
 // - an empty line between paragraphs (and around a list or code), unless
 //   the options say otherwise;
+// - a picture centred on a line of its own, "&Pmain\NAME" with the name
+//   `pictureNames` gives its image, its caption centred below it; an image
+//   with no name (left out) leaves its caption in brackets;
 // - a "#" or "&" of the book's text followed by a space where it would
 //   otherwise start a tag or be taken for one.
-BookText writeBookText(const Book& book, const BookTextOptions& options = {});
+BookText writeBookText(const Book& book, const BookTextOptions& options = {},
+                       const std::vector<std::string>& pictureNames = {});
+
+// The folder a book's pictures are named in, and sent to.
+inline constexpr std::string_view kBookPictureFolder = "main";
 
 // The chapters of a text writeBookText wrote, found again in its lines as
 // they are now (the user may have edited them): a heading in the large font

@@ -75,7 +75,9 @@ public:
 
     bool has(const std::string& name) const { return names_.count(name) != 0; }
 
-    std::string read(const std::string& name) {
+    // Images are counted apart from the text: a book's photos do not leave
+    // its last chapters out.
+    std::string read(const std::string& name, bool image = false) {
         const auto it = names_.find(name);
         if (it == names_.end())
             throw BookError(formatMessage(translate("it has no file \"%1\""), {name}));
@@ -95,8 +97,9 @@ public:
             if (n == 0)
                 break;
             out.append(piece, static_cast<std::size_t>(n));
-            total_ += static_cast<std::size_t>(n);
-            if (out.size() > limits_.largestMember || total_ > limits_.largestTotal)
+            std::size_t& total = image ? imagesTotal_ : total_;
+            total += static_cast<std::size_t>(n);
+            if (out.size() > limits_.largestMember || total > limits_.largestTotal)
                 throw BookError(formatMessage(
                     translate("its file \"%1\" inflates past what an e-book holds (a zip bomb?)"),
                     {name}));
@@ -109,6 +112,7 @@ private:
     std::map<std::string, zip_uint64_t> names_;
     const EpubLimits& limits_;
     std::size_t total_ = 0;
+    std::size_t imagesTotal_ = 0;
 };
 
 Doc parseXml(const std::string& text, const std::string& name) {
@@ -342,6 +346,25 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits,
     const std::set<std::string> encrypted = encryptedFiles(zip);
     std::set<std::string> read;
     std::vector<std::string> leftOut;
+    std::string folder; // of the page being read, where its images' sources start
+    ImageReader images;
+    images.resolve = [&](std::string_view src) {
+        return isOutsideSource(src) ? std::string() : resolveEpubPath(folder, src);
+    };
+    images.read = [&](const std::string& source) {
+        BookImage image;
+        if (!zip.has(source))
+            image.error = translate("it is not in the book");
+        else if (encrypted.count(source))
+            image.error = translate("it is encrypted (DRM)");
+        else
+            try {
+                image.bytes = zip.read(source, true);
+            } catch (const BookError& e) {
+                image.error = e.what();
+            }
+        return image;
+    };
     for (const xmlNode* ref : refs) {
         if (cancel && *cancel)
             throw BookCancelled();
@@ -373,6 +396,8 @@ Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits,
             continue; // listed twice
         HtmlReading how;
         how.fileName = path;
+        how.images = &images;
+        folder = folderOf(path);
         if (!titles.empty()) {
             how.headingsStartChapters = false;
             // The file's first entry starts its chapter at the file's start

@@ -89,11 +89,11 @@ private:
                     b_.setTitle(xmlTextOf(c));
             return;
         }
-        if (is(node, {"title"}))
+        if (is(node, {"title"}) || captionsTaken_.count(node))
             return;
         anchoredChapter(node);
         if (is(node, {"img", "image"})) {
-            b_.addPicture(attribute(node, "alt"));
+            picture(node);
             return;
         }
         if (is(node, {"pre"})) {
@@ -167,6 +167,36 @@ private:
         emphasis_ -= emphasis;
         strong_ -= strong;
         raised_ -= raised;
+    }
+
+    // A picture: its image when it is read, else its alt text.
+    void picture(const xmlNode* node) {
+        std::string src = attribute(node, "src");
+        if (src.empty())
+            src = attribute(node, "href");
+        const std::string source =
+            how_.images && !src.empty() ? how_.images->resolve(src) : std::string();
+        if (source.empty()) {
+            b_.addPicture(attribute(node, "alt"));
+            return;
+        }
+        const std::size_t image =
+            b_.imageOf(source, [&] { return how_.images->read(source); });
+        const xmlNode* caption = figureCaptionOf(node);
+        if (caption)
+            captionsTaken_.insert(caption); // said under the picture, not again after it
+        b_.addPicture(image, caption ? xmlTextOf(caption) : attribute(node, "alt"));
+    }
+    // The caption of the figure a picture stands in, if it has one.
+    static const xmlNode* figureCaptionOf(const xmlNode* node) {
+        for (const xmlNode* up = node->parent; up && up->type == XML_ELEMENT_NODE; up = up->parent)
+            if (is(up, {"figure"})) {
+                for (const xmlNode* c = up->children; c; c = c->next)
+                    if (c->type == XML_ELEMENT_NODE && is(c, {"figcaption"}))
+                        return c;
+                return nullptr;
+            }
+        return nullptr;
     }
 
     // A chapter the table of contents starts at this element.
@@ -255,6 +285,7 @@ private:
     std::vector<int> lists_; // the next number of each open list; 0 for a bulleted one
     int cells_ = -1;         // the cells of the row being read so far; -1 outside a row
     std::set<std::string> anchorsTaken_;
+    std::set<const xmlNode*> captionsTaken_;
     bool seenBlock_ = false;
     bool seenHeading_ = false;
 };
@@ -293,9 +324,12 @@ void readHtmlInto(BookBuilder& builder, std::string_view html, const HtmlReading
     walker.walk(xmlDocGetRootElement(parse.doc.get()), 0);
 }
 
-Book readHtmlBook(std::string_view html, std::string_view fallbackTitle) {
+Book readHtmlBook(std::string_view html, std::string_view fallbackTitle,
+                  const ImageReader* images) {
     BookBuilder builder;
-    readHtmlInto(builder, html);
+    HtmlReading how;
+    how.images = images;
+    readHtmlInto(builder, html, how);
     if (builder.book().title.empty())
         builder.setTitle(fallbackTitle);
     return builder.take();

@@ -2,6 +2,7 @@
 
 #include "core/book/Book.h"
 #include "core/book/BookBuilder.h"
+#include "core/book/BookImages.h"
 
 #include <map>
 #include <string>
@@ -25,6 +26,9 @@ struct HtmlReading {
     // The file inside its book, for the notes and errors; empty for a book
     // that is one file.
     std::string fileName;
+    // Where its pictures' images are read; none: each picture's alt text
+    // stands in its place.
+    const ImageReader* images = nullptr;
 };
 
 // HTML or XHTML (tag soup allowed) into the builder: h1/h2 start chapters,
@@ -32,12 +36,15 @@ struct HtmlReading {
 // (its own paragraph is its text), each line of a pre is a line of code, a
 // table row is a line with its cells apart, em/i/cite emphasis, strong/b
 // strong, hr a scene break; scripts, styles and the head are left out; a
-// picture's alt text stays in place, the pictures are counted in the notes.
+// picture becomes a block of its image with its alt text as the caption
+// (none inside a figure that has its own), or, where its image is not read,
+// its alt text stays in place.
 // Entities are resolved. Sets the title from <title> when the builder has
 // none.
 void readHtmlInto(BookBuilder& builder, std::string_view html, const HtmlReading& how = {});
 
-Book readHtmlBook(std::string_view html, std::string_view fallbackTitle);
+Book readHtmlBook(std::string_view html, std::string_view fallbackTitle,
+                  const ImageReader* images = nullptr);
 
 // Whether the name of an HTML character entity exists, and its text.
 std::string htmlEntityText(std::string_view entity);

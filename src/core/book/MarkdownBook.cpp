@@ -22,6 +22,8 @@ struct Reading {
     int quotes = 0;
     int inImage = 0;     // inside a picture: its text is its alt text
     std::string alt;     // of the picture being read
+    std::string src;     // its image's source
+    const ImageReader* images = nullptr;
     bool inCode = false; // a code block's text, kept line by line
     std::string code;
     std::vector<int> lists; // the next number of each open list; 0 for a bulleted one
@@ -139,15 +141,29 @@ int leaveBlock(MD_BLOCKTYPE type, void*, void* data) {
     return 0;
 }
 
-int enterSpan(MD_SPANTYPE type, void*, void* data) {
+int enterSpan(MD_SPANTYPE type, void* detail, void* data) {
     auto& r = *static_cast<Reading*>(data);
     if (type == MD_SPAN_EM)
         ++r.emphasis;
     else if (type == MD_SPAN_STRONG)
         ++r.strong;
-    else if (type == MD_SPAN_IMG && r.inImage++ == 0)
+    else if (type == MD_SPAN_IMG && r.inImage++ == 0) {
         r.alt.clear();
+        const MD_ATTRIBUTE& src = static_cast<const MD_SPAN_IMG_DETAIL*>(detail)->src;
+        r.src.assign(src.text, src.size);
+    }
     return 0;
+}
+
+// A picture: its image when it is read, else its alt text.
+void picture(Reading& r) {
+    const std::string source = r.images && !r.src.empty() ? r.images->resolve(r.src) : "";
+    if (source.empty()) {
+        r.builder.addPicture(r.alt);
+        return;
+    }
+    r.builder.addPicture(r.builder.imageOf(source, [&] { return r.images->read(source); }),
+                         r.alt);
 }
 
 int leaveSpan(MD_SPANTYPE type, void*, void* data) {
@@ -157,7 +173,7 @@ int leaveSpan(MD_SPANTYPE type, void*, void* data) {
     else if (type == MD_SPAN_STRONG)
         --r.strong;
     else if (type == MD_SPAN_IMG && --r.inImage == 0)
-        r.builder.addPicture(r.alt);
+        picture(r);
     return 0;
 }
 
@@ -329,12 +345,14 @@ void placeFootnotes(Book& book, const std::map<std::string, std::string>& notes)
 
 } // namespace
 
-Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle) {
+Book readMarkdownBook(std::string_view markdown, std::string_view fallbackTitle,
+                      const ImageReader* images) {
     if (markdown.size() > kLargestBookFile)
         throw BookError(
             formatMessage(translate("it is over %1 MB, far more than a calculator holds"),
                           {std::to_string(kLargestBookFile >> 20)}));
     Reading reading;
+    reading.images = images;
     MD_PARSER parser{};
     parser.flags = MD_FLAG_NOHTMLBLOCKS | MD_FLAG_STRIKETHROUGH | MD_FLAG_TABLES;
     parser.enter_block = enterBlock;

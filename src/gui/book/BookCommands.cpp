@@ -14,6 +14,9 @@
 #include "gui/shared/NativePath.h"
 #include "gui/shared/OffThread.h"
 #include "gui/shared/RunCommand.h"
+#include "gui/shared/StoredValues.h"
+
+#include "core/screen/ScreenLayout.h"
 
 #include <QDockWidget>
 #include <QFileInfo>
@@ -95,6 +98,11 @@ void BookCommands::importFile(const QString& path) {
     QObject::connect(&bar, &QProgressDialog::canceled, [&] { cancel = true; });
     BookImportOptions options;
     options.cancel = &cancel;
+    // Its pictures as the calculator the screen pane shows will hold them.
+    const ScreenSize screen = screenSizeOf(
+        modelFromOptionName(StoredValues::screenModel()).value_or(CalcModel::TI92));
+    options.pictureWidth = screen.width;
+    options.pictureHeight = screen.height;
     const std::filesystem::path file = pathOf(nativePath(path));
     BookImportResult read;
     {
@@ -120,6 +128,11 @@ void BookCommands::show(const ImportedBook& book, const QString& path) {
     ws_.document.setFile({}, true, proposedNameOfFile(file.completeBaseName().toStdString()).name,
                          nativePath(file.absolutePath()));
     ws_.document.setBook(true);
+    // Held until the text is saved, when they go beside it.
+    auto held = std::make_shared<std::vector<HeldImage>>();
+    for (const BookPicture& picture : book.pictures)
+        held->push_back({picture.name, picture.bytes});
+    ws_.document.holdPictures(std::move(held));
     if (!dock_)
         createPane();
     chapters_->clear();

@@ -1,0 +1,122 @@
+#include "core/book/BookImages.h"
+
+#include "core/calculator/CalcNames.h"
+#include "core/files/InputFile.h"
+#include "core/files/Paths.h"
+#include "core/messages/Translation.h"
+#include "core/screen/ImagePicture.h"
+
+#include <algorithm>
+
+namespace drova {
+
+namespace {
+
+// An image larger than this is no illustration of a book's page.
+constexpr std::size_t kLargestBookImage = 16u << 20;
+
+std::string withoutFragment(std::string_view src) {
+    return std::string(src.substr(0, std::min(src.find('#'), src.find('?'))));
+}
+
+std::string percentDecoded(std::string_view s) {
+    std::string out;
+    const auto hex = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    };
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
+            out += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    return out;
+}
+
+// "manual" and 12 pictures: "manualp1" ... "manualp12", each in 8 characters.
+std::string pictureName(std::string_view base, std::size_t number, std::size_t count) {
+    const std::string digits = std::to_string(number);
+    const std::size_t room = kVariableNameSize - 1 - std::to_string(count).size();
+    std::string stem(base.substr(0, room));
+    if (stem.empty() || !isCalcNameStart(static_cast<unsigned char>(stem.front())))
+        stem = "pic";
+    return stem + "p" + digits;
+}
+
+} // namespace
+
+bool isOutsideSource(std::string_view src) {
+    return src.empty() || src.front() == '/' || src.find(':') != std::string_view::npos ||
+           src.find('\\') != std::string_view::npos;
+}
+
+ImageReader imagesBeside(const std::filesystem::path& folder) {
+    ImageReader reader;
+    reader.resolve = [folder](std::string_view src) -> std::string {
+        const std::string path = percentDecoded(withoutFragment(src));
+        if (isOutsideSource(path))
+            return {};
+        return nameOf((folder / pathOf(path)).lexically_normal());
+    };
+    reader.read = [folder](const std::string& source) {
+        BookImage image;
+        // Named in the report as the page names it, from the page's folder.
+        image.source = nameOf(pathOf(source).lexically_relative(folder));
+        const auto failure = readRegularFile(pathOf(source), [&](std::string_view piece) {
+            image.bytes += piece;
+            return image.bytes.size() <= kLargestBookImage;
+        });
+        if (failure) {
+            image.error = failure->reason;
+            image.bytes.clear();
+        } else if (image.bytes.size() > kLargestBookImage) {
+            image.error = formatMessage(translate("it is over %1 MB, no page's picture"),
+                                        {std::to_string(kLargestBookImage >> 20)});
+            image.bytes.clear();
+        }
+        return image;
+    };
+    return reader;
+}
+
+BookPictures picturesOfBook(const Book& book, std::string_view baseName, int screenWidth,
+                            int screenHeight) {
+    BookPictures out;
+    out.nameOfImage.resize(book.images.size());
+    PictureOptions options;
+    options.width = screenWidth;
+    options.height = screenHeight;
+    std::vector<std::size_t> made; // the images that became pictures, in order
+    for (std::size_t i = 0; i < book.images.size(); ++i) {
+        const BookImage& image = book.images[i];
+        std::string why = image.error;
+        const std::string extension = imageExtensionOf(image.bytes);
+        std::optional<ScreenBitmap> picture;
+        if (why.empty()) {
+            ImagePictureRead read = pictureOfImage(image.bytes, options);
+            why = read.error;
+            picture = std::move(read.picture);
+        }
+        if (picture && extension.empty()) { // stb reads more kinds than we write back
+            why = translate("it is no PNG, JPEG, GIF or BMP image");
+            picture.reset();
+        }
+        if (!picture) {
+            out.leftOut.push_back(image.source + ": " + why);
+            continue;
+        }
+        made.push_back(i);
+        out.pictures.push_back({{}, image.source, extension, image.bytes, std::move(*picture)});
+    }
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        out.pictures[k].name = pictureName(baseName, k + 1, made.size());
+        out.nameOfImage[made[k]] = out.pictures[k].name;
+    }
+    return out;
+}
+
+} // namespace drova
