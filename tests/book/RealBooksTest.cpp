@@ -13,6 +13,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -89,6 +90,32 @@ TEST(RealBooks, PandocsEpubsOfDebiansDocumentation) {
         EXPECT_GT(book.text.chapters.size(), 5u) << "the sections inside its one file";
         expectEveryPartChecksClean(book);
     }
+}
+
+// A page of libticalcs' manual with its picture, as pandoc puts both in an
+// e-book: the picture is made, and the text's tag names it.
+TEST(RealBooks, APandocEpubWithItsPicture) {
+    const std::string folder = "/usr/share/doc/libticalcs-dev/html";
+    const std::string source = folder + "/ticalcs.cc.html";
+    ASSERT_TRUE(fs::exists(source)) << "libticalcs-dev, which the link layer builds on, installs it";
+    TempDir dir;
+    const std::string epub = dir.file("ticalcs.epub");
+    const std::string command = "pandoc -f html -t epub3 --toc --resource-path='" + folder +
+                                "' -o '" + epub + "' '" + source + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const drova::ImportedBook book = drova::importBook(epub);
+    EXPECT_GE(book.text.chapters.size(), topLevelEntries(epub));
+    EXPECT_TRUE(book.picturesLeftOut.empty()) << book.picturesLeftOut.front();
+    ASSERT_EQ(book.pictures.size(), 1u);
+    EXPECT_EQ(book.pictures[0].name, "ticalcp1");
+    EXPECT_EQ(book.pictures[0].bytes.substr(0, 4), "GIF8");
+    EXPECT_EQ(book.pictures[0].picture.width(), 32) << "its own size: it fits";
+    const auto tagged = std::count_if(book.text.lines.begin(), book.text.lines.end(),
+                                      [](const std::string& line) {
+                                          return line.ends_with("&Pmain\\ticalcp1");
+                                      });
+    EXPECT_EQ(tagged, 1);
+    expectEveryPartChecksClean(book);
 }
 
 TEST(RealBooks, PlainTextBooksOfTheSystem) {
