@@ -7,6 +7,8 @@ import sys
 import xml.etree.ElementTree as ET
 
 FORMS = {
+    "%n picture(s), saved beside the text: %1": ["%n picture, saved beside the text: %1",
+                                                  "%n pictures, saved beside the text: %1"],
     "%n replaced": ["%n replaced", "%n replaced"],
     "%n line(s) carried a command mark of the calculator's own editor. They were imported as "
     "ordinary text lines, and export writes them as ordinary lines.": [

@@ -7,6 +7,11 @@ import sys
 import xml.etree.ElementTree as ET
 
 FRENCH = {
+    "%n picture(s), saved beside the text: %1": [
+        "%n image, enregistr\u00e9e \u00e0 c\u00f4t\u00e9 du texte\u00a0: %1",
+        "%n images, enregistr\u00e9es \u00e0 c\u00f4t\u00e9 du texte\u00a0: %1"],
+    "Picture left out: %1": "Image omise\u00a0: %1",
+    "%1 (%2x%3)": "%1 (%2x%3)",
     "The book's pictures are saved beside the text, and these files are there already:\n%1\n\nReplace them?":
         "Les images du livre sont enregistr\u00e9es \u00e0 c\u00f4t\u00e9 du texte, et ces fichiers y sont d\u00e9j\u00e0\u00a0:\n%1\n\nLes remplacer\u00a0?",
     'Reading "%1"...': "Lecture de « %1 »...",

@@ -10,6 +10,10 @@
         <source>%n chapter(s), %1 lines</source>
         <translation><numerusform>%n chapter, %1 lines</numerusform><numerusform>%n chapters, %1 lines</numerusform></translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s), saved beside the text: %1</source>
+        <translation><numerusform>%n picture, saved beside the text: %1</numerusform><numerusform>%n pictures, saved beside the text: %1</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>drova::EditCommands</name>

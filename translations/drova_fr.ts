@@ -153,6 +153,21 @@ Il est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, libtifiles2 
       <source>Import of %1 cancelled</source>
       <translation>Import de %1 annulé</translation>
     </message>
+    <message>
+      <source>%1 (%2x%3)</source>
+      <translation>%1 (%2x%3)</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n picture(s), saved beside the text: %1</source>
+      <translation>
+        <numerusform>%n image, enregistrée à côté du texte : %1</numerusform>
+        <numerusform>%n images, enregistrées à côté du texte : %1</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Picture left out: %1</source>
+      <translation>Image omise : %1</translation>
+    </message>
   </context>
   <context>
     <name>drova::BookModule</name>

@@ -131,6 +131,13 @@ TEST_F(BookCommands, ABooksPicturesShowAndAreSavedBesideItsText) {
         EXPECT_TRUE(answers.allUsed());
     }
     EXPECT_TRUE(text().contains("&Pmain\\pagep1\nA square")) << text().toStdString();
+    const QTreeWidgetItem* read =
+        window->findChild<QTreeWidget*>(names::importReport)->topLevelItem(0);
+    QStringList facts;
+    for (int i = 0; i < read->childCount(); ++i)
+        facts << read->child(i)->text(0);
+    EXPECT_TRUE(facts.contains("1 picture, saved beside the text: pagep1 (40x40)"))
+        << facts.join(" | ").toStdString();
     QTest::keyClick(window, Qt::Key_F2); // the screen pane
     const auto darkPixels = [&] {
         const QImage im = window->screenPane().dock()->view()->image();

@@ -84,7 +84,7 @@ ImageReader imagesBeside(const std::filesystem::path& folder) {
 }
 
 BookPictures picturesOfBook(const Book& book, std::string_view baseName, int screenWidth,
-                            int screenHeight) {
+                            int screenHeight, const CancelFlag* cancel) {
     BookPictures out;
     out.nameOfImage.resize(book.images.size());
     PictureOptions options;
@@ -92,6 +92,8 @@ BookPictures picturesOfBook(const Book& book, std::string_view baseName, int scr
     options.height = screenHeight;
     std::vector<std::size_t> made; // the images that became pictures, in order
     for (std::size_t i = 0; i < book.images.size(); ++i) {
+        if (cancel && *cancel)
+            throw BookCancelled();
         const BookImage& image = book.images[i];
         std::string why = image.error;
         const std::string extension = imageExtensionOf(image.bytes);

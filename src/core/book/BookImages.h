@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/book/Book.h"
+#include "core/book/EpubBook.h"
 #include "core/screen/ScreenBitmap.h"
 
 #include <filesystem>
@@ -48,8 +49,9 @@ struct BookPictures {
 // The book's images as pictures fitted in a screen, named after the book
 // ("manualp1", "manualp2"... in the order they first come; the stem shortened
 // so that every name fits in 8 characters). An image that cannot be read or
-// is no image this program reads is left out and said.
+// is no image this program reads is left out and said. Throws
+// BookCancelled between two images once `cancel` is set.
 BookPictures picturesOfBook(const Book& book, std::string_view baseName, int screenWidth,
-                            int screenHeight);
+                            int screenHeight, const CancelFlag* cancel = nullptr);
 
 } // namespace drova

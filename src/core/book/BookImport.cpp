@@ -125,7 +125,7 @@ ImportedBook importBook(const std::filesystem::path& file, const BookImportOptio
         out.warnings = book.warnings;
         BookPictures pictures =
             picturesOfBook(book, proposedNameOfFile(file.stem().string()).name,
-                           options.pictureWidth, options.pictureHeight);
+                           options.pictureWidth, options.pictureHeight, options.cancel);
         out.text = writeBookText(book, options.text, pictures.nameOfImage);
         out.pictures = std::move(pictures.pictures);
         out.picturesLeftOut = std::move(pictures.leftOut);

@@ -173,6 +173,19 @@ void BookCommands::fillReport(const ImportedBook& book) {
         facts << utf8(warning);
     for (const std::string& note : book.notes)
         facts << utf8(note);
+    if (!book.pictures.empty()) {
+        QStringList each;
+        for (const BookPicture& p : book.pictures)
+            each << tr("%1 (%2x%3)")
+                        .arg(fromCalcBytes(p.name))
+                        .arg(p.picture.width())
+                        .arg(p.picture.height());
+        facts << tr("%n picture(s), saved beside the text: %1", nullptr,
+                    static_cast<int>(book.pictures.size()))
+                     .arg(each.join(", "));
+    }
+    for (const std::string& leftOut : book.picturesLeftOut)
+        facts << tr("Picture left out: %1").arg(utf8(leftOut));
     if (book.text.report.signsSpaced)
         facts << tr("\"#\" or \"&\" followed by a space so that the calculator shows it: %1")
                      .arg(book.text.report.signsSpaced);
