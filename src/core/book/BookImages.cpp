@@ -4,6 +4,7 @@
 #include "core/files/InputFile.h"
 #include "core/files/Paths.h"
 #include "core/messages/Translation.h"
+#include "core/parallel/InChunks.h"
 #include "core/screen/ImagePicture.h"
 
 #include <algorithm>
@@ -90,29 +91,32 @@ BookPictures picturesOfBook(const Book& book, std::string_view baseName, int scr
     PictureOptions options;
     options.width = screenWidth;
     options.height = screenHeight;
+    // Decoding is most of an import's time in an illustrated book: the
+    // images are made on every core, each on its own.
+    std::vector<ImagePictureRead> reads(book.images.size());
+    inChunks(book.images.size(), 1, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end && !(cancel && *cancel); ++i) {
+            const BookImage& image = book.images[i];
+            if (!image.error.empty())
+                reads[i].error = image.error;
+            else if (imageExtensionOf(image.bytes).empty()) // stb reads kinds we do not write
+                reads[i].error = translate("it is no PNG, JPEG, GIF or BMP image");
+            else
+                reads[i] = pictureOfImage(image.bytes, options);
+        }
+    });
+    if (cancel && *cancel)
+        throw BookCancelled();
     std::vector<std::size_t> made; // the images that became pictures, in order
     for (std::size_t i = 0; i < book.images.size(); ++i) {
-        if (cancel && *cancel)
-            throw BookCancelled();
         const BookImage& image = book.images[i];
-        std::string why = image.error;
-        const std::string extension = imageExtensionOf(image.bytes);
-        std::optional<ScreenBitmap> picture;
-        if (why.empty()) {
-            ImagePictureRead read = pictureOfImage(image.bytes, options);
-            why = read.error;
-            picture = std::move(read.picture);
-        }
-        if (picture && extension.empty()) { // stb reads more kinds than we write back
-            why = translate("it is no PNG, JPEG, GIF or BMP image");
-            picture.reset();
-        }
-        if (!picture) {
-            out.leftOut.push_back(image.source + ": " + why);
+        if (!reads[i].picture) {
+            out.leftOut.push_back(image.source + ": " + reads[i].error);
             continue;
         }
         made.push_back(i);
-        out.pictures.push_back({{}, image.source, extension, image.bytes, std::move(*picture)});
+        out.pictures.push_back({{}, image.source, imageExtensionOf(image.bytes), image.bytes,
+                                std::move(*reads[i].picture)});
     }
     for (std::size_t k = 0; k < made.size(); ++k) {
         out.pictures[k].name = pictureName(baseName, k + 1, made.size());

@@ -37,33 +37,64 @@ struct GreyImage {
     std::vector<float> grey;
 };
 
-GreyImage greyOf(const unsigned char* greyAlpha, int width, int height) {
-    GreyImage image{width, height, std::vector<float>(std::size_t(width) * std::size_t(height))};
-    for (std::size_t i = 0; i < image.grey.size(); ++i) {
-        const float g = greyAlpha[2 * i], a = greyAlpha[2 * i + 1] / 255.0f;
-        image.grey[i] = g * a + 255.0f * (1.0f - a);
+// What each pixel of a side `to` long covers of a side `from` long: its
+// first source pixel and how much of each it covers, the weights summing to 1.
+struct Cover {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Cover> coversOf(int from, int to) {
+    std::vector<Cover> covers(static_cast<std::size_t>(to));
+    const double scale = double(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double a = i * scale, b = std::max(a + 1e-9, (i + 1) * scale);
+        Cover& c = covers[std::size_t(i)];
+        c.first = int(a);
+        const int last = std::min(from, int(std::ceil(b)));
+        for (int s = c.first; s < last; ++s)
+            c.weights.push_back(float((std::min(b, s + 1.0) - std::max(a, double(s))) / (b - a)));
     }
-    return image;
+    return covers;
 }
 
-// The image at the new size, each pixel the average of what it covers.
-GreyImage resized(const GreyImage& from, int width, int height) {
-    GreyImage to{width, height, std::vector<float>(std::size_t(width) * std::size_t(height))};
-    const double sx = double(from.width) / width, sy = double(from.height) / height;
-    for (int y = 0; y < height; ++y) {
-        const double y0 = y * sy, y1 = std::max(y0 + 1e-9, (y + 1) * sy);
-        for (int x = 0; x < width; ++x) {
-            const double x0 = x * sx, x1 = std::max(x0 + 1e-9, (x + 1) * sx);
-            double sum = 0, area = 0;
-            for (int iy = int(y0); iy < std::min(from.height, int(std::ceil(y1))); ++iy) {
-                const double hy = std::min(y1, iy + 1.0) - std::max(y0, double(iy));
-                for (int ix = int(x0); ix < std::min(from.width, int(std::ceil(x1))); ++ix) {
-                    const double w = (std::min(x1, ix + 1.0) - std::max(x0, double(ix))) * hy;
-                    sum += w * from.grey[std::size_t(iy) * std::size_t(from.width) + ix];
-                    area += w;
-                }
+// The image (grey, or grey and alpha with transparency as paper) at the new
+// size, each pixel the average of what it covers: a row at a time across,
+// then down, so that each source pixel is read once.
+GreyImage resized(const unsigned char* pixels, int channels, int fromWidth, int fromHeight,
+                  int width, int height) {
+    const std::vector<Cover> across = coversOf(fromWidth, width);
+    const std::vector<Cover> down = coversOf(fromHeight, height);
+    std::vector<float> rows(std::size_t(fromHeight) * std::size_t(width)); // narrowed rows
+    std::vector<float> grey(static_cast<std::size_t>(fromWidth));
+    for (int y = 0; y < fromHeight; ++y) {
+        const unsigned char* p =
+            pixels + std::size_t(channels) * std::size_t(y) * std::size_t(fromWidth);
+        if (channels == 1)
+            for (int x = 0; x < fromWidth; ++x)
+                grey[std::size_t(x)] = p[x];
+        else
+            for (int x = 0; x < fromWidth; ++x) {
+                const float a = p[2 * x + 1] * (1.0f / 255.0f);
+                grey[std::size_t(x)] = p[2 * x] * a + 255.0f * (1.0f - a);
             }
-            to.grey[std::size_t(y) * std::size_t(width) + x] = float(area > 0 ? sum / area : 255);
+        float* row = &rows[std::size_t(y) * std::size_t(width)];
+        for (int x = 0; x < width; ++x) {
+            const Cover& c = across[std::size_t(x)];
+            float sum = 0;
+            for (std::size_t k = 0; k < c.weights.size(); ++k)
+                sum += c.weights[k] * grey[std::size_t(c.first) + k];
+            row[x] = sum;
+        }
+    }
+    GreyImage to{width, height, std::vector<float>(std::size_t(width) * std::size_t(height))};
+    for (int y = 0; y < height; ++y) {
+        const Cover& c = down[std::size_t(y)];
+        float* out = &to.grey[std::size_t(y) * std::size_t(width)];
+        for (std::size_t k = 0; k < c.weights.size(); ++k) {
+            const float* row = &rows[(std::size_t(c.first) + k) * std::size_t(width)];
+            for (int x = 0; x < width; ++x)
+                out[x] += c.weights[k] * row[x];
         }
     }
     return to;
@@ -142,8 +173,10 @@ ImagePictureRead pictureOfImage(std::string_view bytes, const PictureOptions& op
                       "million pixels)"),
             {std::to_string(width), std::to_string(height), std::to_string(kLargestImageSide),
              std::to_string(kLargestImagePixels / 1'000'000)}));
+    // An opaque image is read as grey alone: half the bytes, no blending.
+    const int wanted = channels == 2 || channels == 4 ? 2 : 1;
     const std::unique_ptr<unsigned char, StbFree> pixels(
-        stbi_load_from_memory(data, length, &width, &height, &channels, 2));
+        stbi_load_from_memory(data, length, &width, &height, &channels, wanted));
     if (!pixels)
         return failed(formatMessage(translate("it cannot be decoded: %1"),
                                     {stbi_failure_reason() ? stbi_failure_reason() : ""}));
@@ -162,7 +195,7 @@ ImagePictureRead pictureOfImage(std::string_view bytes, const PictureOptions& op
         return failed(formatMessage(
             translate("the picture would be %1x%2 pixels, more than one picture variable holds"),
             {std::to_string(w), std::to_string(h)}));
-    return {bitsOf(resized(greyOf(pixels.get(), width, height), w, h), options), {}};
+    return {bitsOf(resized(pixels.get(), wanted, width, height, w, h), options), {}};
 }
 
 } // namespace drova
