@@ -7,6 +7,25 @@ import sys
 import xml.etree.ElementTree as ET
 
 FRENCH = {
+    "Dithered, for photos": "Tram\u00e9e, pour les photos",
+    "By a threshold, for line art": "Par un seuil, pour les dessins au trait",
+    "The grey above which a pixel is paper": "Le gris au-dessus duquel un point est du papier",
+    " pixels": " points",
+    "Inverted": "Invers\u00e9e",
+    "Made:": "Faite\u00a0:",
+    "Threshold:": "Seuil\u00a0:",
+    "Fitted in:": "Tenant dans\u00a0:",
+    "On the calculator": "Sur la calculatrice",
+    "The image": "L'image",
+    "On the calculator, twice its size": "Sur la calculatrice, deux fois plus grande",
+    "%1 \u00d7 %2 pixels, %3 bytes": "%1 \u00d7 %2 points, %3 octets",
+    "From an &Image...": "D'une &image...",
+    "Makes the picture of an image and writes it beside the text": "Fait l'image de la calculatrice d'apr\u00e8s une image et l'\u00e9crit \u00e0 c\u00f4t\u00e9 du texte",
+    "Save the text first: the picture is written beside it": "Enregistrez d'abord le texte\u00a0: l'image est \u00e9crite \u00e0 c\u00f4t\u00e9 de lui",
+    "\"%1\" cannot be made a picture: %2.": "\u00ab\u00a0%1\u00a0\u00bb ne peut pas devenir une image de la calculatrice\u00a0: %2.",
+    "From an Image": "D'une image",
+    "%1 is beside the text already. Replace it?": "%1 est d\u00e9j\u00e0 \u00e0 c\u00f4t\u00e9 du texte. Le remplacer\u00a0?",
+    "%1 is beside the text under that name already, and the calculator's picture would be mistaken for it. Choose another name.": "%1 est d\u00e9j\u00e0 \u00e0 c\u00f4t\u00e9 du texte sous ce nom, et l'image de la calculatrice serait prise pour lui. Choisissez un autre nom.",
     "%n picture(s), saved beside the text: %1": [
         "%n image, enregistr\u00e9e \u00e0 c\u00f4t\u00e9 du texte\u00a0: %1",
         "%n images, enregistr\u00e9es \u00e0 c\u00f4t\u00e9 du texte\u00a0: %1"],

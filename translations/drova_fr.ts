@@ -695,6 +695,57 @@ Les remplacer ?</translation>
     </message>
   </context>
   <context>
+    <name>drova::ImagePicturePanel</name>
+    <message>
+      <source>Dithered, for photos</source>
+      <translation>Tramée, pour les photos</translation>
+    </message>
+    <message>
+      <source>By a threshold, for line art</source>
+      <translation>Par un seuil, pour les dessins au trait</translation>
+    </message>
+    <message>
+      <source>The grey above which a pixel is paper</source>
+      <translation>Le gris au-dessus duquel un point est du papier</translation>
+    </message>
+    <message>
+      <source> pixels</source>
+      <translation> points</translation>
+    </message>
+    <message>
+      <source>Inverted</source>
+      <translation>Inversée</translation>
+    </message>
+    <message>
+      <source>Made:</source>
+      <translation>Faite :</translation>
+    </message>
+    <message>
+      <source>Threshold:</source>
+      <translation>Seuil :</translation>
+    </message>
+    <message>
+      <source>Fitted in:</source>
+      <translation>Tenant dans :</translation>
+    </message>
+    <message>
+      <source>On the calculator</source>
+      <translation>Sur la calculatrice</translation>
+    </message>
+    <message>
+      <source>The image</source>
+      <translation>L'image</translation>
+    </message>
+    <message>
+      <source>On the calculator, twice its size</source>
+      <translation>Sur la calculatrice, deux fois plus grande</translation>
+    </message>
+    <message>
+      <source>%1 × %2 pixels, %3 bytes</source>
+      <translation>%1 × %2 points, %3 octets</translation>
+    </message>
+  </context>
+  <context>
     <name>drova::LinkModule</name>
     <message>
       <source>The link module %1, which sends to the calculator,</source>
@@ -957,6 +1008,22 @@ Les remplacer ?</translation>
       <source>Both the folder and the picture name are needed.</source>
       <translation>Le dossier et le nom de l'image sont tous deux nécessaires.</translation>
     </message>
+    <message>
+      <source>From an &amp;Image...</source>
+      <translation>D'une &amp;image...</translation>
+    </message>
+    <message>
+      <source>Makes the picture of an image and writes it beside the text</source>
+      <translation>Fait l'image de la calculatrice d'après une image et l'écrit à côté du texte</translation>
+    </message>
+    <message>
+      <source>Save the text first: the picture is written beside it</source>
+      <translation>Enregistrez d'abord le texte : l'image est écrite à côté de lui</translation>
+    </message>
+    <message>
+      <source>"%1" cannot be made a picture: %2.</source>
+      <translation>« %1 » ne peut pas devenir une image de la calculatrice : %2.</translation>
+    </message>
   </context>
   <context>
     <name>drova::ProblemsCommands</name>
@@ -1183,6 +1250,32 @@ Rien n'a été envoyé.</translation>
     <message>
       <source>Margin and alignment can only be used at the beginning of a new line</source>
       <translation>La marge et l'alignement ne s'emploient qu'au début d'une nouvelle ligne</translation>
+    </message>
+    <message>
+      <source>From an Image</source>
+      <translation>D'une image</translation>
+    </message>
+    <message>
+      <source>Path of Picture</source>
+      <translation>Chemin de l'image</translation>
+    </message>
+    <message>
+      <source>%1 is beside the text already. Replace it?</source>
+      <translation>%1 est déjà à côté du texte. Le remplacer ?</translation>
+    </message>
+    <message>
+      <source>%1 is beside the text under that name already, and the calculator's picture would be mistaken for it. Choose another name.</source>
+      <translation>%1 est déjà à côté du texte sous ce nom, et l'image de la calculatrice serait prise pour lui. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+      <source>File Error</source>
+      <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+      <source>Error when saving the file
+%1</source>
+      <translation>Erreur en enregistrant le fichier
+%1</translation>
     </message>
   </context>
   <context>

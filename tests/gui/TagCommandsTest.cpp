@@ -4,6 +4,16 @@
 
 #include "gui/tags/PictureTagDialog.h"
 
+#include "PngImage.h"
+#include "cli/ExportCli.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <sstream>
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -205,6 +215,147 @@ TEST_F(TagCommands, PictureBoxesTakeEightCharactersAndEscIsCancel) {
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(paths().lastPicture, "");
     EXPECT_EQ(text(), "");
+}
+
+// A leaf-like drawing: dark on its left, a grey ramp on its right.
+std::string drawing() {
+    return greyPng(300, 150, [](int x, int y) {
+        const bool ink = x < 150 && (x + y) % 7 < 3;
+        return std::pair<unsigned char, unsigned char>(
+            ink ? 0 : static_cast<unsigned char>(x < 150 ? 255 : x - 45), 255);
+    });
+}
+
+// Once the image chosen shows in the picture dialog (the file dialog gone),
+// `then` runs there.
+void onceShown(QPointer<drova::PictureTagDialog>& dialog, std::function<void()> then) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [&dialog, then] {
+            if (!QTest::qWaitFor([&] {
+                    return dialog && child<QWidget>(dialog, names::imagePicturePanel)->isVisible();
+                })) {
+                ADD_FAILURE() << "the image is not shown";
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            then();
+        },
+        Qt::QueuedConnection);
+}
+
+// From an image: the calculator's picture of it at scale 1 and 2 beside it,
+// made as chosen; OK writes it beside the text as drova-export writes it,
+// and the tag goes in.
+TEST_F(TagCommands, APictureMadeFromAnImageIsWrittenBesideTheText) {
+    writeBytes(dir.file("leaf.png"), drawing());
+    writeBytes(dir.file("story.txt"), "see ");
+    window->openDocumentFile(file("story.txt"));
+    select(4, 4);
+    QPointer<drova::PictureTagDialog> dialog;
+    QSize scale1, scale2, original;
+    ModalAnswers answers;
+    answers.whileOpen([&](QWidget* w) {
+        dialog = qobject_cast<drova::PictureTagDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        QMetaObject::invokeMethod(child<QPushButton>(dialog, names::fromImageButton), "click",
+                                  Qt::QueuedConnection);
+    });
+    answers.then([&](QWidget* w) {
+        chooseFile(file("leaf.png"))(w);
+        onceShown(dialog, [&] {
+            EXPECT_EQ(child<QLineEdit>(dialog, names::folderField)->text(), "main");
+            EXPECT_EQ(child<QLineEdit>(dialog, names::fileNameField)->text(), "leaf");
+            scale1 = child<QLabel>(dialog, names::pictureAtScale1)->pixmap().size();
+            scale2 = child<QLabel>(dialog, names::pictureAtScale2)->pixmap().size();
+            original = child<QLabel>(dialog, names::originalImage)->pixmap().size();
+            child<QComboBox>(dialog, names::pictureMethod)->setCurrentIndex(1);
+            child<QPushButton>(dialog, names::okButton)->click();
+        });
+    });
+    trigger("tagPicture");
+    EXPECT_TRUE(answers.allUsed());
+    EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
+    EXPECT_EQ(scale1, QSize(240, 120)) << "300x150 fitted in the TI-92's 240x128";
+    EXPECT_EQ(scale2, QSize(480, 240));
+    EXPECT_EQ(original, scale2) << "the image beside it at the same size";
+    EXPECT_EQ(text(), "see &Pmain\\leaf");
+    std::ostringstream out, err;
+    ASSERT_EQ(drova::runExportCli({"picture", "--threshold", "-n", "leaf", "-o",
+                                   dir.file("cli.92i"), dir.file("leaf.png")},
+                                  out, err),
+              0)
+        << err.str();
+    EXPECT_EQ(readBytes(dir.file("leaf.92i")), readBytes(dir.file("cli.92i")));
+}
+
+// A picture of that name is replaced only once asked; an image that is no
+// image is said; an untitled text has no folder to write beside.
+TEST_F(TagCommands, APictureFromAnImageAsksBeforeReplacingAndSaysWhatIsWrong) {
+    writeBytes(dir.file("leaf.png"), drawing());
+    writeBytes(dir.file("bad.png"), "\x89PNG not really");
+    writeBytes(dir.file("leaf.92i"), "old picture");
+    writeBytes(dir.file("story.txt"), "");
+    window->openDocumentFile(file("story.txt"));
+    QPointer<drova::PictureTagDialog> dialog;
+    std::vector<QString> said;
+    const auto click = [&](const char* button) {
+        QMetaObject::invokeMethod(child<QPushButton>(dialog, button), "click",
+                                  Qt::QueuedConnection);
+    };
+    const auto answer = [&](QMessageBox::StandardButton button, const char* then) {
+        return [&, button, then](QWidget* w) {
+            said.push_back(qobject_cast<QMessageBox*>(w)->text());
+            pressButton(button)(w);
+            click(then);
+        };
+    };
+    auto answers = std::make_unique<ModalAnswers>();
+    answers->whileOpen([&](QWidget* w) {
+        dialog = qobject_cast<drova::PictureTagDialog*>(w);
+        click(names::fromImageButton);
+    });
+    answers->then([&](QWidget* w) { chooseFile(file("bad.png"))(w); });
+    answers->then(answer(QMessageBox::Ok, names::fromImageButton));
+    answers->then([&](QWidget* w) {
+        chooseFile(file("leaf.png"))(w);
+        onceShown(dialog, [&] { click(names::okButton); });
+    });
+    answers->then(answer(QMessageBox::No, names::cancelButton));
+    trigger("tagPicture");
+    EXPECT_TRUE(answers->allUsed()) << testing::PrintToString(answers->seen());
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_TRUE(said[0].startsWith("\"bad.png\" cannot be made a picture: it is no PNG"))
+        << said[0].toStdString();
+    EXPECT_EQ(said[1], "leaf.92i is beside the text already. Replace it?");
+    EXPECT_EQ(readBytes(dir.file("leaf.92i")), "old picture");
+    EXPECT_EQ(text(), "");
+
+    // Another model's picture of that name would be mistaken for it.
+    writeBytes(dir.file("map.png"), drawing());
+    writeBytes(dir.file("map.89i"), "a picture of the user's");
+    said.clear();
+    answers = std::make_unique<ModalAnswers>(); // the same dialog shows again: answered anew
+    answers->whileOpen([&](QWidget* w) {
+        dialog = qobject_cast<drova::PictureTagDialog*>(w);
+        child<QLineEdit>(dialog, names::fileNameField)->clear();
+        click(names::fromImageButton);
+    });
+    answers->then([&](QWidget* w) {
+        chooseFile(file("map.png"))(w);
+        onceShown(dialog, [&] { click(names::okButton); });
+    });
+    answers->then(answer(QMessageBox::Ok, names::cancelButton));
+    trigger("tagPicture");
+    EXPECT_TRUE(answers->allUsed()) << testing::PrintToString(answers->seen());
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].startsWith("map.89i is beside the text under that name already"))
+        << said[0].toStdString();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("map.92i")));
+
+    trigger("fileNew");
+    EXPECT_FALSE(picture()->findChild<QPushButton*>(names::fromImageButton)->isEnabled());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/files/InputFile.h"
 #include "core/messages/Translation.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -91,17 +92,19 @@ std::unique_ptr<ScreenBitmap> PicturesBeside::pictureOf(std::string_view imageBy
     return nullptr;
 }
 
-std::unique_ptr<ScreenBitmap> PicturesBeside::load(const std::string& name) const {
-    if (place_.held)
-        for (const HeldImage& image : *place_.held)
-            if (lowerAscii(encodeUtf8(decodeCalc(image.name))) == name)
-                return pictureOf(image.bytes);
-    if (place_.folder.empty())
-        return nullptr;
+bool isPictureFile(const std::filesystem::path& file) {
+    const std::string extension = lowerAscii(nameOf(file.extension()));
+    return std::find(std::begin(kPictureExtensions), std::end(kPictureExtensions), extension) !=
+           std::end(kPictureExtensions);
+}
+
+std::vector<std::filesystem::path> picturesNamed(const std::filesystem::path& folder,
+                                                 std::string_view stem) {
     constexpr std::size_t kPictures = std::size(kPictureExtensions);
+    const std::string name = lowerAscii(std::string(stem));
     std::error_code error;
     std::filesystem::path files[kPictures + std::size(kImageExtensions)];
-    for (std::filesystem::directory_iterator entry(place_.folder, error), end; !error && entry != end;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string file = lowerAscii(nameOf(entry->path().filename()));
         for (std::size_t i = 0; i < std::size(files); ++i) {
@@ -111,18 +114,31 @@ std::unique_ptr<ScreenBitmap> PicturesBeside::load(const std::string& name) cons
                 files[i] = entry->path();
         }
     }
-    for (std::size_t i = 0; i < std::size(files); ++i) {
-        if (files[i].empty())
-            continue;
-        const std::size_t largest = i < kPictures ? kMaxPictureFile : kMaxImageFile;
+    std::vector<std::filesystem::path> found;
+    for (const std::filesystem::path& file : files)
+        if (!file.empty())
+            found.push_back(file);
+    return found;
+}
+
+std::unique_ptr<ScreenBitmap> PicturesBeside::load(const std::string& name) const {
+    if (place_.held)
+        for (const HeldImage& image : *place_.held)
+            if (lowerAscii(encodeUtf8(decodeCalc(image.name))) == name)
+                return pictureOf(image.bytes);
+    if (place_.folder.empty())
+        return nullptr;
+    for (const std::filesystem::path& file : picturesNamed(place_.folder, name)) {
+        const bool isPicture = isPictureFile(file);
+        const std::size_t largest = isPicture ? kMaxPictureFile : kMaxImageFile;
         std::string bytes;
-        const auto failure = readRegularFile(files[i], [&](std::string_view piece) {
+        const auto failure = readRegularFile(file, [&](std::string_view piece) {
             bytes += piece;
             return bytes.size() <= largest;
         });
         if (failure || bytes.size() > largest)
             continue;
-        if (i < kPictures) {
+        if (isPicture) {
             if (CalcPictureRead read = readCalcPicture(bytes); read.picture)
                 return std::make_unique<ScreenBitmap>(std::move(*read.picture));
             continue;

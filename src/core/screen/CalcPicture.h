@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace drova {
 
@@ -24,6 +25,14 @@ CalcPictureRead readCalcPicture(std::string_view bytes);
 constexpr std::string_view kPictureExtensions[] = {".92i", ".89i", ".9xi", ".v2i"};
 // The images that become a picture of their name, after those.
 constexpr std::string_view kImageExtensions[] = {".png", ".jpg", ".jpeg", ".gif", ".bmp"};
+
+// Whether a file's extension is a picture file's (any case).
+bool isPictureFile(const std::filesystem::path& file);
+
+// The files in `folder` that a tag naming `stem` (UTF-8) finds, any case:
+// picture files first, then images, in the order of the extensions above.
+std::vector<std::filesystem::path> picturesNamed(const std::filesystem::path& folder,
+                                                 std::string_view stem);
 
 // The pictures a text shows: for the tag path "folder\name" or "name", an
 // image the text holds under that name; else, beside the document, the file

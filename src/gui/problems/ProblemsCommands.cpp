@@ -46,6 +46,10 @@ ProblemsCommands::ProblemsCommands(Workspace& ws, QMainWindow& window)
     window.statusBar()->addPermanentWidget(count_);
     connect(&ws_.document, &Document::textChanged, this, &ProblemsCommands::scheduleCheck);
     connect(&ws_.document, &Document::fileChanged, this, &ProblemsCommands::scheduleCheck);
+    connect(&ws_.document, &Document::picturesChanged, this, [this] {
+        pictures_.reset(ws_.document.picturePlace());
+        scheduleCheck();
+    });
     // In a large text the lines checked follow the caret once it nears their end.
     connect(&ws_.editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         const int line = ws_.editor.textCursor().blockNumber();

@@ -6,7 +6,7 @@
 #include "core/export/SplitText.h"
 #include "core/varfile/TextVariableImage.h"
 #include "gui/screen/ScreenDock.h"
-#include "gui/screen/ScreenImage.h"
+#include "gui/shared/ScreenImage.h"
 #include "gui/screen/ScreenView.h"
 #include "gui/shared/CalcText.h"
 #include "gui/shared/RunCommand.h"
@@ -47,6 +47,10 @@ ScreenCommands::ScreenCommands(Workspace& ws, QMainWindow& window)
     : ws_(ws), window_(window), layout_(screenSizeOf(CalcModel::TI92)) {
     layout_.setPictures([this](std::string_view path) { return pictures_.find(path); });
     connect(&ws_.document, &Document::textChanged, this, &ScreenCommands::documentChanged);
+    connect(&ws_.document, &Document::picturesChanged, this, [this] {
+        lookForPictures();
+        scheduleRefresh();
+    });
     connect(&ws_.editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         followCaret_ = true;
         scheduleRefresh();

@@ -104,6 +104,8 @@ public:
     const HeldImages& heldPictures() const { return held_; }
     // Where the pictures of its &P tags are found: those it holds, then its folder.
     PicturePlace picturePlace() const { return {folder(), held_}; }
+    // Says that a picture beside the text was written (picturesChanged).
+    void notePicturesChanged() { emit picturesChanged(); }
 
     // Reads a text file: its bytes through the core's reader (throws as
     // readFileBytes; nothing changes then), read as UTF-8 when it looks so and
@@ -137,6 +139,8 @@ signals:
     void encodingChanged();
     // The file was touched on disk; changedOnDisk() tells whether by another.
     void diskTouched();
+    // A picture beside the text was written: what was found is looked for again.
+    void picturesChanged();
 
 private:
     QTextDocument* text_;

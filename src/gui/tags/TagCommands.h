@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/screen/ScreenBitmap.h"
 #include "core/tags/TagTable.h"
 #include "gui/shared/Workspace.h"
 
@@ -27,6 +28,10 @@ public:
     PictureTagDialog* putPicture();
 
 private:
+    QString chooseImage();
+    bool writePicture(const std::string& folder, const std::string& name,
+                      const ScreenBitmap& picture);
+
     Workspace& ws_;
     PictureTagDialog* pictureDialog_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "gui/screen/ScreenImage.h"
+#include "gui/shared/ScreenImage.h"
 
 #include "core/screen/ScreenColours.h"
 
