@@ -50,7 +50,7 @@ bool printProblems(CliContext& ctx, const std::string& input, std::ostream& to,
     std::vector<std::string> lines;
     for (int i = 0; i < document.lineCount(); ++i)
         lines.push_back(document.line(i));
-    PicturesBeside pictures(fs::absolute(pathOf(input)).parent_path());
+    PicturesBeside pictures(ctx.picturePlaceOf(input));
     std::size_t total = 0;
     const auto found = findProblems(
         lines, [&](std::string_view path) { return pictures.find(path) != nullptr; },

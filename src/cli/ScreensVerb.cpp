@@ -27,7 +27,7 @@ bool writeScreens(CliContext& ctx, const std::string& input) {
         return ctx.fail(folder, error ? error.message() : translate("is not a folder"));
     const CalcModel model = o.model.value_or(CalcModel::TI92);
     const ScreenSize size = screenSizeOf(model);
-    PicturesBeside pictures(fs::absolute(pathOf(input)).parent_path(), size.width, size.height);
+    PicturesBeside pictures(ctx.picturePlaceOf(input), size.width, size.height);
     const auto pages = renderScreens(lines.lines(), size,
                                      [&](std::string_view path) { return pictures.find(path); });
     for (std::size_t i = 0; i < pages.size(); ++i) {

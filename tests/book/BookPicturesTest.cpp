@@ -182,9 +182,16 @@ TEST_F(PageWithImages, TheCommandLineWritesThemBesideTheTextOrCarriesThem) {
     const std::vector<std::pair<std::string, int>> expected = {
         {"main", 0x1F}, {"page", 0x0B}, {"pagep1", 0x10}, {"pagep2", 0x10}};
     EXPECT_EQ(drova::test::groupEntries(readBytes(dir.file("page.89g"))), expected);
-    // Straight from the book, nothing written beside it; the same group.
+    // Straight from the book, nothing written beside it; the same group, and
+    // the check and the screens find the pictures the book holds.
     fs::remove(dir.file("pagep1.png"));
     fs::remove(dir.file("pagep2.png"));
+    const auto check = cli({"--import", dir.file("page.html"), "--check"});
+    EXPECT_EQ(check.out.find("is not found"), std::string::npos) << check.out;
+    ASSERT_EQ(cli({"--import", dir.file("page.html"), "--screens", dir.file("held")}).code, 0);
+    ASSERT_EQ(cli({"--screens", dir.file("beside"), dir.file("page.txt")}).code, 0);
+    EXPECT_NE(readBytes(dir.file("held/page-001.png")), readBytes(dir.file("beside/page-001.png")))
+        << "the text alone, its pictures gone, shows them missing";
     const auto direct =
         cli({"--import", dir.file("page.html"), "--group", dir.file("direct.89g"), "-m", "89"});
     ASSERT_EQ(direct.code, 0) << direct.err;
