@@ -62,7 +62,8 @@ std::string plate(int number) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             seed = seed * 1103515245 + 12345;
-            const double shade = 0.5 + 0.5 * std::sin((x + number * 40) / 90.0) * std::cos(y / 70.0);
+            const double shade =
+                0.5 + 0.5 * std::sin((x + number * 40) / 90.0) * std::cos(y / 70.0);
             grey[std::size_t(y) * w + x] =
                 static_cast<unsigned char>(30 + 190 * shade + int(seed >> 24) % 20);
         }

@@ -1,8 +1,8 @@
 #include "cli/Verbs.h"
 
 #include "core/book/BookImport.h"
-#include "core/files/Paths.h"
 #include "core/charset/CalcCharset.h"
+#include "core/files/Paths.h"
 #include "core/files/ReplaceFile.h"
 #include "core/messages/Translation.h"
 #include "core/screen/ScreenLayout.h"

@@ -13,9 +13,8 @@ struct LinkEntryPoints {
     int version;
     std::vector<CableChoice> (*findCables)();
     LinkResult (*sendText)(const CableChoice& cable, CalcModel model, const std::string& name,
-                           const std::vector<std::string>& lines,
-                           const PicturePlace& pictureFolder, SendProgress* progress,
-                           const std::vector<ContentsEntry>& chapters);
+                           const std::vector<std::string>& lines, const PicturePlace& pictureFolder,
+                           SendProgress* progress, const std::vector<ContentsEntry>& chapters);
 };
 
 inline constexpr int kLinkEntryPointsVersion = 4;

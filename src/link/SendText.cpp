@@ -14,9 +14,8 @@ namespace drova {
 namespace fs = std::filesystem;
 
 LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string& name,
-                    const std::vector<std::string>& lines,
-                    const PicturePlace& pictureFolder, SendProgress* progress,
-                    const std::vector<ContentsEntry>& chapters) {
+                    const std::vector<std::string>& lines, const PicturePlace& pictureFolder,
+                    SendProgress* progress, const std::vector<ContentsEntry>& chapters) {
     std::string folderName = (fs::temp_directory_path() / "drova-send-XXXXXX").string();
     if (!mkdtemp(folderName.data()))
         return {LinkResult::Status::Failed,

@@ -17,8 +17,7 @@ namespace drova {
 // thread. Throws NulCharacterError for a NUL. A book's chapters, when given,
 // start parts and fill a first variable of contents, as export does.
 LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string& name,
-                    const std::vector<std::string>& lines,
-                    const PicturePlace& pictureFolder = {},
+                    const std::vector<std::string>& lines, const PicturePlace& pictureFolder = {},
                     SendProgress* progress = nullptr,
                     const std::vector<ContentsEntry>& chapters = {});
 

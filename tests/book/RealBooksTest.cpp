@@ -97,7 +97,8 @@ TEST(RealBooks, PandocsEpubsOfDebiansDocumentation) {
 TEST(RealBooks, APandocEpubWithItsPicture) {
     const std::string folder = "/usr/share/doc/libticalcs-dev/html";
     const std::string source = folder + "/ticalcs.cc.html";
-    ASSERT_TRUE(fs::exists(source)) << "libticalcs-dev, which the link layer builds on, installs it";
+    ASSERT_TRUE(fs::exists(source))
+        << "libticalcs-dev, which the link layer builds on, installs it";
     TempDir dir;
     const std::string epub = dir.file("ticalcs.epub");
     const std::string command = "pandoc -f html -t epub3 --toc --resource-path='" + folder +
@@ -110,10 +111,9 @@ TEST(RealBooks, APandocEpubWithItsPicture) {
     EXPECT_EQ(book.pictures[0].name, "ticalcp1");
     EXPECT_EQ(book.pictures[0].bytes.substr(0, 4), "GIF8");
     EXPECT_EQ(book.pictures[0].picture.width(), 32) << "its own size: it fits";
-    const auto tagged = std::count_if(book.text.lines.begin(), book.text.lines.end(),
-                                      [](const std::string& line) {
-                                          return line.ends_with("&Pmain\\ticalcp1");
-                                      });
+    const auto tagged =
+        std::count_if(book.text.lines.begin(), book.text.lines.end(),
+                      [](const std::string& line) { return line.ends_with("&Pmain\\ticalcp1"); });
     EXPECT_EQ(tagged, 1);
     expectEveryPartChecksClean(book);
 }

@@ -153,10 +153,10 @@ TEST_F(SendCommands, ATextsPictureGoesWithIt) {
     }
     EXPECT_EQ(calculator.finish(), 2);
     std::ostringstream out, err;
-    ASSERT_EQ(drova::runExportCli({"picture", "-n", "logo", "-o", dir.file("logo.92i"),
-                                   dir.file("logo.png")},
-                                  out, err),
-              0)
+    ASSERT_EQ(
+        drova::runExportCli(
+            {"picture", "-n", "logo", "-o", dir.file("logo.92i"), dir.file("logo.png")}, out, err),
+        0)
         << err.str();
     EXPECT_TRUE(calculator.received("main_logo") ==
                 drova::test::variableOf(readBytes(dir.file("logo.92i"))));

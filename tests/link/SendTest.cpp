@@ -212,12 +212,13 @@ TEST(Send, ABooksPicturesGoWithIt) {
     writeBytes(dir.file("page.md"), "# Page\n\n![A dot](dot.png)\n\nText.\n\n![Again](dot.png)\n");
     StandIn calculator("vti", "89", "ok", dir.path());
     ASSERT_TRUE(calculator.ready());
-    const CliRun r = cli({"--import", dir.file("page.md"), "--send", "--cable", "vti:2", "-m", "89"});
+    const CliRun r =
+        cli({"--import", dir.file("page.md"), "--send", "--cable", "vti:2", "-m", "89"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(calculator.finish(), 2);
-    ASSERT_EQ(cli({"--import", dir.file("page.md"), "--group", dir.file("page.89g"), "-m", "89"})
-                  .code,
-              0);
+    ASSERT_EQ(
+        cli({"--import", dir.file("page.md"), "--group", dir.file("page.89g"), "-m", "89"}).code,
+        0);
     ASSERT_EQ(cli({"picture", "-m", "89", "-n", "pagep1", dir.file("dot.png")}).code, 0);
     EXPECT_TRUE(calculator.received("main_pagep1") == variableOf(readBytes(dir.file("dot.89i"))));
     EXPECT_FALSE(calculator.received("main_page").empty());

@@ -115,7 +115,10 @@ BookPictures picturesOfBook(const Book& book, std::string_view baseName, int scr
             continue;
         }
         made.push_back(i);
-        out.pictures.push_back({{}, image.source, imageExtensionOf(image.bytes), image.bytes,
+        out.pictures.push_back({{},
+                                image.source,
+                                imageExtensionOf(image.bytes),
+                                image.bytes,
                                 std::move(*reads[i].picture)});
     }
     for (std::size_t k = 0; k < made.size(); ++k) {

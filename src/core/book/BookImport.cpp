@@ -75,11 +75,11 @@ std::string picturesSaid(const ImportedBook& book) {
         std::string each;
         for (const BookPicture& p : book.pictures)
             each += (each.empty() ? "" : ", ") + encodeUtf8(decodeCalc(p.name)) + " (" +
-                    std::to_string(p.picture.width()) + "x" +
-                    std::to_string(p.picture.height()) + ")";
-        out += formatMessage(translatePlural("%1 picture: %2", "%1 pictures: %2",
-                                             book.pictures.size()),
-                             {std::to_string(book.pictures.size()), each}) +
+                    std::to_string(p.picture.width()) + "x" + std::to_string(p.picture.height()) +
+                    ")";
+        out += formatMessage(
+                   translatePlural("%1 picture: %2", "%1 pictures: %2", book.pictures.size()),
+                   {std::to_string(book.pictures.size()), each}) +
                "\n";
     }
     for (const std::string& one : book.picturesLeftOut)

@@ -180,8 +180,7 @@ private:
             b_.addPicture(attribute(node, "alt"));
             return;
         }
-        const std::size_t image =
-            b_.imageOf(source, [&] { return how_.images->read(source); });
+        const std::size_t image = b_.imageOf(source, [&] { return how_.images->read(source); });
         const xmlNode* caption = figureCaptionOf(node);
         if (caption)
             captionsTaken_.insert(caption); // said under the picture, not again after it

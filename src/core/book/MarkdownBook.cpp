@@ -162,8 +162,7 @@ void picture(Reading& r) {
         r.builder.addPicture(r.alt);
         return;
     }
-    r.builder.addPicture(r.builder.imageOf(source, [&] { return r.images->read(source); }),
-                         r.alt);
+    r.builder.addPicture(r.builder.imageOf(source, [&] { return r.images->read(source); }), r.alt);
 }
 
 int leaveSpan(MD_SPANTYPE type, void*, void* data) {

@@ -42,8 +42,7 @@ std::vector<std::filesystem::path> picturesNamed(const std::filesystem::path& fo
 // found.
 class PicturesBeside {
 public:
-    explicit PicturesBeside(PicturePlace place = {}, int screenWidth = 240,
-                            int screenHeight = 128)
+    explicit PicturesBeside(PicturePlace place = {}, int screenWidth = 240, int screenHeight = 128)
         : place_(std::move(place)), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
 
     // The picture for a tag's path (calculator bytes), or nothing.

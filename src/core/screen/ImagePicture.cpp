@@ -155,8 +155,8 @@ ImagePictureRead pictureOfImage(std::string_view bytes, const PictureOptions& op
         if (bytes.size() < 24 || !bytes.starts_with("\x89PNG") || bytes.substr(12, 4) != "IHDR")
             return failed(translate("it is no PNG, JPEG, GIF or BMP image, or it is damaged"));
         const auto word = [&](std::size_t at) {
-            return static_cast<long long>(data[at]) << 24 | data[at + 1] << 16 |
-                   data[at + 2] << 8 | data[at + 3];
+            return static_cast<long long>(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 |
+                   data[at + 3];
         };
         if (word(16) <= kLargestImageSide && word(20) <= kLargestImageSide &&
             word(16) * word(20) <= kLargestImagePixels)

@@ -10,9 +10,9 @@ std::vector<FileBytes> heldImageFiles(const std::filesystem::path& folder,
                                       const std::vector<HeldImage>& images) {
     std::vector<FileBytes> files;
     for (const HeldImage& image : images)
-        files.emplace_back(folder / pathOf(encodeUtf8(decodeCalc(image.name)) +
-                                           imageExtensionOf(image.bytes)),
-                           image.bytes);
+        files.emplace_back(
+            folder / pathOf(encodeUtf8(decodeCalc(image.name)) + imageExtensionOf(image.bytes)),
+            image.bytes);
     return files;
 }
 

@@ -99,8 +99,8 @@ void BookCommands::importFile(const QString& path) {
     BookImportOptions options;
     options.cancel = &cancel;
     // Its pictures as the calculator the screen pane shows will hold them.
-    const ScreenSize screen = screenSizeOf(
-        modelFromOptionName(StoredValues::screenModel()).value_or(CalcModel::TI92));
+    const ScreenSize screen =
+        screenSizeOf(modelFromOptionName(StoredValues::screenModel()).value_or(CalcModel::TI92));
     options.pictureWidth = screen.width;
     options.pictureHeight = screen.height;
     const std::filesystem::path file = pathOf(nativePath(path));

@@ -143,7 +143,8 @@ void ProblemsCommands::check() {
     }
     std::size_t found = 0;
     auto text = findProblems(
-        lines, pictures_.place().empty() ? PictureExists{} : PictureExists([this](std::string_view path) {
+        lines,
+        pictures_.place().empty() ? PictureExists{} : PictureExists([this](std::string_view path) {
             return pictures_.find(path) != nullptr;
         }),
         kMaxProblems, &found);

@@ -6,10 +6,10 @@
 #include "core/export/SplitText.h"
 #include "core/varfile/TextVariableImage.h"
 #include "gui/screen/ScreenDock.h"
-#include "gui/shared/ScreenImage.h"
 #include "gui/screen/ScreenView.h"
 #include "gui/shared/CalcText.h"
 #include "gui/shared/RunCommand.h"
+#include "gui/shared/ScreenImage.h"
 #include "gui/shared/StoredValues.h"
 
 #include <QAction>

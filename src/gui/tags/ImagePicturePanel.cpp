@@ -112,13 +112,15 @@ std::optional<std::string> ImagePicturePanel::setImage(std::string bytes, int sc
     if (shown_.width() > 4 * screenWidth || shown_.height() > 4 * screenHeight)
         shown_ = shown_.scaled(4 * screenWidth, 4 * screenHeight, Qt::KeepAspectRatio,
                                Qt::SmoothTransformation);
-    for (QWidget* w : std::initializer_list<QWidget*>{method_, threshold_, width_, height_, invert_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{method_, threshold_, width_, height_, invert_})
         w->blockSignals(true);
     method_->setCurrentIndex(0);
     width_->setValue(screenWidth);
     height_->setValue(screenHeight);
     invert_->setChecked(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{method_, threshold_, width_, height_, invert_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{method_, threshold_, width_, height_, invert_})
         w->blockSignals(false);
     defaultWidth_ = screenWidth;
     defaultHeight_ = screenHeight;
@@ -163,8 +165,8 @@ void ImagePicturePanel::remake() {
     const QSize twice = image.size() * 2;
     atScale1_->setPixmap(QPixmap::fromImage(image));
     atScale2_->setPixmap(QPixmap::fromImage(image.scaled(twice)));
-    original_->setPixmap(QPixmap::fromImage(
-        shown_.scaled(twice, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    original_->setPixmap(
+        QPixmap::fromImage(shown_.scaled(twice, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     size_->setText(tr("%1 \u00D7 %2 pixels, %3 bytes")
                        .arg(picture_->width())
                        .arg(picture_->height())

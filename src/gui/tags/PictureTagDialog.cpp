@@ -132,8 +132,8 @@ void PictureTagDialog::chooseImage() {
     }
     const QSize screen = fromImage_.screen();
     if (why.isEmpty())
-        if (const auto error = imagePanel_->setImage(std::move(bytes), screen.width(),
-                                                     screen.height()))
+        if (const auto error =
+                imagePanel_->setImage(std::move(bytes), screen.width(), screen.height()))
             why = tr("\"%1\" cannot be made a picture: %2.")
                       .arg(QFileInfo(path).fileName(), QString::fromStdString(*error));
     if (!why.isEmpty()) {

@@ -94,8 +94,7 @@ bool TagCommands::writePicture(const std::string& folder, const std::string& nam
     if (const auto error = replaceFile(
             target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
         QMessageBox::critical(&ws_.window, tr("File Error"),
-                              tr("Error when saving the file\n%1")
-                                  .arg(shownPath(*error)));
+                              tr("Error when saving the file\n%1").arg(shownPath(*error)));
         return false;
     }
     ws_.document.notePicturesChanged();
