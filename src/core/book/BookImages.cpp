@@ -20,24 +20,6 @@ std::string withoutFragment(std::string_view src) {
     return std::string(src.substr(0, std::min(src.find('#'), src.find('?'))));
 }
 
-std::string percentDecoded(std::string_view s) {
-    std::string out;
-    const auto hex = [](char c) {
-        return c >= '0' && c <= '9'   ? c - '0'
-               : c >= 'a' && c <= 'f' ? c - 'a' + 10
-               : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                      : -1;
-    };
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
-            out += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    return out;
-}
-
 // "manual" and 12 pictures: "manualp1" ... "manualp12", each in 8 characters.
 std::string pictureName(std::string_view base, std::size_t number, std::size_t count) {
     const std::string digits = std::to_string(number);
@@ -58,7 +40,7 @@ bool isOutsideSource(std::string_view src) {
 ImageReader imagesBeside(const std::filesystem::path& folder) {
     ImageReader reader;
     reader.resolve = [folder](std::string_view src) -> std::string {
-        const std::string path = percentDecoded(withoutFragment(src));
+        const std::string path = urlDecoded(withoutFragment(src));
         if (isOutsideSource(path))
             return {};
         return nameOf((folder / pathOf(path)).lexically_normal());

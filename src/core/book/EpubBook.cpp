@@ -149,10 +149,9 @@ struct Entry {
 };
 using Titles = std::map<std::string, std::vector<Entry>>;
 
-std::string fromHex(std::string_view s);
 
 std::string fragmentOf(std::string_view href) {
-    return fromHex(splitHref(href).second);
+    return urlDecoded(splitHref(href).second);
 }
 
 void addEntry(Titles& titles, const std::string& path, std::string_view href,
@@ -204,26 +203,6 @@ void ncxTitles(Container& zip, const std::string& ncxPath, Titles& titles) {
     }
 }
 
-std::string fromHex(std::string_view s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto hex = [](char c) {
-            return std::isxdigit(static_cast<unsigned char>(c))
-                       ? (std::isdigit(static_cast<unsigned char>(c))
-                              ? c - '0'
-                              : (std::tolower(c) - 'a' + 10))
-                       : -1;
-        };
-        if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
-            out += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 // The files META-INF/encryption.xml says are encrypted, fonts obfuscated as
 // EPUB allows left out (their text is not the book's).
 std::set<std::string> encryptedFiles(Container& zip) {
@@ -255,8 +234,28 @@ std::pair<std::string_view, std::string_view> splitHref(std::string_view href) {
     return {href.substr(0, mark), href.substr(mark + 1)};
 }
 
+std::string urlDecoded(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto hex = [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c))
+                       ? (std::isdigit(static_cast<unsigned char>(c))
+                              ? c - '0'
+                              : (std::tolower(c) - 'a' + 10))
+                       : -1;
+        };
+        if (s[i] == '%' && i + 2 < s.size() && hex(s[i + 1]) >= 0 && hex(s[i + 2]) >= 0) {
+            out += static_cast<char>(hex(s[i + 1]) * 16 + hex(s[i + 2]));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
 std::string resolveEpubPath(std::string_view folder, std::string_view href) {
-    const std::string decoded = fromHex(splitHref(href).first);
+    const std::string decoded = urlDecoded(splitHref(href).first);
     if (decoded.empty() || decoded.front() == '/' || decoded.find(':') != std::string::npos ||
         decoded.find('\\') != std::string::npos)
         return {};

@@ -32,6 +32,9 @@ using CancelFlag = std::atomic<bool>;
 Book readEpubBook(const std::filesystem::path& file, const EpubLimits& limits = {},
                   const CancelFlag* cancel = nullptr);
 
+// A URL's %XX escapes decoded ("%20" a space); a "%" that starts none stays.
+std::string urlDecoded(std::string_view s);
+
 // An href's file and its fragment (the element's id), apart.
 std::pair<std::string_view, std::string_view> splitHref(std::string_view href);
 
