@@ -96,9 +96,9 @@ bool importBook(CliContext& ctx) {
                           << "\n";
             return ctx.writeStandardOutput(bytes);
         }
-        // The text and its pictures, all or none.
-        // Beside it, the images as the book held them, named as the pictures,
-        // where the editor and export find them.
+        // The text and, beside it, its pictures' images as the book held them,
+        // named as the pictures (where the editor and export find them): all
+        // or none.
         const HeldImages pictures = heldPictures(book);
         std::vector<FileBytes> files{{pathOf(target), bytes}};
         for (FileBytes& picture : heldImageFiles(pathOf(target).parent_path(), *pictures))

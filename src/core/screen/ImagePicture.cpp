@@ -23,7 +23,9 @@ namespace drova {
 namespace {
 
 struct StbFree {
-    void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+    void operator()(const unsigned char* pixels) const {
+        stbi_image_free(const_cast<unsigned char*>(pixels));
+    }
 };
 
 ImagePictureRead failed(std::string why) {
@@ -142,7 +144,8 @@ std::string imageExtensionOf(std::string_view bytes) {
     return {};
 }
 
-ImagePictureRead pictureOfImage(std::string_view bytes, const PictureOptions& options) {
+DecodedImageRead decodeImage(std::string_view bytes) {
+    const auto failed = [](std::string why) { return DecodedImageRead{std::nullopt, std::move(why)}; };
     if (bytes.empty())
         return failed(translate("it is empty"));
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -175,11 +178,16 @@ ImagePictureRead pictureOfImage(std::string_view bytes, const PictureOptions& op
              std::to_string(kLargestImagePixels / 1'000'000)}));
     // An opaque image is read as grey alone: half the bytes, no blending.
     const int wanted = channels == 2 || channels == 4 ? 2 : 1;
-    const std::unique_ptr<unsigned char, StbFree> pixels(
-        stbi_load_from_memory(data, length, &width, &height, &channels, wanted));
+    const std::shared_ptr<const unsigned char> pixels(
+        stbi_load_from_memory(data, length, &width, &height, &channels, wanted), StbFree());
     if (!pixels)
         return failed(formatMessage(translate("it cannot be decoded: %1"),
                                     {stbi_failure_reason() ? stbi_failure_reason() : ""}));
+    return {DecodedImage{width, height, wanted, pixels}, {}};
+}
+
+ImagePictureRead pictureOfImage(const DecodedImage& image, const PictureOptions& options) {
+    const int width = image.width, height = image.height;
     // Fitted inside the box, its shape kept; never enlarged unless a size
     // was asked for.
     double scale = 1e9;
@@ -195,7 +203,14 @@ ImagePictureRead pictureOfImage(std::string_view bytes, const PictureOptions& op
         return failed(formatMessage(
             translate("the picture would be %1x%2 pixels, more than one picture variable holds"),
             {std::to_string(w), std::to_string(h)}));
-    return {bitsOf(resized(pixels.get(), wanted, width, height, w, h), options), {}};
+    return {bitsOf(resized(image.pixels.get(), image.channels, width, height, w, h), options), {}};
+}
+
+ImagePictureRead pictureOfImage(std::string_view bytes, const PictureOptions& options) {
+    const DecodedImageRead decoded = decodeImage(bytes);
+    if (!decoded.image)
+        return failed(decoded.error);
+    return pictureOfImage(*decoded.image, options);
 }
 
 } // namespace drova

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <memory>
 #include <string_view>
 
 namespace drova {
@@ -32,6 +33,22 @@ struct ImagePictureRead {
     std::optional<ScreenBitmap> picture;
     std::string error; // why there is none, in the user's words
 };
+
+// An image decoded: grey levels, with alpha when it has any (channels 1 or
+// 2), to make pictures of again and again without decoding it each time.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    int channels = 1;
+    std::shared_ptr<const unsigned char> pixels; // width * height * channels bytes
+};
+struct DecodedImageRead {
+    std::optional<DecodedImage> image;
+    std::string error; // why there is none, in the user's words
+};
+// Checks the size the image declares before it decodes it.
+DecodedImageRead decodeImage(std::string_view bytes);
+ImagePictureRead pictureOfImage(const DecodedImage& image, const PictureOptions& options);
 
 // A PNG, JPEG, GIF (its first frame) or BMP image's bytes as a picture:
 // transparency is paper, the image fitted inside the box (never enlarged

@@ -100,15 +100,15 @@ std::optional<std::string> ImagePicturePanel::setImage(std::string bytes, int sc
     PictureOptions fit;
     fit.width = screenWidth;
     fit.height = screenHeight;
-    const ImagePictureRead read = [&] {
-        const BusyCursor busy;
-        return pictureOfImage(bytes, fit);
-    }();
-    if (!read.picture)
+    const BusyCursor busy;
+    DecodedImageRead decoded = decodeImage(bytes);
+    if (!decoded.image)
+        return decoded.error;
+    if (const ImagePictureRead read = pictureOfImage(*decoded.image, fit); !read.picture)
         return read.error;
-    bytes_ = std::move(bytes);
-    shown_ = QImage::fromData(reinterpret_cast<const uchar*>(bytes_.data()),
-                              static_cast<int>(bytes_.size()));
+    decoded_ = std::move(decoded.image);
+    shown_ = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                              static_cast<int>(bytes.size()));
     if (shown_.width() > 4 * screenWidth || shown_.height() > 4 * screenHeight)
         shown_ = shown_.scaled(4 * screenWidth, 4 * screenHeight, Qt::KeepAspectRatio,
                                Qt::SmoothTransformation);
@@ -129,7 +129,7 @@ std::optional<std::string> ImagePicturePanel::setImage(std::string bytes, int sc
 }
 
 void ImagePicturePanel::clear() {
-    bytes_.clear();
+    decoded_.reset();
     shown_ = {};
     picture_.reset();
     for (QLabel* label : {original_, atScale1_, atScale2_, size_})
@@ -150,10 +150,9 @@ PictureOptions ImagePicturePanel::options() const {
 
 void ImagePicturePanel::remake() {
     threshold_->setEnabled(method_->currentIndex() == 1);
-    ImagePictureRead read = [&] {
-        const BusyCursor busy;
-        return pictureOfImage(bytes_, options());
-    }();
+    if (!decoded_)
+        return;
+    ImagePictureRead read = pictureOfImage(*decoded_, options());
     picture_ = std::move(read.picture);
     if (!picture_) {
         atScale1_->clear();

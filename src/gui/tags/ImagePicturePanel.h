@@ -36,7 +36,7 @@ private:
     void remake();
     PictureOptions options() const;
 
-    std::string bytes_;
+    std::optional<DecodedImage> decoded_; // decoded once, made a picture at each choice
     QImage shown_; // the image as Qt reads it, at most four screens across
     int defaultWidth_ = 0;
     int defaultHeight_ = 0;
