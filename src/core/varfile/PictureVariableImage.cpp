@@ -41,14 +41,9 @@ std::vector<unsigned char> pictureVariableData(const ScreenBitmap& picture) {
 std::vector<unsigned char> pictureVariableImage(std::string_view name, const ScreenBitmap& picture,
                                                 CalcModel model, std::string_view folder) {
     const std::vector<unsigned char> data = pictureVariableData(picture);
-    std::uint32_t sum = 0;
-    for (const unsigned char b : data)
-        sum += b;
-    std::vector<unsigned char> out =
-        singleVariableHeader(model, folder, name, kPictureVariableType, data.size() - 2);
-    out.insert(out.end(), data.begin(), data.end());
-    putLe16(out, sum & 0xFFFF);
-    return out;
+    return singleVariableFile(
+        model, folder, name, kPictureVariableType,
+        std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 } // namespace drova

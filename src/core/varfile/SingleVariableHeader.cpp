@@ -3,6 +3,7 @@
 #include "core/calculator/CalcNames.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace drova {
 
@@ -48,6 +49,19 @@ std::vector<unsigned char> singleVariableHeader(CalcModel model, std::string_vie
     putLe16(out, (dataSize + kFileOverhead) & 0xFFFF); // the file's size, 32 bits
     putLe16(out, 0);
     out.insert(out.end(), {0xA5, 0x5A, 0x00, 0x00, 0x00, 0x00});
+    return out;
+}
+
+std::vector<unsigned char> singleVariableFile(CalcModel model, std::string_view folder,
+                                              std::string_view name, unsigned char type,
+                                              std::string_view data) {
+    std::vector<unsigned char> out = singleVariableHeader(
+        model, folder, name, type, data.size() >= 2 ? data.size() - 2 : 0);
+    std::uint32_t sum = 0;
+    for (const char b : data)
+        sum += static_cast<unsigned char>(b);
+    putBytes(out, data);
+    putLe16(out, sum & 0xFFFF);
     return out;
 }
 

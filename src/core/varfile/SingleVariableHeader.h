@@ -17,6 +17,12 @@ std::vector<unsigned char> singleVariableHeader(CalcModel model, std::string_vie
                                                 std::string_view name, unsigned char type,
                                                 std::size_t dataSize);
 
+// The whole file of one variable whose data (its size field first, as the
+// link sends it) is `data`: the header, the data, the checksum.
+std::vector<unsigned char> singleVariableFile(CalcModel model, std::string_view folder,
+                                              std::string_view name, unsigned char type,
+                                              std::string_view data);
+
 // The little-endian 16 bits and the byte writers the link files use.
 void putBytes(std::vector<unsigned char>& out, std::string_view bytes);
 void putPadded(std::vector<unsigned char>& out, std::string_view bytes, std::size_t width);
