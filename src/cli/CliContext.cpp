@@ -177,4 +177,19 @@ std::string defaultOutput(const Options& o, const std::string& input) {
     return nameOf(pathOf(input).replace_extension(extension));
 }
 
+std::optional<CableChoice> CliContext::cable() {
+    const auto chosen = cableFromText(o_.send.cable);
+    if (!chosen)
+        fail(o_.send.cable, translate("is no cable this program knows, or its port is not "
+                                      "1, 2, 3 or 4 (see --help)"));
+    return chosen;
+}
+
+bool CliContext::failLink(const std::string& what, LinkResult result) {
+    if (result.status == LinkResult::Status::NoCable)
+        result.message +=
+            std::string(" ") + translate("--cable chooses it (--help lists the cables).");
+    return fail(what, result.fullMessage());
+}
+
 } // namespace drova::cli

@@ -4,8 +4,10 @@
 #include "core/export/SplitExport.h"
 #include "core/files/InputFile.h"
 #include "core/files/ReplaceFile.h"
+#include "link/Cables.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -58,6 +60,11 @@ public:
     // Where the pictures of an input's &P tags are found: beside it, and
     // for the imported book, its own pictures first.
     PicturePlace picturePlaceOf(const std::string& input) const;
+    // The cable --cable names, or nothing, having said why.
+    std::optional<CableChoice> cable();
+    // Says why an exchange with the calculator failed, the library's words
+    // after ours; answers false.
+    bool failLink(const std::string& what, LinkResult result);
 
 private:
     bool readUtf8(const std::string& input, ExportLines& lines);

@@ -20,7 +20,7 @@
 namespace drova::cli {
 
 std::string usage() {
-    // Four blocks, each translated whole; the options keep their names.
+    // Five blocks, each translated whole; the options keep their names.
     return std::string(translate(
                "Usage: drova-export [--model MODEL] [-n NAME] [-o OUT] [--split] [--utf8] "
                "[--force] INPUT...\n"
@@ -111,6 +111,17 @@ std::string usage() {
                "      --version     show the version\n") +
            "\n" +
            translate(
+               "The calculator's side, through --cable and --model:\n"
+               "  list              what the calculator holds, a line a variable:\n"
+               "                    folder\\name TYPE SIZE\n"
+               "  receive NAME...   the variables back (folder\\name, or name in main): a\n"
+               "                    text as --to-text writes it, a picture as a PNG,\n"
+               "                    anything else as its calculator file; -o names the\n"
+               "                    file, or the folder for several\n"
+               "  screenshot OUT    the calculator's screen as a PNG; --scale N draws each\n"
+               "                    pixel N pixels across (1 to 8)\n") +
+           "\n" +
+           translate(
                "Lines lose their leading and trailing spaces and tabs, as on export from the\n"
                "editor; every calculator symbol stays.\n"
                "The name is given in UTF-8 and written in the calculator's characters; a\n"
@@ -168,6 +179,9 @@ const std::vector<Verb>& verbs() {
         {"import", "BOOK", {"--import"}},
         {"picture", nullptr, {"--picture"}},
         {"to-image", nullptr, {"--to-image"}},
+        {"list", nullptr, {"--list"}},
+        {"receive", nullptr, {"--receive"}},
+        {"screenshot", "OUT", {"--screenshot"}},
     };
     return all;
 }
@@ -232,6 +246,23 @@ const std::vector<Rule>& rules() {
          {"--picture"},
          translatableText("--width, --height, --threshold and --invert go with picture")},
         {{"--width"}, {"--height"}, {}, translatableText("give --width or --height, not both")},
+        {{"--list"},
+         {"INPUT", "--to-text", "--screens", "--check", "--group", "--send", "--split", "--import",
+          "--picture", "--to-image", "--name", "--output", "--utf8", "--receive", "--screenshot",
+          "--force"},
+         {},
+         translatableText("list takes only --cable and -m")},
+        {{"--receive"},
+         {"--to-text", "--screens", "--check", "--group", "--send", "--split", "--import",
+          "--picture", "--to-image", "--name", "--utf8", "--screenshot"},
+         {},
+         translatableText("receive takes the variables' names, --cable, -m, -o and --force")},
+        {{"--screenshot"},
+         {"INPUT", "--to-text", "--screens", "--check", "--group", "--send", "--split", "--import",
+          "--picture", "--to-image", "--name", "--output", "--utf8"},
+         {},
+         translatableText("screenshot takes only --cable, -m, --scale and --force")},
+        {{"--scale"}, {}, {"--screenshot"}, translatableText("--scale goes with screenshot")},
         {{"--to-image"},
          {"--to-text", "--screens", "--check", "--group", "--send", "--split", "--import", "--name",
           "--model", "--utf8"},
@@ -350,6 +381,10 @@ private:
         app_.add_option("--threshold", threshold_)->expected(0, 1);
         app_.add_flag("--invert", o.picture.invert);
         app_.add_flag("--to-image", o.picture.toImage);
+        app_.add_flag("--list", o.calculator.list);
+        app_.add_flag("--receive", o.calculator.receive);
+        app_.add_option("--screenshot", o.calculator.screenshot);
+        app_.add_option("--scale", o.calculator.scale);
         for (const Verb& verb : verbs()) {
             CLI::App* sub = app_.add_subcommand(verb.name);
             sub->fallthrough();
@@ -372,6 +407,10 @@ private:
                 o.picture.on = true;
             if (std::string(verb.name) == "to-image")
                 o.picture.toImage = true;
+            if (std::string(verb.name) == "list")
+                o.calculator.list = true;
+            if (std::string(verb.name) == "receive")
+                o.calculator.receive = true;
         }
         app_.require_subcommand(0, 1);
     }
@@ -453,7 +492,16 @@ int thresholdLevel(const std::string& word, std::vector<std::string>& inputs) {
 // The rules CLI11 cannot say: how many inputs and names go with what, and
 // what a value must be.
 void checkCounts(const Options& o) {
-    if (o.inputs.empty())
+    const CalculatorOptions& calc = o.calculator;
+    if (calc.receive && o.inputs.empty())
+        throw UsageError{translate("receive: name the variables to take (folder\\name, or name "
+                                   "for main's)")};
+    if (calc.scale < 1 || calc.scale > 8)
+        throw UsageError{formatMessage(translate("--scale %1: give a scale from 1 to 8"),
+                                       {std::to_string(calc.scale)})};
+    if (calc.screenshot && *calc.screenshot == "-")
+        throw UsageError{translate("screenshot writes a PNG file: give its name")};
+    if (o.inputs.empty() && !calc.list && !calc.screenshot)
         throw UsageError{translate("no input file given")};
     const bool named = !o.names.empty();
 #ifdef DROVA_HAVE_BOOKS
@@ -466,7 +514,7 @@ void checkCounts(const Options& o) {
         throw UsageError{translate("this drova-export was built without the book readers: --import "
                                    "works in the Linux build")};
 #endif
-    if (o.output && o.inputs.size() > 1 && !o.toText.join)
+    if (o.output && o.inputs.size() > 1 && !o.toText.join && !o.calculator.receive)
         throw UsageError{translate("-o takes one input file only")};
     if (o.send.on && o.inputs.size() > 1)
         throw UsageError{translate("--send takes one input file")};
@@ -540,9 +588,10 @@ Options parse(const std::vector<std::string>& args) {
         throw UsageError{translate(rule->message)};
     if (grammar.verbValue_) {
         const std::string name = verb->name;
-        (name == "screens" ? o.screens.folder
-         : name == "group" ? o.group.file
-                           : o.book.file) = grammar.verbValue_;
+        (name == "screens"      ? o.screens.folder
+         : name == "group"      ? o.group.file
+         : name == "screenshot" ? o.calculator.screenshot
+                                : o.book.file) = grammar.verbValue_;
     }
     if (grammar.model_) {
         o.model = modelFromOptionName(*grammar.model_);

@@ -39,6 +39,13 @@ struct PictureVerbOptions {
     bool invert = false;
     bool toImage = false; // to-image, --to-image: the inputs are pictures
 };
+// The calculator's side, through the cable (--cable, -m).
+struct CalculatorOptions {
+    bool list = false;                     // list, --list
+    bool receive = false;                  // receive, --receive: the inputs are variables
+    std::optional<std::string> screenshot; // screenshot OUT, --screenshot OUT
+    int scale = 1;
+};
 struct BookOptions {
     std::optional<std::string> file;     // import BOOK, --import BOOK: also the one input
     std::optional<std::string> encoding; // a plain-text book's
@@ -63,6 +70,7 @@ struct Options {
     CheckOptions check;
     BookOptions book;
     PictureVerbOptions picture;
+    CalculatorOptions calculator;
     bool help = false;
     bool version = false;
 };

@@ -45,6 +45,18 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
             return 0;
     }
 #endif
+    if (o.calculator.list || o.calculator.receive || o.calculator.screenshot) {
+        try {
+            return (o.calculator.list      ? listCalculator(ctx)
+                    : o.calculator.receive ? receiveFromCalculator(ctx)
+                                           : saveScreenshot(ctx))
+                       ? 0
+                       : 1;
+        } catch (const std::exception& e) {
+            err << kProgram << ": " << printable(e.what()) << "\n";
+            return 1;
+        }
+    }
     if (o.group.file && !o.split) {
         try {
             return writeGroup(ctx) ? 0 : 1;

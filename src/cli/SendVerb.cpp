@@ -16,20 +16,14 @@ namespace drova::cli {
 // sent through the cable.
 bool sendText(CliContext& ctx, const std::string& input, const std::string& name,
               const ExportLines& lines) {
-    const Options& o = ctx.options();
     std::ostream& out = ctx.out();
-    const auto cable = cableFromText(o.send.cable);
+    const auto cable = ctx.cable();
     if (!cable)
-        return ctx.fail(o.send.cable,
-                        translate("is no cable this program knows, or its port is not "
-                                  "1, 2, 3 or 4 (see --help)"));
+        return false;
     LinkResult sent = drova::sendText(*cable, ctx.model(), name, lines.lines(),
                                       ctx.picturePlaceOf(input), nullptr, ctx.chaptersOf(input));
-    if (sent.status == LinkResult::Status::NoCable)
-        sent.message +=
-            std::string(" ") + translate("--cable chooses it (--help lists the cables).");
     if (!sent)
-        return ctx.fail(input, sent.fullMessage());
+        return ctx.failLink(input, sent);
     const bool inParts = needsParts(lines.lines());
     out << printable(input) << " -> "
         << formatMessage(inParts ? translate("%1 (%2, in parts) through %3 port %4")

@@ -40,6 +40,13 @@ bool printProblems(CliContext& ctx, const std::string& input, std::ostream& to,
 bool writePicture(CliContext& ctx, const std::string& input);
 bool writeImage(CliContext& ctx, const std::string& input);
 
+// The calculator's side, through the cable: list, what it holds, a line a
+// variable ("main\\notes TEXT 1234"); receive, the variables named, a text
+// as --to-text writes it, a picture as a PNG, anything else as its file;
+// screenshot, its screen as a PNG. Each answers false when it failed.
+bool listCalculator(CliContext& ctx);
+bool receiveFromCalculator(CliContext& ctx);
+bool saveScreenshot(CliContext& ctx);
 // --import BOOK: the book read and written as a calculator text; alone, into
 // a text file (8-bit, CR LF) beside it or -o; with a verb, as that verb's
 // input. Prints what it did (with --report, every character changed).

@@ -170,6 +170,15 @@ TEST(ExportCli, AVerbIsOneOnlyFirstAndKeepsItsOptionsRules) {
         {{"screens", "--force"}, 2, "option --screens needs a value"},
         {{"-o"}, 2, "option -o needs a value"},
         {{"--help", "--send", "--to-text"}, 0, ""},
+        // The calculator's side: each verb with what it takes.
+        {{"list", a}, 2, "list takes only --cable and -m"},
+        {{"list", "-o", a}, 2, "list takes only --cable and -m"},
+        {{"receive"}, 2, "receive: name the variables to take"},
+        {{"receive", "notes", "--split"}, 2, "receive takes the variables' names"},
+        {{"screenshot", "-"}, 2, "screenshot writes a PNG file"},
+        {{"screenshot", "s.png", a}, 2, "screenshot takes only --cable, -m, --scale"},
+        {{"screenshot", "s.png", "--scale", "9"}, 2, "--scale 9: give a scale from 1 to 8"},
+        {{"--scale", "2", a}, 2, "--scale goes with screenshot"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());

@@ -4,6 +4,7 @@
 #include "CalcFileFixtures.h"
 #include "CliRun.h"
 #include "PedromCalculator.h"
+#include "PngImage.h"
 #include "TempDir.h"
 
 #include "core/calculator/CalcModel.h"
@@ -187,6 +188,44 @@ TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
         calculator.saveScreen(artifact(std::string(m.option) + "-sent"));
     ASSERT_TRUE(back.has_value()) << why;
     EXPECT_TRUE(*back == variableOf(readBytes(dir.file(std::string("sent") + m.extension))));
+
+    // The calculator's side through the command line: what it holds, a text
+    // and a picture back as files, its screen. PedroM's image is a TI-92
+    // Plus's: spoken to as a Voyage 200 it takes variables, but the
+    // directory the link library reads from it holds garbage entries.
+    if (m.model == CalcModel::V200)
+        return;
+    calculator.releaseLink();
+    const CliRun listed = cli({"list", "--cable", "tie:2", "-m", m.option});
+    ASSERT_EQ(listed.code, 0) << listed.err;
+    EXPECT_NE(listed.out.find("main\\sent TEXT "), std::string::npos) << listed.out;
+    EXPECT_NE(listed.out.find("main\\logo PIC "), std::string::npos) << listed.out;
+    fs::create_directory(dir.file("received"));
+    const CliRun received = cli({"receive", "sent", "main\\logo", "--cable", "tie:2", "-m",
+                                 m.option, "-o", dir.file("received")});
+    ASSERT_EQ(received.code, 0) << received.err;
+    EXPECT_EQ(readBytes(dir.file("received/sent.txt")), readBytes(dir.file("sent.txt")));
+    ASSERT_EQ(cli({"to-image", "-f", "-o", dir.file("logo-sent.png"),
+                   dir.file(std::string("logo") + pictureExtension(m))})
+                  .code,
+              0);
+    EXPECT_EQ(readBytes(dir.file("received/logo.png")), readBytes(dir.file("logo-sent.png")));
+    const CliRun missing = cli({"receive", "nosuch", "--cable", "tie:2", "-m", m.option});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("holds no variable main\\nosuch"), std::string::npos)
+        << missing.err;
+    const CliRun shot =
+        cli({"screenshot", dir.file("screen.png"), "--cable", "tie:2", "-m", m.option});
+    ASSERT_EQ(shot.code, 0) << shot.err;
+    const drova::test::PngImage screen(dir.file("screen.png"));
+    EXPECT_EQ(screen.width(), m.model == CalcModel::TI89 ? 160 : 240);
+    EXPECT_EQ(screen.height(), m.model == CalcModel::TI89 ? 100 : 128);
+    int dark = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            dark += screen.pixel(x, y) != screen.pixel(0, 0);
+    EXPECT_GT(dark, 100) << "the shell's screen, not a blank one";
+    ASSERT_TRUE(calculator.takeLink()) << calculator.problem();
 }
 
 // A send leaves the cable and the calculator as it found them: a send right

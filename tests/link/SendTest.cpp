@@ -225,6 +225,27 @@ TEST(Send, ABooksPicturesGoWithIt) {
 }
 #endif
 
+// Listing, receiving and the screen say why when nothing answers, and write
+// nothing.
+TEST(CalculatorSide, NoCalculatorIsSaidAndNothingIsWritten) {
+    TempDir dir;
+    const struct {
+        std::vector<std::string> args;
+    } cases[] = {
+        {{"list", "--cable", "vti:3"}},
+        {{"receive", "notes", "--cable", "vti:3", "-o", dir.file("notes.txt")}},
+        {{"screenshot", dir.file("screen.png"), "--cable", "vti:3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("vti:3: The calculator did not answer."), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
 // A calculator that refuses, stays silent, reports a damaged packet, answers
 // garbage or half a packet, or hangs up: the send ends with the reason.
 TEST(Send, EachFailureIsSaidInWords) {
