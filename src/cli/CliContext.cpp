@@ -185,6 +185,10 @@ std::optional<CableChoice> CliContext::cable() {
     return chosen;
 }
 
+bool CliContext::failWithoutLink() {
+    return fail(o_.send.cable, translate("this build of drova-export cannot talk to a calculator"));
+}
+
 bool CliContext::failLink(const std::string& what, LinkResult result) {
     if (result.status == LinkResult::Status::NoCable)
         result.message +=

@@ -65,6 +65,8 @@ public:
     // Says why an exchange with the calculator failed, the library's words
     // after ours; answers false.
     bool failLink(const std::string& what, LinkResult result);
+    // A build without the link (the Windows one) says so; answers false.
+    bool failWithoutLink();
 
 private:
     bool readUtf8(const std::string& input, ExportLines& lines);

@@ -24,8 +24,7 @@ bool listCalculator(CliContext& ctx) {
 }
 #else
 bool listCalculator(CliContext& ctx) {
-    return ctx.fail(ctx.options().send.cable,
-                    translate("this build of drova-export cannot talk to a calculator"));
+    return ctx.failWithoutLink();
 }
 #endif
 

@@ -98,8 +98,7 @@ bool receiveFromCalculator(CliContext& ctx) {
 }
 #else
 bool receiveFromCalculator(CliContext& ctx) {
-    return ctx.fail(ctx.options().send.cable,
-                    translate("this build of drova-export cannot talk to a calculator"));
+    return ctx.failWithoutLink();
 }
 #endif
 

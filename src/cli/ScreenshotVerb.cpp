@@ -45,8 +45,7 @@ bool saveScreenshot(CliContext& ctx) {
 }
 #else
 bool saveScreenshot(CliContext& ctx) {
-    return ctx.fail(ctx.options().send.cable,
-                    translate("this build of drova-export cannot talk to a calculator"));
+    return ctx.failWithoutLink();
 }
 #endif
 
