@@ -4,6 +4,8 @@
 # writes the same bytes as the Linux one. Installs what is missing first.
 # Run after scripts/test.sh (the Linux exporter in build/ is the reference).
 set -euo pipefail
+# A step that fails says which: most of them send their output away.
+trap 'echo "test-windows.sh: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh cmake make g++-mingw-w64-x86-64-posix wine wine64 libstb-dev libcli11-dev libgtest-dev googletest
