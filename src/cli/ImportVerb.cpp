@@ -43,13 +43,6 @@ std::string summary(const ImportedBook& book) {
                          {std::to_string(changed)});
 }
 
-HeldImages heldPictures(const ImportedBook& book) {
-    auto held = std::make_shared<std::vector<HeldImage>>();
-    for (const BookPicture& p : book.pictures)
-        held->push_back({p.name, p.bytes});
-    return held;
-}
-
 } // namespace
 
 bool importBook(CliContext& ctx) {
@@ -99,7 +92,7 @@ bool importBook(CliContext& ctx) {
         // The text and, beside it, its pictures' images as the book held them,
         // named as the pictures (where the editor and export find them): all
         // or none.
-        const HeldImages pictures = heldPictures(book);
+        const HeldImages pictures = heldImagesOf(book.pictures);
         std::vector<FileBytes> files{{pathOf(target), bytes}};
         for (FileBytes& picture : heldImageFiles(pathOf(target).parent_path(), *pictures))
             files.push_back(std::move(picture));
@@ -117,7 +110,7 @@ bool importBook(CliContext& ctx) {
     std::vector<ContentsEntry> chapters;
     for (const ChapterStart& c : book.text.chapters)
         chapters.push_back({c.title, c.line});
-    ctx.useImported(input, std::move(bytes), std::move(chapters), heldPictures(book));
+    ctx.useImported(input, std::move(bytes), std::move(chapters), heldImagesOf(book.pictures));
     return true;
 }
 

@@ -16,8 +16,10 @@ namespace {
 // An image larger than this is no illustration of a book's page.
 constexpr std::size_t kLargestBookImage = 16u << 20;
 
-std::string withoutFragment(std::string_view src) {
-    return std::string(src.substr(0, std::min(src.find('#'), src.find('?'))));
+// The file a source names, its fragment (as an href's) and query left out.
+std::string_view fileOfSource(std::string_view src) {
+    const std::string_view file = splitHref(src).first;
+    return file.substr(0, file.find('?'));
 }
 
 // "manual" and 12 pictures: "manualp1" ... "manualp12", each in 8 characters.
@@ -40,7 +42,7 @@ bool isOutsideSource(std::string_view src) {
 ImageReader imagesBeside(const std::filesystem::path& folder) {
     ImageReader reader;
     reader.resolve = [folder](std::string_view src) -> std::string {
-        const std::string path = urlDecoded(withoutFragment(src));
+        const std::string path = urlDecoded(fileOfSource(src));
         if (isOutsideSource(path))
             return {};
         return nameOf((folder / pathOf(path)).lexically_normal());

@@ -2,6 +2,7 @@
 
 #include "core/book/Book.h"
 #include "core/book/EpubBook.h"
+#include "core/screen/PicturePlace.h"
 #include "core/screen/ScreenBitmap.h"
 
 #include <filesystem>
@@ -37,6 +38,14 @@ struct BookPicture {
     std::string bytes;     // the image, as the book holds it
     ScreenBitmap picture;  // as the calculator of the screen asked holds it
 };
+
+// The pictures' images as the text holds them until they lie beside it.
+inline HeldImages heldImagesOf(const std::vector<BookPicture>& pictures) {
+    auto held = std::make_shared<std::vector<HeldImage>>();
+    for (const BookPicture& p : pictures)
+        held->push_back({p.name, p.bytes});
+    return held;
+}
 
 struct BookPictures {
     std::vector<BookPicture> pictures;

@@ -129,10 +129,7 @@ void BookCommands::show(const ImportedBook& book, const QString& path) {
                          nativePath(file.absolutePath()));
     ws_.document.setBook(true);
     // Held until the text is saved, when they go beside it.
-    auto held = std::make_shared<std::vector<HeldImage>>();
-    for (const BookPicture& picture : book.pictures)
-        held->push_back({picture.name, picture.bytes});
-    ws_.document.holdPictures(std::move(held));
+    ws_.document.holdPictures(heldImagesOf(book.pictures));
     if (!dock_)
         createPane();
     chapters_->clear();
