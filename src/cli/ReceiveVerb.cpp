@@ -1,12 +1,9 @@
 #include "cli/Verbs.h"
 
 #include "core/charset/CalcCharset.h"
-#include "core/document/LineBreaks.h"
 #include "core/files/Paths.h"
 #include "core/messages/Translation.h"
-#include "core/screen/CalcPicture.h"
-#include "core/screen/ScreenPng.h"
-#include "core/varfile/SingleVariableHeader.h"
+#include "core/varfile/ReceivedVariableFile.h"
 #ifdef DROVA_HAVE_LINK
 #include "link/CalcContents.h"
 #endif
@@ -18,36 +15,10 @@ namespace drova::cli {
 #ifdef DROVA_HAVE_LINK
 namespace {
 
-constexpr int kTextType = 0x0B;
-
-// A variable as the file the user can use: a text as --to-text writes it
-// (8-bit, CR LF), a picture as a PNG, anything else as its calculator file.
-struct Made {
-    std::string bytes;
-    std::string extension;
-    std::string error;
-};
-
-Made fileOf(const ReceivedVariable& got, CalcModel model) {
+UsableFile fileOf(const ReceivedVariable& got, CalcModel model) {
     const CalcVariable& v = got.variable;
-    const auto file = singleVariableFile(model, v.folder, v.name, static_cast<unsigned char>(v.type),
-                                         got.data);
-    const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
-    if (v.type == kTextType) {
-        const ReadTextResult text = readTextVariable(bytes, textExtensionOf(model));
-        if (!text)
-            return {{}, {}, text.message};
-        return {joinLines(text.variable.lines, "\r\n"), ".txt", {}};
-    }
-    if (v.type == kPictureVariableType) {
-        const CalcPictureRead picture = readCalcPicture(bytes);
-        if (!picture.picture)
-            return {{}, {}, picture.error};
-        if (auto png = screenPng(*picture.picture))
-            return {std::move(*png), ".png", {}};
-        return {{}, {}, translate("the picture could not be encoded")};
-    }
-    return {std::string(bytes), variableFileExtension(model, v.type), {}};
+    return usableFileOf(model, {v.folder, v.name, v.type, got.data},
+                        variableFileExtension(model, v.type));
 }
 
 } // namespace
@@ -70,7 +41,7 @@ bool receiveFromCalculator(CliContext& ctx) {
     std::vector<std::string> targets;
     contents.reserve(got.variables.size());
     for (const ReceivedVariable& v : got.variables) {
-        Made made = fileOf(v, ctx.model());
+        UsableFile made = fileOf(v, ctx.model());
         const std::string path = shown(v.variable.folder) + "\\" + shown(v.variable.name);
         if (!made.error.empty())
             return ctx.fail(path, made.error);
