@@ -25,7 +25,7 @@ std::string readLine(int fd) {
 } // namespace
 
 StandIn::StandIn(const std::string& cable, const std::string& model, const std::string& behave,
-                 const std::filesystem::path& folder)
+                 const std::filesystem::path& folder, const std::vector<std::string>& more)
     : folder_(folder) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -36,6 +36,7 @@ StandIn::StandIn(const std::string& cable, const std::string& model, const std::
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     std::vector<std::string> args = {DROVA_STANDIN_BIN, "--cable", cable,   "--model",      model,
                                      "--behave",        behave,    "--out", folder.string()};
+    args.insert(args.end(), more.begin(), more.end());
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace drova::test {
 
@@ -10,8 +11,9 @@ namespace drova::test {
 // the cable is open. Its folder gets NAME.var for each variable received.
 class StandIn {
 public:
+    // `more`: further options (--when, --hold).
     StandIn(const std::string& cable, const std::string& model, const std::string& behave,
-            const std::filesystem::path& folder);
+            const std::filesystem::path& folder, const std::vector<std::string>& more = {});
     ~StandIn();
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
