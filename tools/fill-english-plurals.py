@@ -7,6 +7,9 @@ import sys
 import xml.etree.ElementTree as ET
 
 FORMS = {
+    "The calculator holds %n variable(s) of these names already: %1. Sending replaces them, and what they hold on the calculator is lost.": [
+        "The calculator holds a variable of this name already: %1. Sending replaces it, and what it holds on the calculator is lost.",
+        "The calculator holds %n variables of these names already: %1. Sending replaces them, and what they hold on the calculator is lost."],
     "%n picture(s), saved beside the text: %1": ["%n picture, saved beside the text: %1",
                                                   "%n pictures, saved beside the text: %1"],
     "%n replaced": ["%n replaced", "%n replaced"],

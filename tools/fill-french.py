@@ -473,6 +473,17 @@ FRENCH = {
     "The book module %1, which reads books,": "Le module des livres %1, qui lit les livres,",
     "The link module %1, which sends to the calculator,":
         "Le module de liaison %1, qui envoie à la calculatrice,",
+    "The calculator holds every name made from this one. Nothing was sent.":
+        "La calculatrice a d\u00e9j\u00e0 tous les noms faits de celui-ci. Rien n'a \u00e9t\u00e9 envoy\u00e9.",
+    "Nothing was sent": "Rien n'a \u00e9t\u00e9 envoy\u00e9",
+    "The calculator holds %n variable(s) of these names already: %1. Sending replaces them, and what they hold on the calculator is lost.": [
+        "La calculatrice a d\u00e9j\u00e0 %n variable de ces noms : %1. L'envoi la remplace, et ce qu'elle contient sur la calculatrice est perdu.",
+        "La calculatrice a d\u00e9j\u00e0 %n variables de ces noms : %1. L'envoi les remplace, et ce qu'elles contiennent sur la calculatrice est perdu."],
+    "&Keep Both": "&Garder les deux",
+    "The text's pictures keep their names: its tags name them.":
+        "Les images du texte gardent leurs noms : ses balises les nomment.",
+    "Send the text under a name the calculator does not hold.":
+        "Envoyer le texte sous un nom que la calculatrice n'a pas.",
 }
 
 

@@ -1175,6 +1175,37 @@ Rien n'a été envoyé.</translation>
       <source>Files, Cable Settings chooses it.</source>
       <translation>Fichier, Réglages du câble le choisit.</translation>
     </message>
+    <message>
+      <source>The calculator holds every name made from this one. Nothing was sent.</source>
+      <translation>La calculatrice a déjà tous les noms faits de celui-ci. Rien n'a été envoyé.</translation>
+    </message>
+    <message>
+      <source>Nothing was sent</source>
+      <translation>Rien n'a été envoyé</translation>
+    </message>
+    <message numerus="yes">
+      <source>The calculator holds %n variable(s) of these names already: %1. Sending replaces them, and what they hold on the calculator is lost.</source>
+      <translation>
+        <numerusform>La calculatrice a déjà %n variable de ces noms : %1. L'envoi la remplace, et ce qu'elle contient sur la calculatrice est perdu.</numerusform>
+        <numerusform>La calculatrice a déjà %n variables de ces noms : %1. L'envoi les remplace, et ce qu'elles contiennent sur la calculatrice est perdu.</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>&amp;Replace</source>
+      <translation>R&amp;emplacer</translation>
+    </message>
+    <message>
+      <source>&amp;Keep Both</source>
+      <translation>&amp;Garder les deux</translation>
+    </message>
+    <message>
+      <source>The text's pictures keep their names: its tags name them.</source>
+      <translation>Les images du texte gardent leurs noms : ses balises les nomment.</translation>
+    </message>
+    <message>
+      <source>Send the text under a name the calculator does not hold.</source>
+      <translation>Envoyer le texte sous un nom que la calculatrice n'a pas.</translation>
+    </message>
   </context>
   <context>
     <name>drova::SettingsStore</name>

@@ -193,6 +193,8 @@ bool CliContext::failLink(const std::string& what, LinkResult result) {
     if (result.status == LinkResult::Status::NoCable)
         result.message +=
             std::string(" ") + translate("--cable chooses it (--help lists the cables).");
+    if (result.status == LinkResult::Status::WouldReplace)
+        result.message += std::string(" ") + translate("Nothing was sent; --force replaces.");
     return fail(what, result.fullMessage());
 }
 

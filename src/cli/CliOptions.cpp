@@ -30,7 +30,7 @@ std::string usage() {
                "       drova-export --screens DIR [--model MODEL] [--utf8] [--force] INPUT\n"
                "       drova-export --check [--utf8] INPUT...\n"
                "       drova-export --send [--cable CABLE[:PORT]] [--model MODEL] [-n NAME] "
-               "[--split] INPUT\n"
+               "[--folder F] [--split] [--force] INPUT\n"
                "       drova-export --import BOOK [-o OUT.txt] [--encoding E] [--report] [VERB "
                "OPTIONS]\n"
                "       drova-export picture [-n NAME] [-m MODEL] [-o OUT] [--width W | --height H] "
@@ -60,7 +60,8 @@ std::string usage() {
                "                    software sends at once: the parts of a split INPUT, or\n"
                "                    one variable per INPUT, named after its file or by the\n"
                "                    -n options in order\n"
-               "      --folder F    the calculator folder of the group's variables (main)\n"
+               "      --folder F    the calculator folder of the group's variables, or of\n"
+               "                    the text --send sends (main)\n"
                "  -t, --to-text     read calculator text files (.92t, .89t, .9xt, .v2t) and\n"
                "                    group files and write their text with CR LF line\n"
                "                    breaks, one file per variable (named after it) for a\n"
@@ -106,20 +107,20 @@ std::string usage() {
                "      --invert      with picture: dark for light\n"
                "      --to-image    write each calculator picture file back as a PNG (the\n"
                "                    verb to-image)\n"
-               "  -f, --force       replace an output file that exists\n"
+               "  -f, --force       replace an output file that exists; with --send, a\n"
+               "                    variable of the same name on the calculator\n"
                "  -h, --help        show this help\n"
                "      --version     show the version\n") +
            "\n" +
-           translate(
-               "The calculator's side, through --cable and --model:\n"
-               "  list              what the calculator holds, a line a variable:\n"
-               "                    folder\\name TYPE SIZE\n"
-               "  receive NAME...   the variables back (folder\\name, or name in main): a\n"
-               "                    text as --to-text writes it, a picture as a PNG,\n"
-               "                    anything else as its calculator file; -o names the\n"
-               "                    file, or the folder for several\n"
-               "  screenshot OUT    the calculator's screen as a PNG; --scale N draws each\n"
-               "                    pixel N pixels across (1 to 8)\n") +
+           translate("The calculator's side, through --cable and --model:\n"
+                     "  list              what the calculator holds, a line a variable:\n"
+                     "                    folder\\name TYPE SIZE\n"
+                     "  receive NAME...   the variables back (folder\\name, or name in main): a\n"
+                     "                    text as --to-text writes it, a picture as a PNG,\n"
+                     "                    anything else as its calculator file; -o names the\n"
+                     "                    file, or the folder for several\n"
+                     "  screenshot OUT    the calculator's screen as a PNG; --scale N draws each\n"
+                     "                    pixel N pixels across (1 to 8)\n") +
            "\n" +
            translate(
                "Lines lose their leading and trailing spaces and tabs, as on export from the\n"

@@ -20,16 +20,21 @@ bool sendText(CliContext& ctx, const std::string& input, const std::string& name
     const auto cable = ctx.cable();
     if (!cable)
         return false;
-    LinkResult sent = drova::sendText(*cable, ctx.model(), name, lines.lines(),
-                                      ctx.picturePlaceOf(input), nullptr, ctx.chaptersOf(input));
+    const Options& o = ctx.options();
+    // Never a variable of the calculator's replaced unasked: --force asks it.
+    LinkResult sent =
+        drova::sendText(*cable, ctx.model(), name, lines.lines(), ctx.picturePlaceOf(input),
+                        nullptr, ctx.chaptersOf(input), {o.force, o.group.folder});
     if (!sent)
         return ctx.failLink(input, sent);
     const bool inParts = needsParts(lines.lines());
     out << printable(input) << " -> "
-        << formatMessage(inParts ? translate("%1 (%2, in parts) through %3 port %4")
-                                 : translate("%1 (%2) through %3 port %4"),
-                         {displayNameOf(ctx.model()), shown(name), cableTitle(cable->kind),
-                          std::to_string(cable->port)})
+        << formatMessage(
+               inParts ? translate("%1 (%2, in parts) through %3 port %4")
+                       : translate("%1 (%2) through %3 port %4"),
+               {displayNameOf(ctx.model()),
+                o.group.folder == "main" ? shown(name) : shown(o.group.folder) + "\\" + shown(name),
+                cableTitle(cable->kind), std::to_string(cable->port)})
         << "\n";
     ctx.warnAboutName(name);
     return true;

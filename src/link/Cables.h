@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,15 +32,36 @@ struct SendProgress {
     std::atomic<bool> cancel{false};
 };
 
+// A variable the calculator holds, as its directory lists it.
+struct CalcVariable {
+    std::string folder; // calculator bytes
+    std::string name;
+    int type = 0; // the calculator's type byte (0x0B a text, 0x10 a picture)
+    std::uint32_t size = 0;
+};
+
 struct LinkResult {
-    enum class Status { Sent, NoCable, NoAnswer, Refused, Cancelled, Failed };
+    enum class Status { Sent, NoCable, NoAnswer, Refused, Cancelled, Failed, WouldReplace };
     Status status = Status::Sent;
     int code = 0;        // the library's
     std::string message; // for the user: what happened and what to do
     std::string details; // the library's own words, where it said any
+    // WouldReplace: what the calculator holds already of the names sent;
+    // nothing was sent.
+    std::vector<CalcVariable> held;
     explicit operator bool() const { return status == Status::Sent; }
     // The message with the library's words after it, as the command line says it.
     std::string fullMessage() const;
+};
+
+// How a send meets what the calculator holds.
+struct SendChoice {
+    // A variable of the same name is replaced. Else the directory is read
+    // first and nothing is sent when one would be (WouldReplace).
+    bool replace = false;
+    // The texts' folder on the calculator; empty keeps main. Pictures stay
+    // in main, where the texts' tags name them.
+    std::string folder;
 };
 
 // A cable as the settings and the command line write it: "silverlink:1".

@@ -53,7 +53,9 @@ std::vector<CalcVariable> variablesOf(GNode* tree) {
     return out;
 }
 
-CalcListing listIn(const LinkSession& session) {
+} // namespace
+
+CalcListing listInSession(const LinkSession& session) {
     CalcListing listing;
     if (!session.offers(OPS_DIRLIST)) {
         listing.result = notOffered(Exchange::List);
@@ -70,8 +72,6 @@ CalcListing listIn(const LinkSession& session) {
     listing.variables = variablesOf(vars);
     return listing;
 }
-
-} // namespace
 
 std::string variableTypeName(CalcModel model, int type) {
     initLinkLibraries();
@@ -100,7 +100,7 @@ CalcListing listCalculator(const CableChoice& cable, CalcModel model) {
     const LinkSession session(cable, model, Exchange::List);
     if (!session.opened())
         return {session.opened(), {}};
-    return listIn(session);
+    return listInSession(session);
 }
 
 Received receiveFromCalculator(const CableChoice& cable, CalcModel model,
@@ -113,7 +113,7 @@ Received receiveFromCalculator(const CableChoice& cable, CalcModel model,
     }
     // Its type from the directory: a request for a name it does not hold
     // is met with silence, and a wait, on some calculators.
-    CalcListing listing = listIn(session);
+    CalcListing listing = listInSession(session);
     if (!listing.result) {
         received.result = listing.result;
         return received;

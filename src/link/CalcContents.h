@@ -10,14 +10,6 @@
 
 namespace drova {
 
-// A variable the calculator holds, as its directory lists it.
-struct CalcVariable {
-    std::string folder; // calculator bytes
-    std::string name;
-    int type = 0; // the calculator's type byte (0x0B a text, 0x10 a picture)
-    std::uint32_t size = 0;
-};
-
 struct CalcListing {
     LinkResult result;
     std::vector<CalcVariable> variables; // folder by folder, as the calculator lists them
@@ -25,6 +17,10 @@ struct CalcListing {
 
 // What the calculator holds. Blocks: call it off the user's thread.
 CalcListing listCalculator(const CableChoice& cable, CalcModel model);
+
+class LinkSession;
+// The same, asked in a session already open (a send's, before it sends).
+CalcListing listInSession(const LinkSession& session);
 
 struct ReceivedVariable {
     CalcVariable variable;

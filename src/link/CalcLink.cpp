@@ -1,10 +1,14 @@
 #include "link/CalcLink.h"
 
+#include "core/calculator/CalcNames.h"
+#include "core/charset/CalcCharset.h"
 #include "core/files/Paths.h"
 #include "core/messages/Translation.h"
+#include "link/CalcContents.h"
 #include "link/LinkSession.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace drova {
@@ -55,10 +59,57 @@ LinkResult cancelledAfter(int done, int count) {
     return r;
 }
 
+// The texts go into the chosen folder; pictures stay where the tags name them.
+void moveTexts(FileContent** variables, int count, const std::string& folder) {
+    if (folder.empty())
+        return;
+    for (int i = 0; i < count; ++i)
+        for (unsigned e = 0; e < variables[i]->num_entries; ++e)
+            if (VarEntry* v = variables[i]->entries[e]; v && v->type != kPictureVariableType)
+                std::snprintf(v->folder, sizeof v->folder, "%s", folder.c_str());
+}
+
+// Those of `variables` the calculator's directory holds already.
+std::vector<CalcVariable> heldAmong(FileContent** variables, int count,
+                                    const std::vector<CalcVariable>& directory) {
+    std::vector<CalcVariable> held;
+    for (int i = 0; i < count; ++i)
+        for (unsigned e = 0; e < variables[i]->num_entries; ++e) {
+            const VarEntry* v = variables[i]->entries[e];
+            if (!v)
+                continue;
+            const std::string folder = calcLowercase(v->folder[0] ? v->folder : "main");
+            const std::string name = calcLowercase(v->name);
+            const auto there =
+                std::find_if(directory.begin(), directory.end(), [&](const CalcVariable& d) {
+                    return calcLowercase(d.folder) == folder && calcLowercase(d.name) == name;
+                });
+            if (there != directory.end())
+                held.push_back(*there);
+        }
+    return held;
+}
+
+LinkResult wouldReplace(std::vector<CalcVariable> held) {
+    LinkResult r;
+    r.status = LinkResult::Status::WouldReplace;
+    std::string names;
+    for (const CalcVariable& h : held)
+        names += (names.empty() ? "" : ", ") + encodeUtf8(decodeCalc(h.folder + "\\" + h.name));
+    r.message = formatMessage(
+        held.size() == 1
+            ? translate("The calculator holds %1 already: sending would replace it.")
+            : translate("The calculator holds %1 already: sending would replace them."),
+        {names});
+    r.held = std::move(held);
+    return r;
+}
+
 } // namespace
 
 LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
-                            const std::filesystem::path& file, SendProgress* progress) {
+                            const std::filesystem::path& file, SendProgress* progress,
+                            const SendChoice& choice) {
     initLinkLibraries();
     // The variables, one content each, so that a cancel can fall between them.
     std::unique_ptr<FileContent, ContentDeleter> whole(
@@ -76,6 +127,7 @@ LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
     int count = 0;
     while (variables.get()[count])
         ++count;
+    moveTexts(variables.get(), count, choice.folder);
 
     CalcUpdate update{};
     update.start = update.stop = update.label = nothing;
@@ -87,6 +139,13 @@ LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
     const LinkSession session(cable, model, Exchange::Send, &update, progress);
     if (!session.opened())
         return cancelled(progress) ? cancelledAfter(0, count) : session.opened();
+    if (!choice.replace) {
+        const CalcListing directory = listInSession(session);
+        if (!directory.result)
+            return directory.result;
+        if (auto held = heldAmong(variables.get(), count, directory.variables); !held.empty())
+            return wouldReplace(std::move(held));
+    }
     int code = 0;
     for (int i = 0; code == 0 && i < count; ++i) {
         if (cancelled(progress))

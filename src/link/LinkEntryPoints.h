@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/CalcContents.h"
 #include "link/CalcLink.h"
 #include "link/SendText.h"
 
@@ -14,10 +15,16 @@ struct LinkEntryPoints {
     std::vector<CableChoice> (*findCables)();
     LinkResult (*sendText)(const CableChoice& cable, CalcModel model, const std::string& name,
                            const std::vector<std::string>& lines, const PicturePlace& pictureFolder,
-                           SendProgress* progress, const std::vector<ContentsEntry>& chapters);
+                           SendProgress* progress, const std::vector<ContentsEntry>& chapters,
+                           const SendChoice& choice);
+    CalcListing (*listCalculator)(const CableChoice& cable, CalcModel model);
+    Received (*receiveFromCalculator)(const CableChoice& cable, CalcModel model,
+                                      const std::vector<std::string>& paths);
+    ReceivedScreen (*receiveScreen)(const CableChoice& cable, CalcModel model);
+    std::string (*variableTypeName)(CalcModel model, int type);
 };
 
-inline constexpr int kLinkEntryPointsVersion = 4;
+inline constexpr int kLinkEntryPointsVersion = 5;
 inline constexpr const char* kLinkModuleFile = "drova-link.so";
 inline constexpr const char* kLinkEntrySymbol = "drova_link_entry_points";
 

@@ -13,16 +13,26 @@ namespace drova {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+LinkResult failed(int code, std::string message) {
+    LinkResult r;
+    r.status = LinkResult::Status::Failed;
+    r.code = code;
+    r.message = std::move(message);
+    return r;
+}
+
+} // namespace
+
 LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string& name,
                     const std::vector<std::string>& lines, const PicturePlace& pictureFolder,
-                    SendProgress* progress, const std::vector<ContentsEntry>& chapters) {
+                    SendProgress* progress, const std::vector<ContentsEntry>& chapters,
+                    const SendChoice& choice) {
     std::string folderName = (fs::temp_directory_path() / "drova-send-XXXXXX").string();
     if (!mkdtemp(folderName.data()))
-        return {LinkResult::Status::Failed,
-                errno,
-                formatMessage(translate("The file to send could not be made: %1."),
-                              {std::string(std::strerror(errno))}),
-                {}};
+        return failed(errno, formatMessage(translate("The file to send could not be made: %1."),
+                                           {std::string(std::strerror(errno))}));
     struct Gone {
         fs::path path;
         ~Gone() {
@@ -43,8 +53,8 @@ LinkResult sendText(const CableChoice& cable, CalcModel model, const std::string
     const RemovedOnSignal fileOnSignal(file);
     const WriteResult written = writeParts(file, parts, model, group, "main", {}, pictures);
     if (!written)
-        return {LinkResult::Status::Failed, 0, written.message, {}};
-    return sendToCalculator(cable, model, file, progress);
+        return failed(0, written.message);
+    return sendToCalculator(cable, model, file, progress, choice);
 }
 
 } // namespace drova

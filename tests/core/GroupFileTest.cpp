@@ -235,4 +235,30 @@ TEST(PartNames, TheOrderOfPartsComesFromTheirNamesOrNotAtAll) {
     }
 }
 
+// Keep Both on the calculator: the first free name that fits, never one taken.
+TEST(PartNames, AnotherNameIsFreeAndFits) {
+    const struct {
+        const char* name;
+        std::vector<std::string> taken;
+        const char* other;
+    } cases[] = {
+        {"notes", {"notes"}, "notes2"},
+        {"notes", {"notes", "NOTES2", "notes3"}, "notes4"}, // the calculator's lower case
+        {"longname", {"longname"}, "longnam2"},
+        {"longname",
+         {"longnam2", "longnam3", "longnam4", "longnam5", "longnam6", "longnam7", "longnam8",
+          "longnam9"},
+         "longna10"},
+        {"y", {"y"}, "y_2"}, // y2 is the calculator's own
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(drova::otherName(c.name, c.taken), c.other);
+    }
+    std::vector<std::string> all;
+    for (int n = 2; n <= 99; ++n)
+        all.push_back("ab" + std::to_string(n));
+    EXPECT_EQ(drova::otherName("ab", all), "");
+}
+
 } // namespace

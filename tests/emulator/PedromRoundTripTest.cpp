@@ -200,6 +200,14 @@ TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
     ASSERT_EQ(listed.code, 0) << listed.err;
     EXPECT_NE(listed.out.find("main\\sent TEXT "), std::string::npos) << listed.out;
     EXPECT_NE(listed.out.find("main\\logo PIC "), std::string::npos) << listed.out;
+    // A text of a name it holds is not sent again without --force; what it
+    // holds comes back below as it was.
+    fs::create_directory(dir.file("again"));
+    writeBytes(dir.file("again/sent.txt"), "Another text of the same name");
+    const CliRun again =
+        cli({"--send", "--cable", "tie:2", "-m", m.option, dir.file("again/sent.txt")});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_NE(again.err.find("holds main\\sent already"), std::string::npos) << again.err;
     fs::create_directory(dir.file("received"));
     const CliRun received = cli({"receive", "sent", "main\\logo", "--cable", "tie:2", "-m",
                                  m.option, "-o", dir.file("received")});

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,6 +41,13 @@ public:
         return *this;
     }
 
+    // Dialogs of this object name (a progress bar that may come and go too
+    // quickly to be sure of) are seen, never answered.
+    ModalAnswers& passing(const char* objectName) {
+        passing_.push_back(QString::fromLatin1(objectName));
+        return *this;
+    }
+
     bool allUsed() const { return answers_.empty(); }
     // Window titles and texts of every modal seen, in order.
     const std::vector<std::string>& seen() const { return seen_; }
@@ -58,6 +66,8 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(w))
             what += ": " + box->text().toStdString();
         seen_.push_back(what);
+        if (passing_.contains(w->objectName()))
+            return;
         if (answers_.empty()) {
             unexpected_.push_back(what);
             QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
@@ -84,11 +94,14 @@ private:
     QTimer timer_;
     std::deque<Answer> answers_;
     std::deque<bool> staysOpen_;
-    QWidget* handled_ = nullptr;
+    // Guarded: a dialog made where the last one was (the same stack place)
+    // is another dialog.
+    QPointer<QWidget> handled_;
     QPointer<QWidget> open_;
     std::vector<QWidget*> answering_;
     std::vector<std::string> seen_;
     std::vector<std::string> unexpected_;
+    QStringList passing_;
 };
 
 // A dialog's control by its name, as the user finds it by its place.

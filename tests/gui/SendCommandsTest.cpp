@@ -215,4 +215,74 @@ TEST_F(SendCommands, CancelStopsASendInProgress) {
     EXPECT_EQ(text(), "Some text");
 }
 
+// The calculator holds a variable of the name: the user is asked, and
+// Replace, Keep Both (another name) and Cancel each do what they say, the
+// send that follows in a session of its own.
+TEST_F(SendCommands, AVariableTheCalculatorHoldsIsReplacedOnlyWhenTheUserSaysSo) {
+    drova::StoredValues::setCable("tie:2"); // a cable that carries two sessions
+    type("A new story");
+    const struct {
+        const char* button;
+        const char* arrives; // the variable received, or none
+        const char* note;
+    } cases[] = {
+        {"Cancel", nullptr, "Nothing was sent"},
+        {"Keep Both", "main_story2", "Sent \"story2\" to the TI-92"},
+        {"Replace", "main_story", "Sent \"story\" to the TI-92"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        TempDir calcDir;
+        StandIn calculator("tie", "92", "ok", calcDir.path(), {"--hold", "main\\story:0B"});
+        ASSERT_TRUE(calculator.ready());
+        QString asked;
+        ModalAnswers answers;
+        answers.passing(names::sendProgress).then(nameAs("story")).then([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->objectName(), names::replaceOnCalculator);
+            asked = box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().remove('&') == c.button)
+                    b->click();
+        });
+        trigger(names::fileSend);
+        EXPECT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
+        EXPECT_TRUE(answers.unexpected().empty()) << testing::PrintToString(answers.seen());
+        EXPECT_TRUE(asked.contains("main\\story")) << asked.toStdString();
+        EXPECT_EQ(calculator.finish(), c.arrives ? 1 : 0);
+        if (c.arrives) {
+            EXPECT_TRUE(calculator.received(c.arrives) == exported("A new story"));
+        }
+        EXPECT_EQ(note(), c.note);
+    }
+}
+
+// A picture of the text's is held: its name is in the text's tags, so only
+// Replace or Cancel is offered.
+TEST_F(SendCommands, AHeldPictureCannotBeKeptUnderAnotherName) {
+    drova::StoredValues::setCable("vti:2");
+    writeBytes(dir.file("logo.png"), greyPng(8, 8, [](int x, int) {
+                   return std::pair<unsigned char, unsigned char>(x < 4 ? 0 : 255, 255);
+               }));
+    writeBytes(dir.file("story.txt"), "&Pmain\\logo\r\nOnce");
+    window->openDocumentFile(file("story.txt"));
+    StandIn calculator("vti", "92", "ok", dir.path(), {"--hold", "main\\logo:10"});
+    ASSERT_TRUE(calculator.ready());
+    bool keepBothOffered = true;
+    ModalAnswers answers;
+    answers.passing(names::sendProgress).then(nameAs("story")).then([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove('&') == "Keep Both")
+                keepBothOffered = b->isEnabled();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    trigger(names::fileSend);
+    EXPECT_TRUE(answers.allUsed()) << testing::PrintToString(answers.seen());
+    EXPECT_FALSE(keepBothOffered);
+    EXPECT_EQ(calculator.finish(), 0);
+}
+
 } // namespace

@@ -113,4 +113,20 @@ PartOrder orderOfParts(const std::vector<std::string>& names) {
     return result;
 }
 
+std::string otherName(std::string_view name, const std::vector<std::string>& taken) {
+    std::set<std::string> used;
+    for (const std::string& t : taken)
+        used.insert(calcLowercase(t));
+    const std::string base = calcLowercase(name);
+    for (int n = 2; n <= 99; ++n) {
+        const std::string number = std::to_string(n);
+        std::string candidate = base.substr(0, kVariableNameSize - number.size()) + number;
+        if (!checkCalcName(candidate).accepted()) // "y2" is the calculator's: "y_2" is not
+            candidate = base.substr(0, kVariableNameSize - number.size() - 1) + "_" + number;
+        if (!used.count(candidate) && checkCalcName(candidate).accepted())
+            return candidate;
+    }
+    return {};
+}
+
 } // namespace drova

@@ -15,6 +15,13 @@ namespace drova {
 // added to it, or "part" stands in for it.
 std::vector<std::string> partNames(std::string_view base, int count);
 
+// Another name for a variable named `name`, none of `taken` (calculator
+// bytes, compared in its lower case): "notes2", "notes3"..., the stem cut so
+// that it fits in 8 characters ("longname" gives "longnam2"), a "_" before
+// the number where the calculator keeps the name for itself ("y_2"); empty
+// when none up to 99 is free.
+std::string otherName(std::string_view name, const std::vector<std::string>& taken);
+
 // The order of a split text's parts from their names, as partNames gives
 // them: one stem, the numbers 1 to n each once. `order[k]` is the index of
 // part k + 1; empty, with the reason, when the names are not such a set.

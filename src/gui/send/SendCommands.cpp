@@ -2,6 +2,7 @@
 #include "gui/shared/ObjectNames.h"
 
 #include "core/book/BookText.h"
+#include "core/calculator/PartNames.h"
 
 #include "core/document/EditorSurface.h"
 #include "core/files/Paths.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 
 #include <exception>
 
@@ -84,18 +86,50 @@ void SendCommands::send() {
     ask->setProposedName(ExportCommands::proposedVariableName(d));
     if (ask->exec() != QDialog::Accepted)
         return;
-    const std::string name = toCalcBytes(ask->name());
+    std::string name = toCalcBytes(ask->name());
     std::vector<std::string> lines;
     for (int i = 0; i < ws_.surface.lineCount(); ++i)
         lines.push_back(ws_.surface.line(i));
-    const PicturePlace pictureFolder = d.picturePlace();
+    Outgoing out{cable, model, lines, d.picturePlace(),
+                 d.isBook() ? chaptersOfBookText(lines) : std::vector<ContentsEntry>()};
+    SendChoice choice;
+    std::vector<std::string> taken; // names the calculator holds, for Keep Both
+    for (;;) {
+        const LinkResult result = sendOnce(out, name, choice);
+        if (result.status != LinkResult::Status::WouldReplace)
+            return report(result, name, model);
+        switch (askReplace(result.held)) {
+        case ReplaceAnswer::Replace:
+            choice.replace = true;
+            break;
+        case ReplaceAnswer::KeepBoth:
+            // Another name, as long as the calculator holds that one too.
+            for (const CalcVariable& h : result.held)
+                taken.push_back(h.name);
+            taken.push_back(name);
+            name = otherName(name, taken);
+            if (name.empty()) {
+                QMessageBox::information(&ws_.window, tr("Send to Calculator"),
+                                         tr("The calculator holds every name made from this "
+                                            "one. Nothing was sent."));
+                return;
+            }
+            break;
+        case ReplaceAnswer::Cancel:
+            ws_.view.showNote(tr("Nothing was sent"));
+            return;
+        }
+    }
+}
 
-    const QString calculator = QString::fromStdString(displayNameOf(model));
-    QProgressDialog bar(
-        tr("Sending \"%1\" to the %2 through %3 on port %4...")
-            .arg(fromCalcBytes(name), calculator, QString::fromStdString(cableTitle(cable.kind)))
-            .arg(cable.port),
-        tr("Cancel"), 0, 100, &ws_.window);
+LinkResult SendCommands::sendOnce(const Outgoing& out, const std::string& name,
+                                  const SendChoice& choice) {
+    const QString calculator = QString::fromStdString(displayNameOf(out.model));
+    QProgressDialog bar(tr("Sending \"%1\" to the %2 through %3 on port %4...")
+                            .arg(fromCalcBytes(name), calculator,
+                                 QString::fromStdString(cableTitle(out.cable.kind)))
+                            .arg(out.cable.port),
+                        tr("Cancel"), 0, 100, &ws_.window);
     bar.setObjectName(names::sendProgress);
     bar.setWindowTitle(tr("Send to Calculator"));
     bar.setWindowModality(Qt::WindowModal);
@@ -113,13 +147,11 @@ void SendCommands::send() {
     bar.show();
     LinkResult result;
     std::exception_ptr failure;
-    const auto chapters =
-        ws_.document.isBook() ? chaptersOfBookText(lines) : std::vector<ContentsEntry>();
     runOffThread(
         [&] {
             try {
-                result = linkModule().sendText(cable, model, name, lines, pictureFolder, &progress,
-                                               chapters);
+                result = linkModule().sendText(out.cable, out.model, name, out.lines, out.pictures,
+                                               &progress, out.chapters, choice);
             } catch (...) {
                 failure = std::current_exception();
             }
@@ -131,6 +163,44 @@ void SendCommands::send() {
     bar.hide();
     if (failure)
         std::rethrow_exception(failure); // to the command's error boundary
+    return result;
+}
+
+SendCommands::ReplaceAnswer SendCommands::askReplace(const std::vector<CalcVariable>& held) {
+    QStringList shown;
+    bool pictures = false;
+    for (const CalcVariable& h : held) {
+        shown << fromCalcBytes(h.folder + "\\" + h.name);
+        pictures = pictures || h.type == kPictureVariableType;
+    }
+    QMessageBox box(QMessageBox::Question, tr("Send to Calculator"),
+                    tr("The calculator holds %n variable(s) of these names already: %1. Sending "
+                       "replaces them, and what they hold on the calculator is lost.",
+                       "", static_cast<int>(held.size()))
+                        .arg(shown.join(", ")),
+                    QMessageBox::NoButton, &ws_.window);
+    box.setObjectName(names::replaceOnCalculator);
+    QPushButton* replace = box.addButton(tr("&Replace"), QMessageBox::DestructiveRole);
+    QPushButton* keepBoth = box.addButton(tr("&Keep Both"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // The pictures' names are in the text's tags: only the text can take another.
+    if (pictures) {
+        keepBoth->setEnabled(false);
+        keepBoth->setToolTip(tr("The text's pictures keep their names: its tags name them."));
+    } else {
+        keepBoth->setToolTip(tr("Send the text under a name the calculator does not hold."));
+    }
+    box.setDefaultButton(pictures ? cancel : keepBoth);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == replace)
+        return ReplaceAnswer::Replace;
+    if (box.clickedButton() == keepBoth)
+        return ReplaceAnswer::KeepBoth;
+    return ReplaceAnswer::Cancel;
+}
+
+void SendCommands::report(const LinkResult& result, const std::string& name, CalcModel model) {
     if (result.status == LinkResult::Status::Cancelled) {
         QString note = QString::fromStdString(result.message);
         if (note.endsWith('.'))
@@ -149,7 +219,8 @@ void SendCommands::send() {
         box.exec();
         return;
     }
-    ws_.view.showNote(tr("Sent \"%1\" to the %2").arg(fromCalcBytes(name), calculator));
+    ws_.view.showNote(tr("Sent \"%1\" to the %2")
+                          .arg(fromCalcBytes(name), QString::fromStdString(displayNameOf(model))));
 }
 
 } // namespace drova

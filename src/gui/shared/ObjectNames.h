@@ -110,6 +110,7 @@ inline constexpr char problemsPanel[] = "problemsPanel";
 inline constexpr char promptLabel[] = "promptLabel";
 inline constexpr char replaceAllButton[] = "replaceAllButton";
 inline constexpr char replaceButton[] = "replaceButton";
+inline constexpr char replaceOnCalculator[] = "replaceOnCalculator";
 inline constexpr char replaceField[] = "replaceField";
 inline constexpr char screenModel[] = "screenModel";
 inline constexpr char screenView[] = "screenView";
