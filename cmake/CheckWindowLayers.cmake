@@ -4,9 +4,10 @@
 # them all, and no feature reaches back into it.
 # Run as a script: cmake -DROOT=<source folder> -P CheckWindowLayers.cmake
 cmake_policy(SET CMP0057 NEW) # IN_LIST, also when run as a script
-set(features about book export i18n problems screen send settings spelling tags)
+set(features about book calculator export i18n problems screen send settings spelling tags)
 set(about_builds_on i18n) # the guide in the window's language
 set(send_builds_on export) # Send is an export to the cable
+set(calculator_builds_on export) # the name Send would give the text
 if(NOT ROOT)
   set(ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 endif()

@@ -7,6 +7,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 FORMS = {
+    "The %1 holds %n variable(s).": ["The %1 holds %n variable.", "The %1 holds %n variables."],
     "The calculator holds %n variable(s) of these names already: %1. Sending replaces them, and what they hold on the calculator is lost.": [
         "The calculator holds a variable of this name already: %1. Sending replaces it, and what it holds on the calculator is lost.",
         "The calculator holds %n variables of these names already: %1. Sending replaces them, and what they hold on the calculator is lost."],

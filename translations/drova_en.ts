@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>drova::CalculatorPane</name>
+    <message numerus="yes">
+        <source>The %1 holds %n variable(s).</source>
+        <translation><numerusform>The %1 holds %n variable.</numerusform><numerusform>The %1 holds %n variables.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>drova::EditCommands</name>
     <message numerus="yes">
         <source>%n replaced</source>

@@ -226,6 +226,158 @@ Il est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, libtifiles2 
     </message>
   </context>
   <context>
+    <name>drova::CalculatorPane</name>
+    <message>
+      <source>Calculator</source>
+      <translation>Calculatrice</translation>
+    </message>
+    <message>
+      <source>&amp;Refresh</source>
+      <translation>Ac&amp;tualiser</translation>
+    </message>
+    <message>
+      <source>Ask the calculator what it holds</source>
+      <translation>Demander à la calculatrice ce qu'elle contient</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+      <source>Receive the text and edit it, as Import does</source>
+      <translation>Recevoir le texte et le modifier, comme le fait Importer</translation>
+    </message>
+    <message>
+      <source>Save &amp;As...</source>
+      <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+      <source>Receive the variable and save it: a text as a text file, a picture as a PNG, anything else as its calculator file</source>
+      <translation>Recevoir la variable et l'enregistrer : un texte comme fichier texte, une image comme PNG, le reste comme son fichier de calculatrice</translation>
+    </message>
+    <message>
+      <source>Scree&amp;nshot...</source>
+      <translation>Capture d'é&amp;cran...</translation>
+    </message>
+    <message>
+      <source>Save the calculator's screen as it shows it now, as a PNG</source>
+      <translation>Enregistrer l'écran de la calculatrice tel qu'elle l'affiche, comme PNG</translation>
+    </message>
+    <message>
+      <source>Variable</source>
+      <translation>Variable</translation>
+    </message>
+    <message>
+      <source>Type</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Size</source>
+      <translation>Taille</translation>
+    </message>
+    <message>
+      <source>Refresh asks the calculator what it holds.</source>
+      <translation>Actualiser demande à la calculatrice ce qu'elle contient.</translation>
+    </message>
+    <message>
+      <source>Files, Cable Settings chooses it.</source>
+      <translation>Fichier, Réglages du câble le choisit.</translation>
+    </message>
+    <message>
+      <source>Asking the %1...</source>
+      <translation>Interrogation de la %1...</translation>
+    </message>
+    <message numerus="yes">
+      <source>The %1 holds %n variable(s).</source>
+      <translation>
+        <numerusform>La %1 contient %n variable.</numerusform>
+        <numerusform>La %1 contient %n variables.</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>(a name Send asks for)</source>
+      <translation>(un nom qu'Envoyer demande)</translation>
+    </message>
+    <message>
+      <source>Send: %1, %L2 bytes, in parts</source>
+      <translation>Envoi : %1, %L2 octets, en parties</translation>
+    </message>
+    <message>
+      <source>Send: %1, %L2 bytes</source>
+      <translation>Envoi : %1, %L2 octets</translation>
+    </message>
+    <message>
+      <source>; the calculator holds no main\%1.</source>
+      <translation> ; la calculatrice n'a pas de main\%1.</translation>
+    </message>
+    <message>
+      <source>; on the calculator, main\%1 is %L2 bytes, which Send would replace only once you say so.</source>
+      <translation> ; sur la calculatrice, main\%1 fait %L2 octets, qu'Envoyer ne remplacerait qu'avec votre accord.</translation>
+    </message>
+    <message>
+      <source>Receiving %1...</source>
+      <translation>Réception de %1...</translation>
+    </message>
+    <message>
+      <source>Received %1.</source>
+      <translation>%1 reçu.</translation>
+    </message>
+    <message>
+      <source>%1 could not be read: %2</source>
+      <translation>%1 n'a pas pu être lu : %2</translation>
+    </message>
+    <message>
+      <source>%1 could not be made a file: %2</source>
+      <translation>%1 n'a pas pu devenir un fichier : %2</translation>
+    </message>
+    <message>
+      <source>Save %1</source>
+      <translation>Enregistrer %1</translation>
+    </message>
+    <message>
+      <source>%1 Files (*%1)|*%1|All Files (*)|*</source>
+      <translation>Fichiers %1 (*%1)|*%1|Tous les fichiers (*)|*</translation>
+    </message>
+    <message>
+      <source>File Error</source>
+      <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+      <source>Error when saving the file
+%1</source>
+      <translation>Erreur en enregistrant le fichier
+%1</translation>
+    </message>
+    <message>
+      <source>Saved %1 as %2.</source>
+      <translation>%1 enregistré sous %2.</translation>
+    </message>
+    <message>
+      <source>Receiving the screen...</source>
+      <translation>Réception de l'écran...</translation>
+    </message>
+    <message>
+      <source>The screen could not be made a picture.</source>
+      <translation>L'écran n'a pas pu devenir une image.</translation>
+    </message>
+    <message>
+      <source>Received the screen (%1x%2).</source>
+      <translation>Écran reçu (%1x%2).</translation>
+    </message>
+    <message>
+      <source>Save the Calculator's Screen</source>
+      <translation>Enregistrer l'écran de la calculatrice</translation>
+    </message>
+    <message>
+      <source>PNG Pictures (*.png)|*.png</source>
+      <translation>Images PNG (*.png)|*.png</translation>
+    </message>
+    <message>
+      <source>Saved the screen as %1.</source>
+      <translation>Écran enregistré sous %1.</translation>
+    </message>
+  </context>
+  <context>
     <name>drova::CommandLine</name>
     <message>
       <source>usage: drova [FILE]
@@ -980,6 +1132,14 @@ Les remplacer ?</translation>
     <message>
       <source>The text is over 1 MB: its tags are not coloured nor its words checked; the screen pane and the problems follow the lines around the caret.</source>
       <translation>Le texte dépasse 1 Mo : ses balises ne sont pas colorées ni ses mots vérifiés ; le volet de l'écran et les problèmes suivent les lignes autour du curseur.</translation>
+    </message>
+    <message>
+      <source>&amp;Calculator</source>
+      <translation>Calc&amp;ulatrice</translation>
+    </message>
+    <message>
+      <source>Recei&amp;ve from Calculator...</source>
+      <translation>Rece&amp;voir de la calculatrice...</translation>
     </message>
   </context>
   <context>

@@ -24,11 +24,12 @@ struct SendState {
     CalcUpdate* update = nullptr;
     int done = 0;  // variables sent
     int count = 1; // variables to send
+    bool sending = false; // past the directory's reading, which moves no bar
 };
 thread_local SendState tSend;
 
 void refresh() {
-    if (!tSend.progress || !tSend.update)
+    if (!tSend.progress || !tSend.update || !tSend.sending)
         return;
     const int within = tSend.update->max1 > 0
                            ? std::clamp(100 * tSend.update->cnt1 / tSend.update->max1, 0, 100)
@@ -146,6 +147,8 @@ LinkResult sendToCalculator(const CableChoice& cable, CalcModel model,
         if (auto held = heldAmong(variables.get(), count, directory.variables); !held.empty())
             return wouldReplace(std::move(held));
     }
+    update.cnt1 = update.max1 = 0;
+    tSend.sending = true;
     int code = 0;
     for (int i = 0; code == 0 && i < count; ++i) {
         if (cancelled(progress))

@@ -22,6 +22,7 @@ struct LinkEntryPoints {
                                       const std::vector<std::string>& paths);
     ReceivedScreen (*receiveScreen)(const CableChoice& cable, CalcModel model);
     std::string (*variableTypeName)(CalcModel model, int type);
+    std::string (*variableFileExtension)(CalcModel model, int type);
 };
 
 inline constexpr int kLinkEntryPointsVersion = 5;

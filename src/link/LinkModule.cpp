@@ -8,6 +8,7 @@ drova_link_entry_points() {
                                                &drova::listCalculator,
                                                &drova::receiveFromCalculator,
                                                &drova::receiveScreen,
-                                               &drova::variableTypeName};
+                                               &drova::variableTypeName,
+                                               &drova::variableFileExtension};
     return &points;
 }

@@ -233,7 +233,8 @@ TEST_F(SendCommands, AVariableTheCalculatorHoldsIsReplacedOnlyWhenTheUserSaysSo)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         TempDir calcDir;
-        StandIn calculator("tie", "92", "ok", calcDir.path(), {"--hold", "main\\story:0B"});
+        StandIn calculator("tie", "92", "ok", calcDir.path(),
+                           {"--hold", "main\\story:0B", "--until-told", "yes"});
         ASSERT_TRUE(calculator.ready());
         QString asked;
         ModalAnswers answers;

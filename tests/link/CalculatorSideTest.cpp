@@ -147,7 +147,8 @@ TEST(CalculatorSide, SendNeverReplacesAVariableUnasked) {
     const std::string mine = dir.file("mine.var");
     writeBytes(mine, variableOf(drova::test::calcFileOf("The user's own notes", "notes",
                                                         drova::CalcModel::TI89)));
-    StandIn calculator("tie", "89", "ok", dir.path(), {"--hold", "main\\notes:0B:" + mine});
+    StandIn calculator("tie", "89", "ok", dir.path(),
+                       {"--hold", "main\\notes:0B:" + mine, "--until-told", "yes"});
     ASSERT_TRUE(calculator.ready());
     const CliRun refused = cli({"--send", "--cable", "tie:2", "-m", "89", dir.file("notes.txt")});
     EXPECT_EQ(refused.code, 1);

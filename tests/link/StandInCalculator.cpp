@@ -14,7 +14,9 @@
 // --hold puts a variable in its memory (TYPE in hex, FILE its data). Its
 // screen shows columns 0-3 of every 16 dark. Prints "ready" once its end of
 // the cable is open; ends after a second without a packet (or 20 s without
-// any). "silent" without --when answers nothing at all.
+// any), or with --until-told once its standard input ends (at most after a
+// minute), so that one stand-in answers sessions far apart. "silent"
+// without --when answers nothing at all.
 #define restrict __restrict
 #include <ticables.h>
 #undef restrict
@@ -25,8 +27,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <poll.h>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -66,7 +70,17 @@ struct Options {
     std::string behave = "ok";
     std::string when;
     std::vector<Variable> held;
+    bool untilTold = false;
 };
+
+// Whether standard input has ended: the test is done with us.
+bool told() {
+    pollfd in{0, POLLIN, 0};
+    if (::poll(&in, 1, 0) <= 0)
+        return false;
+    char c = 0;
+    return ::read(0, &c, 1) <= 0;
+}
 
 struct Packet {
     std::uint8_t machine = 0;
@@ -91,10 +105,11 @@ public:
     bool open() { return ticables_cable_open(cable_) == 0; }
     void close() { ticables_cable_close(cable_); }
 
-    // Waits up to `tenths` for a packet; false when none came whole.
+    // Waits up to `tenths` for a packet; false when none came whole, or
+    // when told to end.
     bool receive(Packet& p, int tenths) {
         for (int waited = 0; !ready(); ++waited) {
-            if (waited >= tenths * 10)
+            if (waited >= tenths * 10 || (o_.untilTold && told()))
                 return false;
             struct timespec ten = {0, 10'000'000};
             nanosleep(&ten, nullptr);
@@ -208,7 +223,7 @@ public:
         bool heard = false;
         for (;;) {
             Packet p;
-            if (!link_.receive(p, heard ? 10 : 200))
+            if (!link_.receive(p, heard && !o_.untilTold ? 10 : o_.untilTold ? 600 : 200))
                 break;
             heard = true;
             if (!answer(p))
@@ -456,6 +471,8 @@ int main(int argc, char** argv) {
             o.when = v;
         else if (a == "--hold")
             o.held.push_back(heldFrom(v));
+        else if (a == "--until-told")
+            o.untilTold = v == "yes";
     }
     if (o.behave == "wrongid") // every answer from another machine
         o.machine = 0x23;

@@ -19,8 +19,8 @@ public:
     StandIn& operator=(const StandIn&) = delete;
 
     bool ready() const { return ready_; }
-    // Waits until it has ended (a second after the last variable) and
-    // answers how many variables it received.
+    // Waits until it has ended (a second after the last variable, or at
+    // once with --until-told yes) and answers how many variables it received.
     int finish();
     // The data of a variable it received ("main\notes" is kept as main_notes).
     std::string received(const std::string& name) const;
@@ -29,6 +29,7 @@ private:
     std::filesystem::path folder_;
     int pid_ = -1;
     int out_ = -1;
+    int in_ = -1; // its standard input, closed to tell it to end
     bool ready_ = false;
     std::string said_;
 };

@@ -53,6 +53,12 @@ std::optional<TextPlace> firstNul(const EditorSurface& lines);
 // Size of the text data the document would give (the N of the file layout).
 std::size_t textDataSize(const EditorSurface& lines);
 
+// The size of the variable of that data as the calculator lists it: its
+// 2-byte size word and the data.
+constexpr std::size_t listedTextSize(std::size_t dataSize) {
+    return dataSize + 2;
+}
+
 // Whether a text needs several variables: its data is past one's. Export,
 // Send, the screen pane's part counter and drova-export all ask this.
 inline bool needsParts(std::size_t dataSize) {

@@ -285,6 +285,11 @@ std::optional<TextVariable> FileCommands::chooseFromGroup(const QString& fileNam
     return whole;
 }
 
+void FileCommands::openReceived(const TextVariable& text) {
+    if (querySave())
+        showImported(text, {});
+}
+
 void FileCommands::showImported(const TextVariable& variable, const std::string& folder) {
     ws_.document.setText(fromCalcBytes(joinLines(variable.lines, "\n")));
     // A new document that has not been saved as text yet.

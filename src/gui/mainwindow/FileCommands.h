@@ -83,6 +83,11 @@ public:
     // The desktop session ends: ask about unsaved changes where it lets us.
     void commitData(QSessionManager& manager);
 
+    // A text received from the calculator, opened as an imported one: its
+    // variable's name kept for the next export. Asks to save the text in
+    // hand first.
+    void openReceived(const TextVariable& text);
+
 private:
     bool saveDocument(const std::string& path);
     bool mayReplacePictures(const std::string& path);

@@ -73,6 +73,10 @@ MainWindow::MainWindow(QWidget* parent)
     createStatusBar();
     problems_ = std::make_unique<ProblemsCommands>(workspace_, *this);
     problems_->setToggleAction(action(names::viewProblems));
+    calculator_ = std::make_unique<CalculatorPane>(workspace_, *this);
+    calculator_->setToggleAction(action(names::viewCalculator));
+    calculator_->onOpenText([this](const TextVariable& text) { files_.openReceived(text); });
+    calculator_->onChooseCable([this] { return send_.cableSettings(); });
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kFirstRunPosition);
     startUp();
@@ -227,6 +231,8 @@ void MainWindow::createMenus() {
               [this] { export_.exportText(); });
     addAction(files, names::fileSend, tr("Send to &Calculator"), {QKeySequence("Ctrl+Shift+E")},
               [this] { send_.send(); });
+    addAction(files, names::fileReceive, tr("Recei&ve from Calculator..."), {},
+              [this] { calculator_->receive(); });
     addAction(files, names::fileCable, tr("Cable Se&ttings..."), {},
               [this] { send_.cableSettings(); });
     files->addSeparator()->setObjectName(names::fileSeparatorCompressor);
@@ -316,6 +322,9 @@ void MainWindow::createMenus() {
     QAction* problems = addAction(view, names::viewProblems, tr("&Problems"),
                                   {QKeySequence("Ctrl+Shift+M")}, [this] { problems_->toggle(); });
     problems->setCheckable(true);
+    QAction* calculator = addAction(view, names::viewCalculator, tr("&Calculator"), {},
+                                    [this] { calculator_->toggle(); });
+    calculator->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu(tr("&?"));
     help->setObjectName(names::helpMenu);

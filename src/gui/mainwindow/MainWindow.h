@@ -3,6 +3,7 @@
 #include "core/tags/TagTable.h"
 #include "gui/about/HelpCommands.h"
 #include "gui/book/BookCommands.h"
+#include "gui/calculator/CalculatorPane.h"
 #include "gui/export/ExportCommands.h"
 #include "gui/mainwindow/EditCommands.h"
 #include "gui/mainwindow/ElidedLabel.h"
@@ -71,6 +72,7 @@ public:
     ScreenCommands& screenPane() { return screen_; }
     BookCommands& books() { return book_; }
     ProblemsCommands& problems() { return *problems_; }
+    CalculatorPane& calculator() { return *calculator_; }
     SpellChecker& spelling() { return spelling_; }
     EditCommands& edit() { return edit_; }
     FindTextDialog* findDialog() { return edit_.findDialog(); }
@@ -154,6 +156,7 @@ private:
     ScreenCommands screen_;
     BookCommands book_;
     std::unique_ptr<ProblemsCommands> problems_; // its pane and panel come with the status bar
+    std::unique_ptr<CalculatorPane> calculator_;
     QMenu* editMenu_ = nullptr;
     QStringList dictionaries_; // the installed ones, as the Spelling menu lists them
     QLabel* caretPanel_ = nullptr;

@@ -1,7 +1,7 @@
 #include "gui/send/CableDialog.h"
 #include "gui/shared/ObjectNames.h"
 
-#include "gui/send/LinkModule.h"
+#include "gui/shared/LinkModule.h"
 #include "gui/shared/OffThread.h"
 
 #include <QComboBox>

@@ -11,10 +11,10 @@
 #include "gui/export/ExportCommands.h"
 #include "gui/export/VariableNameDialog.h"
 #include "gui/send/CableDialog.h"
-#include "gui/send/LinkModule.h"
-#include "gui/shared/OffThread.h"
 #include "gui/shared/CalcText.h"
 #include "gui/shared/Document.h"
+#include "gui/shared/LinkModule.h"
+#include "gui/shared/OffThread.h"
 #include "gui/shared/StoredValues.h"
 
 #include <QMessageBox>

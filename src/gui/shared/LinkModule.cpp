@@ -1,4 +1,4 @@
-#include "gui/send/LinkModule.h"
+#include "gui/shared/LinkModule.h"
 
 #include "gui/shared/ProgramModule.h"
 
