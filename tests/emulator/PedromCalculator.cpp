@@ -292,6 +292,22 @@ bool PedromCalculator::send(const fs::path& file, std::string& why) {
     return true;
 }
 
+bool PedromCalculator::typeKeys(const std::string& keys, std::string& why) {
+    if (!problem_.empty()) {
+        why = problem_;
+        return false;
+    }
+    for (const char c : keys) {
+        // PedroM takes a key's ASCII code; ENTER is 13 on both models.
+        if (const int code = ticalcs_calc_send_key(calc_, static_cast<unsigned char>(c));
+            code != 0) {
+            why = std::string("the key '") + c + "' was not taken: " + wordsFor(code);
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<std::string> PedromCalculator::receive(const std::string& name, std::string& why,
                                                      unsigned char type) {
     if (!problem_.empty()) {

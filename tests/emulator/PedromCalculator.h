@@ -40,6 +40,9 @@ public:
     // A picture variable when `type` says so (0x10).
     std::optional<std::string> receive(const std::string& name, std::string& why,
                                        unsigned char type = 0x0B);
+    // Types the keys on the calculator (letters, digits, space; "\r" is
+    // ENTER) through the link, as link software's remote control does.
+    bool typeKeys(const std::string& keys, std::string& why);
     // Lets another part of this process use the cable, and takes it back.
     void releaseLink();
     bool takeLink();

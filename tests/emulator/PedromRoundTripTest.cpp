@@ -222,12 +222,19 @@ TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("holds no variable main\\nosuch"), std::string::npos)
         << missing.err;
+    // The shell prints the text sent (PedroM has no text reader): the
+    // screenshot is kept beside the test as the guide's picture of it.
+    ASSERT_TRUE(calculator.takeLink()) << calculator.problem();
+    ASSERT_TRUE(calculator.typeKeys("cat sent\r", why)) << why;
+    calculator.releaseLink();
     const CliRun shot =
-        cli({"screenshot", dir.file("screen.png"), "--cable", "tie:2", "-m", m.option});
+        cli({"screenshot", "-f", artifact(std::string(m.option) + "-screenshot").string(),
+             "--scale", "2", "--cable", "tie:2", "-m", m.option});
     ASSERT_EQ(shot.code, 0) << shot.err;
+    fs::copy_file(artifact(std::string(m.option) + "-screenshot"), dir.file("screen.png"));
     const drova::test::PngImage screen(dir.file("screen.png"));
-    EXPECT_EQ(screen.width(), m.model == CalcModel::TI89 ? 160 : 240);
-    EXPECT_EQ(screen.height(), m.model == CalcModel::TI89 ? 100 : 128);
+    EXPECT_EQ(screen.width(), 2 * (m.model == CalcModel::TI89 ? 160 : 240));
+    EXPECT_EQ(screen.height(), 2 * (m.model == CalcModel::TI89 ? 100 : 128));
     int dark = 0;
     for (int y = 0; y < screen.height(); ++y)
         for (int x = 0; x < screen.width(); ++x)
