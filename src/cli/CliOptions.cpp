@@ -20,7 +20,7 @@
 namespace drova::cli {
 
 std::string usage() {
-    // Five blocks, each translated whole; the options keep their names.
+    // Seven blocks, each translated whole; the options keep their names.
     return std::string(translate(
                "Usage: drova-export [--model MODEL] [-n NAME] [-o OUT] [--split] [--utf8] "
                "[--force] INPUT...\n"
@@ -122,13 +122,26 @@ std::string usage() {
                      "  screenshot OUT    the calculator's screen as a PNG; --scale N draws each\n"
                      "                    pixel N pixels across (1 to 8)\n") +
            "\n" +
+           translate("For file managers:\n"
+                     "  thumbnail FILE OUT [--size N]  the first screen of a calculator text or\n"
+                     "                    group FILE as the calculator shows it, a PNG fitted in\n"
+                     "                    N pixels (1 to 256, 128)\n") +
+           "\n" +
            translate(
                "Lines lose their leading and trailing spaces and tabs, as on export from the\n"
                "editor; every calculator symbol stays.\n"
                "The name is given in UTF-8 and written in the calculator's characters; a\n"
                "name the calculator would change or refuse is warned about.\n"
                "Exit status: 0 all files written (or, with --check, no problem), 1 a file\n"
-               "failed (or a problem was found), 2 bad usage.\n");
+               "failed (or a problem was found), 2 bad usage.\n") +
+           "\n" +
+           translate("Examples:\n"
+                     "  drova-export story.txt  story.92t, the variable \"story\"\n"
+                     "  drova-export -m 89 --split book.txt  book1.89t, book2.89t...\n"
+                     "  drova-export check story.txt  the problems, as a compiler lists them\n"
+                     "  drova-export import book.epub -m 92p  a book as a TI-92 Plus text\n"
+                     "  drova-export send --cable silverlink story.txt  to the calculator\n"
+                     "  drova-export receive notes -o notes.txt  a text back from it\n");
 }
 
 namespace {
@@ -183,6 +196,7 @@ const std::vector<Verb>& verbs() {
         {"list", nullptr, {"--list"}},
         {"receive", nullptr, {"--receive"}},
         {"screenshot", "OUT", {"--screenshot"}},
+        {"thumbnail", nullptr, {"--thumbnail"}},
     };
     return all;
 }
@@ -264,6 +278,13 @@ const std::vector<Rule>& rules() {
          {},
          translatableText("screenshot takes only --cable, -m, --scale and --force")},
         {{"--scale"}, {}, {"--screenshot"}, translatableText("--scale goes with screenshot")},
+        {{"--thumbnail"},
+         {"--to-text", "--screens", "--check", "--group", "--send", "--split", "--import",
+          "--picture", "--to-image", "--name", "--output", "--utf8", "--model", "--list",
+          "--receive", "--screenshot", "--force"},
+         {"INPUT"},
+         translatableText("thumbnail takes the file, the picture to write and --size")},
+        {{"--size"}, {}, {"--thumbnail"}, translatableText("--size goes with thumbnail")},
         {{"--to-image"},
          {"--to-text", "--screens", "--check", "--group", "--send", "--split", "--import", "--name",
           "--model", "--utf8"},
@@ -386,6 +407,8 @@ private:
         app_.add_flag("--receive", o.calculator.receive);
         app_.add_option("--screenshot", o.calculator.screenshot);
         app_.add_option("--scale", o.calculator.scale);
+        app_.add_flag("--thumbnail", o.thumbnail.on);
+        app_.add_option("--size", o.thumbnail.size);
         for (const Verb& verb : verbs()) {
             CLI::App* sub = app_.add_subcommand(verb.name);
             sub->fallthrough();
@@ -412,6 +435,8 @@ private:
                 o.calculator.list = true;
             if (std::string(verb.name) == "receive")
                 o.calculator.receive = true;
+            if (std::string(verb.name) == "thumbnail")
+                o.thumbnail.on = true;
         }
         app_.require_subcommand(0, 1);
     }
@@ -502,6 +527,11 @@ void checkCounts(const Options& o) {
                                        {std::to_string(calc.scale)})};
     if (calc.screenshot && *calc.screenshot == "-")
         throw UsageError{translate("screenshot writes a PNG file: give its name")};
+    if (o.thumbnail.on && o.inputs.size() != 2)
+        throw UsageError{translate("thumbnail: give the calculator file and the PNG to write")};
+    if (o.thumbnail.size < 1 || o.thumbnail.size > 256)
+        throw UsageError{formatMessage(translate("--size %1: give a size from 1 to 256"),
+                                       {std::to_string(o.thumbnail.size)})};
     if (o.inputs.empty() && !calc.list && !calc.screenshot)
         throw UsageError{translate("no input file given")};
     const bool named = !o.names.empty();

@@ -46,6 +46,11 @@ struct CalculatorOptions {
     std::optional<std::string> screenshot; // screenshot OUT, --screenshot OUT
     int scale = 1;
 };
+// thumbnail IN OUT, --thumbnail: the inputs are the file and the picture.
+struct ThumbnailOptions {
+    bool on = false;
+    int size = 128; // --size: the square it fits in, at most 256 pixels
+};
 struct BookOptions {
     std::optional<std::string> file;     // import BOOK, --import BOOK: also the one input
     std::optional<std::string> encoding; // a plain-text book's
@@ -71,6 +76,7 @@ struct Options {
     BookOptions book;
     PictureVerbOptions picture;
     CalculatorOptions calculator;
+    ThumbnailOptions thumbnail;
     bool help = false;
     bool version = false;
 };

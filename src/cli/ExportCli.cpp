@@ -45,6 +45,15 @@ int runExportCli(const std::vector<std::string>& args, std::ostream& out, std::o
             return 0;
     }
 #endif
+    if (o.thumbnail.on) {
+        try {
+            return writeThumbnail(ctx) ? 0 : 1;
+        } catch (const std::exception& e) {
+            err << kProgram << ": " << printable(o.inputs.front()) << ": " << printable(e.what())
+                << "\n";
+            return 1;
+        }
+    }
     if (o.calculator.list || o.calculator.receive || o.calculator.screenshot) {
         try {
             return (o.calculator.list      ? listCalculator(ctx)

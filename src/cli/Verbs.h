@@ -27,6 +27,8 @@ bool writeGroup(CliContext& ctx);
 
 // --screens DIR: the calculator's screens of a text, one picture a page.
 bool writeScreens(CliContext& ctx, const std::string& input);
+// thumbnail IN OUT: a calculator text's first screen as a PNG, for a file manager.
+bool writeThumbnail(CliContext& ctx);
 
 // --check: the problems of one text, in the compiler's format that editors,
 // grep and CI read; and the same as the export's warnings. False when there
@@ -59,9 +61,10 @@ public:
     explicit ToText(CliContext& ctx);
     bool one(const std::string& input);
     bool finish();
+    // The variables of a calculator text or group file, or nothing, said.
+    std::optional<std::vector<TextVariable>> readCalculatorFile(const std::string& input);
 
 private:
-    std::optional<std::vector<TextVariable>> readCalculatorFile(const std::string& input);
     std::string textOf(const std::vector<std::string>& lines) const;
     bool writeText(const std::string& input, const std::string& target, const std::string& text,
                    const std::string& what);

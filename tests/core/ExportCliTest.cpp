@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "PngImage.h"
 #include "TempDir.h"
 
 #include "ProgramVersion.h"
@@ -179,6 +180,11 @@ TEST(ExportCli, AVerbIsOneOnlyFirstAndKeepsItsOptionsRules) {
         {{"screenshot", "s.png", a}, 2, "screenshot takes only --cable, -m, --scale"},
         {{"screenshot", "s.png", "--scale", "9"}, 2, "--scale 9: give a scale from 1 to 8"},
         {{"--scale", "2", a}, 2, "--scale goes with screenshot"},
+        // A file manager's thumbnail: the file and the picture, --size.
+        {{"thumbnail", a}, 2, "thumbnail: give the calculator file and the PNG to write"},
+        {{"thumbnail", a, dir.file("t.png"), "-m", "89"}, 2, "thumbnail takes the file"},
+        {{"thumbnail", "--size", "300", a, dir.file("t.png")}, 2, "--size 300: give a size"},
+        {{"--size", "64", a}, 2, "--size goes with thumbnail"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -237,6 +243,47 @@ TEST(ExportCli, ToTextKeepsExistingFilesAndSaysWhatItRead) {
     const CliRun named = cli({"--to-text", "-o", dir.file("out.text"), dir.file("in.89t")});
     EXPECT_EQ(named.code, 0) << named.err;
     EXPECT_EQ(readBytes(dir.file("out.text")), "Title\r\n\r\ncaf\xE9");
+}
+
+// A file manager's thumbnail: the first screen of the file's first text,
+// fitted in the size asked (sharp and larger by a whole number, or smaller
+// with mixed greys), its shape kept; a file that is no calculator text is
+// said and nothing is written.
+TEST(ExportCli, AThumbnailIsTheFirstScreenFittedInItsSize) {
+    TempDir dir;
+    writeBytes(dir.file("story.txt"), "&C#3Title#3\r\nOnce upon a time");
+    ASSERT_EQ(cli({"-m", "92", dir.file("story.txt")}).code, 0);
+    ASSERT_EQ(cli({"-m", "89", "-o", dir.file("story.89t"), dir.file("story.txt")}).code, 0);
+    ASSERT_EQ(cli({"--screens", dir.file("pages"), "-m", "92", dir.file("story.txt")}).code, 0);
+    const struct {
+        const char* file;
+        const char* size;
+        int width, height;
+    } cases[] = {
+        {"story.92t", "256", 240, 128}, // 240x128 fits once
+        {"story.92t", "128", 128, 68},  // smaller, the shape kept
+        {"story.89t", "256", 160, 100},
+        {"story.89t", "64", 64, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.size);
+        const CliRun r = cli({"thumbnail", "--size", c.size, dir.file(c.file), dir.file("t.png")});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+        const drova::test::PngImage t(dir.file("t.png"));
+        EXPECT_EQ(t.width(), c.width);
+        EXPECT_EQ(t.height(), c.height);
+    }
+    // At its own size it is the page --screens draws, pixel for pixel.
+    ASSERT_EQ(cli({"thumbnail", "--size", "240", dir.file("story.92t"), dir.file("t.png")}).code,
+              0);
+    EXPECT_TRUE(drova::test::PngImage(dir.file("t.png")) ==
+                drova::test::PngImage(dir.file("pages/page-001.png")));
+    // Not a calculator text: said, nothing written.
+    const CliRun bad = cli({"thumbnail", dir.file("story.txt"), dir.file("none.png")});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("story.txt"), std::string::npos) << bad.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("none.png")));
 }
 
 } // namespace

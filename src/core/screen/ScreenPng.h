@@ -11,4 +11,9 @@ namespace drova {
 // pixel, or nothing when it cannot be encoded.
 std::optional<std::string> screenPng(const ScreenBitmap& bitmap);
 
+// The same, fitted in a square of `side` pixels, its shape kept: larger by a
+// whole number, or smaller with each pixel the mix of those it covers (a
+// file manager's thumbnail).
+std::optional<std::string> screenPngWithin(const ScreenBitmap& bitmap, int side);
+
 } // namespace drova
