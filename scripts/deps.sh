@@ -6,7 +6,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt
           libbenchmark-dev libtifiles-dev libticonv-dev xvfb xdotool x11-utils fonts-dejavu-core fonts-freefont-ttf dpkg-dev
           clang libclang-rt-14-dev libxcb1-dev libxcb-damage0-dev libstb-dev
           libhunspell-dev hunspell-en-us hunspell-fr libticalcs-dev libticables-dev libusb-1.0-0-dev libcli11-dev
-          tiemu strace python3 pandoc libzip-dev libxml2-dev libmd4c-dev libicu-dev libfontconfig-dev gettext locales)
+          tiemu strace python3 pandoc libzip-dev libxml2-dev libmd4c-dev libicu-dev libfontconfig-dev gettext locales
+          desktop-file-utils shared-mime-info libglib2.0-bin appstream bash-completion lintian)
 if (($#)); then
     packages=("$@")
 fi
@@ -17,8 +18,11 @@ done
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Another installation running holds the package manager's lock: wait
+    # for it (up to ten minutes) rather than fail.
+    lock=(-o DPkg::Lock::Timeout=600)
+    apt-get "${lock[@]}" update -qq
+    apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # drova-export's French needs a French locale (gettext translates only under

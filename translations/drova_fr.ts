@@ -382,15 +382,44 @@ Il est construit sur : Qt 6 (LGPL-3.0) ; libticalcs2, libticables2, libtifiles2 
     <message>
       <source>usage: drova [FILE]
 Opens FILE, a text file, in the editor; a FILE that does not exist yet is
-written by the first Save.
+written by the first Save. A calculator text or group file (.92t, .89t,
+.9xt, .v2t, .92g...) is imported, as Files, Import does; an e-book, a web
+page or Markdown is imported as a book.
   --help     print this and end
   --version  print the version and end
+
+Files:
+  ~/.config/Kalp Software/DAdiziZazi.conf  the settings (the window, the
+                    cable, the recent files, the compression options)
+  ~/.local/share/Radirizori Varov Uderiv/recovery  what was typed and not
+                    saved, offered again at the next start (both folders
+                    follow $XDG_CONFIG_HOME and $XDG_DATA_HOME)
+Exit status: 0 once the window is closed, 2 bad usage.
+
+Examples:
+  drova story.txt   edit a text
+  drova notes.89t   import a calculator text to edit it
 </source>
       <translation>utilisation : drova [FICHIER]
 Ouvre FICHIER, un fichier texte, dans l'éditeur ; un FICHIER qui n'existe pas
-encore est écrit par le premier Enregistrer.
+encore est écrit par le premier Enregistrer. Un fichier texte ou groupe de
+calculatrice (.92t, .89t, .9xt, .v2t, .92g...) est importé, comme le fait
+Fichier, Importer ; un livre numérique, une page web ou du Markdown est
+importé comme un livre.
   --help     affiche ceci et termine
   --version  affiche la version et termine
+
+Fichiers :
+  ~/.config/Kalp Software/DAdiziZazi.conf  les réglages (la fenêtre, le
+                    câble, les fichiers récents, les options de compression)
+  ~/.local/share/Radirizori Varov Uderiv/recovery  ce qui a été tapé et non
+                    enregistré, proposé de nouveau au démarrage suivant (les
+                    deux dossiers suivent $XDG_CONFIG_HOME et $XDG_DATA_HOME)
+Code de sortie : 0 une fois la fenêtre fermée, 2 mauvaise utilisation.
+
+Exemples :
+  drova story.txt   modifier un texte
+  drova notes.89t   importer un texte de calculatrice pour le modifier
 </translation>
     </message>
   </context>

@@ -39,9 +39,23 @@ QString CommandLine::usage() {
         "drova::CommandLine",
         "usage: drova [FILE]\n"
         "Opens FILE, a text file, in the editor; a FILE that does not exist yet is\n"
-        "written by the first Save.\n"
+        "written by the first Save. A calculator text or group file (.92t, .89t,\n"
+        ".9xt, .v2t, .92g...) is imported, as Files, Import does; an e-book, a web\n"
+        "page or Markdown is imported as a book.\n"
         "  --help     print this and end\n"
-        "  --version  print the version and end\n");
+        "  --version  print the version and end\n"
+        "\n"
+        "Files:\n"
+        "  ~/.config/Kalp Software/DAdiziZazi.conf  the settings (the window, the\n"
+        "                    cable, the recent files, the compression options)\n"
+        "  ~/.local/share/Radirizori Varov Uderiv/recovery  what was typed and not\n"
+        "                    saved, offered again at the next start (both folders\n"
+        "                    follow $XDG_CONFIG_HOME and $XDG_DATA_HOME)\n"
+        "Exit status: 0 once the window is closed, 2 bad usage.\n"
+        "\n"
+        "Examples:\n"
+        "  drova story.txt   edit a text\n"
+        "  drova notes.89t   import a calculator text to edit it\n");
 }
 
 QString CommandLine::version() {
