@@ -59,12 +59,10 @@ CalculatorPane::CalculatorPane(Workspace& ws, QMainWindow& window) : ws_(ws), wi
     connect(&ws_.document, &Document::fileChanged, this, follow);
 }
 
-void CalculatorPane::buildPane() {
-    if (dock_)
-        return;
-    dock_ = new QDockWidget(tr("Calculator"), &window_);
-    dock_->setObjectName(names::calculatorDock);
-    auto* body = new QWidget(dock_);
+QDockWidget* CalculatorPane::buildPane() {
+    auto* dock = new QDockWidget(tr("Calculator"), &window_);
+    dock->setObjectName(names::calculatorDock);
+    auto* body = new QWidget(dock);
     auto* layout = new QVBoxLayout(body);
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const QString& text, const QString& tip,
@@ -108,9 +106,9 @@ void CalculatorPane::buildPane() {
     outgoing_->setObjectName(names::calculatorOutgoing);
     outgoing_->setWordWrap(true);
     layout->addWidget(outgoing_);
-    dock_->setWidget(body);
-    dock_->hide();
-    window_.addDockWidget(Qt::RightDockWidgetArea, dock_);
+    dock->setWidget(body);
+    dock->hide();
+    window_.addDockWidget(Qt::RightDockWidgetArea, dock);
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &CalculatorPane::updateButtons);
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (item->data(0, kVariableRole).isValid())
@@ -121,36 +119,21 @@ void CalculatorPane::buildPane() {
                     saveSelected();
             });
     });
-    connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool) {
-        if (toggle_)
-            toggle_->setChecked(paneShown());
-        if (paneShown())
+    connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
             showOutgoing();
     });
     status_->setText(tr("Refresh asks the calculator what it holds."));
-    updateButtons();
-}
-
-bool CalculatorPane::paneShown() const {
-    return dock_ && !dock_->isHidden();
-}
-
-void CalculatorPane::toggle() {
-    setShown(!paneShown());
-}
-
-void CalculatorPane::setShown(bool shown) {
-    if (shown)
-        buildPane();
-    if (dock_)
-        dock_->setVisible(shown);
-    if (toggle_)
-        toggle_->setChecked(shown);
+    refresh_->setEnabled(true);
+    screenshot_->setEnabled(true);
+    open_->setEnabled(false);
+    save_->setEnabled(false);
+    return dock;
 }
 
 void CalculatorPane::receive() {
     setShown(true);
-    dock_->raise();
+    pane_.dock()->raise();
     refresh();
 }
 
@@ -199,7 +182,7 @@ void CalculatorPane::say(const LinkResult& result) {
 }
 
 void CalculatorPane::refresh() {
-    buildPane();
+    pane_.dock();
     const auto chosen = cable();
     if (!chosen)
         return;
@@ -255,7 +238,7 @@ std::optional<CalcVariable> CalculatorPane::selected() const {
 }
 
 void CalculatorPane::updateButtons() {
-    if (!dock_)
+    if (!pane_.built())
         return;
     const auto v = selected();
     refresh_->setEnabled(!busy_);
@@ -356,7 +339,7 @@ void CalculatorPane::saveSelected() {
 }
 
 void CalculatorPane::saveScreenshot() {
-    buildPane();
+    pane_.dock();
     const auto chosen = cable();
     if (!chosen)
         return;

@@ -2,6 +2,7 @@
 
 #include "core/calculator/CalcModel.h"
 #include "core/varfile/TextVariableReader.h"
+#include "gui/shared/LazyPane.h"
 #include "gui/shared/Workspace.h"
 #include "link/Cables.h"
 
@@ -38,10 +39,10 @@ public:
     void onOpenText(std::function<void(const TextVariable&)> open) { openText_ = std::move(open); }
     void onChooseCable(std::function<bool()> choose) { chooseCable_ = std::move(choose); }
 
-    void toggle();
-    void setShown(bool shown);
-    bool paneShown() const;
-    void setToggleAction(QAction* action) { toggle_ = action; }
+    void toggle() { pane_.toggle(); }
+    void setShown(bool shown) { pane_.setShown(shown); }
+    bool paneShown() const { return pane_.shown(); }
+    void setToggleAction(QAction* action) { pane_.setToggleAction(action); }
 
     // Shows the pane and asks the calculator what it holds.
     void receive();
@@ -51,7 +52,7 @@ public:
     void saveScreenshot();
 
 private:
-    void buildPane();
+    QDockWidget* buildPane();
     std::optional<CableChoice> cable();
     CalcModel model() const;
     // Runs one exchange off the window's thread, the pane's buttons off
@@ -67,7 +68,6 @@ private:
 
     Workspace& ws_;
     QMainWindow& window_;
-    QDockWidget* dock_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* outgoing_ = nullptr;
@@ -75,7 +75,7 @@ private:
     QPushButton* open_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* screenshot_ = nullptr;
-    QAction* toggle_ = nullptr;
+    LazyPane pane_{[this] { return buildPane(); }};
     std::function<void(const TextVariable&)> openText_;
     std::function<bool()> chooseCable_;
     std::vector<CalcVariable> listed_;

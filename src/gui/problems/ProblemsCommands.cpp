@@ -62,41 +62,27 @@ ProblemsCommands::ProblemsCommands(Workspace& ws, QMainWindow& window)
     scheduleCheck();
 }
 
-void ProblemsCommands::buildPane() {
-    if (dock_)
-        return;
-    dock_ = new QDockWidget(tr("Problems"), &window_);
-    list_ = new QListWidget(dock_);
-    dock_->setObjectName(names::problemsDock);
+QDockWidget* ProblemsCommands::buildPane() {
+    auto* dock = new QDockWidget(tr("Problems"), &window_);
+    list_ = new QListWidget(dock);
+    dock->setObjectName(names::problemsDock);
     list_->setObjectName(names::problemList);
-    dock_->setWidget(list_);
-    dock_->hide();
-    window_.addDockWidget(Qt::BottomDockWidgetArea, dock_);
+    dock->setWidget(list_);
+    dock->hide();
+    window_.addDockWidget(Qt::BottomDockWidgetArea, dock);
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { runCommand([&] { goTo(list_->row(item)); }); });
-    connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool) {
-        if (toggle_)
-            toggle_->setChecked(paneShown());
-    });
     fillList();
-}
-
-bool ProblemsCommands::paneShown() const {
-    return dock_ && !dock_->isHidden();
+    return dock;
 }
 
 void ProblemsCommands::toggle() {
-    setShown(!paneShown());
+    pane_.toggle();
     StoredValues::setProblemsShown(paneShown());
 }
 
 void ProblemsCommands::setShown(bool shown) {
-    if (shown)
-        buildPane();
-    if (dock_)
-        dock_->setVisible(shown);
-    if (toggle_)
-        toggle_->setChecked(shown);
+    pane_.setShown(shown);
 }
 
 void ProblemsCommands::readSettings() {

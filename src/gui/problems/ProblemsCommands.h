@@ -2,8 +2,9 @@
 
 #include "core/screen/CalcPicture.h"
 #include "core/tags/TextProblems.h"
-#include "gui/shared/Workspace.h"
+#include "gui/shared/LazyPane.h"
 #include "gui/shared/LinesAroundCaret.h"
+#include "gui/shared/Workspace.h"
 
 #include <QObject>
 
@@ -29,8 +30,8 @@ public:
     // View, Problems: shows or hides the pane; kept with the settings.
     void toggle();
     void setShown(bool shown);
-    bool paneShown() const;
-    void setToggleAction(QAction* action) { toggle_ = action; }
+    bool paneShown() const { return pane_.shown(); }
+    void setToggleAction(QAction* action) { pane_.setToggleAction(action); }
     void readSettings();
 
     const std::vector<TextProblem>& problems() const { return problems_; }
@@ -38,7 +39,7 @@ public:
 private:
     // The pane, made when first shown: a window that never shows it need not
     // build a list view before it first appears.
-    void buildPane();
+    QDockWidget* buildPane();
     void fillList();
     void scheduleCheck();
     void check();
@@ -50,10 +51,9 @@ private:
 
     Workspace& ws_;
     QMainWindow& window_;
-    QDockWidget* dock_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* count_;
-    QAction* toggle_ = nullptr;
+    LazyPane pane_{[this] { return buildPane(); }};
     PicturesBeside pictures_;
     std::vector<TextProblem> problems_;
     std::size_t total_ = 0; // the problems listed and those past the list's end
