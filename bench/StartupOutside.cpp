@@ -137,6 +137,23 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+void report(const char* what, int runs, const std::vector<double>& editor,
+            const std::vector<double>& bare, const std::vector<double>& editorDrawn,
+            const std::vector<double>& bareDrawn, const std::vector<double>& editorKb,
+            const std::vector<double>& bareKb) {
+    constexpr double kTarget = 1.15;
+    const auto line = [&](const char* measure, const char* unit, double e, double b) {
+        std::printf("%s, %s: %.1f %s, floor (bare Qt window) %.1f %s, ratio %.2f (target <= "
+                    "%.2f)%s\n",
+                    what, measure, e, unit, b, unit, e / b, kTarget,
+                    e / b <= kTarget ? "" : "  ABOVE TARGET");
+    };
+    std::printf("%s (Xvfb, %d interleaved runs):\n", what, runs);
+    line("from exec until the window is mapped", "ms", median(editor), median(bare));
+    line("until its first picture is drawn", "ms", median(editorDrawn), median(bareDrawn));
+    line("peak memory by then", "kB", median(editorKb), median(bareKb));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -174,38 +191,58 @@ int main(int argc, char** argv) {
 
     const uint8_t damageEvent = damage->first_event;
     const auto show = [&](const char* program) { return timeToShow(x, damageEvent, program); };
-    std::vector<double> editor, bare, editorDrawn, bareDrawn, editorKb, bareKb;
-    // The first runs write the settings and warm the caches.
-    bool shown = show(argv[1]).drawnMs >= 0 && show(argv[2]).drawnMs >= 0;
-    for (int i = 0; shown && i < runs; ++i) {
-        const Start b = show(argv[2]);
-        const Start e = show(argv[1]);
-        shown = b.drawnMs >= 0 && e.drawnMs >= 0;
-        bare.push_back(b.ms);
-        bareDrawn.push_back(b.drawnMs);
-        bareKb.push_back(b.kb);
-        editor.push_back(e.ms);
-        editorDrawn.push_back(e.drawnMs);
-        editorKb.push_back(e.kb);
+    const auto fresh = [&] { // no settings, no recovery folder: a first start
+        std::error_code ignored;
+        std::filesystem::remove_all(home / "config", ignored);
+        std::filesystem::remove_all(home / "data", ignored);
+    };
+    // Each way a person starts it: returning (the settings written by a
+    // first run, the C locale), a first start, and in English and French
+    // with their dictionaries installed.
+    const struct Scenario {
+        const char* what;
+        const char* locale;
+        bool first;
+    } scenarios[] = {
+        {"a returning user, C locale", "C.UTF-8", false},
+        {"a first start (no settings, no recovery folder)", "C.UTF-8", true},
+        {"a returning user under en_US.UTF-8", "en_US.UTF-8", false},
+        {"a returning user under fr_FR.UTF-8", "fr_FR.UTF-8", false},
+    };
+    bool allShown = true;
+    for (const Scenario& scenario : scenarios) {
+        setenv("LANG", scenario.locale, 1);
+        setenv("LC_ALL", scenario.locale, 1);
+        unsetenv("LANGUAGE");
+        fresh();
+        std::vector<double> editor, bare, editorDrawn, bareDrawn, editorKb, bareKb;
+        // The first runs write the settings and warm the caches.
+        bool shown = show(argv[1]).drawnMs >= 0 && show(argv[2]).drawnMs >= 0;
+        for (int i = 0; shown && i < runs; ++i) {
+            if (scenario.first)
+                fresh();
+            const Start b = show(argv[2]);
+            if (scenario.first)
+                fresh();
+            const Start e = show(argv[1]);
+            shown = b.drawnMs >= 0 && e.drawnMs >= 0;
+            bare.push_back(b.ms);
+            bareDrawn.push_back(b.drawnMs);
+            bareKb.push_back(b.kb);
+            editor.push_back(e.ms);
+            editorDrawn.push_back(e.drawnMs);
+            editorKb.push_back(e.kb);
+        }
+        if (!shown) {
+            allShown = false;
+            continue;
+        }
+        report(scenario.what, runs, editor, bare, editorDrawn, bareDrawn, editorKb, bareKb);
     }
     xcb_disconnect(x);
     end(xvfb);
     std::filesystem::remove_all(home);
-    if (!shown)
+    if (!allShown)
         return 1;
-
-    const double e = median(editor), b = median(bare);
-    constexpr double kTarget = 1.15;
-    std::printf("start-up from exec until the window is mapped (Xvfb, %d interleaved runs): "
-                "%.1f ms, floor (bare Qt window) %.1f ms, ratio %.2f (target <= %.2f)%s\n",
-                runs, e, b, e / b, kTarget, e / b <= kTarget ? "" : "  ABOVE TARGET");
-    const double ed = median(editorDrawn), bd = median(bareDrawn);
-    std::printf("start-up from exec until the window's first picture is drawn: "
-                "%.1f ms, floor (bare Qt window) %.1f ms, ratio %.2f (target <= %.2f)%s\n",
-                ed, bd, ed / bd, kTarget, ed / bd <= kTarget ? "" : "  ABOVE TARGET");
-    const double ek = median(editorKb), bk = median(bareKb);
-    std::printf("peak memory by then: %.0f kB, floor (bare Qt window) %.0f kB, ratio %.2f "
-                "(target <= %.2f)%s\n",
-                ek, bk, ek / bk, kTarget, ek / bk <= kTarget ? "" : "  ABOVE TARGET");
     return 0;
 }

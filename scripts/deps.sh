@@ -26,8 +26,11 @@ if ((${#missing[@]})); then
 fi
 
 # drova-export's French needs a French locale (gettext translates only under
-# a locale the system has): made once, when the whole set is installed.
-if ((!$#)) && ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8'; then
-    echo "Generating the fr_FR.UTF-8 locale"
-    localedef -i fr_FR -c -f UTF-8 -A /usr/share/locale/locale.alias fr_FR.UTF-8
-fi
+# a locale the system has), and the start-up benchmark starts the editor
+# under English and French ones: made once, when the whole set is installed.
+for locale in fr_FR en_US; do
+    if ((!$#)) && ! locale -a 2>/dev/null | grep -qix "$locale.utf-\?8"; then
+        echo "Generating the $locale.UTF-8 locale"
+        localedef -i "$locale" -c -f UTF-8 -A /usr/share/locale/locale.alias "$locale.UTF-8"
+    fi
+done
