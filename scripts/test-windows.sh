@@ -20,6 +20,15 @@ cmake --build build-windows -j"$(nproc)"
 work=$(mktemp -d)
 export WINEPREFIX=$work/wine WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+# A new Wine folder is made by wineboot, whose services go on in the
+# background after the first program: made whole, and waited for, before any
+# program of ours runs under it.
+wineboot --init >/dev/null 2>&1
+wineserver --wait
+# What Wine and our exporter say on their error output goes to a log, shown
+# when a step fails.
+wine_log=$work/wine.log
+trap 'echo "test-windows.sh: failed at line $LINENO: $BASH_COMMAND" >&2; tail -n 20 "$wine_log" >&2 2>/dev/null || true' ERR
 
 echo "== core tests under Wine"
 (cd build-windows/tests && wine core_tests.exe)
@@ -48,25 +57,25 @@ failed=0
 rm -rf "$work/lsplit" "$work/wsplit" && mkdir -p "$work/lsplit" "$work/wsplit"
 "$linux" --split -n book -o "$work/lsplit/book.92t" "$cases/αβγ café folder/long book.text" >/dev/null
 "$linux" --split -n book --group "$work/lsplit/book.9xg" -m 92p "$cases/αβγ café folder/long book.text" >/dev/null
-wine "$windows" --split -n book -o "$work/wsplit/book.92t" "$cases/αβγ café folder/long book.text" >/dev/null 2>&1
-wine "$windows" --split -n book --group "$work/wsplit/book.9xg" -m 92p "$cases/αβγ café folder/long book.text" >/dev/null 2>&1
+wine "$windows" --split -n book -o "$work/wsplit/book.92t" "$cases/αβγ café folder/long book.text" >/dev/null 2>>"$wine_log"
+wine "$windows" --split -n book --group "$work/wsplit/book.9xg" -m 92p "$cases/αβγ café folder/long book.text" >/dev/null 2>>"$wine_log"
 diff -r "$work/lsplit" "$work/wsplit" >/dev/null || { echo "DIFFERS: --split or --group" >&2; failed=1; }
 [[ -f $work/lsplit/book3.92t ]] || { echo "--split wrote no third part" >&2; failed=1; }
 for input in "$cases/αβγ café folder/"*.txt; do
     for model in 92 89 92p v200; do
         "$linux" --model "$model" -n story -o "$work/linux.out" --force "$input" >/dev/null
-        wine "$windows" --model "$model" -n story -o - "$input" 2>/dev/null >"$work/windows.out"
+        wine "$windows" --model "$model" -n story -o - "$input" 2>>"$wine_log" >"$work/windows.out"
         if ! cmp -s "$work/linux.out" "$work/windows.out"; then
             echo "DIFFERS: $(basename "$input") --model $model" >&2
             failed=1
         fi
     done
     "$linux" --to-text -o "$work/linux.txt" --force "$work/linux.out" >/dev/null
-    wine "$windows" --to-text -o "$work/windows.txt" --force "$work/linux.out" >/dev/null 2>&1
+    wine "$windows" --to-text -o "$work/windows.txt" --force "$work/linux.out" >/dev/null 2>>"$wine_log"
     cmp -s "$work/linux.txt" "$work/windows.txt" || { echo "DIFFERS: --to-text of $(basename "$input")" >&2; failed=1; }
     rm -rf "$work/ls" "$work/ws"
     "$linux" --screens "$work/ls" "$input" >/dev/null
-    wine "$windows" --screens "$work/ws" "$input" >/dev/null 2>&1
+    wine "$windows" --screens "$work/ws" "$input" >/dev/null 2>>"$wine_log"
     diff -r "$work/ls" "$work/ws" >/dev/null || { echo "DIFFERS: --screens of $(basename "$input")" >&2; failed=1; }
 done
 if ((failed)); then
