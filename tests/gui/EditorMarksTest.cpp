@@ -222,6 +222,31 @@ TEST_F(EditorMarks, AHugeTextIsCheckedAroundTheCaret) {
     EXPECT_EQ(highlight->text(), "&Highlight Tags");
 }
 
+// A text over 1 MB shows before every line is marked: its first lines at
+// once, the rest a slice at each turn of the event loop, typing going on
+// between; in the end every line is marked as a small text's.
+TEST_F(EditorMarks, AHugeTextIsMarkedInSlicesAfterItShows) {
+    QString book = QString::fromUtf8("\xe6\x97\xa5 no calculator code\n"); // 日
+    for (int i = 0; book.size() < (2 << 20); ++i)
+        book += QString("Line %1 of a book\n").arg(i);
+    book += QString::fromUtf8("the last \xe6\x97\xa5");
+    document().setText(book); // as a file read or a book imported is shown
+    const int last = editor()->document()->blockCount() - 1;
+    const auto wavy = [&](int line, int column) {
+        return formatAt(line, column).underlineStyle() == QTextCharFormat::WaveUnderline;
+    };
+    EXPECT_TRUE(wavy(0, 0)) << "the first lines are marked before the window shows them";
+    ASSERT_TRUE(static_cast<drova::CalcTextEdit*>(editor())->highlighter().marking());
+    EXPECT_FALSE(wavy(last, 9));
+    QTest::keyClicks(editor(), "typed ");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !static_cast<drova::CalcTextEdit*>(editor())->highlighter().marking(); },
+        30000));
+    EXPECT_TRUE(wavy(last, 9));
+    EXPECT_TRUE(wavy(0, 6)) << "the edit moved the mark with its character";
+    EXPECT_TRUE(text().startsWith("typed "));
+}
+
 TEST_F(EditorMarks, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
     if (!drova::SpellChecker::installedLanguages().contains("en_US"))
         GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";

@@ -6,6 +6,7 @@
 #include "gui/shared/WordCheck.h"
 
 #include <QPalette>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -46,6 +47,39 @@ CalcHighlighter::CalcHighlighter(QTextDocument* document) : QSyntaxHighlighter(d
     nul_.setBackground(QColor(255, 160, 160));
     nul_.setForeground(Qt::black);
     setPalette(QPalette());
+}
+
+void CalcHighlighter::holdForReplacement() {
+    // The library marks every block of a new text at once; left out of the
+    // replacement, the blocks are marked after, in slices.
+    held_ = true;
+    next_ = QTextBlock();
+    disconnect(document(), &QTextDocument::contentsChange, this, nullptr);
+}
+
+void CalcHighlighter::markInSlices() {
+    if (!held_)
+        return;
+    held_ = false;
+    // The library's own reaction to edits, as it connects it.
+    connect(document(), SIGNAL(contentsChange(int, int, int)), this,
+            SLOT(_q_reformatBlocks(int, int, int)));
+    next_ = document()->begin();
+    markSlice();
+}
+
+void CalcHighlighter::markSlice() {
+    constexpr int kBlocksASlice = 2000;
+    for (int i = 0; i < kBlocksASlice && next_.isValid(); ++i) {
+        const QTextBlock block = next_;
+        next_ = next_.next();
+        rehighlightBlock(block);
+    }
+    if (next_.isValid())
+        QTimer::singleShot(0, this, [this] {
+            if (next_.isValid())
+                markSlice();
+        });
 }
 
 void CalcHighlighter::setPalette(const QPalette& palette) {

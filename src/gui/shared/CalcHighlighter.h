@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QSyntaxHighlighter>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
 
@@ -36,6 +37,15 @@ public:
     // Misspelt words get the usual red wave while the checker is active.
     void setSpellChecker(const WordCheck* checker);
 
+    // A whole text about to be replaced, when it is this large: its blocks
+    // are marked after, a slice at each turn of the event loop from the
+    // first, so that the window shows the text before every line is gone
+    // through. Edits in between are marked as ever.
+    static constexpr int kLazyChars = 1 << 20;
+    void holdForReplacement();
+    void markInSlices();
+    bool marking() const { return next_.isValid(); }
+
 protected:
     void highlightBlock(const QString& text) override;
 
@@ -49,6 +59,10 @@ private:
     void markTags(const QString& text, const Bytes& b);
     void markSpelling(const QString& text, const Bytes& b);
 
+    void markSlice();
+
+    QTextBlock next_; // the next block to mark, while marking in slices
+    bool held_ = false;
     bool tagsShown_ = false;
     const WordCheck* spelling_ = nullptr;
     QTextCharFormat misspelt_;

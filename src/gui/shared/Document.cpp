@@ -5,6 +5,7 @@
 #include "core/charset/CalcCharset.h"
 #include "core/document/DocumentNames.h"
 #include "gui/shared/BusyCursor.h"
+#include "gui/shared/CalcHighlighter.h"
 #include "gui/shared/CalcText.h"
 #include "gui/shared/CalcTextEdit.h"
 #include "gui/shared/DocumentRecovery.h"
@@ -178,7 +179,15 @@ QString Document::text() const {
 void Document::setText(const QString& text) {
     const bool undo = text_->isUndoRedoEnabled();
     text_->setUndoRedoEnabled(false); // forgets the steps before
+    // A large text shows before its every line is marked.
+    const bool lazily = text.size() > CalcHighlighter::kLazyChars;
+    for (const QPointer<CalcTextEdit>& view : views_)
+        if (view && lazily)
+            view->highlighter().holdForReplacement();
     text_->setPlainText(text);
+    for (const QPointer<CalcTextEdit>& view : views_)
+        if (view && lazily)
+            view->highlighter().markInSlices();
     text_->setUndoRedoEnabled(undo);
     text_->setModified(false);
     book_ = false;
