@@ -19,7 +19,8 @@ std::string signatureOf(CalcModel model);
 std::string textExtensionOf(CalcModel model);
 // The file extension, with its dot, of a group file of several variables.
 std::string groupExtensionOf(CalcModel model);
-// The type byte of a picture variable (PIC).
+// The type bytes of a text variable (TEXT) and a picture variable (PIC).
+inline constexpr unsigned char kTextVariableType = 0x0B;
 inline constexpr unsigned char kPictureVariableType = 0x10;
 // The file extension, with its dot, of a picture variable's file.
 std::string pictureExtensionOf(CalcModel model);

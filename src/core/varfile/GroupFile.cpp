@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::string_view kComment = "Radirizori Varov Uderiv Text For Drova  ";
 constexpr unsigned char kFolderType = 0x1F;
-constexpr unsigned char kTextType = 0x0B;
 constexpr std::size_t kTableStart = 0x3C;
 constexpr std::size_t kEntrySize = 16;
 
@@ -90,7 +89,8 @@ FileImage groupFile(const std::vector<GroupText>& texts, CalcModel model) {
         const auto& members = byFolder[folder];
         putEntry(out, offset, folder, kFolderType, members.size());
         for (const GroupText* t : members) {
-            putEntry(out, offset, t->name, t->picture ? kPictureVariableType : kTextType, 0);
+            putEntry(out, offset, t->name, t->picture ? kPictureVariableType : kTextVariableType,
+                     0);
             offset += blockSize(t);
         }
     }

@@ -10,8 +10,6 @@ namespace drova {
 
 namespace {
 
-constexpr int kTextType = 0x0B;
-
 std::vector<unsigned char> fileOf(CalcModel model, const VariableData& v) {
     return singleVariableFile(model, v.folder, v.name, static_cast<unsigned char>(v.type), v.data);
 }
@@ -29,7 +27,7 @@ ReadTextResult textOfVariable(CalcModel model, const VariableData& variable) {
 
 UsableFile usableFileOf(CalcModel model, const VariableData& v, const std::string& otherExtension) {
     const auto file = fileOf(model, v);
-    if (v.type == kTextType) {
+    if (v.type == kTextVariableType) {
         const ReadTextResult text = readTextVariable(bytesOf(file), textExtensionOf(model));
         if (!text)
             return {{}, {}, text.message};

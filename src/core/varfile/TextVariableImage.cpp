@@ -15,7 +15,6 @@ namespace drova {
 namespace {
 
 constexpr std::string_view kFolder = "main";
-constexpr unsigned char kTextType = 0x0B;
 
 } // namespace
 
@@ -87,7 +86,7 @@ namespace {
 void putTextVariable(FileImage& image, std::string_view variableName, const CalcLines& lines,
                      CalcModel model) {
     std::vector<unsigned char> out =
-        singleVariableHeader(model, kFolder, variableName, kTextType, lines.dataSize());
+        singleVariableHeader(model, kFolder, variableName, kTextVariableType, lines.dataSize());
     image.append(std::move(out));
     appendTextData(image, lines);
 }

@@ -22,7 +22,6 @@ constexpr std::size_t kDataBlockAt = 82; // 4 zero bytes, then the data with its
 constexpr std::size_t kLengthAt = 86;
 constexpr std::size_t kTextAt = 88;
 constexpr std::size_t kTrailer = 2; // the checksum
-constexpr unsigned char kTextType = 0x0B;
 constexpr std::size_t kCursorSize = 2;
 constexpr std::size_t kEndMarkSize = 2;
 constexpr std::size_t kEmptyDataSize = kTextDataOwnSize;
@@ -147,11 +146,11 @@ ReadTextResult readTextVariable(std::string_view bytes, std::string_view extensi
                        : formatMessage(translate("This is a group file with %1 entries; only a "
                                                  "file with a single text variable can be opened."),
                                        {std::to_string(count)}));
-    if (const unsigned type = b.at(kTypeAt); type != kTextType)
+    if (const unsigned type = b.at(kTypeAt); type != kTextVariableType)
         return failure(
             ReadError::NotText,
             formatMessage(translate("The variable is not a text (its type is %1, a text's is %2)."),
-                          {hex(type), hex(kTextType)}));
+                          {hex(type), hex(kTextVariableType)}));
     const std::uint32_t declaredSize = b.le32(kFileSizeAt);
     if (declaredSize > b.size())
         return failure(
@@ -283,12 +282,12 @@ ReadTextsResult readTextVariables(std::string_view bytes, std::string_view exten
             continue;
         }
         const std::string shown = entryName(folderLeft > 0 ? folder : "", name);
-        if (type != kTextType)
+        if (type != kTextVariableType)
             return refused(
                 ReadError::NotText,
                 formatMessage(
                     translate("The variable %1 is not a text (its type is %2, a text's is %3)."),
-                    {shown, hex(type), hex(kTextType)}));
+                    {shown, hex(type), hex(kTextVariableType)}));
         const std::uint32_t offset = b.le32(entry);
         if (offset != next)
             return refused(

@@ -35,7 +35,6 @@ namespace drova {
 
 namespace {
 
-constexpr int kTextType = 0x0B;
 constexpr int kVariableRole = Qt::UserRole; // the index into the listing
 
 QString calcPath(const CalcVariable& v) {
@@ -113,7 +112,7 @@ QDockWidget* CalculatorPane::buildPane() {
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (item->data(0, kVariableRole).isValid())
             runCommand([&] {
-                if (selected() && selected()->type == kTextType)
+                if (selected() && selected()->type == kTextVariableType)
                     openSelected();
                 else
                     saveSelected();
@@ -243,7 +242,7 @@ void CalculatorPane::updateButtons() {
     const auto v = selected();
     refresh_->setEnabled(!busy_);
     screenshot_->setEnabled(!busy_);
-    open_->setEnabled(!busy_ && v && v->type == kTextType);
+    open_->setEnabled(!busy_ && v && v->type == kTextVariableType);
     save_->setEnabled(!busy_ && v.has_value());
 }
 
@@ -292,7 +291,7 @@ std::optional<std::string> CalculatorPane::receiveData(const CableChoice& chosen
 void CalculatorPane::openSelected() {
     const auto v = selected();
     const auto chosen = cable();
-    if (!v || v->type != kTextType || !chosen)
+    if (!v || v->type != kTextVariableType || !chosen)
         return;
     const auto data = receiveData(*chosen, *v);
     if (!data)
@@ -327,7 +326,8 @@ void CalculatorPane::saveSelected() {
         fromCalcBytes(v->name) + extension, tr("Save %1").arg(calcPath(*v)),
         tr("%1 Files (*%1)|*%1|All Files (*)|*").arg(extension), {file.extension.substr(1), ""},
         nullptr,
-        v->type == kTextType ? FileDialogs::Folder::Texts : FileDialogs::Folder::Calculator);
+        v->type == kTextVariableType ? FileDialogs::Folder::Texts
+                                     : FileDialogs::Folder::Calculator);
     if (path.isEmpty())
         return;
     if (const auto error = replaceFile(pathOf(nativePath(path)), file.bytes)) {
