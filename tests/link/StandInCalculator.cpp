@@ -433,18 +433,18 @@ private:
     int received_ = 0;
 };
 
-Variable heldFrom(const std::string& spec) {
+Variable heldFrom(const std::string& option) {
     // folder\name:TYPE[:FILE]
     Variable v;
-    const std::size_t colon = spec.find(':');
-    std::tie(v.folder, v.name) = split(spec.substr(0, colon));
+    const std::size_t colon = option.find(':');
+    std::tie(v.folder, v.name) = split(option.substr(0, colon));
     if (colon == std::string::npos)
         return v;
-    const std::size_t second = spec.find(':', colon + 1);
+    const std::size_t second = option.find(':', colon + 1);
     v.type = static_cast<std::uint8_t>(
-        std::stoi(spec.substr(colon + 1, second - colon - 1), nullptr, 16));
+        std::stoi(option.substr(colon + 1, second - colon - 1), nullptr, 16));
     if (second != std::string::npos) {
-        std::ifstream in(spec.substr(second + 1), std::ios::binary);
+        std::ifstream in(option.substr(second + 1), std::ios::binary);
         v.data.assign(std::istreambuf_iterator<char>(in), {});
     } else {
         v.data = {0x00, 0x05, 0x00, 0x01, 0x20, 0x00, 0xE0};
