@@ -289,18 +289,20 @@ TEST_F(EditorMarks, SpellingMarksWordsButNotTagsAndOffersSuggestions) {
 }
 
 // A word right after a tag is fixed without the tag's letter: the tag stays.
-// A stored language's dictionary is read beside start-up: the window does
-// not wait for it, and its words are marked once it is there.
+// A stored language's dictionary is read once the window is first drawn, on
+// a thread of its own: the window does not wait for it, and its words are
+// marked once it is there.
 TEST_F(EditorMarks, AStoredLanguageIsReadBesideStartUp) {
     if (!drova::SpellChecker::installedLanguages().contains("en_US"))
         GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
     drova::StoredValues::setSpellLanguage("en_US");
     drova::MainWindow next;
-    // Handed over by the event loop only, which has not run yet.
+    // Handed over by the event loop only, once the window is drawn.
     EXPECT_FALSE(next.spelling().active());
     EXPECT_TRUE(next.findChild<QAction*>("spell_en_US")->isChecked()) << "the choice shows at once";
     QSignalSpy loaded(&next.spelling(), &drova::SpellChecker::loaded);
     next.editor()->setPlainText("wrongg words");
+    next.show();
     ASSERT_TRUE(loaded.wait(10000));
     EXPECT_TRUE(next.spelling().active());
     EXPECT_EQ(next.spelling().language(), "en_US");

@@ -54,6 +54,7 @@ protected:
         drova::startEditor(*windows, {});
         drova::MainWindow* form = windows->mainWindow.get();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        QCoreApplication::processEvents(); // what the first picture posted
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
         return form;

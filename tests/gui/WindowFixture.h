@@ -48,6 +48,9 @@ protected:
         window = windows->mainWindow.get();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // What waits for the first picture (the first start's settings, the
+        // dictionary) is posted by that picture.
+        QCoreApplication::processEvents();
         window->activateWindow();
         window->editor()->setFocus();
     }

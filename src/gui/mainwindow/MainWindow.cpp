@@ -92,12 +92,16 @@ void MainWindow::startUp() {
 }
 
 void MainWindow::applyStoredSettings() {
-    if (const QString why = SettingsStore::unusableFileReason(); !why.isEmpty())
-        showStandardError(why);
+    const QString unusable = SettingsStore::unusableFileReason();
+    if (!unusable.isEmpty())
+        showStandardError(unusable);
     try {
-        if (!loadSettings()) {
-            writeDefaultSettings();
-            loadSettings();
+        // An unusable file is left as it is, and the design placement kept.
+        if (!loadSettings() && unusable.isEmpty()) {
+            // A first start: the defaults are stored once the window is
+            // drawn, a write of the file that showing it need not wait for.
+            settings_.placeAtDefaults();
+            afterFirstPicture(this, [this] { runCommand([this] { writeDefaultSettings(); }); });
         }
         edit_.applyZoom(StoredValues::zoom());
         action(names::viewWrapLines)->setChecked(StoredValues::wrapLines());
@@ -105,11 +109,11 @@ void MainWindow::applyStoredSettings() {
         editor_->highlighter().setTagsShown(StoredValues::highlightTags());
         problems_->readSettings();
         const std::string stored = StoredValues::spellLanguage();
-        // The dictionary is read beside start-up, not before the window shows.
+        // The dictionary is read once the window is drawn, beside what follows.
         const QString language = stored.empty()  ? SpellChecker::defaultLanguage(dictionaries_)
                                  : stored == "-" ? QString()
                                                  : QString::fromStdString(stored);
-        spelling_.setLanguageInBackground(language);
+        spelling_.setLanguageAfterFirstPicture(language);
         if (QAction* a = findChild<QAction*>("spell_" + (language.isEmpty() ? "Off" : language)))
             a->setChecked(true);
         showWrapped(StoredValues::wrapLines());

@@ -90,24 +90,34 @@ bool SettingsCommands::loadSettings() {
     return true;
 }
 
+namespace {
+
+QPoint centredOnScreen(const QWidget& window) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    return {(screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2};
+}
+
+} // namespace
+
+void SettingsCommands::placeAtDefaults() {
+    ws_.window.move(centredOnScreen(ws_.window));
+    ws_.paths.compressor.clear();
+}
+
 void SettingsCommands::writeDefaultSettings() {
     const QWidget& window = ws_.window;
-    {
-        SettingsStore created;
-        created.openKey(true);
-        created.closeKey();
-    }
     SettingsStore key;
     if (!key.openKey(true))
         return;
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    key.writeInteger(setting::kMinVersion, 0);
-    key.writeInteger(setting::kLeft, (screen.width() - window.width()) / 2);
-    key.writeInteger(setting::kTop, (screen.height() - window.height()) / 2);
-    key.writeInteger(setting::kWidth, window.width());
-    key.writeInteger(setting::kHeight, window.height());
-    key.writeInteger(setting::kWinState, stateNumber(window.windowState()));
-    key.writeString(setting::kHuffText, "");
+    const QPoint centred = centredOnScreen(window);
+    // In one write of the file.
+    key.writeValues({{setting::kMinVersion, 0},
+                     {setting::kLeft, centred.x()},
+                     {setting::kTop, centred.y()},
+                     {setting::kWidth, window.width()},
+                     {setting::kHeight, window.height()},
+                     {setting::kWinState, stateNumber(window.windowState())},
+                     {setting::kHuffText, QString()}});
     key.closeKey();
 }
 

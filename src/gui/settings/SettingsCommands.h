@@ -20,6 +20,9 @@ public:
     explicit SettingsCommands(Workspace& ws) : ws_(ws) {}
 
     bool loadSettings();
+    // A first start (or another version's settings): the window goes where
+    // the defaults put it, which writeDefaultSettings then stores.
+    void placeAtDefaults();
     void writeDefaultSettings();
     // The main window is being closed with its close box: stores the placement.
     void saveWindowSettings();

@@ -196,6 +196,15 @@ void SettingsStore::writeString(const char* name, const std::string& value) {
     checkWritten(name);
 }
 
+void SettingsStore::writeValues(std::initializer_list<std::pair<const char*, QVariant>> values) {
+    if (values.size() == 0)
+        return;
+    if (settings_)
+        for (const auto& [name, value] : values)
+            settings_->setValue(name, value);
+    checkWritten(values.begin()->first);
+}
+
 void SettingsStore::checkWritten(const char* name) {
     if (!settings_)
         return; // an unusable file is not replaced

@@ -3,8 +3,11 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <initializer_list>
+
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace drova {
 
@@ -58,6 +61,9 @@ public:
     void writeList(const char* name, const QStringList& value);
     void writeInteger(const char* name, int value);
     void writeString(const char* name, const std::string& value);
+    // Several values stored in one write of the file (a first start's
+    // defaults), the first named when it fails.
+    void writeValues(std::initializer_list<std::pair<const char*, QVariant>> values);
 
 private:
     void checkWritten(const char* name);

@@ -2,6 +2,7 @@
 
 #include "core/files/Paths.h"
 #include "core/files/ReplaceFile.h"
+#include "gui/shared/AfterFirstPicture.h"
 #include "gui/shared/NativePath.h"
 
 #include <QDir>
@@ -89,6 +90,16 @@ QStringList SpellChecker::installedLanguages() {
         }
     languages.sort();
     return languages;
+}
+
+void SpellChecker::setLanguageAfterFirstPicture(const QString& language) {
+    const int ask = ++wanted_;
+    hunspell_.reset();
+    language_.clear();
+    afterFirstPicture(this, [this, ask, language] {
+        if (ask == wanted_)
+            setLanguageInBackground(language);
+    });
 }
 
 QString SpellChecker::defaultLanguage(const QStringList& installed) {

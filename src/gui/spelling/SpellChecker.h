@@ -35,6 +35,10 @@ public:
     // until `loaded` (sent on this object's thread), unless another language
     // was set meanwhile.
     void setLanguageInBackground(const QString& language);
+    // The same, once a window of the program is first drawn: reading a
+    // dictionary (megabytes) is no part of what a start waits for. A
+    // language set meanwhile wins.
+    void setLanguageAfterFirstPicture(const QString& language);
     const QString& language() const { return language_; }
     bool active() const override { return hunspell_ != nullptr; }
 
