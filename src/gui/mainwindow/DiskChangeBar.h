@@ -24,6 +24,7 @@ signals:
     void keepRequested();
 
 private:
+    QLabel* icon_;
     QLabel* message_;
     QPushButton* reload_;
     QPushButton* keep_;
