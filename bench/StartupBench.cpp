@@ -1,6 +1,8 @@
 // Start-up to the first shown window, and peak memory, of the editor against a
 // bare QMainWindow holding a QPlainTextEdit. Each run is a fresh process of this
 // same binary, so both pay the same loading. Targets: at most 1.3x for each.
+#include "WindowBench.h"
+
 #include "app/DrovaApplication.h"
 #include "gui/mainwindow/MainWindow.h"
 
@@ -71,8 +73,10 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--child-bare") == 0)
         return child(false, argc, argv);
 
+    const drova::bench::OwnSettings settings; // the children's, written by the first
     const int runs = 15;
-    measure(argv[0], "--child-bare", 2); // warm the file cache
+    measure(argv[0], "--child-bare", 2);   // warm the file cache
+    measure(argv[0], "--child-editor", 1); // and store the editor's first settings
     const Figures bare = measure(argv[0], "--child-bare", runs);
     const Figures editor = measure(argv[0], "--child-editor", runs);
     std::printf("start-up to the first shown window: %.1f ms, floor (bare window) %.1f ms, "

@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace drova::bench {
 
@@ -21,8 +24,32 @@ template <class Window> void typeOnce(Window& window) {
     QCoreApplication::processEvents();
 }
 
+// The settings and recovery files of one run, in a folder of its own: a
+// benchmark measures the program's defaults, never what the user (or the
+// benchmark before it, showing a pane) stored, and leaves the user's alone.
+class OwnSettings {
+public:
+    OwnSettings()
+        : home_(std::filesystem::temp_directory_path() /
+                ("drova-bench-home-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(home_);
+        setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
+    }
+    ~OwnSettings() {
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+    OwnSettings(const OwnSettings&) = delete;
+    OwnSettings& operator=(const OwnSettings&) = delete;
+
+private:
+    std::filesystem::path home_;
+};
+
 inline int runWindowBenchmarks(int argc, char** argv, std::initializer_list<Floor> floors) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const OwnSettings settings;
     DrovaApplication app(argc, argv);
     return runAgainstFloors(argc, argv, floors);
 }
