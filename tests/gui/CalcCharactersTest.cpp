@@ -260,6 +260,22 @@ TEST_F(CalcCharacters, Utf8FilesAreReadAsUtf8WhenTheUserSaysSo) {
     EXPECT_EQ(text(), QString::fromUtf8("na\u00efve"));
 }
 
+// A character beyond the Basic Multilingual Plane (two UTF-16 units in the
+// editor) comes in whole, among ones within it, and goes back as it came.
+TEST_F(CalcCharacters, AUtf8FileWithCharactersBeyondTheBasicPlaneOpensWhole) {
+    const std::string text = "x \U0001F600 \u00e9\r\n\U00010348";
+    writeBytes(dir.file("wide.txt"), text);
+    {
+        ModalAnswers answers;
+        answers.then(pressButton(Button::Yes));
+        window->openDocumentFile(file("wide.txt"));
+    }
+    EXPECT_EQ(this->text(), QString::fromUtf8("x \U0001F600 \u00e9\n\U00010348"));
+    document().setModified(true);
+    trigger(names::fileSave);
+    EXPECT_EQ(readBytes(dir.file("wide.txt")), text);
+}
+
 TEST_F(CalcCharacters, AMarkedFileThatIsNotUtf8KeepsEveryByte) {
     // The mark says UTF-8 but the bytes are not: read as UTF-8 they would
     // come back as replacement characters and be saved so.

@@ -78,11 +78,21 @@ void appendCalc(std::u32string& out, unsigned char byte) {
         out += c.combining;
 }
 
+// A text of megabytes is decoded as it opens: the length is counted first,
+// then each character written in place, with no growth check per byte.
 std::u32string decodeCalc(std::string_view bytes) {
-    std::u32string out;
-    out.reserve(bytes.size());
+    const auto& charset = calcCharset();
+    std::size_t length = bytes.size();
     for (const char b : bytes)
-        appendCalc(out, static_cast<unsigned char>(b));
+        length += charset[static_cast<unsigned char>(b)].combining != 0;
+    std::u32string out(length, U'\0');
+    char32_t* at = out.data();
+    for (const char b : bytes) {
+        const CalcChar& c = charset[static_cast<unsigned char>(b)];
+        *at++ = c.code;
+        if (c.combining)
+            *at++ = c.combining;
+    }
     return out;
 }
 

@@ -32,6 +32,20 @@ namespace {
              .arg(shownPath(path), QString::fromStdString(failure.reason)));
 }
 
+// Every calculator character, and nearly every text's, lies in the Basic
+// Multilingual Plane: copied unit for unit, a text of megabytes converts in
+// a fraction of the time QString::fromStdU32String takes over it.
+QString qStringOf(std::u32string_view text) {
+    QString out(qsizetype(text.size()), Qt::Uninitialized);
+    char16_t* at = reinterpret_cast<char16_t*>(out.data());
+    for (const char32_t c : text) {
+        if (c >= 0xD800 && (c < 0xE000 || c > 0xFFFF))
+            return QString::fromUcs4(text.data(), qsizetype(text.size()));
+        *at++ = static_cast<char16_t>(c);
+    }
+    return out;
+}
+
 } // namespace
 
 QByteArray readFileBytes(const std::string& path) {
@@ -50,7 +64,7 @@ std::optional<ReadText> readTextFile(const std::string& path, const std::functio
     if (std::holds_alternative<TextFileDeclined>(read))
         return std::nullopt;
     auto& file = std::get<TextFileRead>(read);
-    return ReadText{QString::fromStdU32String(file.text), file.encoding};
+    return ReadText{qStringOf(file.text), file.encoding};
 }
 
 void writeTextFile(const std::string& path, const QString& text, const TextEncoding& encoding,
