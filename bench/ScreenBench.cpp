@@ -50,8 +50,11 @@ std::unique_ptr<drova::MainWindow> windowWithText(bool paneShown) {
     auto window = std::make_unique<drova::MainWindow>();
     window->show();
     window->editor()->setPlainText(joined(largestText()));
-    if (paneShown)
-        window->findChild<QAction*>("viewScreen")->trigger();
+    // As asked, whatever the window before stored: a window restores the
+    // pane as the last one left it.
+    QAction* pane = window->findChild<QAction*>("viewScreen");
+    if (pane->isChecked() != paneShown)
+        pane->trigger();
     QTextCursor caret(window->editor()->document()->findBlockByNumber(800));
     caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 10);
     window->editor()->setTextCursor(caret);
