@@ -127,6 +127,31 @@ TEST_F(ScreenPane, TypingChangesThePageImage) {
     EXPECT_TRUE(settles([&] { return darkPixels() == 0; })) << darkPixels();
 }
 
+// An edit draws again only the rows of the page it changed: what the window
+// shows is, pixel for pixel, the page the pane holds after each edit.
+TEST_F(ScreenPane, TheWindowShowsThePageAfterEachEdit) {
+    showPane();
+    ScreenView* view = dock()->view();
+    const auto shownMatchesDrawn = [&] {
+        const QImage whole =
+            QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+        const QPoint at = view->mapTo(window, QPoint(0, 0));
+        const QImage shown = whole.copy(QRect(at, view->size()));
+        return shown.convertToFormat(QImage::Format_RGB32) ==
+               view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (const char* typed : {"#3Big", "#3#IX#I", "A second line"}) {
+        const QImage before = image();
+        if (typed[0] == 'A')
+            QTest::keyClick(editor(), Qt::Key_Return);
+        type(typed);
+        ASSERT_TRUE(settles([&] { return image() != before; })) << typed;
+        EXPECT_TRUE(settles(shownMatchesDrawn)) << typed;
+    }
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    EXPECT_TRUE(settles(shownMatchesDrawn)) << "a character taken away";
+}
+
 TEST_F(ScreenPane, ThePaneFollowsTheCaretToTheLastPage) {
     showPane();
     setLines(100); // 16 rows a screen: 7 pages, the last one holding the empty line
