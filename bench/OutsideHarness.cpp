@@ -189,23 +189,28 @@ double median(std::vector<double> v) {
 bool report(const char* what, const Runs& editor, const Runs& bare, double target,
             double memoryTarget, bool mapping) {
     bool within = true;
-    const auto line = [&](const char* measure, const char* unit, double e, double b, double t) {
-        std::printf("%s, %s: %.1f %s, floor (bare Qt window) %.1f %s, ratio %.2f", what, measure, e,
-                    unit, b, unit, e / b);
+    // The ratio is the median of each run's against the floor's run beside
+    // it: a load that comes and goes on the machine weighs on both alike.
+    const auto line = [&](const char* measure, const char* unit, const std::vector<double>& es,
+                          const std::vector<double>& bs, double t) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < es.size() && i < bs.size(); ++i)
+            ratios.push_back(es[i] / bs[i]);
+        const double ratio = median(ratios);
+        std::printf("%s, %s: %.1f %s, floor (bare Qt window) %.1f %s, ratio %.2f", what, measure,
+                    median(es), unit, median(bs), unit, ratio);
         if (t <= 0) {
             std::printf("\n");
             return;
         }
-        within = within && e / b <= t;
-        std::printf(" (target <= %.2f)%s\n", t, e / b <= t ? "" : "  ABOVE TARGET");
+        within = within && ratio <= t;
+        std::printf(" (target <= %.2f)%s\n", t, ratio <= t ? "" : "  ABOVE TARGET");
     };
     std::printf("%s (Xvfb, %zu interleaved runs):\n", what, editor.drawnMs.size());
     if (mapping)
-        line("from exec until the window is mapped", "ms", median(editor.mappedMs),
-             median(bare.mappedMs), target);
-    line("until its first picture is drawn", "ms", median(editor.drawnMs), median(bare.drawnMs),
-         target);
-    line("peak memory by then", "kB", median(editor.kb), median(bare.kb), memoryTarget);
+        line("from exec until the window is mapped", "ms", editor.mappedMs, bare.mappedMs, target);
+    line("until its first picture is drawn", "ms", editor.drawnMs, bare.drawnMs, target);
+    line("peak memory by then", "kB", editor.kb, bare.kb, memoryTarget);
     return within;
 }
 

@@ -54,9 +54,12 @@ int main(int argc, char** argv) {
         unsetenv("LANGUAGE");
         fresh();
         Runs editor, bare;
-        // The first runs write the settings and warm the caches.
-        bool shown = server.timeToShow(editorCommand).drawnMs >= 0 &&
-                     server.timeToShow(bareCommand).drawnMs >= 0;
+        // The first runs write the settings and warm the caches (a few:
+        // one left the first way measured colder than the others).
+        bool shown = true;
+        for (int warm = 0; shown && warm < 3; ++warm)
+            shown = server.timeToShow(editorCommand).drawnMs >= 0 &&
+                    server.timeToShow(bareCommand).drawnMs >= 0;
         for (int i = 0; shown && i < runs; ++i) {
             if (scenario.first)
                 fresh();

@@ -11,7 +11,7 @@ done
 build/bench/bench_startup
 # From outside, on an X server of its own: exec until the window is mapped
 # and until its first picture is drawn.
-build/bench/bench_startup_outside build/drova build/bench/bare-window 31
+build/bench/bench_startup_outside build/drova build/bench/bare-window 51
 # A 10 MB text from the command line until it is drawn, the same way.
 build/bench/bench_open build/drova build/bench/bare-window 9
 # A 1 MB e-book imported, against libxml2 parsing its files.
