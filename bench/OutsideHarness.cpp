@@ -178,6 +178,10 @@ Start XServer::timeToShow(const std::vector<std::string>& command, const std::st
         poll(&events, 1, 100);
     }
     end(pid);
+    // What the program wrote as it ended (a first start's settings, made
+    // durable) is on the disk before the next run starts, so that its
+    // journal commit never falls inside another program's start.
+    ::sync();
     return s;
 }
 
