@@ -185,6 +185,32 @@ Start XServer::timeToShow(const std::vector<std::string>& command, const std::st
     return s;
 }
 
+RunHome::RunHome(const std::string& name)
+    : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path_);
+    setenv("XDG_CONFIG_HOME", (path_ / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (path_ / "data").c_str(), 1);
+}
+
+RunHome::~RunHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void RunHome::clear() const {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_ / "config", ignored);
+    std::filesystem::remove_all(path_ / "data", ignored);
+}
+
+std::optional<Programs> programsFrom(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s EDITOR BARE [RUNS]\n", argv[0]);
+        return std::nullopt;
+    }
+    return Programs{argv[1], argv[2], argc > 3 ? std::atoi(argv[3]) : 7};
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];

@@ -5,6 +5,8 @@
 // is mapped and first drawn, seen through the X server's DAMAGE extension.
 #include <xcb/xcb.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -39,6 +41,31 @@ private:
     uint8_t damageEvent_ = 0;
     xcb_atom_t netWmName_ = XCB_NONE;
 };
+
+// The editor's settings and recovery files for one run of a benchmark, in a
+// folder of their own (XDG_CONFIG_HOME and XDG_DATA_HOME), removed at its end.
+class RunHome {
+public:
+    explicit RunHome(const std::string& name);
+    ~RunHome();
+    RunHome(const RunHome&) = delete;
+    RunHome& operator=(const RunHome&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // No settings, no recovery folder: the next start is a first start.
+    void clear() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// The programs to compare and how many runs, from `BENCH EDITOR BARE [RUNS]`;
+// none after the usage is said.
+struct Programs {
+    std::string editor, bare;
+    int runs = 7;
+};
+std::optional<Programs> programsFrom(int argc, char** argv);
 
 double median(std::vector<double> v);
 

@@ -6,33 +6,18 @@
 // Usage: bench_startup_outside EDITOR BARE [RUNS]
 #include "OutsideHarness.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
 using namespace drova::bench;
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s EDITOR BARE [RUNS]\n", argv[0]);
+    const auto programs = programsFrom(argc, argv);
+    if (!programs)
         return 2;
-    }
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 7;
     XServer server;
     if (!server.ready())
         return 1;
-    // The editor's settings and recovery files go to a folder of this run.
-    const auto home =
-        std::filesystem::temp_directory_path() / ("drova-startup-" + std::to_string(getpid()));
-    std::filesystem::create_directories(home);
-    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    const auto fresh = [&] { // no settings, no recovery folder: a first start
-        std::error_code ignored;
-        std::filesystem::remove_all(home / "config", ignored);
-        std::filesystem::remove_all(home / "data", ignored);
-    };
+    const RunHome home("drova-startup");
     // Each way a person starts it: returning (the settings written by a
     // first run, the C locale), a first start, and in English and French
     // with their dictionaries installed.
@@ -46,13 +31,13 @@ int main(int argc, char** argv) {
         {"a returning user under en_US.UTF-8", "en_US.UTF-8", false},
         {"a returning user under fr_FR.UTF-8", "fr_FR.UTF-8", false},
     };
-    const std::vector<std::string> editorCommand{argv[1]}, bareCommand{argv[2]};
+    const std::vector<std::string> editorCommand{programs->editor}, bareCommand{programs->bare};
     bool allShown = true;
     for (const Scenario& scenario : scenarios) {
         setenv("LANG", scenario.locale, 1);
         setenv("LC_ALL", scenario.locale, 1);
         unsetenv("LANGUAGE");
-        fresh();
+        home.clear();
         Runs editor, bare;
         // The first runs write the settings and warm the caches (a few:
         // one left the first way measured colder than the others).
@@ -60,12 +45,12 @@ int main(int argc, char** argv) {
         for (int warm = 0; shown && warm < 3; ++warm)
             shown = server.timeToShow(editorCommand).drawnMs >= 0 &&
                     server.timeToShow(bareCommand).drawnMs >= 0;
-        for (int i = 0; shown && i < runs; ++i) {
+        for (int i = 0; shown && i < programs->runs; ++i) {
             if (scenario.first)
-                fresh();
+                home.clear();
             const Start b = server.timeToShow(bareCommand);
             if (scenario.first)
-                fresh();
+                home.clear();
             const Start e = server.timeToShow(editorCommand);
             shown = b.drawnMs >= 0 && e.drawnMs >= 0;
             bare.add(b);
@@ -77,6 +62,5 @@ int main(int argc, char** argv) {
         }
         report(scenario.what, editor, bare, 1.15, 1.15);
     }
-    std::filesystem::remove_all(home);
     return allShown ? 0 : 1;
 }
