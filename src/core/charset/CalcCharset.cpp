@@ -71,13 +71,6 @@ std::span<const CombinedCode> combinedCodes() {
     return codes;
 }
 
-void appendCalc(std::u32string& out, unsigned char byte) {
-    const CalcChar& c = calcCharset()[byte];
-    out += c.code;
-    if (c.combining)
-        out += c.combining;
-}
-
 // A text of megabytes is decoded as it opens: the length is counted first,
 // then each character written in place, with no growth check per byte.
 std::u32string decodeCalc(std::string_view bytes) {

@@ -41,7 +41,6 @@ inline std::optional<unsigned char> combinedCalcByte(char32_t code, char32_t nex
 
 // The characters of calculator bytes.
 std::u32string decodeCalc(std::string_view bytes);
-void appendCalc(std::u32string& out, unsigned char byte);
 
 // The byte for the character at text[i] (and the combining one after it,
 // where it belongs to the code); `used` gets 1 or 2. Nothing when the

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <initializer_list>
-
 #include <memory>
 #include <string>
 #include <utility>
