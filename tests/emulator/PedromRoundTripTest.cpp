@@ -211,7 +211,13 @@ TEST_P(PedromRoundTrip, WhatWeWriteComesBackUnchanged) {
     fs::create_directory(dir.file("received"));
     const CliRun received = cli({"receive", "sent", "main\\logo", "--cable", "tie:2", "-m",
                                  m.option, "-o", dir.file("received")});
-    ASSERT_EQ(received.code, 0) << received.err;
+    // A receive timed out once, its cause not found yet: the screen shows
+    // what the calculator was at then.
+    if (received.code != 0)
+        calculator.saveScreen(artifact(std::string(m.option) + "-receive"));
+    ASSERT_EQ(received.code, 0) << received.err
+                                << " (screen: " << artifact(std::string(m.option) + "-receive")
+                                << ")";
     EXPECT_EQ(readBytes(dir.file("received/sent.txt")), readBytes(dir.file("sent.txt")));
     ASSERT_EQ(cli({"to-image", "-f", "-o", dir.file("logo-sent.png"),
                    dir.file(std::string("logo") + pictureExtension(m))})
